@@ -80,6 +80,15 @@ private:
     std::string failure_;
 };
 
+/// The resolver knows why a reference missed, the codec every other reason; a list element's
+/// position ("[2]: ") that the codec put in front is kept.
+std::string Explain(const std::string& refused, const std::string& failure) {
+    if (failure.empty()) return refused;
+    std::size_t at = refused.rfind("object '");
+    if (at == std::string::npos) at = refused.rfind("asset '");
+    return (at == std::string::npos ? std::string() : refused.substr(0, at)) + failure;
+}
+
 /// Sets `fields` on `instance` (an object of `info`'s class), the last value of a name winning.
 /// Returns false after adding an error per refused field.
 bool ReadFields(const ClassInfoBase& info, void* instance, const std::vector<FieldValue>& fields, Resolver& resolver,
@@ -101,9 +110,7 @@ bool ReadFields(const ClassInfoBase& info, void* instance, const std::vector<Fie
         resolver.Begin(f.scope.get());
         std::string refused = field->read(instance, f.value, resolver);
         if (!refused.empty()) {
-            // The resolver knows why a reference missed; the codec knows every other reason.
-            errors.push_back({file, objectPath, info.name(), f.name,
-                              resolver.failure().empty() ? refused : resolver.failure()});
+            errors.push_back({file, objectPath, info.name(), f.name, Explain(refused, resolver.failure())});
             ok = false;
         }
     }

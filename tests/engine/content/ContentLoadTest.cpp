@@ -27,6 +27,8 @@ TEST_F(ContentLoad, BadContentIsRejectedWithAMessageNamingFileObjectAndField) {
              Case{R"("components": [{"type": "TestWave", "fields": {"nextWaveManager": {"ref": "Level_stuff/wave2", "component": "TestWave"}}}])",
                   "content/scenes/x.scene.json: object 'Level_stuff/human': component 'TestWave': field 'nextWaveManager': "
                   "no object at path 'Level_stuff/wave2'"},
+             Case{R"("components": [{"type": "TestWave", "fields": {"spawnPoints": [{"ref": "Level_stuff/wave1"}, {"ref": "Level_stuff/nope"}]}}])",
+                  "field 'spawnPoints': [1]: no object at path 'Level_stuff/nope'"},
              Case{R"("components": [{"type": "TestWave", "fields": {"target": {"ref": "Level_stuff/twin"}}}])",
                   "field 'target': path 'Level_stuff/twin' names 2 objects"},
              Case{R"("components": [{"type": "TestWave", "fields": {"skin": {"asset": "ScriptableObjects/none"}}}])",

@@ -17,6 +17,7 @@ void TestWave::Bind(engine::ClassInfo<TestWave>& c) {
     c.Field("nextWaveManager", &TestWave::nextWaveManager);
     c.Field("prefab", &TestWave::prefab);
     c.Field("skin", &TestWave::skin);
+    c.Field("spawnPoints", &TestWave::spawnPoints);
 }
 
 ENGINE_REGISTER_CLASS(TestSkin)

@@ -29,6 +29,7 @@ public:
     engine::Ref<TestWave> nextWaveManager;      ///< A component in the same file.
     engine::Ref<engine::GameObject> prefab;     ///< A template by resource path.
     engine::Ref<TestSkin> skin;                 ///< A data asset by resource path.
+    std::vector<engine::Ref<engine::GameObject>> spawnPoints;
     static void Bind(engine::ClassInfo<TestWave>& c);
 };
 
