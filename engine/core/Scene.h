@@ -47,6 +47,7 @@ public:
     const std::vector<GameObject*>& roots() const { return roots_; }
 
 private:
+    friend class Object;
     friend class World;
     friend class GameObject;
     friend class Transform;
