@@ -52,6 +52,8 @@
 namespace engine {
 
 class GameObject;
+class Component;
+class DataAsset;
 template <class T>
 class ClassInfo;
 
@@ -276,6 +278,8 @@ template <class T>
 ClassInfo<T>::ClassInfo(std::string name) {
     name_ = std::move(name);
     lineage_.push_back(name_);
+    isComponent_ = std::is_base_of_v<Component, T>;
+    isDataAsset_ = std::is_base_of_v<DataAsset, T>;
     if constexpr (std::is_base_of_v<Object, T>) {
         caster_ = [](Object* o) -> void* { return dynamic_cast<T*>(o); };
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
