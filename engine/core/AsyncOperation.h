@@ -14,6 +14,7 @@ struct SceneManagerAccess;
 /// `allowSceneActivation` is false. Once allowed, the scene is activated in the frame's
 /// scene-activation phase; then progress is 1 and isDone is true. A load that fails (unknown scene,
 /// content errors) ends at once: isDone and failed are true, errors says why, the current scene stays.
+/// World::Reset fails pending loads without raising `completed`.
 class AsyncOperation {
 public:
     AsyncOperation() = default;

@@ -208,6 +208,8 @@ const ContentIndex& Resources::index() {
     if (!s.index) {
         const fs::path& root = contentRoot();
         s.index = ContentIndex::Scan(root / "resources", root.filename().string() + "/resources");
+        // Loads still answer (exact spelling first), but the content should be mended.
+        for (const ContentError& e : s.index->Conflicts()) Log::Warning(e.ToString());
     }
     return *s.index;
 }

@@ -44,6 +44,13 @@ void LogFailure(const ContentErrors& errors, const std::string& scene) {
     Log::Error("scene '" + scene + "' was not loaded");
 }
 
+/// "#12" for messages. (Built by appending: GCC 12 warns falsely on "#" + to_string.)
+std::string IndexName(int buildIndex) {
+    std::string name(1, '#');
+    name.append(std::to_string(buildIndex));
+    return name;
+}
+
 std::optional<Source> FromEntry(const BuildEntry* entry, const std::string& asked, ContentErrors& errors) {
     if (!entry) {
         errors.push_back({Resources::contentRoot().filename().string() + "/build.json", "", "", "",
@@ -67,11 +74,11 @@ void Activate(std::unique_ptr<Scene> scene) {
 /// Internal access to AsyncOperation's state.
 struct SceneManagerAccess {
     static void Progress(AsyncOperation& op, float p) { op.progress_ = p; }
-    static void Fail(AsyncOperation& op, ContentErrors errors) {
+    static void Fail(AsyncOperation& op, ContentErrors errors, bool raise = true) {
         op.errors_ = std::move(errors);
         op.failed_ = true;
         op.done_ = true;
-        op.completed.Invoke(op);
+        if (raise) op.completed.Invoke(op);
     }
     static void Done(AsyncOperation& op) {
         op.progress_ = 1.0f;
@@ -121,7 +128,8 @@ void Reset() {
     while (!s.async.empty()) {
         std::shared_ptr<AsyncOperation> op = s.async.front().op;
         s.async.pop_front();
-        SceneManagerAccess::Fail(*op, {{"", "", "", "", "the world was reset before the scene loaded"}});
+        // No completion handlers: they belong to the world that is gone.
+        SceneManagerAccess::Fail(*op, {{"", "", "", "", "the world was reset before the scene loaded"}}, false);
     }
 }
 
@@ -178,26 +186,30 @@ const BuildList& SceneManager::buildList() {
 
 SceneLoadResult SceneManager::LoadScene(int buildIndex) {
     ContentErrors errors;
-    const std::string asked = "#" + std::to_string(buildIndex);
-    return Queue(FromEntry(buildList().ByIndex(buildIndex), asked, errors), errors, asked);
+    const std::string asked = IndexName(buildIndex);
+    std::optional<Source> source = FromEntry(buildList().ByIndex(buildIndex), asked, errors);
+    return Queue(std::move(source), std::move(errors), asked);
 }
 
 SceneLoadResult SceneManager::LoadScene(std::string_view nameOrPath) {
     ContentErrors errors;
     const std::string asked(nameOrPath);
-    return Queue(FromEntry(buildList().ByName(nameOrPath), asked, errors), errors, asked);
+    std::optional<Source> source = FromEntry(buildList().ByName(nameOrPath), asked, errors);
+    return Queue(std::move(source), std::move(errors), asked);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     ContentErrors errors;
-    const std::string asked = "#" + std::to_string(buildIndex);
-    return QueueAsync(FromEntry(buildList().ByIndex(buildIndex), asked, errors), errors, asked);
+    const std::string asked = IndexName(buildIndex);
+    std::optional<Source> source = FromEntry(buildList().ByIndex(buildIndex), asked, errors);
+    return QueueAsync(std::move(source), std::move(errors), asked);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view nameOrPath) {
     ContentErrors errors;
     const std::string asked(nameOrPath);
-    return QueueAsync(FromEntry(buildList().ByName(nameOrPath), asked, errors), errors, asked);
+    std::optional<Source> source = FromEntry(buildList().ByName(nameOrPath), asked, errors);
+    return QueueAsync(std::move(source), std::move(errors), asked);
 }
 
 SceneLoadResult SceneManager::LoadSceneFromFile(const fs::path& file) {

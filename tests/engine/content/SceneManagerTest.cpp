@@ -60,6 +60,20 @@ TEST_F(SceneLoading, LoadTakesEffectAtTheEndOfTheFrameAndReloadStartsAfresh) {
     World::Step(kFrame);
     EXPECT_EQ(SceneManager::GetActiveScene()->buildIndex(), -1);
     ASSERT_TRUE(SceneManager::ReloadActiveScene()) << "a scene without an index reloads by its path";
+    World::Step(kFrame);
+
+    // A scene file outside the content folder (test data) loads by its path and reloads the same way.
+    dir.Write("elsewhere/probe.scene.json", R"({"objects": [{"name": "Probe", "components": [{"type": "TestProbe"}]}]})");
+    ASSERT_TRUE(SceneManager::LoadSceneFromFile(dir.root() / "elsewhere/probe.scene.json"));
+    World::Step(kFrame);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "probe");
+    EXPECT_EQ(SceneManager::GetActiveScene()->buildIndex(), -1);
+    Ref<GameObject> probe(GameObject::Find("Probe"));
+    ASSERT_TRUE(SceneManager::ReloadActiveScene());
+    World::Step(kFrame);
+    EXPECT_FALSE(probe);
+    EXPECT_NE(GameObject::Find("Probe"), nullptr);
+
     EXPECT_EQ(SceneManager::sceneCount(), 1);
     EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 4);
     EXPECT_EQ(SceneUtility::GetScenePathByBuildIndex(3), "scenes/level_3.scene.json");
