@@ -83,6 +83,7 @@ TEST_F(ResourcesLoad, ContentCheckReportsCaseTwinsBrokenFilesAndMissingScenes) {
     Write("resources/prebaf/Broken.template.json", R"({"root": {"name": "Broken", "colour": "red"}})");
     Write("resources/json/contracts.json", "not JSON at all: texts are not checked");
 
+    LogCapture quiet;
     std::string text = ToString(CheckContent());
     for (const char* message : {
              "content/scenes/start.scene.json: object 'a': component 'TestWave': field 'delay': expected a number",
