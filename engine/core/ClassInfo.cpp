@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 
@@ -98,8 +99,18 @@ void AddClassToRegistry(std::type_index type, ClassInfoBase* info) {
     auto& r = Reg();
     if (r.byType.count(type) != 0) return;
     r.byType[type] = info;
-    r.byName.emplace(info->name(), info);
     r.ordered.push_back(info);
+    if (!r.byName.emplace(info->name(), info).second) {
+        Log::Error("ClassInfo: two classes are registered as '" + info->name() +
+                   "'; register one with ENGINE_REGISTER_CLASS_AS");
+    }
+}
+
+std::string RegistrationName(std::string_view given, const std::type_info& type) {
+    if (given.empty()) return ShortTypeName(type);
+    if (given.front() == '=') return std::string(given.substr(1));  // explicit name
+    const std::size_t colon = given.rfind("::");
+    return std::string(colon == std::string_view::npos ? given : given.substr(colon + 2));
 }
 
 const ClassInfoBase* FindClassByType(std::type_index type) { return ClassRegistry::Find(type); }

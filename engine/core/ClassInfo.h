@@ -256,7 +256,8 @@ private:
 };
 
 /// The registered description of T, registering it on first use (name: the class name without
-/// namespace; fields and methods from T::Bind when T has one). Safe to call from any static
+/// namespace; fields and methods from T::Bind when T has one). The first registration's name
+/// stays. A name taken by another class is refused (logged); that class is then known by type only. Safe to call from any static
 /// initialiser; call it from code that must not depend on a registration macro being linked.
 template <class T>
 const ClassInfo<T>& EnsureRegistered(std::string_view name = {});
@@ -318,9 +319,11 @@ ClassInfo<T>& ClassInfo<T>::Base() {
 }
 
 namespace detail {
+std::string RegistrationName(std::string_view given, const std::type_info& type);
+
 template <class T>
 ClassInfo<T>* BuildClassInfo(std::string_view name) {
-    auto* info = new ClassInfo<T>(name.empty() ? ShortTypeName(typeid(T)) : std::string(name));
+    auto* info = new ClassInfo<T>(RegistrationName(name, typeid(T)));
     if constexpr (HasBind<T>::value) T::Bind(*info);
     return info;
 }
@@ -513,6 +516,12 @@ std::string FieldKindName() {
 
 #define ENGINE_CONCAT_INNER(a, b) a##b
 #define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
-/// Registers class T under its own name at static initialisation (put it in T's .cpp).
+/// Registers class T under its own name (without namespace) at static initialisation (put it in
+/// T's .cpp).
 #define ENGINE_REGISTER_CLASS(T) \
     [[maybe_unused]] static const auto& ENGINE_CONCAT(engineClassRegistration_, __LINE__) = ::engine::EnsureRegistered<T>(#T);
+/// Registers class T under `name`, for two classes of one name in different namespaces
+/// (e.g. ENGINE_REGISTER_CLASS_AS(Deathmatch::AudioManager, "Deathmatch.AudioManager")).
+#define ENGINE_REGISTER_CLASS_AS(T, name) \
+    [[maybe_unused]] static const auto& ENGINE_CONCAT(engineClassRegistration_, __LINE__) = \
+        ::engine::EnsureRegistered<T>(std::string_view("=" name));

@@ -110,7 +110,9 @@ Component* GameObject::AddComponent(const ClassInfoBase& info) {
         return nullptr;
     }
     made.release();
-    return Attach(std::unique_ptr<Component>(c));
+    const std::shared_ptr<detail::ObjectLife> life = c->life();
+    Component* attached = Attach(std::unique_ptr<Component>(c));
+    return life->object != nullptr ? attached : nullptr;
 }
 
 Component* GameObject::GetComponent(std::string_view typeName) const {

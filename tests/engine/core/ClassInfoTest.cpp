@@ -278,3 +278,22 @@ TEST_F(ClassInfoTest, InstantiatedTemplateWakesInTheActiveScene) {
     EXPECT_EQ(b->scene(), World::activeScene());
     EXPECT_EQ(GameObject::Find("Bullet(Clone)/trail")->transform()->parent(), b->transform());
 }
+
+namespace squad {
+class Medic : public Component {};
+}  // namespace squad
+namespace rivals {
+class Medic : public Component {};
+}  // namespace rivals
+ENGINE_REGISTER_CLASS(squad::Medic)
+ENGINE_REGISTER_CLASS_AS(rivals::Medic, "rivals.Medic")
+
+TEST_F(ClassInfoTest, NamespacedNamesAndExplicitNames) {
+    const ClassInfoBase* a = ClassRegistry::Find("Medic");
+    const ClassInfoBase* b = ClassRegistry::Find("rivals.Medic");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(dynamic_cast<squad::Medic*>(root->AddComponent("Medic")), nullptr);
+    EXPECT_NE(dynamic_cast<rivals::Medic*>(root->AddComponent("rivals.Medic")), nullptr);
+    EXPECT_EQ(root->AddComponent<rivals::Medic>()->classInfo(), b);
+}

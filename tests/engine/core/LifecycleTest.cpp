@@ -348,7 +348,7 @@ TEST_F(LifecycleTest, DestroyingDuringCallbacksIsSafe) {
 
     GameObject* c = GameObject::Create("c");
     Ref<GameObject> rc = c;
-    c->AddComponent<SelfDestruct>();
+    EXPECT_EQ(c->AddComponent<SelfDestruct>(), nullptr);
     EXPECT_FALSE(rc);
     World::Step(kFrame);
 }
