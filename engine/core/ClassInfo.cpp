@@ -59,6 +59,18 @@ std::string ClassInfoBase::ReadFields(void* instance, const nlohmann::json& obje
     return {};
 }
 
+std::string ClassInfoBase::ReadFieldsOf(Object* obj, const nlohmann::json& object, ReferenceResolver& resolver,
+                                        bool allowUnknown) const {
+    void* self = Cast(obj);
+    if (self == nullptr) return "object is not a " + name_;
+    return ReadFields(self, object, resolver, allowUnknown);
+}
+
+nlohmann::json ClassInfoBase::WriteFieldsOf(const Object* obj) const {
+    const void* self = Cast(obj);
+    return self ? WriteFields(self) : nlohmann::json();
+}
+
 nlohmann::json ClassInfoBase::WriteFields(const void* instance) const {
     nlohmann::json out = nlohmann::json::object();
     for (const FieldInfo& f : fields_) out[f.name] = f.write(instance);

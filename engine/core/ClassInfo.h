@@ -143,8 +143,13 @@ public:
     /// `allowUnknown`. Returns "" on success.
     std::string ReadFields(void* instance, const nlohmann::json& object, ReferenceResolver& resolver,
                            bool allowUnknown = false) const;
+    /// As ReadFields on an engine object of this class (cast here); refused when it is not one.
+    std::string ReadFieldsOf(Object* obj, const nlohmann::json& object, ReferenceResolver& resolver,
+                             bool allowUnknown = false) const;
     /// All fields as one JSON object.
     nlohmann::json WriteFields(const void* instance) const;
+    /// As WriteFields on an engine object of this class; null JSON when it is not one.
+    nlohmann::json WriteFieldsOf(const Object* obj) const;
     /// Copies every field from `src` to `dst` with references mapped.
     void CopyFields(const void* src, void* dst, const RefRemap& remap) const;
     /// Calls method `name` on `instance`; false when the class has no such method.

@@ -41,6 +41,10 @@ void Object::Destroy(Object* obj, float delaySeconds) {
         Log::Warning("Destroy: assets belong to Resources and are not destroyed (" + obj->name() + ")");
         return;
     }
+    if (auto* go = dynamic_cast<GameObject*>(obj); go && go->scene() == W().templates.get()) {
+        Log::Error("Destroy: '" + go->name() + "' is a template; templates are not destroyed");
+        return;
+    }
     auto& w = W();
     if (delaySeconds > 0) {
         w.delayedDestroys.push_back({w.time + delaySeconds, w.nextSeq++, Ref<Object>(obj)});

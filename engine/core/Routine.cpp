@@ -235,10 +235,19 @@ void RunList(std::vector<std::shared_ptr<RoutineState>>& list, WaitKind kind) {
     }
 }
 
+// Stopped routines leave entries in the time heaps until due; drop them when they pile up.
+void PurgeStale(std::vector<TimedRoutine>& heap) {
+    if (heap.size() <= 2 * static_cast<std::size_t>(W().routineCount) + 64) return;
+    std::erase_if(heap, [](const TimedRoutine& e) { return e.state->done || e.state->ticket != e.seq; });
+    std::make_heap(heap.begin(), heap.end(), LaterFirst<TimedRoutine>);
+}
+
 }  // namespace
 
 void RunTimedRoutines() {
     auto& w = W();
+    PurgeStale(w.scaledWaits);
+    PurgeStale(w.realtimeWaits);
     // One frame's wait: everything queued before this pass.
     {
         std::vector<std::shared_ptr<RoutineState>> batch;

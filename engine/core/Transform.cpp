@@ -190,7 +190,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     });
     for (const auto& r : notify) {
         Component* c = r.get();
-        if (c != nullptr && WorldAccess::Updating(c)) c->OnTransformParentChanged();
+        if (c != nullptr && WorldAccess::Awoken(c)) c->OnTransformParentChanged();
     }
 }
 

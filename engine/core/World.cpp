@@ -232,7 +232,11 @@ void WorldAccess::DestroyGameObjectNow(GameObject* go) {
         auto& roots = go->scene_->roots_;
         roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
     }
+    // Late additions to the subtree go silently: no routine wakes inside a destructor.
+    const bool quiet = W().tearingDown;
+    W().tearingDown = true;
     delete go;
+    W().tearingDown = quiet;
 }
 
 void WorldAccess::DestroyComponentNow(Component* c) {
@@ -255,7 +259,12 @@ void WorldAccess::DestroyComponentNow(Component* c) {
     auto& comps = go->components_;
     for (auto it = comps.begin(); it != comps.end(); ++it) {
         if (it->get() == c) {
+            std::unique_ptr<Component> dying = std::move(*it);
             comps.erase(it);
+            const bool quiet = W().tearingDown;
+            W().tearingDown = true;
+            dying.reset();
+            W().tearingDown = quiet;
             break;
         }
     }
@@ -418,11 +427,16 @@ void RunDelayedDestroys() {
 
 void RunInvokes() {
     auto& w = W();
-    if (w.timeScale <= 0) return;
     auto& heap = w.invokes;
     auto later = [](const std::unique_ptr<InvokeEntry>& a, const std::unique_ptr<InvokeEntry>& b) {
         return LaterFirst(*a, *b);
     };
+    // Cancelled entries wait in the heap until due; drop them when they pile up.
+    if (heap.size() > 2 * static_cast<std::size_t>(w.invokeCount) + 64) {
+        std::erase_if(heap, [](const std::unique_ptr<InvokeEntry>& e) { return e->target == nullptr; });
+        std::make_heap(heap.begin(), heap.end(), later);
+    }
+    if (w.timeScale <= 0) return;
     while (!heap.empty() && heap.front()->due <= w.time) {
         std::pop_heap(heap.begin(), heap.end(), later);
         std::unique_ptr<InvokeEntry> e = std::move(heap.back());
@@ -552,7 +566,10 @@ Scene* World::ActivateScene(std::unique_ptr<Scene> scene) {
     std::unique_ptr<Scene> previous = std::move(w.active);
     w.active = std::move(scene);
     WorldAccess::SetSceneLive(previous.get(), false);
+    const bool quiet = w.tearingDown;
+    w.tearingDown = true;
     previous.reset();
+    w.tearingDown = quiet;
     WorldAccess::MakeSceneLive(w.active.get());
     return w.active.get();
 }

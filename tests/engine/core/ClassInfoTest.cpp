@@ -185,6 +185,12 @@ TEST_F(ClassInfoTest, ReadsEveryFieldKind) {
     EXPECT_EQ(s.spawn.delays, (std::vector<float>{0.5f, 1.0f}));
     EXPECT_EQ(s.spawns[1].count, 2);
 
+    // Through the object form, as the content loader calls it.
+    Soldier* live = GameObject::Create("live")->AddComponent<Soldier>();
+    ASSERT_EQ(info.ReadFieldsOf(live, fields, resolver), "");
+    EXPECT_EQ(info.WriteFieldsOf(live), info.WriteFields(&s));
+    EXPECT_NE(info.ReadFieldsOf(moverComp, fields, resolver), "");
+
     // Written back, it reads the same.
     const json written = info.WriteFields(&s);
     Soldier t;

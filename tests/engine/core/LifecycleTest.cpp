@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "CoreFixture.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 
@@ -351,4 +352,14 @@ TEST_F(LifecycleTest, DestroyingDuringCallbacksIsSafe) {
     EXPECT_EQ(c->AddComponent<SelfDestruct>(), nullptr);
     EXPECT_FALSE(rc);
     World::Step(kFrame);
+}
+
+TEST_F(LifecycleTest, TemplatesAreNotDestroyedByGameCode) {
+    GameObject* tmpl = GameObject::Create("prefab", World::templates());
+    Ref<GameObject> ref = tmpl;
+    LogCapture log;
+    Object::Destroy(tmpl);
+    World::Step(kFrame);
+    EXPECT_TRUE(ref);
+    EXPECT_EQ(log.Count(LogType::Error, "template"), 1);
 }

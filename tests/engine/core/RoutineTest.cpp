@@ -298,3 +298,33 @@ TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutine) {
     EXPECT_EQ(log.Count(LogType::Error, "boom"), 1);
     EXPECT_EQ(FrameOf("frames"), 2);
 }
+
+TEST_F(RoutineTest, ResetRunsNoGameCode) {
+    static bool resumed = false;
+    resumed = false;
+    struct Waiter : Component {
+        Routine Wait(Coroutine c) {
+            co_await c;
+            resumed = true;
+        }
+        void OnDestroy() override { resumed = true; }
+        void OnDisable() override { resumed = true; }
+    };
+    Coroutine forever = host->StartCoroutine(host->Forever());
+    auto* w = GameObject::Create("w")->AddComponent<Waiter>();
+    w->StartCoroutine(w->Wait(forever));
+    World::Reset();
+    EXPECT_FALSE(resumed);
+    EXPECT_EQ(World::pending().routines, 0);
+}
+
+TEST_F(RoutineTest, StoppedLongWaitsDoNotPileUp) {
+    for (int round = 0; round < 20; ++round) {
+        std::vector<Coroutine> handles;
+        for (int i = 0; i < 100; ++i) handles.push_back(host->StartCoroutine(host->GameSeconds(1000)));
+        host->StopAllCoroutines();
+        Frames(1);
+    }
+    EXPECT_EQ(World::pending().routines, 0);
+    EXPECT_TRUE(World::pendingDueTimes().empty());
+}
