@@ -91,6 +91,8 @@ namespace {
 
 void RunActivationPhase() {
     State& s = S();
+    // One activation per frame: a direct load goes first, a background one waits a frame more.
+    const bool activated = s.pending != nullptr;
     if (s.pending) Activate(std::move(s.pending));
 
     while (!s.async.empty()) {
@@ -111,14 +113,14 @@ void RunActivationPhase() {
         SceneManagerAccess::Progress(op, std::min(0.9f, op.progress() + 0.9f / static_cast<float>(frames)));
         if (op.progress() < 0.9f - 1e-6f) break;
         SceneManagerAccess::Progress(op, 0.9f);
-        if (!op.allowSceneActivation) break;
+        if (!op.allowSceneActivation || activated) break;
 
         std::shared_ptr<AsyncOperation> keep = head.op;
         std::unique_ptr<Scene> scene = std::move(head.scene);
         s.async.pop_front();
         Activate(std::move(scene));
         SceneManagerAccess::Done(*keep);
-        break;  // one activation per frame
+        break;
     }
 }
 
