@@ -25,7 +25,7 @@ std::optional<BuildList> BuildList::Parse(std::string_view text, const std::stri
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         fail(std::string("invalid JSON: ") + e.what());
         return std::nullopt;
     }

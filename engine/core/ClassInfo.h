@@ -52,6 +52,8 @@
 namespace engine {
 
 class GameObject;
+class Component;
+class DataAsset;
 template <class T>
 class ClassInfo;
 
@@ -141,8 +143,13 @@ public:
     /// `allowUnknown`. Returns "" on success.
     std::string ReadFields(void* instance, const nlohmann::json& object, ReferenceResolver& resolver,
                            bool allowUnknown = false) const;
+    /// As ReadFields on an engine object of this class (cast here); refused when it is not one.
+    std::string ReadFieldsOf(Object* obj, const nlohmann::json& object, ReferenceResolver& resolver,
+                             bool allowUnknown = false) const;
     /// All fields as one JSON object.
     nlohmann::json WriteFields(const void* instance) const;
+    /// As WriteFields on an engine object of this class; null JSON when it is not one.
+    nlohmann::json WriteFieldsOf(const Object* obj) const;
     /// Copies every field from `src` to `dst` with references mapped.
     void CopyFields(const void* src, void* dst, const RefRemap& remap) const;
     /// Calls method `name` on `instance`; false when the class has no such method.
@@ -254,7 +261,8 @@ private:
 };
 
 /// The registered description of T, registering it on first use (name: the class name without
-/// namespace; fields and methods from T::Bind when T has one). Safe to call from any static
+/// namespace; fields and methods from T::Bind when T has one). The first registration's name
+/// stays. A name taken by another class is refused (logged); that class is then known by type only. Safe to call from any static
 /// initialiser; call it from code that must not depend on a registration macro being linked.
 template <class T>
 const ClassInfo<T>& EnsureRegistered(std::string_view name = {});
@@ -276,6 +284,8 @@ template <class T>
 ClassInfo<T>::ClassInfo(std::string name) {
     name_ = std::move(name);
     lineage_.push_back(name_);
+    isComponent_ = std::is_base_of_v<Component, T>;
+    isDataAsset_ = std::is_base_of_v<DataAsset, T>;
     if constexpr (std::is_base_of_v<Object, T>) {
         caster_ = [](Object* o) -> void* { return dynamic_cast<T*>(o); };
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
@@ -314,9 +324,11 @@ ClassInfo<T>& ClassInfo<T>::Base() {
 }
 
 namespace detail {
+std::string RegistrationName(std::string_view given, const std::type_info& type);
+
 template <class T>
 ClassInfo<T>* BuildClassInfo(std::string_view name) {
-    auto* info = new ClassInfo<T>(name.empty() ? ShortTypeName(typeid(T)) : std::string(name));
+    auto* info = new ClassInfo<T>(RegistrationName(name, typeid(T)));
     if constexpr (HasBind<T>::value) T::Bind(*info);
     return info;
 }
@@ -509,6 +521,12 @@ std::string FieldKindName() {
 
 #define ENGINE_CONCAT_INNER(a, b) a##b
 #define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
-/// Registers class T under its own name at static initialisation (put it in T's .cpp).
+/// Registers class T under its own name (without namespace) at static initialisation (put it in
+/// T's .cpp).
 #define ENGINE_REGISTER_CLASS(T) \
     [[maybe_unused]] static const auto& ENGINE_CONCAT(engineClassRegistration_, __LINE__) = ::engine::EnsureRegistered<T>(#T);
+/// Registers class T under `name`, for two classes of one name in different namespaces
+/// (e.g. ENGINE_REGISTER_CLASS_AS(Deathmatch::AudioManager, "Deathmatch.AudioManager")).
+#define ENGINE_REGISTER_CLASS_AS(T, name) \
+    [[maybe_unused]] static const auto& ENGINE_CONCAT(engineClassRegistration_, __LINE__) = \
+        ::engine::EnsureRegistered<T>(std::string_view("=" name));

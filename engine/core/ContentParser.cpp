@@ -54,7 +54,7 @@ public:
     std::optional<json> ParseJson(std::string_view text) {
         try {
             return json::parse(text);
-        } catch (const json::parse_error& e) {
+        } catch (const json::exception& e) {
             Fail("", std::string("invalid JSON: ") + e.what());
             return std::nullopt;
         }

@@ -41,6 +41,13 @@ public:
         e.fn = [owner, method](Args... a) { (owner->*method)(std::forward<Args>(a)...); };
         Append(std::move(e));
     }
+    template <class C, class R>
+    void Add(const C* owner, R (C::*method)(Args...) const) {
+        Entry e = MakeMember(owner, method);
+        e.token = NextToken();
+        e.fn = [owner, method](Args... a) { (owner->*method)(std::forward<Args>(a)...); };
+        Append(std::move(e));
+    }
     /// Removes the last entry added with this token. False when none matched.
     bool Remove(Token token) {
         return RemoveLast([token](const Entry& e) { return e.token == token; });
@@ -48,6 +55,13 @@ public:
     /// Removes the last entry added for `owner->method`. False when none matched.
     template <class C, class R>
     bool Remove(C* owner, R (C::*method)(Args...)) {
+        const Entry key = MakeMember(owner, method);
+        return RemoveLast([&key](const Entry& e) {
+            return e.owner == key.owner && e.methodType == key.methodType && e.method == key.method;
+        });
+    }
+    template <class C, class R>
+    bool Remove(const C* owner, R (C::*method)(Args...) const) {
         const Entry key = MakeMember(owner, method);
         return RemoveLast([&key](const Entry& e) {
             return e.owner == key.owner && e.methodType == key.methodType && e.method == key.method;
@@ -90,8 +104,8 @@ private:
         std::array<unsigned char, 2 * sizeof(void*)> method{};
     };
 
-    template <class C, class R>
-    static Entry MakeMember(C* owner, R (C::*method)(Args...)) {
+    template <class C, class M>
+    static Entry MakeMember(const C* owner, M method) {
         static_assert(sizeof(method) <= sizeof(Entry::method), "member pointer too large");
         Entry e;
         e.owner = owner;

@@ -60,6 +60,7 @@ public:
     void SetActive(bool active);
 
     /// Adds a component of type T (Awake/OnEnable run now on an active object in a live scene).
+    /// Null when the component's own Awake destroyed it (or its object) at once.
     /// Adding a Transform subclass replaces the Transform, keeping pose, parent and children.
     template <class T>
     T* AddComponent();
@@ -152,7 +153,10 @@ template <class T>
 T* GameObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component class");
     EnsureRegistered<T>();
-    return static_cast<T*>(Attach(std::unique_ptr<Component>(new T())));
+    T* added = new T();
+    const std::shared_ptr<detail::ObjectLife> life = added->life();
+    Attach(std::unique_ptr<Component>(added));
+    return life->object != nullptr ? added : nullptr;  // null when its Awake destroyed it
 }
 
 template <class T>

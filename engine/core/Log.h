@@ -52,7 +52,7 @@ public:
     bool Contains(std::string_view fragment) const;
 
 private:
-    friend class Log;
+    friend struct LogWriter;
     std::vector<Line> lines_;
     bool quiet_;
     bool previousConsole_;

@@ -58,9 +58,10 @@ public:
     static void DontDestroyOnLoad(Object* obj);
 
     /// Clones `original` (a scene object or a template root) with its children into the active
-    /// scene as a root, at the original's local pose. The clone is named name + "(Clone)"; its
-    /// components are copied by their registered fields, and references pointing inside the
-    /// source hierarchy are remapped to the clone's objects. Awake/OnEnable run before it returns.
+    /// scene as a root, at the original's world position and rotation and its local scale. The
+    /// clone is named name + "(Clone)"; its components are copied by their registered fields, and
+    /// references pointing inside the source hierarchy are remapped to the clone's objects.
+    /// Awake/OnEnable run before it returns.
     static GameObject* Instantiate(const GameObject* original);
     /// Clones under `parent` (null: a root). The clone keeps the original's local pose, or its world
     /// pose when `instantiateInWorldSpace`.
@@ -68,6 +69,9 @@ public:
     /// Clones at a world position and rotation, optionally under `parent`.
     static GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
                                    Transform* parent = nullptr);
+    /// Clones into `scene` (e.g. a scene being built off-line) under `parent` (null: a root),
+    /// keeping the original's name and local pose; callbacks run only when `scene` is live.
+    static GameObject* InstantiateIn(const GameObject* original, Scene* scene, Transform* parent = nullptr);
     /// Clones the game object of component `original` and returns the clone's matching component.
     template <class T>
     static T* Instantiate(const T* original);

@@ -20,7 +20,8 @@ public:
 
     /// A new empty off-line scene (build it, then hand it to World::ActivateScene).
     explicit Scene(std::string name, int buildIndex = -1, std::string path = {}, Kind kind = Kind::Regular);
-    /// Destroys every object still in the scene; callbacks run only if the scene is live.
+    /// Deletes every object still in the scene without callbacks (World::ActivateScene runs them
+    /// for the old active scene before it lets it go).
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -46,6 +47,7 @@ public:
     const std::vector<GameObject*>& roots() const { return roots_; }
 
 private:
+    friend class Object;
     friend class World;
     friend class GameObject;
     friend class Transform;
