@@ -11,8 +11,10 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/StateHash.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/math/DateTime.h"
 #include "engine/runtime/Engine.h"
 
 namespace {
@@ -22,15 +24,17 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 struct Options {
     bool headless = false;
     std::string dataDir;
+    std::string contentDir;
     std::optional<long> frames;
     std::optional<double> seconds;
     std::string inputFile;
+    std::string now = "2026-01-01T00:00:00Z";
 };
 
 int Usage(const std::string& why) {
     std::fprintf(stderr,
                  "sniper: %s\n"
-                 "usage: sniper --headless [--data-dir DIR] [--frames N | --seconds S] [--input FILE]\n",
+                 "usage: sniper --headless [--data-dir DIR] [--frames N | --seconds S] [--input FILE] [--now UTC] [--content DIR]\n",
                  why.c_str());
     return 2;
 }
@@ -67,7 +71,8 @@ int main(int argc, char** argv) {
             Usage("runs the game");
             return 0;
         }
-        if (a != "--data-dir" && a != "--frames" && a != "--seconds" && a != "--input")
+        if (a != "--data-dir" && a != "--frames" && a != "--seconds" && a != "--input" &&
+            a != "--now" && a != "--content")
             return Usage("unknown argument " + std::string(a));
         if (!v) return Usage(std::string(a) + " needs a value");
         ++i;
@@ -75,6 +80,10 @@ int main(int argc, char** argv) {
             opt.dataDir = v;
         } else if (a == "--input") {
             opt.inputFile = v;
+        } else if (a == "--content") {
+            opt.contentDir = v;
+        } else if (a == "--now") {
+            opt.now = v;
         } else if (a == "--frames") {
             auto n = ParseNumber(v);
             if (!n || *n != static_cast<double>(static_cast<long>(*n))) return Usage("--frames needs a whole number");
@@ -101,8 +110,18 @@ int main(int argc, char** argv) {
         }
     }
 
+    // The run's clock starts at a fixed instant and follows simulated time, so a replay is exact.
+    const auto start = engine::DateTime::Parse(opt.now);
+    if (!start) return Usage("--now needs a date and time such as 2026-01-01T00:00:00Z");
+    const std::int64_t startTicks = start->ToUniversalTime().ticks();
+    engine::DateTime::SetUtcClock([startTicks] {
+        return startTicks + static_cast<std::int64_t>(
+                                static_cast<double>(engine::Time::realtimeSinceStartup()) * 1e7);
+    });
+
     engine::EngineSettings settings;
     settings.dataFolder = opt.dataDir;
+    settings.contentRoot = opt.contentDir;
     engine::Engine::Init(settings);
     engine::World::Reset();
     if (!engine::SceneManager::LoadScene(0)) {
@@ -121,7 +140,7 @@ int main(int argc, char** argv) {
         costs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     }
     const double wall = std::chrono::duration<double>(Clock::now() - runStart).count();
-    engine::World::SendApplicationQuit();
+    engine::Engine::Quit();
 
     std::sort(costs.begin(), costs.end());
     const double fps = wall > 0 ? static_cast<double>(frames) / wall : 0;

@@ -10,11 +10,14 @@ struct EngineSettings {
 };
 
 /// Wires the engine modules into the world's frame: input at the frame start, background
-/// completions before Update, module state cleared on World::Reset. Call once at start-up (the
-/// runner, the desktop program and the test harness do); later calls only apply the settings.
+/// completions before Update, io log lines into the engine log, module state cleared on
+/// World::Reset (input, the shared generator back to seed 0). Call once at start-up (the runner,
+/// the desktop program and the test harness do); later calls only apply the settings.
 class Engine {
 public:
     static void Init(const EngineSettings& settings = {});
+    /// Sends OnApplicationQuit and writes the prefs file: the end of every run.
+    static void Quit();
 };
 
 }  // namespace engine
