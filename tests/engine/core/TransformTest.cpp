@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "CoreFixture.h"
+#include "tests/harness/MathExpect.h"
 
 using namespace engine;
 using namespace coretest;
@@ -9,14 +10,9 @@ namespace {
 
 constexpr float kEps = 1e-4f;
 
-void ExpectNear(Vector3 a, Vector3 b, float eps = kEps) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
-
-// Same rotation (q and -q are equal).
-void ExpectSameRotation(Quaternion a, Quaternion b) { EXPECT_NEAR(std::fabs(Quaternion::Dot(a, b)), 1.0f, 1e-4f); }
+void ExpectNear(Vector3 a, Vector3 b, float eps = kEps) { harness::ExpectNear(a, b, eps); }
+// |q.p| within 1e-4 of 1, as a distance between the nearer of q and -q.
+void ExpectSameRotation(Quaternion a, Quaternion b) { harness::ExpectSameRotation(a, b, 0.0142f); }
 
 using TransformTest = CoreTest;
 

@@ -4,18 +4,11 @@
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
+#include "tests/harness/MathExpect.h"
 
 using namespace engine;
 
-namespace {
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-5f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
-}  // namespace
+using harness::ExpectNear;
 
 TEST(Matrix4x4, TrsMapsLocalToParentAndInverts) {
     const Quaternion rotation = Quaternion::Euler(0, 90, 0);

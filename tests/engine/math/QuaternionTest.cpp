@@ -3,29 +3,13 @@
 #include <cmath>
 
 #include "engine/math/Quaternion.h"
+#include "tests/harness/MathExpect.h"
 
 using engine::Quaternion;
 using engine::Vector3;
 
-namespace {
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-5f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
-// Same rotation (q and -q are the same): the nearer of q - p and q + p is tiny.
-void ExpectSameRotation(Quaternion a, Quaternion b, float tolerance = 2e-5f) {
-    auto length = [](float x, float y, float z, float w) { return std::sqrt(x * x + y * y + z * z + w * w); };
-    const float minus = length(a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w);
-    const float plus = length(a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w);
-    EXPECT_LE(std::fmin(minus, plus), tolerance)
-        << "(" << a.x << " " << a.y << " " << a.z << " " << a.w << ") vs (" << b.x << " " << b.y << " " << b.z
-        << " " << b.w << ")";
-}
-
-}  // namespace
+using harness::ExpectNear;
+using harness::ExpectSameRotation;
 
 TEST(Quaternion, AxesAreLeftHandedWithPositivePitchLookingDown) {
     ExpectNear(Quaternion::Euler(30, 0, 0) * Vector3::forward(), {0, -0.5f, 0.8660254f});  // pitch down

@@ -4,19 +4,12 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "tests/harness/MathExpect.h"
 
 using engine::Vector2;
 using engine::Vector3;
 
-namespace {
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-5f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
-}  // namespace
+using harness::ExpectNear;
 
 TEST(Vector3, NormalizeGivesZeroAtOrBelowOneHundredThousandth) {
     struct Case { float length; bool zero; };
