@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
-#include <limits>
+
+#include "engine/math/Mathf.h"
 
 namespace {
 
@@ -36,21 +36,17 @@ std::string NumberFormattingUtils::FormatToRoundString(int x) {
     std::string text;
     if (m < 9'999'500) {
         const float a = static_cast<float>(m) / 1000.0f;
-        const auto r = static_cast<std::int64_t>(std::nearbyint(a));
+        const int r = engine::Mathf::RoundToInt(a);
         text = Fixed(a, std::max(0, 4 - DigitCount(r))) + "k";
     } else {
         const float a = static_cast<float>(m) / 1'000'000.0f;
-        const auto n = DigitCount(static_cast<std::int64_t>(std::nearbyint(a)));
+        const int n = DigitCount(engine::Mathf::RoundToInt(a));
         text = Fixed(a, n <= 4 ? 4 - n : 0) + "m";
     }
     return x < 0 ? "-" + text : text;
 }
 
 std::string NumberFormattingUtils::FormatToRoundString(float x) {
-    // Out-of-range values saturate instead of overflowing the conversion.
-    if (std::isnan(x)) return FormatToRoundString(0);
-    const float r = std::nearbyint(x);
-    if (r >= 2147483648.0f) return FormatToRoundString(std::numeric_limits<int>::max());
-    if (r < -2147483648.0f) return FormatToRoundString(std::numeric_limits<int>::min());
-    return FormatToRoundString(static_cast<int>(r));
+    // RoundToInt rounds half to even and saturates out-of-range values.
+    return FormatToRoundString(engine::Mathf::RoundToInt(x));
 }
