@@ -28,6 +28,8 @@ public:
     /// ($XDG_DATA_HOME or ~/.local/share, then "sniper").
     static void SetDataFolder(std::filesystem::path folder);
     static const std::filesystem::path& DataFolder();
+    /// The default folder from the environment as it is now (what SetDataFolder replaces).
+    static std::filesystem::path DefaultDataFolder();
     /// Full path of `name` in the data folder, or nothing when the name is not a plain file name.
     static std::optional<std::filesystem::path> PathFor(std::string_view name);
 

@@ -1,0 +1,283 @@
+#include "engine/io/HttpRequest.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/io/MainThreadQueue.h"
+#include "engine/io/Reachability.h"
+#include "engine/io/Utf8.h"
+
+namespace engine::io {
+
+struct HttpRequest::Job {
+    std::string url;
+    HttpSettings settings;
+    std::weak_ptr<HttpRequest> owner;
+    std::atomic<bool> cancelled{false};
+
+    // Worker-side transfer state.
+    std::string body;
+    std::string statusLine;
+    bool tooLarge = false;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+
+    /// Hands the outcome to the main thread; dropped if the request is gone or already done.
+    static void Deliver(std::weak_ptr<HttpRequest> owner, Outcome outcome) {
+        MainThreadQueue::Post([owner = std::move(owner), outcome = std::move(outcome)]() mutable {
+            if (auto request = owner.lock()) request->Complete(std::move(outcome));
+        });
+    }
+};
+
+namespace {
+
+using Job = std::shared_ptr<HttpRequest::Job>;
+
+std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* job = static_cast<HttpRequest::Job*>(user);
+    const std::size_t n = size * count;
+    if (job->body.size() + n > job->settings.maxBodyBytes) {
+        job->tooLarge = true;
+        return 0;  // makes curl stop with a write error
+    }
+    job->body.append(data, n);
+    return n;
+}
+
+std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* job = static_cast<HttpRequest::Job*>(user);
+    const std::size_t n = size * count;
+    std::string_view line(data, n);
+    if (line.starts_with("HTTP/")) {
+        // The last status line wins (redirects, 100 Continue).
+        while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' ')) line.remove_suffix(1);
+        job->statusLine = std::string(line);
+    }
+    return n;
+}
+
+HttpRequest::Outcome Finish(HttpRequest::Job& job, CURL* easy, CURLcode code) {
+    HttpRequest::Outcome outcome;
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    outcome.responseCode = status;
+    outcome.body = std::move(job.body);
+    if (code == CURLE_OK) {
+        if (status >= 400) {
+            outcome.result = HttpResult::ProtocolError;
+            outcome.error = job.statusLine.empty() ? "HTTP " + std::to_string(status) : job.statusLine;
+        } else {
+            outcome.result = HttpResult::Success;
+        }
+        return outcome;
+    }
+    outcome.result = HttpResult::ConnectionError;
+    if (job.tooLarge) {
+        outcome.error = "Response larger than " + std::to_string(job.settings.maxBodyBytes) + " bytes";
+    } else if (code == CURLE_OPERATION_TIMEDOUT) {
+        outcome.error = "Request timeout";
+    } else {
+        outcome.error = curl_easy_strerror(code);
+        if (job.errorBuffer[0] != '\0') {
+            outcome.error += ": ";
+            outcome.error += job.errorBuffer;
+        }
+    }
+    return outcome;
+}
+
+// One worker thread runs every transfer through a curl multi handle, so an abort or a new
+// request wakes it at once and nothing blocks the main thread.
+class Client {
+public:
+    static Client& Instance() {
+        static Client client;
+        return client;
+    }
+
+    void Start(Job job) {
+        std::lock_guard lock(mutex_);
+        incoming_.push_back(std::move(job));
+        curl_multi_wakeup(multi_);
+    }
+
+    void Wake() { curl_multi_wakeup(multi_); }
+
+private:
+    Client() {
+        MainThreadQueue::Pending();  // the queue must outlive this worker, which posts to it
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi_ = curl_multi_init();
+        thread_ = std::thread([this] { Run(); });
+    }
+
+    ~Client() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        curl_multi_wakeup(multi_);
+        thread_.join();
+        curl_multi_cleanup(multi_);
+        curl_global_cleanup();
+    }
+
+    CURL* MakeEasy(HttpRequest::Job& job) {
+        CURL* easy = curl_easy_init();
+        if (!easy) return nullptr;
+        const char* schemes = job.settings.allowPlainHttp ? "http,https" : "https";
+        curl_easy_setopt(easy, CURLOPT_URL, job.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, schemes);
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, schemes);
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(job.settings.maxRedirects));
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(0, job.settings.timeoutMs)));
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &job);
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &job);
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, job.errorBuffer);
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, &job);
+        return easy;
+    }
+
+    void Remove(CURL* easy) {
+        curl_multi_remove_handle(multi_, easy);
+        curl_easy_cleanup(easy);
+        active_.erase(std::remove_if(active_.begin(), active_.end(), [&](const auto& a) { return a.first == easy; }),
+                      active_.end());
+    }
+
+    void Run() {
+        for (;;) {
+            std::vector<Job> incoming;
+            {
+                std::lock_guard lock(mutex_);
+                if (stopping_) break;
+                incoming.swap(incoming_);
+            }
+            for (Job& job : incoming) {
+                if (job->cancelled) continue;
+                CURL* easy = MakeEasy(*job);
+                if (!easy || curl_multi_add_handle(multi_, easy) != CURLM_OK) {
+                    if (easy) curl_easy_cleanup(easy);
+                    HttpRequest::Job::Deliver(job->owner, {HttpResult::ConnectionError, 0, "Could not start the request", {}});
+                    continue;
+                }
+                active_.emplace_back(easy, std::move(job));
+            }
+            std::vector<CURL*> cancelled;
+            for (const auto& [easy, job] : active_) {
+                if (job->cancelled) cancelled.push_back(easy);
+            }
+            for (CURL* easy : cancelled) Remove(easy);
+
+            int running = 0;
+            curl_multi_perform(multi_, &running);
+            int left = 0;
+            while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+                if (msg->msg != CURLMSG_DONE) continue;
+                CURL* easy = msg->easy_handle;
+                const CURLcode code = msg->data.result;
+                const auto it = std::find_if(active_.begin(), active_.end(), [&](const auto& a) { return a.first == easy; });
+                if (it == active_.end()) continue;
+                Job job = it->second;
+                if (!job->cancelled) HttpRequest::Job::Deliver(job->owner, Finish(*job, easy, code));
+                Remove(easy);
+            }
+            curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+        }
+        for (const auto& [easy, job] : active_) {
+            curl_multi_remove_handle(multi_, easy);
+            curl_easy_cleanup(easy);
+        }
+        active_.clear();
+    }
+
+    std::mutex mutex_;
+    std::vector<Job> incoming_;
+    bool stopping_ = false;
+    CURLM* multi_ = nullptr;
+    std::vector<std::pair<CURL*, Job>> active_;  // worker thread only
+    std::thread thread_;
+};
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+HttpRequest::HttpRequest(std::string url, HttpSettings settings) : url_(std::move(url)), settings_(settings) {}
+
+HttpRequest::~HttpRequest() {
+    if (job_ && !isDone()) {
+        job_->cancelled = true;
+        Client::Instance().Wake();
+    }
+}
+
+std::shared_ptr<HttpRequest> HttpRequest::Get(std::string url, HttpSettings settings) {
+    std::shared_ptr<HttpRequest> request(new HttpRequest(std::move(url), settings));
+    const bool https = StartsWithNoCase(request->url_, "https://");
+    const bool http = StartsWithNoCase(request->url_, "http://");
+    if (!https && !(http && settings.allowPlainHttp)) {
+        Job::Deliver(request, {HttpResult::ConnectionError, 0, http ? "Insecure connection not allowed" : "Unsupported URL scheme", {}});
+        return request;
+    }
+    if (Reachability::Get() == NetworkReachability::NotReachable) {
+        Job::Deliver(request, {HttpResult::ConnectionError, 0, "Cannot connect to destination host: no network", {}});
+        return request;
+    }
+    request->job_ = std::make_shared<Job>();
+    request->job_->url = request->url_;
+    request->job_->settings = settings;
+    request->job_->owner = request;
+    Client::Instance().Start(request->job_);
+    return request;
+}
+
+void HttpRequest::Abort() {
+    if (isDone()) return;
+    if (job_) {
+        job_->cancelled = true;
+        Client::Instance().Wake();
+    }
+    Complete({HttpResult::Aborted, responseCode_, "Request aborted", {}});
+}
+
+void HttpRequest::OnCompleted(std::function<void(const HttpRequest&)> fn) {
+    if (isDone()) {
+        if (fn) fn(*this);
+        return;
+    }
+    onCompleted_ = std::move(fn);
+}
+
+void HttpRequest::Complete(Outcome outcome) {
+    if (isDone()) return;
+    result_ = outcome.result;
+    responseCode_ = outcome.responseCode;
+    error_ = std::move(outcome.error);
+    text_ = SanitizeUtf8(outcome.body);
+    // Keep the object alive while its callback runs; the callback may drop the last handle.
+    auto self = shared_from_this();
+    if (auto fn = std::move(onCompleted_)) fn(*this);
+}
+
+}  // namespace engine::io

@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/io/Storage.h"
+
+namespace engine::io {
+
+/// The game's key-value preferences: int, float and text values under text keys, kept in memory
+/// and written to "prefs.json" in the data folder by Save (atomically). Loaded from that file on
+/// first use. A damaged file is moved aside to "prefs.json.bad" with a warning and the game goes
+/// on with defaults. A key holds one type at a time: setting it with another type replaces it,
+/// and a getter of the wrong type returns its default. Thread-safe.
+class Prefs {
+public:
+    static constexpr std::string_view kFileName = "prefs.json";
+
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+
+    /// True when the key holds a value of any type.
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    /// Removes every key (the developer reset); the file follows at the next Save.
+    static void DeleteAll();
+
+    /// Writes the changes since the last load or save; nothing to write is ok. On failure the
+    /// changes stay in memory and the old file is intact. Call at application quit too.
+    static IoResult Save();
+    /// Drops unsaved changes and reads the file again (after the data folder changed, in tests).
+    static void Reload();
+};
+
+}  // namespace engine::io

@@ -1,0 +1,77 @@
+#pragma once
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/io/IoLog.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/Storage.h"
+#include "engine/io/StorageFault.h"
+
+namespace engine::io::test {
+
+/// A fresh data folder per test, with io log lines captured; everything restored afterwards.
+class DataFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "sniper-io-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        previous_ = Storage::DataFolder();
+        Storage::SetDataFolder(folder_);
+        detail::SetIoLogSink([this](detail::IoLogLevel level, std::string_view text) {
+            std::lock_guard lock(logMutex_);
+            log_.push_back({level, std::string(text)});
+        });
+        Prefs::Reload();
+    }
+
+    void TearDown() override {
+        SetStorageFaultHook({});
+        detail::SetIoLogSink({});
+        Storage::SetDataFolder(previous_);
+        Prefs::Reload();
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+
+    /// Names of every entry in the data folder.
+    std::set<std::string> Listing() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_)) names.insert(entry.path().filename());
+        return names;
+    }
+
+    std::string FileText(const std::string& name) const {
+        std::ifstream in(folder_ / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    void PutFile(const std::string& name, std::string_view text) const {
+        std::ofstream(folder_ / name, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+
+    bool Logged(detail::IoLogLevel level, std::string_view part) {
+        std::lock_guard lock(logMutex_);
+        for (const auto& [l, text] : log_) {
+            if (l == level && text.find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    std::filesystem::path folder_;
+
+private:
+    std::filesystem::path previous_;
+    std::mutex logMutex_;
+    std::vector<std::pair<detail::IoLogLevel, std::string>> log_;
+};
+
+}  // namespace engine::io::test
