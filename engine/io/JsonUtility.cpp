@@ -1,0 +1,309 @@
+#include "engine/io/JsonUtility.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "engine/io/JsonNumbers.h"
+
+namespace engine::io {
+namespace {
+
+constexpr int kMaxDepth = 256;
+
+using Json = OrderedJson;
+
+// --- writing ----------------------------------------------------------------------------------
+
+Json WriteRecord(const RecordType& type, const void* record, const JsonOptions& options);
+
+template <class Container>
+Json ArrayOf(const std::optional<Container>& list, bool keepNull) {
+    if (!list) return keepNull ? Json(nullptr) : Json::array();
+    Json out = Json::array();
+    for (const auto& v : *list) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) {
+            out.push_back(FloatToJson(v));
+        } else {
+            out.push_back(static_cast<typename Container::value_type>(v));
+        }
+    }
+    return out;
+}
+
+// Whether the plain-record JSON carries this member at all.
+bool Carried(const MemberInfo& m, const JsonOptions& options) {
+    if (options.allMembers) return true;
+    return m.isPublic && m.kind != MemberKind::Int32BooleanDictionary && m.kind != MemberKind::StringArrayList;
+}
+
+Json WriteMember(const MemberInfo& m, const void* record, const JsonOptions& options) {
+    const bool keepNull = options.allMembers;
+    switch (m.kind) {
+        case MemberKind::Int32: return m.Value<std::int32_t>(record);
+        case MemberKind::Single: return FloatToJson(m.Value<float>(record));
+        case MemberKind::Boolean: return m.Value<bool>(record);
+        case MemberKind::String: {
+            const auto& s = m.Value<NullableString>(record);
+            if (!s) return keepNull ? Json(nullptr) : Json("");
+            return *s;
+        }
+        case MemberKind::Enum: return m.GetEnum(record);
+        case MemberKind::Record: {
+            const void* nested = m.Get(record);
+            if (!nested) return keepNull ? Json(nullptr) : Json::object();
+            return WriteRecord(m.recordType(), nested, options);
+        }
+        case MemberKind::RecordList:
+        case MemberKind::EnumList: {
+            if (!m.HasValue(record)) return keepNull ? Json(nullptr) : Json::array();
+            Json out = Json::array();
+            const std::size_t n = m.ListSize(record);
+            for (std::size_t i = 0; i < n; ++i) {
+                if (m.kind == MemberKind::EnumList) {
+                    out.push_back(m.GetEnumAt(record, i));
+                } else {
+                    out.push_back(WriteRecord(m.recordType(), m.ListAt(record, i), options));
+                }
+            }
+            return out;
+        }
+        case MemberKind::Int32List: return ArrayOf(m.Value<std::optional<List<std::int32_t>>>(record), keepNull);
+        case MemberKind::StringList: return ArrayOf(m.Value<std::optional<List<std::string>>>(record), keepNull);
+        case MemberKind::BooleanArray: return ArrayOf(m.Value<std::optional<std::vector<bool>>>(record), keepNull);
+        case MemberKind::Int32Array: return ArrayOf(m.Value<std::optional<std::vector<std::int32_t>>>(record), keepNull);
+        case MemberKind::StringArrayList: return ArrayOf(m.Value<std::optional<ArrayList>>(record), keepNull);
+        case MemberKind::Int32BooleanDictionary: {
+            const auto& d = m.Value<std::optional<Dictionary<std::int32_t, bool>>>(record);
+            if (!d) return keepNull ? Json(nullptr) : Json::object();
+            Json out = Json::object();
+            for (const auto& [key, value] : *d) out[std::to_string(key)] = value;
+            return out;
+        }
+    }
+    return nullptr;
+}
+
+Json WriteRecord(const RecordType& type, const void* record, const JsonOptions& options) {
+    Json out = Json::object();
+    for (const MemberInfo& m : type.Members()) {
+        if (Carried(m, options)) out[std::string(m.name)] = WriteMember(m, record, options);
+    }
+    return out;
+}
+
+// --- reading ----------------------------------------------------------------------------------
+
+std::string TypeName(const Json& j) {
+    if (j.is_number_float()) return "a decimal number";
+    if (j.is_number()) return "an integer";
+    return std::string(j.is_object() ? "an object" : j.is_array() ? "an array" : j.is_string() ? "a text"
+                       : j.is_boolean() ? "a boolean" : "null");
+}
+
+std::string Mismatch(std::string_view expected, const Json& found) {
+    return "expected " + std::string(expected) + ", found " + TypeName(found);
+}
+
+std::optional<std::int32_t> ToInt32(const Json& j) {
+    if (j.is_number_unsigned()) {
+        const auto v = j.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) return std::nullopt;
+        return static_cast<std::int32_t>(v);
+    }
+    if (j.is_number_integer()) {
+        const auto v = j.get<std::int64_t>();
+        if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+        return static_cast<std::int32_t>(v);
+    }
+    if (j.is_number_float()) {
+        // A whole number written with a fraction ("3.0") is still that number.
+        const double d = j.get<double>();
+        if (std::trunc(d) == d && d >= std::numeric_limits<std::int32_t>::min() &&
+            d <= std::numeric_limits<std::int32_t>::max()) {
+            return static_cast<std::int32_t>(d);
+        }
+    }
+    return std::nullopt;
+}
+
+// Each reader returns an error text naming the place below the member; empty when fine.
+std::string ReadRecord(const Json& j, const RecordType& type, void* record, const JsonOptions& options, int depth);
+
+std::string ReadInt(const Json& j, std::int32_t& out) {
+    if (auto v = ToInt32(j)) {
+        out = *v;
+        return {};
+    }
+    const bool whole = j.is_number_integer() || (j.is_number_float() && std::trunc(j.get<double>()) == j.get<double>());
+    return whole ? "number out of the 32-bit integer range" : Mismatch("an integer", j);
+}
+
+template <class T>
+std::string ReadElement(const Json& j, T& out) {
+    if constexpr (std::is_same_v<T, std::int32_t>) {
+        return ReadInt(j, out);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (!j.is_string()) return Mismatch("a text", j);
+        out = j.get<std::string>();
+        return {};
+    } else {
+        if (!j.is_boolean()) return Mismatch("a boolean", j);
+        out = j.get<bool>();
+        return {};
+    }
+}
+
+template <class Container>
+std::string ReadArray(const Json& j, std::optional<Container>& out) {
+    if (j.is_null()) {
+        out.reset();
+        return {};
+    }
+    if (!j.is_array()) return Mismatch("an array", j);
+    Container values;
+    values.reserve(j.size());
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        typename Container::value_type v{};
+        if (std::string e = ReadElement(j[i], v); !e.empty()) return "[" + std::to_string(i) + "]: " + e;
+        values.push_back(v);
+    }
+    out = std::move(values);
+    return {};
+}
+
+std::string ReadMember(const Json& j, const MemberInfo& m, void* record, const JsonOptions& options, int depth) {
+    switch (m.kind) {
+        case MemberKind::Int32: return ReadInt(j, m.Value<std::int32_t>(record));
+        case MemberKind::Single: {
+            const auto f = FloatFromJson(j);
+            if (!f) return Mismatch("a number", j);
+            m.Value<float>(record) = *f;
+            return {};
+        }
+        case MemberKind::Boolean:
+            if (!j.is_boolean()) return Mismatch("a boolean", j);
+            m.Value<bool>(record) = j.get<bool>();
+            return {};
+        case MemberKind::String:
+            if (j.is_null()) {
+                m.Value<NullableString>(record).reset();
+                return {};
+            }
+            if (!j.is_string()) return Mismatch("a text", j);
+            m.Value<NullableString>(record) = j.get<std::string>();
+            return {};
+        case MemberKind::Enum: {
+            std::int32_t v = 0;
+            if (std::string e = ReadInt(j, v); !e.empty()) return e;
+            m.SetEnum(record, v);
+            return {};
+        }
+        case MemberKind::Record: {
+            if (j.is_null()) {
+                m.SetNull(record);
+                return {};
+            }
+            if (!j.is_object()) return Mismatch("an object", j);
+            void* nested = m.Get(record);
+            if (!nested) nested = m.Emplace(record);
+            return ReadRecord(j, m.recordType(), nested, options, depth + 1);
+        }
+        case MemberKind::RecordList:
+        case MemberKind::EnumList: {
+            if (j.is_null()) {
+                m.SetNull(record);
+                return {};
+            }
+            if (!j.is_array()) return Mismatch("an array", j);
+            m.Emplace(record);  // a fresh empty list
+            m.ListResize(record, j.size());
+            for (std::size_t i = 0; i < j.size(); ++i) {
+                std::string e;
+                if (m.kind == MemberKind::EnumList) {
+                    std::int32_t v = 0;
+                    e = ReadInt(j[i], v);
+                    if (e.empty()) m.SetEnumAt(record, i, v);
+                } else if (!j[i].is_object()) {
+                    e = Mismatch("an object", j[i]);
+                } else {
+                    e = ReadRecord(j[i], m.recordType(), m.ListAt(record, i), options, depth + 1);
+                }
+                if (!e.empty()) return "[" + std::to_string(i) + "]" + (e.front() == '.' || e.front() == '[' ? "" : ": ") + e;
+            }
+            return {};
+        }
+        case MemberKind::Int32List: return ReadArray(j, m.Value<std::optional<List<std::int32_t>>>(record));
+        case MemberKind::StringList: return ReadArray(j, m.Value<std::optional<List<std::string>>>(record));
+        case MemberKind::BooleanArray: return ReadArray(j, m.Value<std::optional<std::vector<bool>>>(record));
+        case MemberKind::Int32Array: return ReadArray(j, m.Value<std::optional<std::vector<std::int32_t>>>(record));
+        case MemberKind::StringArrayList: return ReadArray(j, m.Value<std::optional<ArrayList>>(record));
+        case MemberKind::Int32BooleanDictionary: {
+            auto& d = m.Value<std::optional<Dictionary<std::int32_t, bool>>>(record);
+            if (j.is_null()) {
+                d.reset();
+                return {};
+            }
+            if (!j.is_object()) return Mismatch("an object", j);
+            Dictionary<std::int32_t, bool> values;
+            for (const auto& [key, value] : j.items()) {
+                std::int32_t k = 0;
+                const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), k);
+                if (ec != std::errc() || end != key.data() + key.size()) return "key \"" + key + "\" is not an integer";
+                if (!value.is_boolean()) return "[" + key + "]: " + Mismatch("a boolean", value);
+                if (!values.Add(k, value.get<bool>())) return "key " + key + " appears twice";
+            }
+            d = std::move(values);
+            return {};
+        }
+    }
+    return "unknown member kind";
+}
+
+std::string ReadRecord(const Json& j, const RecordType& type, void* record, const JsonOptions& options, int depth) {
+    if (depth > kMaxDepth) return "records nested too deeply";
+    for (const auto& [key, value] : j.items()) {
+        const MemberInfo* m = type.Find(key);
+        if (!m || !Carried(*m, options)) continue;  // unknown members are ignored
+        if (std::string e = ReadMember(value, *m, record, options, depth); !e.empty()) {
+            return "." + key + (e.front() == '.' || e.front() == '[' ? "" : ": ") + e;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+Outcome<OrderedJson> ParseJson(std::string_view text) {
+    bool tooDeep = false;
+    try {
+        Json j = Json::parse(text, [&](int depth, Json::parse_event_t, Json&) {
+            if (depth > kMaxDepth) tooDeep = true;
+            return !tooDeep;
+        });
+        if (tooDeep) return Outcome<OrderedJson>::Fail("JSON nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        return j;
+    } catch (const Json::exception& e) {
+        return Outcome<OrderedJson>::Fail(std::string("malformed JSON: ") + e.what());
+    }
+}
+
+std::string DumpJson(const OrderedJson& value, bool prettyPrint) {
+    return value.dump(prettyPrint ? 4 : -1, ' ', false, Json::error_handler_t::replace);
+}
+
+OrderedJson JsonUtility::ToJsonValue(const RecordType& type, const void* record, const JsonOptions& options) {
+    return WriteRecord(type, record, options);
+}
+
+IoResult JsonUtility::FromJsonValue(const OrderedJson& json, const RecordType& type, void* record,
+                                    const JsonOptions& options) {
+    if (!json.is_object()) return IoResult::Fail(std::string(type.Name()) + ": " + Mismatch("an object", json));
+    if (std::string e = ReadRecord(json, type, record, options, 0); !e.empty()) {
+        return IoResult::Fail(std::string(type.Name()) + e);
+    }
+    return IoResult::Ok();
+}
+
+}  // namespace engine::io

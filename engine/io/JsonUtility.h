@@ -1,0 +1,82 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/io/Outcome.h"
+#include "engine/io/Record.h"
+#include "engine/io/Storage.h"
+
+namespace engine::io {
+
+/// Free JSON with members kept in insertion order ("curve_json", "skarrow_json", answers of web
+/// endpoints). Callers use nlohmann's API on it directly; ParseJson and DumpJson are the
+/// exception-free ways in and out.
+using OrderedJson = nlohmann::ordered_json;
+
+/// Parses any JSON text. Fails on malformed text and on nesting deeper than 256 levels.
+Outcome<OrderedJson> ParseJson(std::string_view text);
+/// Compact text (or indented by four spaces); text that is not valid UTF-8 gets U+FFFD.
+std::string DumpJson(const OrderedJson& value, bool prettyPrint = false);
+
+/// How records map to JSON.
+struct JsonOptions {
+    bool prettyPrint = false;  ///< Indented by four spaces.
+    /// Off (the game's plain-record JSON): public members only; dictionaries and the ArrayList
+    /// are neither written nor read; a null text is written "", a null list [], a null nested
+    /// record {} (it reads back as a default record). On (the save inspector): every member,
+    /// private ones too, with nulls as null and a dictionary as an object keyed by its integers.
+    bool allMembers = false;
+};
+
+/// Plain records (described once in Record.h) to and from JSON: members in declared order,
+/// enums as their integers, nested records as objects, lists and arrays as arrays. Reading
+/// fills the members the text names, ignores unknown ones, leaves absent ones as they were, and
+/// reports malformed text and values of the wrong JSON type as errors. Nothing throws.
+class JsonUtility {
+public:
+    template <class T>
+    static std::string ToJson(const T& record, JsonOptions options = {}) {
+        return DumpJson(ToJsonValue(RecordTypeOf<T>(), &record, options), options.prettyPrint);
+    }
+
+    /// A default T filled from the text.
+    template <class T>
+    static Outcome<T> FromJson(std::string_view text, JsonOptions options = {}) {
+        T record{};
+        if (IoResult r = FromJsonOverwrite(text, record, options); !r) return Outcome<T>::Fail(std::move(r.error));
+        return record;
+    }
+
+    /// Fills `record` from the text; on an error the record is left unchanged.
+    template <class T>
+    static IoResult FromJsonOverwrite(std::string_view text, T& record, JsonOptions options = {}) {
+        auto json = ParseJson(text);
+        if (!json) return IoResult::Fail(json.error());
+        T filled = record;
+        IoResult r = FromJsonValue(*json, RecordTypeOf<T>(), &filled, options);
+        if (r) record = std::move(filled);
+        return r;
+    }
+
+    /// A copy made by writing the plain-record JSON and reading it into a default T: public
+    /// members, nested records and lists survive; dictionaries and private members come back
+    /// as T's constructor makes them, nulls as empty values.
+    template <class T>
+    static T DeepCopy(const T& record) {
+        T copy{};
+        FromJsonValue(ToJsonValue(RecordTypeOf<T>(), &record, {}), RecordTypeOf<T>(), &copy, {});
+        return copy;
+    }
+
+    /// The record at `record` (of `type`) as a JSON object.
+    static OrderedJson ToJsonValue(const RecordType& type, const void* record, const JsonOptions& options);
+    /// Fills the record at `record` (of `type`) from a JSON object; may leave it half filled on
+    /// an error (the templates above copy first).
+    static IoResult FromJsonValue(const OrderedJson& json, const RecordType& type, void* record,
+                                  const JsonOptions& options);
+};
+
+}  // namespace engine::io
