@@ -2,6 +2,7 @@
 
 #include "engine/io/nrbf/Nrbf.h"
 #include "game/foundation/Save.h"
+#include "game/foundation/ScriptableHeroSkinParams.h"
 #include "tests/game/foundation/SaveSamples.h"
 
 TEST(Save, NewRecordHasTheConstructorDefaults) {
@@ -149,13 +150,15 @@ TEST(PerkDataSave, OpensOnceAtItsLevel) {
 }
 
 TEST(HeroSkinData, PerksComeFromTheLoader) {
+    // The skin assets install a loader when the game library is linked; start without one.
+    HeroSkinData::SetPerkLoader(nullptr);
     EXPECT_TRUE(HeroSkinData(3).Perks->empty());
     HeroSkinData::SetPerkLoader([](int id) {
         return std::vector<PerkDataSave>{PerkDataSave(PerkTypeEnum::EXSTRA_HP, float(id), 1),
                                          PerkDataSave(PerkTypeEnum::LUCK, 2, 4)};
     });
     const HeroSkinData skin(3);
-    HeroSkinData::SetPerkLoader(nullptr);
+    ScriptableHeroSkinParams::RegisterPerkLoader();
     EXPECT_EQ(skin.Id, 3);
     EXPECT_EQ(skin.Level, 1);
     EXPECT_FALSE(skin.Open);
