@@ -15,6 +15,11 @@ public:
     /// Both dictionaries with their levels, none sent yet.
     AppFlyerSendEventLevelArchiveSave();
 
+    /// Whether the milestone of campaign `level` may be sent now, in the order 2, 7, 14, 55, 145:
+    /// true once per milestone, and only after the one before it was sent; marks it sent then.
+    /// Reads the first dictionary only.
+    bool CheckCanSend(int level);
+
     bool operator==(const AppFlyerSendEventLevelArchiveSave&) const = default;
 
     static void Describe(engine::io::RecordInfo<AppFlyerSendEventLevelArchiveSave>& r) {
