@@ -84,6 +84,12 @@ TEST_F(FoundationTest, DamageUpgradePriceDependsOnlyOnTheLevel) {
         EXPECT_EQ(gc_->_saveGame.currCostUpdata, price);
         EXPECT_EQ(gc_->_saveGame.lastCostUpdata, previous);
     }
+    // A damage level below 1 (a damaged save) has no entry before the table: priced as level 1.
+    engine::LogCapture log;
+    gc_->heroDamageLevel = 0;
+    EXPECT_EQ(StaticSetting::GetCostUpgradeNewHpSystem(), "700");
+    EXPECT_EQ(gc_->LastCostUpdate, "0");
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "priced as 1"), 1);
 }
 
 TEST(BalanceFormulas, LobbyUpgradePrices) {
