@@ -1,0 +1,62 @@
+#pragma once
+// A described record kept whole in one file of the data folder in the binary formatter layout.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/io/Record.h"
+#include "engine/io/Storage.h"
+#include "engine/io/nrbf/Nrbf.h"
+
+namespace engine::io::nrbf {
+
+/// How reading a record file went.
+enum class FileOutcome : std::uint8_t {
+    Loaded,   ///< The file was there and held the record.
+    Missing,  ///< No such file.
+    Damaged,  ///< The file was there but unreadable, damaged, too large or of another class; it has
+              ///< been moved aside as name + ".bad" (replacing an older one) and a warning logged.
+};
+
+/// Outcome of ReadRecordFile.
+struct FileReadStatus {
+    FileOutcome outcome = FileOutcome::Missing;
+    std::string error;  ///< Why the file was damaged; empty otherwise.
+};
+
+/// Name a damaged file is moved to.
+std::string DamagedFileName(std::string_view name);
+
+/// Reads file `name` of the data folder into `record` (default-constructed by the caller). On
+/// anything but Loaded the record may be partly overwritten: callers start again from a new one.
+FileReadStatus ReadRecordFile(std::string_view name, const RecordType& type, void* record,
+                              const ReadOptions& options = {});
+
+/// Writes the whole record to file `name` atomically (see Storage): on failure the previous file
+/// stays as it was.
+IoResult WriteRecordFile(std::string_view name, const RecordType& type, const void* record,
+                         const WriteOptions& options = {});
+
+/// A record read from a file, or why there is none.
+template <class T>
+struct FileRead {
+    std::optional<T> record;  ///< Set when Loaded.
+    FileReadStatus status;
+};
+
+template <class T>
+FileRead<T> ReadRecordFile(std::string_view name, const ReadOptions& options = {}) {
+    FileRead<T> result;
+    T record{};
+    result.status = ReadRecordFile(name, RecordTypeOf<T>(), &record, options);
+    if (result.status.outcome == FileOutcome::Loaded) result.record.emplace(std::move(record));
+    return result;
+}
+
+template <class T>
+IoResult WriteRecordFile(std::string_view name, const T& record, const WriteOptions& options = {}) {
+    return WriteRecordFile(name, RecordTypeOf<T>(), &record, options);
+}
+
+}  // namespace engine::io::nrbf

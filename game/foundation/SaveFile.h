@@ -1,0 +1,32 @@
+#pragma once
+#include <optional>
+#include <string_view>
+
+#include "engine/io/Storage.h"
+#include "engine/io/nrbf/RecordFile.h"
+#include "game/foundation/Save.h"
+
+/// The save file "sniper_relase" in the data folder: the whole `Save` graph in the binary
+/// formatter layout, rewritten whole (and atomically) on every write. The arcade's file uses the
+/// same assembly name through ReadOptions()/WriteOptions().
+class SaveFile {
+public:
+    static constexpr std::string_view FileName = "sniper_relase";
+    /// Where a damaged save is kept for inspection (the last one only).
+    static constexpr std::string_view DamagedFileName = "sniper_relase.bad";
+    /// The assembly our record classes are announced in, in both save files.
+    static constexpr std::string_view AssemblyName = engine::io::nrbf::kDefaultAssembly;
+
+    /// The save, or a new record with the constructor defaults when the file is missing or
+    /// damaged (a damaged file is moved aside with a warning). Nothing is written.
+    static Save Load();
+    /// The save when the file is there and readable; nothing when missing or damaged.
+    static std::optional<Save> TryLoad();
+    /// Whether the file exists.
+    static bool Exists() { return engine::io::Storage::Exists(FileName); }
+    /// Writes the whole record; on failure (logged) the previous file stays intact.
+    static engine::io::IoResult Write(const Save& save);
+
+    static engine::io::nrbf::ReadOptions ReadOptions() { return {.assemblyName = AssemblyName}; }
+    static engine::io::nrbf::WriteOptions WriteOptions() { return {.assemblyName = AssemblyName}; }
+};

@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/core/ClassInfo.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/foundation/Save.h"
+
+/// The arcade scene controller. For now only what the campaign code reads of it.
+class ArcadeGameController : public engine::Component {
+public:
+    /// The latest created controller (set in Awake).
+    static inline engine::Ref<ArcadeGameController> Instance;
+
+    Save saveMainGame;  ///< The campaign save as read when the arcade scene started.
+
+    void Awake() override;
+
+    static void Bind(engine::ClassInfo<ArcadeGameController>&) {}
+};

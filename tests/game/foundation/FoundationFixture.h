@@ -1,0 +1,105 @@
+#pragma once
+// A level controller over a fresh save, skin and rifle assets in a scratch content folder, and
+// scratch data and prefs: what the foundation's formulas and builders read.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/Storage.h"
+#include "game/campaign/GameController.h"
+#include "game/foundation/HeroRiffleData.h"
+#include "game/foundation/HeroSkinData.h"
+#include "game/foundation/setting/StaticSetting.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/attribution/Attribution.h"
+
+class FoundationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        log_.emplace();  // the formulas' debug lines stay out of the test output
+        root_ = std::filesystem::temp_directory_path() /
+                ("foundation_test_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_ / "data");
+        engine::io::Storage::SetDataFolder(root_ / "data");
+        engine::io::Prefs::Reload();
+        engine::io::Prefs::DeleteAll();
+
+        // Skin 1: 90 hit points and 5 per level; rifle 1: the base statistics; rifle 2: stability 0.625.
+        WriteAsset("ScriptableObjects/HeroSkin/HeroSkin_1",
+                   R"({"class": "ScriptableHeroSkinParams", "fields": {"Id": 1, "StartHP": 90, "HpPerLevel": 5,
+                       "CardTypeNeedToUpgrade": 1,
+                       "Perks": [{"PerkType": 7, "StartValue": 10, "OnLevelOpening": 3}]}})");
+        WriteAsset("ScriptableObjects/riffle/HeroRiffle_1",
+                   R"({"class": "ScriptableHeroRiffleParams", "fields": {"Id": 1, "StartDamage": 80, "Bullet": 3,
+                       "StartCrit": 30, "StartStability": 0.25}})");
+        WriteAsset("ScriptableObjects/riffle/HeroRiffle_2",
+                   R"({"class": "ScriptableHeroRiffleParams", "fields": {"Id": 2, "StartDamage": 100, "Bullet": 4,
+                       "StartCrit": 20, "StartStability": 0.625}})");
+        for (int id = 2; id <= 12; ++id) {
+            WriteAsset("ScriptableObjects/HeroSkin/HeroSkin_" + std::to_string(id),
+                       R"({"class": "ScriptableHeroSkinParams", "fields": {"Id": )" + std::to_string(id) +
+                           R"(, "StartHP": 100}})");
+            if (id > 2)
+                WriteAsset("ScriptableObjects/riffle/HeroRiffle_" + std::to_string(id),
+                           R"({"class": "ScriptableHeroRiffleParams", "fields": {"Id": )" + std::to_string(id) + "}}");
+        }
+        engine::Resources::SetContentRoot(root_ / "content");
+        engine::World::Reset();
+        StaticSetting::scriptableHeroRiffleParams.reset();
+
+        analytics_ = std::make_shared<platform::RecordingAnalytics>(platform::RecordingAnalyticsSettings{false});
+        platform::Analytics::SetService(analytics_);
+        attribution_ = std::make_shared<platform::RecordingAttribution>();
+        platform::Attribution::SetService(attribution_);
+
+        gc_ = engine::GameObject::Create("GameController")->AddComponent<GameController>();
+        // What the level controller's load builds for a new record: skins and rifles 1 to 12,
+        // skin 1 and rifle 1 owned.
+        Save& save = gc_->_saveGame;
+        for (int id = 1; id <= 12; ++id) {
+            HeroSkinData skin(id);
+            skin.Open = id == 1;
+            save.HeroSkinsData->push_back(skin);
+            HeroRiffleData rifle(id);
+            rifle.Open = id == 1;
+            save.HeroRifflesData->push_back(rifle);
+        }
+    }
+
+    void TearDown() override {
+        platform::Analytics::SetService(nullptr);
+        platform::Attribution::SetService(nullptr);
+        engine::World::Reset();
+        StaticSetting::scriptableHeroRiffleParams.reset();
+        engine::Resources::SetContentRoot(std::filesystem::path(SNIPER_SOURCE_DIR) / "content");
+        engine::io::Prefs::DeleteAll();
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+        log_.reset();
+    }
+
+    void WriteAsset(const std::string& resourcePath, const std::string& json) {
+        const auto file = root_ / "content" / "resources" / (resourcePath + ".asset.json");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << json;
+    }
+
+    HeroSkinData& Skin(int id) { return (*gc_->_saveGame.HeroSkinsData)[static_cast<std::size_t>(id - 1)]; }
+    HeroRiffleData& Rifle(int id) { return (*gc_->_saveGame.HeroRifflesData)[static_cast<std::size_t>(id - 1)]; }
+
+    std::optional<engine::LogCapture> log_;
+    std::filesystem::path root_;
+    GameController* gc_ = nullptr;
+    std::shared_ptr<platform::RecordingAnalytics> analytics_;
+    std::shared_ptr<platform::RecordingAttribution> attribution_;
+};
