@@ -1,5 +1,7 @@
 #include "platform/analytics/Analytics.h"
 
+#include "platform/ServiceSlot.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -9,24 +11,11 @@
 
 namespace platform {
 
-namespace {
-std::shared_ptr<Analytics>& CurrentService() {
-    static std::shared_ptr<Analytics> service;
-    return service;
-}
-}  // namespace
+using Slot = ServiceSlot<Analytics, RecordingAnalytics>;
 
-RecordingAnalytics& DefaultAnalyticsRecorder() {
-    static RecordingAnalytics recorder;
-    return recorder;
-}
-
-Analytics& Analytics::Service() {
-    auto& service = CurrentService();
-    return service ? *service : DefaultAnalyticsRecorder();
-}
-
-void Analytics::SetService(std::shared_ptr<Analytics> service) { CurrentService() = std::move(service); }
+RecordingAnalytics& DefaultAnalyticsRecorder() { return Slot::Fallback(); }
+Analytics& Analytics::Service() { return Slot::Get(); }
+void Analytics::SetService(std::shared_ptr<Analytics> service) { Slot::Set(std::move(service)); }
 
 RecordingAnalytics::RecordingAnalytics(RecordingAnalyticsSettings settings) : _settings(std::move(settings)) {}
 

@@ -1,25 +1,14 @@
 #include "platform/attribution/Attribution.h"
 
+#include "platform/ServiceSlot.h"
+
 namespace platform {
 
-namespace {
-std::shared_ptr<Attribution>& CurrentService() {
-    static std::shared_ptr<Attribution> service;
-    return service;
-}
-}  // namespace
+using Slot = ServiceSlot<Attribution, RecordingAttribution>;
 
-RecordingAttribution& DefaultAttributionRecorder() {
-    static RecordingAttribution recorder;
-    return recorder;
-}
-
-Attribution& Attribution::Service() {
-    auto& service = CurrentService();
-    return service ? *service : DefaultAttributionRecorder();
-}
-
-void Attribution::SetService(std::shared_ptr<Attribution> service) { CurrentService() = std::move(service); }
+RecordingAttribution& DefaultAttributionRecorder() { return Slot::Fallback(); }
+Attribution& Attribution::Service() { return Slot::Get(); }
+void Attribution::SetService(std::shared_ptr<Attribution> service) { Slot::Set(std::move(service)); }
 
 void RecordingAttribution::SendCustomEvent(std::string_view name, const AttributionParameters& parameters) {
     _events.push_back({std::string(name), parameters});
