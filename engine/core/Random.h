@@ -18,12 +18,14 @@ public:
         bool operator==(const State&) const = default;
     };
 
-    /// Reseeds the generator from a 32-bit seed.
+    /// Reseeds the generator from a 32-bit seed. Before any call the state is that of seed 0.
     static void InitState(int seed);
     static State state();
+    /// Restores a state read with state(). The all-zero state cannot run, so it reads as seed 0.
     static void setState(State s);
 
-    /// Integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
+    /// Integer in [minInclusive, maxExclusive), uniform; minInclusive, with no draw, when the range is
+    /// empty (maxExclusive <= minInclusive).
     static int Range(int minInclusive, int maxExclusive);
     /// Float in [minInclusive, maxInclusive], both ends reachable.
     static float Range(float minInclusive, float maxInclusive);
@@ -37,6 +39,19 @@ public:
     static Vector3 onUnitSphere();
     /// Uniformly distributed rotation.
     static Quaternion rotation();
+
+    /// Seeds the generator for the lifetime of the scope and puts the previous state back on exit,
+    /// so replayable set-up draws leave the rest of the game's sequence untouched.
+    class SeedScope {
+    public:
+        explicit SeedScope(int seed) : saved_(state()) { InitState(seed); }
+        ~SeedScope() { setState(saved_); }
+        SeedScope(const SeedScope&) = delete;
+        SeedScope& operator=(const SeedScope&) = delete;
+
+    private:
+        State saved_;
+    };
 };
 
 }  // namespace engine

@@ -29,7 +29,7 @@ struct HttpRequest::Job {
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     /// Hands the outcome to the main thread; dropped if the request is gone or already done.
-    static void Deliver(std::weak_ptr<HttpRequest> owner, Outcome outcome) {
+    static void Deliver(std::weak_ptr<HttpRequest> owner, Completion outcome) {
         MainThreadQueue::Post([owner = std::move(owner), outcome = std::move(outcome)]() mutable {
             if (auto request = owner.lock()) request->Complete(std::move(outcome));
         });
@@ -63,8 +63,8 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
     return n;
 }
 
-HttpRequest::Outcome Finish(HttpRequest::Job& job, CURL* easy, CURLcode code) {
-    HttpRequest::Outcome outcome;
+HttpRequest::Completion Finish(HttpRequest::Job& job, CURL* easy, CURLcode code) {
+    HttpRequest::Completion outcome;
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     outcome.responseCode = status;
@@ -103,19 +103,25 @@ public:
     }
 
     void Start(Job job) {
+        if (!multi_) {
+            HttpRequest::Job::Deliver(job->owner, {HttpResult::ConnectionError, 0, "HTTP is not available", {}});
+            return;
+        }
         std::lock_guard lock(mutex_);
         incoming_.push_back(std::move(job));
         curl_multi_wakeup(multi_);
     }
 
-    void Wake() { curl_multi_wakeup(multi_); }
+    void Wake() {
+        if (multi_) curl_multi_wakeup(multi_);
+    }
 
 private:
     Client() {
         MainThreadQueue::Pending();  // the queue must outlive this worker, which posts to it
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi_ = curl_multi_init();
-        thread_ = std::thread([this] { Run(); });
+        if (multi_) thread_ = std::thread([this] { Run(); });
     }
 
     ~Client() {
@@ -123,9 +129,11 @@ private:
             std::lock_guard lock(mutex_);
             stopping_ = true;
         }
-        curl_multi_wakeup(multi_);
-        thread_.join();
-        curl_multi_cleanup(multi_);
+        if (multi_) {
+            curl_multi_wakeup(multi_);
+            thread_.join();
+            curl_multi_cleanup(multi_);
+        }
         curl_global_cleanup();
     }
 
@@ -269,7 +277,7 @@ void HttpRequest::OnCompleted(std::function<void(const HttpRequest&)> fn) {
     onCompleted_ = std::move(fn);
 }
 
-void HttpRequest::Complete(Outcome outcome) {
+void HttpRequest::Complete(Completion outcome) {
     if (isDone()) return;
     result_ = outcome.result;
     responseCode_ = outcome.responseCode;

@@ -54,7 +54,7 @@ public:
     const std::string& url() const { return url_; }
 
     /// What the worker hands over; internal.
-    struct Outcome {
+    struct Completion {
         HttpResult result = HttpResult::ConnectionError;
         long responseCode = 0;
         std::string error;
@@ -65,7 +65,7 @@ public:
 
 private:
     HttpRequest(std::string url, HttpSettings settings);
-    void Complete(Outcome outcome);
+    void Complete(Completion outcome);
 
     std::string url_;
     HttpSettings settings_;

@@ -38,7 +38,9 @@ Store& TheStore() {
 
 std::optional<Value> ParseEntry(const Json& entry) {
     if (!entry.is_object() || entry.size() != 1) return std::nullopt;
-    const auto& [tag, value] = *entry.items().begin();
+    const auto first = entry.begin();
+    const std::string& tag = first.key();
+    const Json& value = first.value();
     if (tag == "int") {
         if (value.is_number_unsigned()) {
             if (value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;

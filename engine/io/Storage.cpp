@@ -160,7 +160,9 @@ IoResult Storage::WriteBytes(std::string_view name, std::span<const std::uint8_t
     std::filesystem::create_directories(folder, ec);
     if (ec) return IoResult::Fail("could not create folder " + folder.string() + ": " + ec.message());
 
-    std::string temp = (folder / ("." + std::string(name) + ".tmp-XXXXXX")).string();
+    std::string tempName = ".";
+    tempName.append(name).append(".tmp-XXXXXX");
+    std::string temp = (folder / tempName).string();
     int fd = mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return IoResult::Fail(Describe("could not create a temporary file in", folder, errno));
 

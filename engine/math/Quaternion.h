@@ -36,17 +36,31 @@ struct Quaternion {
     static constexpr float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
     static Quaternion Inverse(Quaternion q);
     /// Rotation whose forward (+z) points along `forward` and whose up is as close to `up` as possible;
-    /// identity when `forward` is (nearly) zero.
+    /// identity when `forward` is (nearly) zero. When `forward` is parallel to `up` the result is the
+    /// shortest turn from +z to `forward` (looking straight up pitches back, keeping the yaw at 0).
     static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
+    /// Shortest rotation taking direction `from` to direction `to`; identity when either is (nearly) zero.
     static Quaternion FromToRotation(Vector3 from, Vector3 to);
-    /// Angle in degrees between two rotations.
+    /// Angle in degrees between two unit rotations: 2 acos(min(|dot|, 1)); 0 when |dot| > 0.999999.
     static float Angle(Quaternion a, Quaternion b);
     /// Normalised linear interpolation, t clamped to [0, 1], along the shorter arc.
     static Quaternion Lerp(Quaternion a, Quaternion b, float t);
     /// Spherical interpolation, t clamped to [0, 1], along the shorter arc.
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
-    /// Rotates `from` toward `to` by at most `maxDegrees`, never past it.
+    /// Rotates `from` toward `to` by at most `maxDegrees`, never past it: Slerp by min(1, max / angle);
+    /// `to` itself when the angle is 0. A negative maximum turns away.
     static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
+
+    /// Lerp without the clamp on t (t outside [0, 1] extrapolates).
+    static Quaternion LerpUnclamped(Quaternion a, Quaternion b, float t);
+    /// Slerp without the clamp on t (t outside [0, 1] extrapolates).
+    static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
+    /// The rotation as an angle in degrees, [0, 360), about a unit axis (right() for identity).
+    void ToAngleAxis(float& degrees, Vector3& axis) const;
+    /// The rotated +z, +y and +x axes.
+    constexpr Vector3 forward() const { return *this * Vector3::forward(); }
+    constexpr Vector3 up() const { return *this * Vector3::up(); }
+    constexpr Vector3 right() const { return *this * Vector3::right(); }
 };
 
 }  // namespace engine

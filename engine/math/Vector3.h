@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -43,24 +44,42 @@ struct Vector3 {
     static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
     static Vector3 Normalize(Vector3 v) { return v.normalized(); }
-    /// Unsigned angle in degrees, 0 when either vector is (nearly) zero.
+    /// Unsigned angle in degrees: arccos of the clamped normalised dot; 0 when |from| × |to| < 1e-15.
     static float Angle(Vector3 from, Vector3 to);
     /// Signed angle in degrees from `from` to `to` about `axis` (left-handed: clockwise looking down the axis is positive).
+    /// Negative when Cross(from, to) points against `axis`; positive when perpendicular to it.
     static float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
     /// Linear interpolation with t clamped to [0, 1].
     static Vector3 Lerp(Vector3 a, Vector3 b, float t);
+    /// Lerp for any t.
     static Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t);
     /// Moves `current` toward `target` by at most `maxDelta`, never past it.
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta);
+    /// `v` projected on the line along `onNormal`; zero when the normal is (nearly) zero.
     static Vector3 Project(Vector3 v, Vector3 onNormal);
     /// `v` with its component along `planeNormal` removed; `v` unchanged when the normal is (nearly) zero.
     static Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal);
+    /// `v` shortened to at most `maxLength`.
     static Vector3 ClampMagnitude(Vector3 v, float maxLength);
+    /// Component-wise minimum / maximum.
     static Vector3 Min(Vector3 a, Vector3 b);
     static Vector3 Max(Vector3 a, Vector3 b);
     /// Rotates `current` toward `target` by at most `maxRadians` in angle and `maxMagnitudeDelta` in length.
     static Vector3 RotateTowards(Vector3 current, Vector3 target, float maxRadians, float maxMagnitudeDelta);
+    /// `direction` mirrored about the plane across the unit `normal`.
     static Vector3 Reflect(Vector3 direction, Vector3 normal);
+
+    /// Spherical interpolation of direction and linear interpolation of length, t clamped to [0, 1].
+    static Vector3 Slerp(Vector3 a, Vector3 b, float t);
+    static Vector3 SlerpUnclamped(Vector3 a, Vector3 b, float t);
+    /// Critically damped spring toward `target` (see Mathf::SmoothDamp); `velocity` is the caller's
+    /// state in units per second, `deltaTime` the frame time in seconds.
+    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
+                              float deltaTime, float maxSpeed = std::numeric_limits<float>::infinity());
+    /// True when the squared distance between the two is below 1e-10.
+    static constexpr bool Approximately(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < 1e-10f; }
+    /// The game's "is the zero vector" test: squared length below 1e-10.
+    static constexpr bool ApproximatelyZero(Vector3 v) { return v.sqrMagnitude() < 1e-10f; }
 };
 
 constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }

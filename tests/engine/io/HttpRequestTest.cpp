@@ -155,6 +155,18 @@ TEST_F(HttpRequestTest, AbortEndsTheRequestAtOnce) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(HttpRequestTest, DroppedRequestIsCancelledQuietly) {
+    bool called = false;
+    {
+        auto request = HttpRequest::Get(Url("/stall"), settings_);
+        request->OnCompleted([&](const HttpRequest&) { called = true; });
+        WaitUntilStalled();
+    }
+    std::this_thread::sleep_for(50ms);
+    MainThreadQueue::Drain();
+    EXPECT_FALSE(called);
+}
+
 TEST_F(HttpRequestTest, RefusedRequestsFailWithoutTraffic) {
     struct Case { std::string url; bool allowPlainHttp; NetworkReachability reach; std::string_view error; };
     for (const auto& c : {Case{Url("/ok"), false, NetworkReachability::ReachableViaLocalAreaNetwork, "Insecure connection not allowed"},

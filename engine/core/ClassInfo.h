@@ -1,0 +1,532 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+// Named fields and methods of engine classes.
+//
+// Each component (or data asset, or plain nested struct) class lists what content may set and
+// what may be called by name in one static function:
+//
+//     void WaveManager::Bind(ClassInfo<WaveManager>& c) {
+//         c.Field("typeWave", &WaveManager::typeWave);
+//         c.Method("TurnOnPack", &WaveManager::TurnOnPack);
+//     }
+//     ENGINE_REGISTER_CLASS(WaveManager)   // in WaveManager.cpp
+//
+// A derived class starts its Bind with c.Base<Human>() to inherit the base's fields and methods.
+//
+// JSON shapes of field values (what ReadJson accepts; WriteJson writes the first form):
+//   bool            true / false (also 0 / 1)
+//   int, enum       integer number (an enum is stored as its integer value)
+//   float           number
+//   std::string     string
+//   Vector2         [x, y]        or {"x": .., "y": ..}
+//   Vector3         [x, y, z]     or {"x": .., "y": .., "z": ..}
+//   Quaternion      [x, y, z, w]  or {"x": .., "y": .., "z": .., "w": ..} or {"euler": [x, y, z]}
+//   Ref<GameObject> {"ref": "Root/Child"} (object in the same file) or {"asset": "prebaf/x"} (template)
+//   Ref<Component>  {"ref": "Root/Child", "component": "Type"} or {"asset": "prebaf/x", "component": "Type"};
+//                   without "component", the first component on the object that is a T
+//   Ref<DataAsset>  {"asset": "ScriptableObjects/HeroSkin/HeroSkin_1"}; also Ref<TextAsset>
+//   any Ref         null: empty
+//   std::vector<E>  [e0, e1, ...] with each element in E's shape
+//   nested struct   {"field": value, ...} using the struct's own Bind
+// Other modules add kinds (Color, Rect, ...) by specialising engine::FieldCodec<T>.
+
+namespace engine {
+
+class GameObject;
+class Component;
+class DataAsset;
+template <class T>
+class ClassInfo;
+
+/// Argument of a call by name: none, int, float, string or an engine object (animation events,
+/// SendMessage). A method taking an argument gets that type's default when none or another type
+/// is passed (int <-> float convert).
+using MethodArg = std::variant<std::monostate, int, float, std::string, Object*>;
+
+/// Finds what a content file's references name while it is loaded. The content loader
+/// implements it; field readers call it.
+class ReferenceResolver {
+public:
+    virtual ~ReferenceResolver() = default;
+    /// Object at `path` ("Root/Child/Grandchild") within the file being read, or null.
+    virtual GameObject* ResolveObject(std::string_view path) = 0;
+    /// Asset at a resource path ("prebaf/x", "ScriptableObjects/..."): a template's root
+    /// GameObject, a DataAsset or a TextAsset; null when missing.
+    virtual Object* ResolveAsset(std::string_view resourcePath) = 0;
+};
+
+/// Maps objects of a source hierarchy to their clones (Instantiate); others map to themselves.
+class RefRemap {
+public:
+    virtual ~RefRemap() = default;
+    virtual Object* Map(Object* source) const = 0;
+};
+
+/// How values of type T are read from JSON, written to JSON and copied. Specialise for new kinds.
+/// Read returns an empty string on success, else the reason ("expected a number, got string").
+template <class T, class Enable = void>
+struct FieldCodec;
+
+/// Human-readable name of a field kind ("float", "Ref<Human>", "vector<int>") for messages.
+template <class T>
+std::string FieldKindName();
+
+/// One named editor field of a class, type-erased. `instance` points to the class's object
+/// (T*, passed as void*).
+struct FieldInfo {
+    std::string name;  ///< Name used in content files.
+    std::string kind;  ///< Kind name for messages, e.g. "Ref<Human>".
+    /// Sets the field from JSON; returns "" or the reason it was refused.
+    std::function<std::string(void* instance, const nlohmann::json& value, ReferenceResolver& resolver)> read;
+    /// The field's value as JSON (references as {"ref": path} / {"asset": name}).
+    std::function<nlohmann::json(const void* instance)> write;
+    /// Copies the field from `src` to `dst`, mapping references through `remap`.
+    std::function<void(const void* src, void* dst, const RefRemap& remap)> copy;
+};
+
+/// One method callable by name (delayed calls, messages, animation events), type-erased.
+struct MethodInfo {
+    enum class Arg { None, Int, Float, String, Object, Bool };
+    std::string name;
+    Arg arg = Arg::None;  ///< The parameter the method takes.
+    std::function<void(void* instance, const MethodArg& arg)> call;
+};
+
+/// Class description: name, factory, fields and methods. Built once per class by its Bind.
+class ClassInfoBase {
+public:
+    virtual ~ClassInfoBase() = default;
+
+    /// Registered name (the class name without namespace), as content files name the type.
+    const std::string& name() const { return name_; }
+    std::span<const FieldInfo> fields() const { return fields_; }
+    std::span<const MethodInfo> methods() const { return methods_; }
+    const FieldInfo* FindField(std::string_view name) const;
+    /// The method of that name; when overloads exist the first registered.
+    const MethodInfo* FindMethod(std::string_view name) const;
+
+    /// True for classes derived from Component / DataAsset.
+    bool isComponent() const { return isComponent_; }
+    bool isDataAsset() const { return isDataAsset_; }
+    /// Whether the class can be created by name (concrete Object classes).
+    bool canCreate() const { return static_cast<bool>(factory_); }
+    /// A new default-constructed instance, or null when the class cannot be created.
+    std::unique_ptr<Object> Create() const { return factory_ ? factory_() : nullptr; }
+    /// `obj` viewed as this class (pointer to T as void*), or null when it is not one.
+    void* Cast(Object* obj) const { return obj && caster_ ? caster_(obj) : nullptr; }
+    const void* Cast(const Object* obj) const { return Cast(const_cast<Object*>(obj)); }
+    bool IsInstance(const Object* obj) const { return Cast(obj) != nullptr; }
+    /// Names of this class and its declared bases, most derived first.
+    const std::vector<std::string>& lineage() const { return lineage_; }
+
+    /// Sets fields from a JSON object {"field": value, ...}. Stops at the first refused value and
+    /// returns "field: reason"; an unknown field is refused ("unknown field 'x'") unless
+    /// `allowUnknown`. Returns "" on success.
+    std::string ReadFields(void* instance, const nlohmann::json& object, ReferenceResolver& resolver,
+                           bool allowUnknown = false) const;
+    /// As ReadFields on an engine object of this class (cast here); refused when it is not one.
+    std::string ReadFieldsOf(Object* obj, const nlohmann::json& object, ReferenceResolver& resolver,
+                             bool allowUnknown = false) const;
+    /// All fields as one JSON object.
+    nlohmann::json WriteFields(const void* instance) const;
+    /// As WriteFields on an engine object of this class; null JSON when it is not one.
+    nlohmann::json WriteFieldsOf(const Object* obj) const;
+    /// Copies every field from `src` to `dst` with references mapped.
+    void CopyFields(const void* src, void* dst, const RefRemap& remap) const;
+    /// Calls method `name` on `instance`; false when the class has no such method.
+    bool Call(void* instance, std::string_view name, const MethodArg& arg = {}) const;
+
+protected:
+    std::string name_;
+    std::vector<FieldInfo> fields_;
+    std::vector<MethodInfo> methods_;
+    std::vector<std::string> lineage_;
+    std::function<std::unique_ptr<Object>()> factory_;
+    std::function<void*(Object*)> caster_;
+    bool isComponent_ = false;
+    bool isDataAsset_ = false;
+};
+
+namespace detail {
+void AddClassToRegistry(std::type_index type, ClassInfoBase* info);
+const ClassInfoBase* FindClassByType(std::type_index type);
+std::string ShortTypeName(const std::type_info& type);
+bool IsComponentObject(const Object* obj);
+bool IsDataAssetObject(const Object* obj);
+
+template <class T, class = void>
+struct HasBind : std::false_type {};
+template <class T>
+struct HasBind<T, std::void_t<decltype(T::Bind(std::declval<ClassInfo<T>&>()))>> : std::true_type {};
+
+// Converts a call argument to the parameter type a bound method takes.
+int ArgToInt(const MethodArg& a);
+float ArgToFloat(const MethodArg& a);
+bool ArgToBool(const MethodArg& a);
+std::string ArgToString(const MethodArg& a);
+Object* ArgToObject(const MethodArg& a);
+}  // namespace detail
+
+/// The description of class T, filled by T::Bind.
+template <class T>
+class ClassInfo : public ClassInfoBase {
+public:
+    explicit ClassInfo(std::string name);
+
+    /// Registers editor field `name` stored in `member` (a member of T or of a base of T).
+    template <class C, class M>
+    ClassInfo& Field(std::string name, M C::*member) {
+        static_assert(std::is_base_of_v<C, T>, "member of another class");
+        FieldInfo f;
+        f.name = std::move(name);
+        f.kind = FieldKindName<M>();
+        f.read = [member](void* inst, const nlohmann::json& v, ReferenceResolver& r) {
+            return FieldCodec<M>::Read(v, static_cast<T*>(inst)->*member, r);
+        };
+        f.write = [member](const void* inst) { return FieldCodec<M>::Write(static_cast<const T*>(inst)->*member); };
+        f.copy = [member](const void* src, void* dst, const RefRemap& remap) {
+            FieldCodec<M>::Copy(static_cast<const T*>(src)->*member, static_cast<T*>(dst)->*member, remap);
+        };
+        fields_.push_back(std::move(f));
+        return *this;
+    }
+
+    /// Registers method `name` with no parameter or one int, float, bool, string or object pointer.
+    template <class C, class R>
+    ClassInfo& Method(std::string name, R (C::*fn)()) {
+        return AddMethod<C>(std::move(name), MethodInfo::Arg::None,
+                            [fn](C* self, const MethodArg&) { (self->*fn)(); });
+    }
+    template <class C, class R, class P>
+    ClassInfo& Method(std::string name, R (C::*fn)(P)) {
+        using D = std::remove_cvref_t<P>;
+        if constexpr (std::is_same_v<D, int>) {
+            return AddMethod<C>(std::move(name), MethodInfo::Arg::Int,
+                                [fn](C* self, const MethodArg& a) { (self->*fn)(detail::ArgToInt(a)); });
+        } else if constexpr (std::is_same_v<D, float>) {
+            return AddMethod<C>(std::move(name), MethodInfo::Arg::Float,
+                                [fn](C* self, const MethodArg& a) { (self->*fn)(detail::ArgToFloat(a)); });
+        } else if constexpr (std::is_same_v<D, bool>) {
+            return AddMethod<C>(std::move(name), MethodInfo::Arg::Bool,
+                                [fn](C* self, const MethodArg& a) { (self->*fn)(detail::ArgToBool(a)); });
+        } else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) {
+            return AddMethod<C>(std::move(name), MethodInfo::Arg::String, [fn](C* self, const MethodArg& a) {
+                const std::string s = detail::ArgToString(a);
+                (self->*fn)(s);
+            });
+        } else if constexpr (std::is_pointer_v<D> && std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<D>>>) {
+            return AddMethod<C>(std::move(name), MethodInfo::Arg::Object, [fn](C* self, const MethodArg& a) {
+                (self->*fn)(dynamic_cast<D>(detail::ArgToObject(a)));
+            });
+        } else {
+            static_assert(sizeof(P) == 0, "methods by name take no parameter or one int, float, bool, string or Object*");
+            return *this;
+        }
+    }
+
+    /// Inherits the fields and methods of base class B (which must have its own Bind or be registered).
+    template <class B>
+    ClassInfo& Base();
+
+private:
+    template <class C, class F>
+    ClassInfo& AddMethod(std::string name, MethodInfo::Arg arg, F f) {
+        static_assert(std::is_base_of_v<C, T>, "method of another class");
+        MethodInfo m;
+        m.name = std::move(name);
+        m.arg = arg;
+        m.call = [f](void* inst, const MethodArg& a) { f(static_cast<C*>(static_cast<T*>(inst)), a); };
+        methods_.push_back(std::move(m));
+        return *this;
+    }
+};
+
+/// The registered description of T, registering it on first use (name: the class name without
+/// namespace; fields and methods from T::Bind when T has one). The first registration's name
+/// stays. A name taken by another class is refused (logged); that class is then known by type only. Safe to call from any static
+/// initialiser; call it from code that must not depend on a registration macro being linked.
+template <class T>
+const ClassInfo<T>& EnsureRegistered(std::string_view name = {});
+
+/// Registered classes by name and by C++ type.
+class ClassRegistry {
+public:
+    /// The class registered under `name`, or null.
+    static const ClassInfoBase* Find(std::string_view name);
+    /// The class registered for this dynamic type, or null.
+    static const ClassInfoBase* Find(std::type_index type);
+    /// Every registered class, in registration order.
+    static std::vector<const ClassInfoBase*> All();
+};
+
+// ----- implementation of the templates -----
+
+template <class T>
+ClassInfo<T>::ClassInfo(std::string name) {
+    name_ = std::move(name);
+    lineage_.push_back(name_);
+    isComponent_ = std::is_base_of_v<Component, T>;
+    isDataAsset_ = std::is_base_of_v<DataAsset, T>;
+    if constexpr (std::is_base_of_v<Object, T>) {
+        caster_ = [](Object* o) -> void* { return dynamic_cast<T*>(o); };
+        if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+            factory_ = [] { return std::unique_ptr<Object>(new T()); };
+        }
+    }
+}
+
+template <class T>
+template <class B>
+ClassInfo<T>& ClassInfo<T>::Base() {
+    static_assert(std::is_base_of_v<B, T>, "not a base class");
+    const ClassInfo<B>& base = EnsureRegistered<B>();
+    for (const FieldInfo& bf : base.fields()) {
+        FieldInfo f = bf;
+        auto r = bf.read;
+        auto w = bf.write;
+        auto c = bf.copy;
+        f.read = [r](void* inst, const nlohmann::json& v, ReferenceResolver& res) {
+            return r(static_cast<B*>(static_cast<T*>(inst)), v, res);
+        };
+        f.write = [w](const void* inst) { return w(static_cast<const B*>(static_cast<const T*>(inst))); };
+        f.copy = [c](const void* src, void* dst, const RefRemap& m) {
+            c(static_cast<const B*>(static_cast<const T*>(src)), static_cast<B*>(static_cast<T*>(dst)), m);
+        };
+        fields_.push_back(std::move(f));
+    }
+    for (const MethodInfo& bm : base.methods()) {
+        MethodInfo m = bm;
+        auto call = bm.call;
+        m.call = [call](void* inst, const MethodArg& a) { call(static_cast<B*>(static_cast<T*>(inst)), a); };
+        methods_.push_back(std::move(m));
+    }
+    for (const std::string& n : base.lineage()) lineage_.push_back(n);
+    return *this;
+}
+
+namespace detail {
+std::string RegistrationName(std::string_view given, const std::type_info& type);
+
+template <class T>
+ClassInfo<T>* BuildClassInfo(std::string_view name) {
+    auto* info = new ClassInfo<T>(RegistrationName(name, typeid(T)));
+    if constexpr (HasBind<T>::value) T::Bind(*info);
+    return info;
+}
+}  // namespace detail
+
+template <class T>
+const ClassInfo<T>& EnsureRegistered(std::string_view name) {
+    // Registered once per type; the registry keeps it for the program's life.
+    static ClassInfo<T>* info = [name] {
+        ClassInfo<T>* built = detail::BuildClassInfo<T>(name);
+        if constexpr (std::is_base_of_v<Object, T>) detail::AddClassToRegistry(std::type_index(typeid(T)), built);
+        return built;
+    }();
+    return *info;
+}
+
+// ----- field codecs -----
+
+namespace detail {
+std::string JsonTypeName(const nlohmann::json& v);
+std::string ReadFloatArray(const nlohmann::json& v, float* out, int n, const char* const* names);
+/// Resolves a reference value to an object accepted by `accept` (which also picks a component
+/// on a referenced object). Returns "" with `out` set (null for JSON null), or the reason.
+std::string ResolveReference(const nlohmann::json& v, ReferenceResolver& resolver, std::string_view wanted,
+                             const std::function<bool(Object*)>& accept, Object*& out);
+nlohmann::json WriteReference(Object* obj);
+}  // namespace detail
+
+template <>
+struct FieldCodec<bool> {
+    static std::string Read(const nlohmann::json& v, bool& out, ReferenceResolver&) {
+        if (v.is_boolean()) { out = v.get<bool>(); return {}; }
+        if (v.is_number_integer() && (v.get<std::int64_t>() == 0 || v.get<std::int64_t>() == 1)) {
+            out = v.get<std::int64_t>() != 0;
+            return {};
+        }
+        return "expected a bool, got " + detail::JsonTypeName(v);
+    }
+    static nlohmann::json Write(bool v) { return v; }
+    static void Copy(bool src, bool& dst, const RefRemap&) { dst = src; }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<(std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>>> {
+    static std::string Read(const nlohmann::json& v, T& out, ReferenceResolver&) {
+        if (v.is_number_integer()) { out = static_cast<T>(v.get<std::int64_t>()); return {}; }
+        if (v.is_number_float()) {
+            const double d = v.get<double>();
+            if (d == static_cast<double>(static_cast<std::int64_t>(d))) { out = static_cast<T>(static_cast<std::int64_t>(d)); return {}; }
+            return "expected an integer, got " + v.dump();
+        }
+        return "expected an integer, got " + detail::JsonTypeName(v);
+    }
+    static nlohmann::json Write(T v) { return static_cast<std::int64_t>(v); }
+    static void Copy(T src, T& dst, const RefRemap&) { dst = src; }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+    static std::string Read(const nlohmann::json& v, T& out, ReferenceResolver&) {
+        if (v.is_number()) { out = static_cast<T>(v.get<double>()); return {}; }
+        return "expected a number, got " + detail::JsonTypeName(v);
+    }
+    static nlohmann::json Write(T v) { return v; }
+    static void Copy(T src, T& dst, const RefRemap&) { dst = src; }
+};
+
+template <>
+struct FieldCodec<std::string> {
+    static std::string Read(const nlohmann::json& v, std::string& out, ReferenceResolver&) {
+        if (v.is_string()) { out = v.get<std::string>(); return {}; }
+        return "expected a string, got " + detail::JsonTypeName(v);
+    }
+    static nlohmann::json Write(const std::string& v) { return v; }
+    static void Copy(const std::string& src, std::string& dst, const RefRemap&) { dst = src; }
+};
+
+template <>
+struct FieldCodec<Vector2> {
+    static std::string Read(const nlohmann::json& v, Vector2& out, ReferenceResolver&) {
+        static const char* const names[] = {"x", "y"};
+        float f[2] = {0, 0};
+        std::string e = detail::ReadFloatArray(v, f, 2, names);
+        if (e.empty()) out = {f[0], f[1]};
+        return e;
+    }
+    static nlohmann::json Write(Vector2 v) { return nlohmann::json::array({v.x, v.y}); }
+    static void Copy(Vector2 src, Vector2& dst, const RefRemap&) { dst = src; }
+};
+
+template <>
+struct FieldCodec<Vector3> {
+    static std::string Read(const nlohmann::json& v, Vector3& out, ReferenceResolver&) {
+        static const char* const names[] = {"x", "y", "z"};
+        float f[3] = {0, 0, 0};
+        std::string e = detail::ReadFloatArray(v, f, 3, names);
+        if (e.empty()) out = {f[0], f[1], f[2]};
+        return e;
+    }
+    static nlohmann::json Write(Vector3 v) { return nlohmann::json::array({v.x, v.y, v.z}); }
+    static void Copy(Vector3 src, Vector3& dst, const RefRemap&) { dst = src; }
+};
+
+template <>
+struct FieldCodec<Quaternion> {
+    static std::string Read(const nlohmann::json& v, Quaternion& out, ReferenceResolver&);
+    static nlohmann::json Write(Quaternion q) { return nlohmann::json::array({q.x, q.y, q.z, q.w}); }
+    static void Copy(Quaternion src, Quaternion& dst, const RefRemap&) { dst = src; }
+};
+
+template <class T>
+struct FieldCodec<Ref<T>> {
+    static std::string Read(const nlohmann::json& v, Ref<T>& out, ReferenceResolver& resolver) {
+        Object* found = nullptr;
+        std::string e = detail::ResolveReference(v, resolver, FieldKindName<Ref<T>>(),
+                                                 [](Object* o) { return dynamic_cast<T*>(o) != nullptr; }, found);
+        if (e.empty()) out = Ref<T>::FromObject(found);
+        return e;
+    }
+    static nlohmann::json Write(const Ref<T>& v) { return detail::WriteReference(v.object()); }
+    static void Copy(const Ref<T>& src, Ref<T>& dst, const RefRemap& remap) {
+        Object* o = src.object();
+        dst = o ? Ref<T>::FromObject(remap.Map(o)) : Ref<T>();
+    }
+};
+
+template <class E>
+struct FieldCodec<std::vector<E>> {
+    static std::string Read(const nlohmann::json& v, std::vector<E>& out, ReferenceResolver& resolver) {
+        if (!v.is_array()) return "expected an array, got " + detail::JsonTypeName(v);
+        std::vector<E> items(v.size());
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            E item{};
+            std::string e = ReadElement(v[i], item, resolver);
+            if (!e.empty()) return "[" + std::to_string(i) + "]: " + e;
+            items[i] = std::move(item);
+        }
+        out = std::move(items);
+        return {};
+    }
+    static nlohmann::json Write(const std::vector<E>& v) {
+        nlohmann::json a = nlohmann::json::array();
+        for (const auto& item : v) a.push_back(FieldCodec<E>::Write(item));
+        return a;
+    }
+    static void Copy(const std::vector<E>& src, std::vector<E>& dst, const RefRemap& remap) {
+        std::vector<E> items(src.size());
+        for (std::size_t i = 0; i < src.size(); ++i) FieldCodec<E>::Copy(src[i], items[i], remap);
+        dst = std::move(items);
+    }
+
+private:
+    static std::string ReadElement(const nlohmann::json& v, E& item, ReferenceResolver& resolver) {
+        if constexpr (std::is_same_v<E, bool>) {
+            bool b = false;
+            std::string e = FieldCodec<bool>::Read(v, b, resolver);
+            item = b;
+            return e;
+        } else {
+            return FieldCodec<E>::Read(v, item, resolver);
+        }
+    }
+};
+
+/// Plain nested structs with their own Bind (not engine Objects).
+template <class S>
+struct FieldCodec<S, std::enable_if_t<detail::HasBind<S>::value && !std::is_base_of_v<Object, S> &&
+                                      std::is_class_v<S>>> {
+    static std::string Read(const nlohmann::json& v, S& out, ReferenceResolver& resolver) {
+        if (!v.is_object()) return "expected an object, got " + detail::JsonTypeName(v);
+        return EnsureRegistered<S>().ReadFields(&out, v, resolver);
+    }
+    static nlohmann::json Write(const S& v) { return EnsureRegistered<S>().WriteFields(&v); }
+    static void Copy(const S& src, S& dst, const RefRemap& remap) { EnsureRegistered<S>().CopyFields(&src, &dst, remap); }
+};
+
+template <class T>
+std::string FieldKindName() {
+    if constexpr (std::is_same_v<T, bool>) return "bool";
+    else if constexpr (std::is_same_v<T, int>) return "int";
+    else if constexpr (std::is_enum_v<T>) return "enum " + detail::ShortTypeName(typeid(T));
+    else if constexpr (std::is_integral_v<T>) return "integer";
+    else if constexpr (std::is_same_v<T, float>) return "float";
+    else if constexpr (std::is_floating_point_v<T>) return "number";
+    else if constexpr (std::is_same_v<T, std::string>) return "string";
+    else return detail::ShortTypeName(typeid(T));
+}
+
+}  // namespace engine
+
+#define ENGINE_CONCAT_INNER(a, b) a##b
+#define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
+/// Registers class T under its own name (without namespace) at static initialisation (put it in
+/// T's .cpp).
+#define ENGINE_REGISTER_CLASS(T) \
+    [[maybe_unused]] static const auto& ENGINE_CONCAT(engineClassRegistration_, __LINE__) = ::engine::EnsureRegistered<T>(#T);
+/// Registers class T under `name`, for two classes of one name in different namespaces
+/// (e.g. ENGINE_REGISTER_CLASS_AS(Deathmatch::AudioManager, "Deathmatch.AudioManager")).
+#define ENGINE_REGISTER_CLASS_AS(T, name) \
+    [[maybe_unused]] static const auto& ENGINE_CONCAT(engineClassRegistration_, __LINE__) = \
+        ::engine::EnsureRegistered<T>(std::string_view("=" name));

@@ -1,0 +1,148 @@
+#pragma once
+#include <coroutine>
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+class Component;
+class Coroutine;
+
+namespace detail {
+struct RoutineState;
+}
+
+/// A resumable routine written as a C++20 coroutine returning Routine. It runs once started on a
+/// component (Component::StartCoroutine); the first step runs inside that call, later steps in the
+/// frame phase its awaited condition belongs to. A Routine that is never started is destroyed
+/// without running.
+///
+///     Routine Blink() {
+///         for (;;) { co_await WaitForSeconds(0.5f); Toggle(); }
+///     }
+///     StartCoroutine(Blink());
+class Routine {
+public:
+    struct promise_type {
+        std::shared_ptr<detail::RoutineState> state;  ///< Set when the routine is started.
+
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle h) : handle_(h) {}
+    Routine(Routine&& o) noexcept : handle_(o.handle_) { o.handle_ = {}; }
+    Routine& operator=(Routine&& o) noexcept;
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine();
+
+    /// True while it holds a coroutine that has not been handed to a scheduler.
+    bool valid() const { return static_cast<bool>(handle_); }
+    /// Gives up ownership of the coroutine frame (the scheduler takes it).
+    Handle release() { Handle h = handle_; handle_ = {}; return h; }
+
+    /// Awaiting a Routine inside another routine starts it on the same host (its first step runs
+    /// at once) and resumes the caller when it ends.
+    struct Awaiter {
+        Routine* routine;
+        std::shared_ptr<detail::RoutineState> child;
+        bool await_ready();
+        void await_suspend(std::coroutine_handle<promise_type> caller);
+        void await_resume() {}
+    };
+    Awaiter operator co_await() && { return Awaiter{this, nullptr}; }
+
+private:
+    Handle handle_;
+};
+
+/// Handle to a started routine: stop it, test whether it still runs, or await its end.
+class Coroutine {
+public:
+    Coroutine() = default;
+    explicit Coroutine(std::shared_ptr<detail::RoutineState> s) : state_(std::move(s)) {}
+    /// True while the routine has neither finished nor been stopped.
+    bool running() const;
+    explicit operator bool() const { return running(); }
+    bool operator==(const Coroutine& o) const { return state_ == o.state_; }
+    const std::shared_ptr<detail::RoutineState>& state() const { return state_; }
+
+    /// Awaiting a handle resumes the caller when that routine ends (at once if it already did).
+    struct Awaiter {
+        std::shared_ptr<detail::RoutineState> target;
+        bool await_ready() const;
+        void await_suspend(std::coroutine_handle<Routine::promise_type> caller);
+        void await_resume() {}
+    };
+    Awaiter operator co_await() const { return Awaiter{state_}; }
+
+private:
+    std::shared_ptr<detail::RoutineState> state_;
+};
+
+/// Resumes after `seconds` of game time (scaled; does not advance at time scale 0), in the routine
+/// phase after Update. Zero or less resumes in the next frame.
+struct WaitForSeconds {
+    float seconds = 0;  ///< Game seconds.
+    explicit WaitForSeconds(float s) : seconds(s) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
+    void await_resume() const noexcept {}
+};
+
+/// Resumes after `seconds` of unscaled (real) time, in the routine phase after Update.
+struct WaitForSecondsRealtime {
+    float seconds = 0;  ///< Unscaled seconds.
+    explicit WaitForSecondsRealtime(float s) : seconds(s) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
+    void await_resume() const noexcept {}
+};
+
+/// Resumes in the next frame's routine phase (after Update).
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
+    void await_resume() const noexcept {}
+};
+
+/// Resumes at the end of the current frame, after animation and rendering, before destruction.
+struct WaitForEndOfFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
+    void await_resume() const noexcept {}
+};
+
+/// Resumes after the next fixed (physics) step, once FixedUpdate and the physics of that step ran.
+struct WaitForFixedUpdate {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
+    void await_resume() const noexcept {}
+};
+
+/// Resumes in the first routine phase where `predicate` returns true (checked once per frame,
+/// starting with the next frame; true at the await itself continues at once).
+struct WaitUntil {
+    std::function<bool()> predicate;
+    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+    bool await_ready() const { return predicate && predicate(); }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h);
+    void await_resume() const noexcept {}
+};
+
+/// Resumes in the first routine phase where `predicate` returns false.
+struct WaitWhile {
+    std::function<bool()> predicate;
+    explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
+    bool await_ready() const { return !predicate || !predicate(); }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h);
+    void await_resume() const noexcept {}
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/core/StateHash.h"
+
+#include <cstring>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+void Fnv1a64::Bytes(const void* data, std::size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) {
+        h_ ^= p[i];
+        h_ *= kPrime;
+    }
+}
+
+void Fnv1a64::F32(float v) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    U32(bits);
+}
+
+void Fnv1a64::F64(double v) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    U64(bits);
+}
+
+namespace {
+
+void HashVector(Fnv1a64& h, Vector3 v) {
+    h.F32(v.x);
+    h.F32(v.y);
+    h.F32(v.z);
+}
+
+void HashObject(Fnv1a64& h, const GameObject& go) {
+    h.Str(go.name().data(), go.name().size());
+    h.U32(go.activeSelf() ? 1u : 0u);
+    h.U32(go.activeInHierarchy() ? 1u : 0u);
+    const Transform* t = go.transform();
+    HashVector(h, t->position());
+    const Quaternion q = t->rotation();
+    h.F32(q.x);
+    h.F32(q.y);
+    h.F32(q.z);
+    h.F32(q.w);
+    HashVector(h, t->lossyScale());
+    h.U32(static_cast<std::uint32_t>(t->childCount()));
+    for (const Transform* c : t->children()) HashObject(h, *c->gameObject());
+}
+
+}  // namespace
+
+std::uint64_t StateHash() {
+    Fnv1a64 h;
+    for (const Scene* s : World::loadedScenes()) {
+        h.U32(static_cast<std::uint32_t>(s->rootCount()));
+        for (const GameObject* r : s->roots()) HashObject(h, *r);
+    }
+    const Random::State rs = Random::state();
+    h.U32(rs.s0);
+    h.U32(rs.s1);
+    h.U32(rs.s2);
+    h.U32(rs.s3);
+    h.F32(Time::time());
+    h.F32(Time::unscaledTime());
+    h.U32(static_cast<std::uint32_t>(Time::frameCount()));
+    h.F32(Time::timeScale());
+    h.F32(Time::fixedDeltaTime());
+    const World::PendingCounts p = World::pending();
+    h.U32(static_cast<std::uint32_t>(p.routines));
+    h.U32(static_cast<std::uint32_t>(p.delayedCalls));
+    h.U32(static_cast<std::uint32_t>(p.delayedDestroys));
+    for (double due : World::pendingDueTimes()) h.F64(due);
+    return h.value();
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+namespace engine {
+
+/// 64-bit FNV-1a hash of the world's observable state, so a replay can be pinned by one number.
+/// Hashed, in this order: for the active scene then the persistent scene, every object depth first
+/// in child order with its name, own active flag, active-in-hierarchy flag, world position, world
+/// rotation and lossy scale (exact float bits); then Random::state(); then the clocks (game time,
+/// unscaled time, frame count, time scale, fixed step); then the counts of pending routines,
+/// delayed calls and delayed destructions and every pending due time (sorted).
+/// Changing this list changes every pinned hash: note which behaviour changed when you do.
+std::uint64_t StateHash();
+
+/// The FNV-1a 64 building block, exposed so modules hash their state the same way.
+class Fnv1a64 {
+public:
+    static constexpr std::uint64_t kOffset = 14695981039346656037ull;
+    static constexpr std::uint64_t kPrime = 1099511628211ull;
+    void Bytes(const void* data, std::size_t size);
+    void U32(std::uint32_t v) { Bytes(&v, sizeof v); }
+    void U64(std::uint64_t v) { Bytes(&v, sizeof v); }
+    void F32(float v);
+    void F64(double v);
+    void Str(const char* s, std::size_t size) { U64(size); Bytes(s, size); }
+    std::uint64_t value() const { return h_; }
+
+private:
+    std::uint64_t h_ = kOffset;
+};
+
+}  // namespace engine

@@ -1,0 +1,189 @@
+#pragma once
+// Internal to engine/core: the world's state and the lifecycle operations the public classes share.
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/ClassInfo.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Transform;
+
+namespace detail {
+
+enum class WaitKind { None, Seconds, Realtime, NextFrame, EndOfFrame, FixedUpdate, Until, While, Child };
+
+struct RoutineState {
+    std::coroutine_handle<Routine::promise_type> handle;
+    Component* host = nullptr;  // null once the host is gone
+    std::uint64_t seq = 0;
+    std::uint64_t ticket = 0;   // current timed-queue entry
+    WaitKind wait = WaitKind::None;
+    double due = 0;             // Seconds / Realtime
+    int minFrame = 0;           // time waits resume no earlier than this frame
+    int frame = 0;              // NextFrame: frame the wait began in
+    std::function<bool()> predicate;
+    std::shared_ptr<RoutineState> child;  // Child: the routine awaited
+    std::vector<std::weak_ptr<RoutineState>> waiters;
+    bool running = false;
+    bool done = false;     // ended or stopped; frame destroyed (or about to be)
+    bool stopped = false;
+};
+
+struct InvokeEntry {
+    Component* target = nullptr;  // null once cancelled
+    std::string method;
+    const MethodInfo* info = nullptr;
+    double due = 0;
+    float rate = 0;  // > 0: repeating
+    std::uint64_t seq = 0;
+};
+
+struct TimedRoutine {
+    double due;
+    std::uint64_t seq;
+    std::shared_ptr<RoutineState> state;
+};
+
+struct DelayedDestroy {
+    double due;
+    std::uint64_t seq;
+    Ref<Object> target;
+};
+
+struct Hook {
+    HookId id;
+    std::function<void()> fn;
+};
+
+class MapRemap final : public RefRemap {
+public:
+    std::unordered_map<const Object*, Object*> map;
+    Object* Map(Object* source) const override {
+        auto it = map.find(source);
+        return it == map.end() ? source : it->second;
+    }
+};
+
+struct ClonePair {
+    const Component* source;
+    Component* clone;
+};
+
+struct WorldState {
+    std::unique_ptr<Scene> active;
+    std::unique_ptr<Scene> persistent;
+    std::unique_ptr<Scene> templates;
+
+    // Clocks.
+    double time = 0, unscaledTime = 0, fixedTime = 0, fixedUnscaledTime = 0;
+    float deltaTime = 0, unscaledDeltaTime = 0;
+    float timeScale = 1, fixedDeltaTime = 0.02f, maximumDeltaTime = 1.0f / 3.0f;
+    int frameCount = 0;
+    int targetFrameRate = -1;
+    bool inFixed = false;
+    bool inFrame = false;
+    bool tearingDown = false;  // World::Reset: no routine wakes another
+
+    int nextInstanceId = 1;
+    std::uint64_t nextSeq = 1;
+
+    // Components of live scenes (not Transforms) in the order they went live; null = removed.
+    std::vector<Component*> live;
+    int liveHoles = 0;
+    std::vector<Ref<Component>> pendingStart;
+
+    std::vector<Ref<Object>> pendingDestroy;
+    std::vector<DelayedDestroy> delayedDestroys;  // min-heap by (due, seq)
+
+    // Routines.
+    std::vector<TimedRoutine> scaledWaits;    // min-heap
+    std::vector<TimedRoutine> realtimeWaits;  // min-heap
+    std::vector<std::shared_ptr<RoutineState>> nextFrameWaits, endOfFrameWaits, fixedWaits, predicateWaits;
+    std::vector<RoutineState*> resumeStack;
+    int routineCount = 0;
+
+    // Delayed calls: min-heap by (due, seq), owned here.
+    std::vector<std::unique_ptr<InvokeEntry>> invokes;
+    int invokeCount = 0;
+
+    std::uint64_t guidState = 0;
+};
+
+WorldState& W();
+
+/// Compare for min-heaps on (due, seq).
+template <class E>
+bool LaterFirst(const E& a, const E& b) {
+    return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+}
+
+}  // namespace detail
+
+/// Lifecycle operations with access to the private state of the core classes.
+struct WorldAccess {
+    static void RegisterLive(Component* c);
+    static void UnregisterLive(Component* c);
+    /// Awake (once) and OnEnable for a component of an object active in a live scene.
+    static void ActivateComponent(Component* c);
+    /// Stops routines and sends OnDisable when enabled.
+    static void DeactivateComponent(Component* c);
+    /// Recomputes activeInHierarchy below `go` (inclusive) and sends the callbacks of the changes.
+    static void RefreshActive(GameObject* go);
+    /// Moves `root`'s subtree into `scene` (already linked as root or child); registers and wakes
+    /// components when it becomes live.
+    static void SetSceneRecursive(GameObject* go, Scene* scene);
+    static void DestroyNow(Object* obj);
+    static void DestroyGameObjectNow(GameObject* go);
+    static void DestroyComponentNow(Component* c);
+    static void StopRoutinesOf(Component* c);
+    static std::vector<std::shared_ptr<detail::RoutineState>>& RoutinesOf(Component* c);
+    static void CancelInvokesOf(Component* c);
+    static void DeleteSceneObjects(Scene* scene);
+    static void MakeSceneLive(Scene* scene);
+    static void ProcessPendingDestroys();
+    static void CompactLive();
+    /// Copy of `src`'s hierarchy with no scene and no callbacks; fills the source-to-clone map.
+    static GameObject* CloneDetached(const GameObject* src, detail::MapRemap& remap, std::vector<detail::ClonePair>& pairs);
+    /// Instantiate's common path: clone, copy fields, place, then go live if the scene is.
+    static GameObject* CloneInto(const GameObject* original, Scene* scene, Transform* parent, bool keepWorld,
+                                 bool atPose, Vector3 position, Quaternion rotation, bool suffix);
+    static bool CallbacksAllowed(const GameObject* go);
+    static void SetChain(GameObject* go, bool parentActive);
+    static void SendActivationChanges(const std::vector<std::pair<GameObject*, bool>>& before);
+    static bool ReadyToStart(const Component* c);
+    static void MarkStarted(Component* c);
+    static bool Started(const Component* c);
+    static bool Updating(const Component* c);
+    static bool Awoken(const Component* c);
+    static void ForgetInvoke(Component* c, detail::InvokeEntry* e);
+    static bool IsLiveScene(const Scene* s) { return s && s->live_; }
+    static void SetSceneLive(Scene* s, bool live) { s->live_ = live; }
+};
+
+namespace detail {
+void ResumeRoutine(const std::shared_ptr<RoutineState>& s);
+void StopRoutine(const std::shared_ptr<RoutineState>& s);
+void EnqueueRoutine(const std::shared_ptr<RoutineState>& s);
+void RunTimedRoutines();
+void RunFixedRoutines();
+void RunEndOfFrameRoutines();
+void RunInvokes();
+void RunDelayedDestroys();
+void ClearSchedulers();
+}  // namespace detail
+
+}  // namespace engine

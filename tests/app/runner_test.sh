@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The headless runner: exits 0, prints its summary line, and gives the same state hash for the same
+# input twice; a bad input file fails with a message naming its line.
+set -euo pipefail
+sniper=$1
+data=$2
+input=$3
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+line1=$("$sniper" --headless --data-dir "$tmp" --frames 120 --input "$input")
+line2=$("$sniper" --headless --data-dir "$tmp" --seconds 2 --input "$input")
+echo "$line1"
+[[ "$line1" =~ ^frames=120\ fps=[0-9]+\ median_ms=[0-9.]+\ p99_ms=[0-9.]+\ hash=[0-9a-f]{16}$ ]] || { echo "bad summary line"; exit 1; }
+[ "${line1##*hash=}" = "${line2##*hash=}" ] || { echo "same input gave different hashes"; exit 1; }
+
+printf '0.1 touch 0 press 1 2\n' > "$tmp/bad.input"
+if "$sniper" --headless --data-dir "$tmp" --frames 1 --input "$tmp/bad.input" 2> "$tmp/err"; then
+  echo "a bad input file was accepted"; exit 1
+fi
+grep -q "line 1: unknown touch action 'press'" "$tmp/err" || { cat "$tmp/err"; exit 1; }
+if "$sniper" --frames 1 2>/dev/null; then echo "ran without --headless"; exit 1; fi
+echo "runner ok"

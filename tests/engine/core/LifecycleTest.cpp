@@ -1,0 +1,365 @@
+#include <functional>
+
+#include "CoreFixture.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+
+using namespace engine;
+using namespace coretest;
+
+namespace {
+
+std::vector<std::string> TakeJournal() {
+    std::vector<std::string> j;
+    j.swap(Journal());
+    return j;
+}
+
+// The journal without fixed steps (their count per frame depends on the step length).
+std::vector<std::string> TakeFrameJournal() {
+    std::vector<std::string> j = TakeJournal();
+    std::erase_if(j, [](const std::string& e) { return e.ends_with(".FixedUpdate"); });
+    return j;
+}
+
+/// Runs a hook in Update (so tests can act in the middle of a frame).
+class OnUpdate : public Component {
+public:
+    std::function<void(OnUpdate&)> fn;
+    void Update() override {
+        if (fn) fn(*this);
+    }
+};
+
+class LifecycleTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        Journal().clear();
+    }
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, CallbackOrderOverTheFirstFrames) {
+    Time::setFixedDeltaTime(kFrame);  // exactly one fixed step per frame
+    GameObject* a = GameObject::Create("A");
+    a->AddComponent<Recorder>();
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"A.Awake", "A.OnEnable"}));
+
+    World::Step(kFrame);
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"A.Start", "A.FixedUpdate", "A.Update", "A.LateUpdate"}));
+    World::Step(kFrame);
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"A.FixedUpdate", "A.Update", "A.LateUpdate"}));
+
+    Object::Destroy(a);
+    World::Step(kFrame);
+    EXPECT_EQ(TakeJournal(),
+              (std::vector<std::string>{"A.FixedUpdate", "A.Update", "A.LateUpdate", "A.OnDisable", "A.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, ComponentsRunInCreationOrder) {
+    for (const char* n : {"first", "second", "third"}) GameObject::Create(n)->AddComponent<Recorder>();
+    TakeJournal();
+    World::Step(kFrame);
+    std::vector<std::string> updates;
+    for (const auto& e : TakeJournal()) {
+        if (e.ends_with(".Update")) updates.push_back(e);
+    }
+    EXPECT_EQ(updates, (std::vector<std::string>{"first.Update", "second.Update", "third.Update"}));
+}
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrameBeforeItsUpdate) {
+    GameObject* host = GameObject::Create("host");
+    auto* spawner = host->AddComponent<OnUpdate>();
+    spawner->fn = [](OnUpdate& self) {
+        GameObject::Create("late")->AddComponent<Recorder>();
+        self.fn = nullptr;
+    };
+    World::Step(kFrame);
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
+    World::Step(kFrame);
+    EXPECT_EQ(TakeFrameJournal(), (std::vector<std::string>{"late.Start", "late.Update", "late.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationOnly) {
+    GameObject* go = GameObject::Create("G");
+    go->SetActive(false);
+    auto* r = go->AddComponent<Recorder>();
+    World::Step(kFrame);
+    EXPECT_TRUE(TakeJournal().empty());
+
+    go->SetActive(true);
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"G.Awake", "G.OnEnable"}));
+    go->SetActive(false);
+    go->SetActive(true);
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"G.OnDisable", "G.OnEnable"}));
+
+    r->setEnabled(false);
+    World::Step(kFrame);
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"G.OnDisable"}));  // disabled: no Start, no Update
+    r->setEnabled(true);
+    World::Step(kFrame);
+    EXPECT_EQ(TakeFrameJournal(), (std::vector<std::string>{"G.OnEnable", "G.Start", "G.Update", "G.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ParentDeactivationReachesChildrenAndOwnFlagIsKept) {
+    GameObject* parent = GameObject::Create("P");
+    GameObject* child = GameObject::Create("C", parent->transform());
+    child->AddComponent<Recorder>();
+    TakeJournal();
+    parent->SetActive(false);
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"C.OnDisable"}));
+    parent->SetActive(true);
+    EXPECT_TRUE(child->activeInHierarchy());
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"C.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrameAndRefTurnsFalse) {
+    GameObject* go = GameObject::Create("victim");
+    GameObject* child = GameObject::Create("child", go->transform());
+    Ref<GameObject> ref = go;
+    Ref<GameObject> childRef = child;
+    Ref<Recorder> comp = go->AddComponent<Recorder>();
+
+    bool seenDuringFrame = false;
+    GameObject::Create("killer")->AddComponent<OnUpdate>()->fn = [&](OnUpdate& self) {
+        Object::Destroy(ref.get());
+        seenDuringFrame = static_cast<bool>(ref) && GameObject::Find("victim") != nullptr;
+        self.fn = nullptr;
+    };
+    World::Step(kFrame);
+    EXPECT_TRUE(seenDuringFrame);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(comp);
+    EXPECT_TRUE(ref == nullptr);
+    EXPECT_EQ(GameObject::Find("victim"), nullptr);
+}
+
+TEST_F(LifecycleTest, DestroyImmediateAndComponentDestroy) {
+    GameObject* go = GameObject::Create("G");
+    Ref<Recorder> r = go->AddComponent<Recorder>();
+    TakeJournal();
+    Object::Destroy(r.get());
+    EXPECT_TRUE(r);
+    World::Step(kFrame);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"G.Start", "G.Update", "G.LateUpdate", "G.OnDisable", "G.OnDestroy"}));
+
+    Ref<GameObject> g = go;
+    Object::DestroyImmediate(go);
+    EXPECT_FALSE(g);
+
+    // A Transform cannot go on its own.
+    GameObject* keep = GameObject::Create("keep");
+    Object::DestroyImmediate(keep->transform());
+    EXPECT_NE(keep->transform(), nullptr);
+}
+
+TEST_F(LifecycleTest, EarlierOfTwoDelayedDestroysWins) {
+    struct Case {
+        float first, second;
+        int framesAlive;  // frames after which it is gone (60 fps)
+    };
+    for (const Case c : {Case{2.0f, 1.0f, 60}, Case{1.0f, 2.0f, 60}, Case{1.5f, 0.0f, 1}}) {
+        World::Reset();
+        GameObject* go = GameObject::Create("fx");
+        Ref<GameObject> ref = go;
+        Object::Destroy(go, c.first);
+        Object::Destroy(go, c.second);
+        int frames = 0;
+        while (ref && frames < 500) {
+            World::Step(kFrame);
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.framesAlive) << c.first << " then " << c.second;
+    }
+}
+
+TEST_F(LifecycleTest, DelayedDestroyRunsOnGameTime) {
+    GameObject* go = GameObject::Create("fx");
+    Ref<GameObject> ref = go;
+    Object::Destroy(go, 1.0f);
+    Time::setTimeScale(0);
+    Frames(120);
+    EXPECT_TRUE(ref);
+    Time::setTimeScale(0.5f);
+    Frames(110);
+    EXPECT_TRUE(ref);
+    Frames(11);
+    EXPECT_FALSE(ref);
+}
+
+namespace {
+// The game keeps singletons in static fields; they must read as absent once their object is gone.
+struct Registry {
+    static inline Ref<Recorder> instance;
+};
+}  // namespace
+
+TEST_F(LifecycleTest, StaleRefInStaticFieldReadsAsAbsentAcrossReset) {
+    Registry::instance = GameObject::Create("service")->AddComponent<Recorder>();
+    ASSERT_TRUE(Registry::instance);
+    World::ActivateScene(std::make_unique<Scene>("level_2", 2));
+    EXPECT_FALSE(Registry::instance);
+    EXPECT_EQ(Registry::instance.get(), nullptr);
+
+    Registry::instance = GameObject::Create("service")->AddComponent<Recorder>();
+    World::Reset();
+    EXPECT_FALSE(Registry::instance);
+    Registry::instance.reset();
+}
+
+TEST_F(LifecycleTest, SceneActivationKeepsPersistentObjectsOnly) {
+    GameObject* keep = GameObject::Create("keep");
+    keep->AddComponent<Recorder>();
+    GameObject* keepChild = GameObject::Create("keepChild", keep->transform());
+    GameObject* gone = GameObject::Create("gone");
+    gone->AddComponent<Recorder>();
+    Object::DontDestroyOnLoad(keepChild);  // moves the whole root
+    Ref<GameObject> keepRef = keep, goneRef = gone;
+    World::Step(kFrame);
+    TakeJournal();
+
+    auto next = std::make_unique<Scene>("level_1", 1);
+    GameObject* fresh = GameObject::Create("fresh", next.get());
+    fresh->AddComponent<Recorder>();
+    EXPECT_TRUE(TakeJournal().empty());  // off-line scene: no callbacks yet
+
+    Scene* active = World::ActivateScene(std::move(next));
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"gone.OnDisable", "gone.OnDestroy", "fresh.Awake", "fresh.OnEnable"}));
+    EXPECT_TRUE(keepRef);
+    EXPECT_FALSE(goneRef);
+    EXPECT_EQ(active->name(), "level_1");
+    EXPECT_EQ(active->buildIndex(), 1);
+    EXPECT_EQ(keep->scene(), World::persistentScene());
+    EXPECT_EQ(GameObject::Find("keep/keepChild"), keepChild);
+    EXPECT_EQ(GameObject::Find("fresh"), fresh);
+
+    World::Step(kFrame);
+    std::vector<std::string> updates;
+    for (const auto& e : TakeJournal()) {
+        if (e.ends_with(".Update")) updates.push_back(e);
+    }
+    EXPECT_EQ(updates, (std::vector<std::string>{"keep.Update", "fresh.Update"}));  // creation order
+}
+
+TEST_F(LifecycleTest, TemplatesAndOfflineScenesAreNeitherFoundNorCalled) {
+    GameObject* tmpl = GameObject::Create("enemy", World::templates());
+    tmpl->AddComponent<Recorder>();
+    World::Step(kFrame);
+    EXPECT_TRUE(TakeJournal().empty());
+    EXPECT_EQ(GameObject::Find("enemy"), nullptr);
+    EXPECT_TRUE(Object::FindObjectsOfType<Recorder>(true).empty());
+}
+
+TEST_F(LifecycleTest, FindingByNamePathTagAndType) {
+    GameObject* stuff = GameObject::Create("Level_stuff");
+    GameObject* human = GameObject::Create("human", stuff->transform());
+    GameObject* hidden = GameObject::Create("hidden", stuff->transform());
+    hidden->SetActive(false);
+    human->setTag("Player");
+    hidden->setTag("Player");
+    auto* r1 = human->AddComponent<Recorder>();
+    auto* r2 = hidden->AddComponent<Recorder>();
+
+    EXPECT_EQ(GameObject::Find("Level_stuff/human"), human);
+    EXPECT_EQ(GameObject::Find("/Level_stuff/human"), human);
+    EXPECT_EQ(GameObject::Find("/human"), nullptr);  // anchored: not a root
+    EXPECT_EQ(GameObject::Find("human"), human);
+    EXPECT_EQ(GameObject::Find("hidden"), nullptr);  // inactive objects are not found by name
+    EXPECT_EQ(stuff->transform()->Find("hidden")->gameObject(), hidden);
+    EXPECT_EQ(GameObject::FindWithTag("Player"), human);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Player").size(), 1u);
+
+    EXPECT_EQ(Object::FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{r1}));
+    EXPECT_EQ(Object::FindObjectsOfType<Recorder>(true), (std::vector<Recorder*>{r1, r2}));
+    EXPECT_EQ(stuff->GetComponentInChildren<Recorder>(), r1);
+    EXPECT_EQ(stuff->GetComponentsInChildren<Recorder>(true).size(), 2u);
+    EXPECT_EQ(human->GetComponentInParent<Transform>(), human->transform());
+
+    human->setTag("Untagged");  // tags follow run-time changes
+    EXPECT_EQ(GameObject::FindWithTag("Player"), nullptr);
+}
+
+namespace {
+struct ITarget {
+    virtual ~ITarget() = default;
+    virtual int Points() const = 0;
+};
+class Target : public Component, public ITarget {
+public:
+    int Points() const override { return 7; }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, InterfacesThroughGetComponentInParentAndRef) {
+    GameObject* root = GameObject::Create("trap");
+    GameObject* mid = GameObject::Create("mid", root->transform());
+    GameObject* leaf = GameObject::Create("leaf", mid->transform());
+    auto* t = root->AddComponent<Target>();
+    ITarget* found = leaf->GetComponentInParent<ITarget>();
+    ASSERT_EQ(found, static_cast<ITarget*>(t));
+    Ref<ITarget> ref = found;
+    EXPECT_EQ(ref->Points(), 7);
+    EXPECT_TRUE(ref == t);
+    Ref<Target> asTarget = ref.As<Target>();
+    EXPECT_EQ(asTarget.get(), t);
+    Object::DestroyImmediate(root);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(asTarget);
+    EXPECT_TRUE(ref == asTarget);  // both absent
+}
+
+TEST_F(LifecycleTest, ApplicationMessagesReachAwakeComponents) {
+    GameObject::Create("a")->AddComponent<Recorder>();
+    GameObject* off = GameObject::Create("off");
+    off->SetActive(false);
+    off->AddComponent<Recorder>();
+    TakeJournal();
+    World::SendApplicationPause(true);
+    World::SendApplicationPause(false);
+    World::SendApplicationQuit();
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"a.Pause", "a.Resume", "a.Quit"}));
+}
+
+TEST_F(LifecycleTest, DestroyingDuringCallbacksIsSafe) {
+    // OnDestroy that destroys a sibling immediately, and Awake that destroys its own object.
+    class Greedy : public Component {
+    public:
+        Ref<GameObject> other;
+        void OnDestroy() override { Object::DestroyImmediate(other.get()); }
+    };
+    class SelfDestruct : public Component {
+    public:
+        void Awake() override { Object::DestroyImmediate(gameObject()); }
+    };
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    b->AddComponent<Recorder>();
+    a->AddComponent<Greedy>()->other = b;
+    Ref<GameObject> rb = b;
+    Object::DestroyImmediate(a);
+    EXPECT_FALSE(rb);
+
+    GameObject* c = GameObject::Create("c");
+    Ref<GameObject> rc = c;
+    EXPECT_EQ(c->AddComponent<SelfDestruct>(), nullptr);
+    EXPECT_FALSE(rc);
+    World::Step(kFrame);
+}
+
+TEST_F(LifecycleTest, TemplatesAreNotDestroyedByGameCode) {
+    GameObject* tmpl = GameObject::Create("prefab", World::templates());
+    Ref<GameObject> ref = tmpl;
+    LogCapture log;
+    Object::Destroy(tmpl);
+    World::Step(kFrame);
+    EXPECT_TRUE(ref);
+    EXPECT_EQ(log.Count(LogType::Error, "template"), 1);
+}

@@ -1,0 +1,102 @@
+#include "engine/input/Input.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+struct InputTest : ::testing::Test {
+    void SetUp() override { Input::Reset(); }
+    void TearDown() override { Input::Reset(); }
+};
+}  // namespace
+
+TEST_F(InputTest, TouchPhasesOverFrames) {
+    Input::FeedTouch(0, Input::FingerEvent::Down, {100, 200});
+    Input::BeginFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+
+    Input::BeginFrame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+
+    Input::FeedTouch(0, Input::FingerEvent::Move, {110, 190});
+    Input::BeginFrame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, (Vector2{10, -10}));
+    EXPECT_EQ(Input::mousePosition(), (Vector3{110, 190, 0}));
+
+    Input::FeedTouch(0, Input::FingerEvent::Up, {110, 190});
+    Input::BeginFrame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+
+    Input::BeginFrame();
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);  // out of range reads as a default touch
+}
+
+TEST_F(InputTest, TapInsideOneFrameIsBothPressAndRelease) {
+    Input::FeedTouch(0, Input::FingerEvent::Down, {5, 5});
+    Input::FeedTouch(0, Input::FingerEvent::Up, {5, 5});
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+}
+
+TEST_F(InputTest, KeysDownHeldUp) {
+    Input::FeedKey(KeyCode::Escape, true);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+    Input::FeedKey(KeyCode::Escape, false);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+}
+
+TEST_F(InputTest, ScriptFeedsEventsInTimeOrder) {
+    ScriptedInput script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("# a tap and the back key\n"
+                             "0.10 touch 0 down 10 20\n"
+                             "0.05 key back down\n"
+                             "0.30 touch 0 up 10 20\n",
+                             error))
+        << error;
+    ASSERT_EQ(script.events().size(), 3u);
+    EXPECT_TRUE(script.events()[0].isKey);  // sorted by time
+
+    script.FeedUntil(0.1);  // the touch at exactly 0.1 waits for a later frame
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_EQ(Input::touchCount(), 0);
+    script.FeedUntil(0.2);
+    Input::BeginFrame();
+    EXPECT_EQ(Input::touchCount(), 1);
+    EXPECT_FALSE(script.finished());
+    script.FeedUntil(1.0);
+    EXPECT_TRUE(script.finished());
+}
+
+TEST_F(InputTest, ScriptErrorsNameTheLine) {
+    struct Case { const char* text; const char* error; };
+    for (auto [text, expected] : {Case{"x touch 0 down 1 2", "line 1: bad time 'x'"},
+                                  Case{"\n0.1 swipe", "line 2: unknown event kind 'swipe'"},
+                                  Case{"0.1 touch 0 press 1 2", "line 1: unknown touch action 'press'"},
+                                  Case{"0.1 touch 0 down 1", "line 1: expected touch position <x> <y>"},
+                                  Case{"0.1 key menu down", "line 1: unknown key 'menu'"},
+                                  Case{"0.1 key escape down now", "line 1: unexpected 'now'"}}) {
+        ScriptedInput script;
+        std::string error;
+        EXPECT_FALSE(script.Parse(text, error)) << text;
+        EXPECT_EQ(error, expected) << text;
+    }
+}

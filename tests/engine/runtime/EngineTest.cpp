@@ -1,0 +1,99 @@
+// The frame wiring the runner, the desktop program and the harness share.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <thread>
+
+#include "engine/core/Component.h"
+#include "engine/core/ClassInfo.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/io/IoLog.h"
+#include "engine/io/MainThreadQueue.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/Storage.h"
+#include "engine/runtime/Engine.h"
+#include "tests/harness/Harness.h"
+
+namespace {
+
+using engine::Input;
+using harness::Harness;
+
+std::vector<std::string>& Journal() {
+    static std::vector<std::string> j;
+    return j;
+}
+
+class UpdateProbe : public engine::Component {
+public:
+    void Update() override {
+        Journal().push_back("Update");
+        if (Input::touchCount() > 0) Journal().push_back("touch");
+    }
+};
+
+std::filesystem::path TempFolder(const char* name) {
+    auto dir = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+TEST(EngineWiring, BackgroundCompletionRunsOnTheMainThreadBeforeUpdate) {
+    Harness h(TempFolder("sniper_engine_wiring_a"));
+    Journal().clear();
+    h.Create("probe")->AddComponent<UpdateProbe>();
+    h.StepFrames(1);
+
+    std::thread worker([] { engine::io::MainThreadQueue::Post([] { Journal().push_back("completion"); }); });
+    worker.join();
+    Journal().clear();
+    h.StepFrames(1);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"completion", "Update"}));
+}
+
+TEST(EngineWiring, IoLinesFromAWorkerReachTheEngineLogNextFrame) {
+    Harness h(TempFolder("sniper_engine_wiring_b"));
+    engine::LogCapture capture;
+    std::thread worker([] { engine::io::detail::IoLog(engine::io::detail::IoLogLevel::Warning, "from a worker"); });
+    worker.join();
+    EXPECT_EQ(capture.Count(engine::LogType::Warning, "from a worker"), 0);
+    h.StepFrames(1);
+    EXPECT_EQ(capture.Count(engine::LogType::Warning, "from a worker"), 1);
+
+    engine::io::detail::IoLog(engine::io::detail::IoLogLevel::Error, "on the main thread");
+    EXPECT_EQ(capture.Count(engine::LogType::Error, "on the main thread"), 1);
+}
+
+TEST(EngineWiring, ScriptedTouchIsSeenInItsFrameAndResetRestartsTheGenerator) {
+    const auto first = [] {
+        Harness h(TempFolder("sniper_engine_wiring_c"));
+        Journal().clear();
+        h.Create("probe")->AddComponent<UpdateProbe>();
+        std::string error;
+        engine::ScriptedInput script;
+        EXPECT_TRUE(script.Parse("0.05 touch 0 down 10 20\n0.10 touch 0 up 10 20\n", error)) << error;
+        h.Feed(std::move(script));
+        h.StepFrames(6);
+        return std::make_pair(engine::Random::Range(0, 1 << 30), h.StateHash());
+    };
+    const auto a = first();
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "touch"), 4);  // frames 3..6 hold the finger
+    const auto b = first();
+    EXPECT_EQ(a, b);
+}
+
+TEST(EngineWiring, QuitWritesThePrefsFile) {
+    const auto dir = TempFolder("sniper_engine_wiring_d");
+    {
+        Harness h(dir);
+        engine::io::Prefs::SetInt("quit_test", 7);
+        engine::Engine::Quit();
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir / engine::io::Prefs::kFileName));
+    engine::io::Prefs::DeleteAll();
+}
+
+}  // namespace

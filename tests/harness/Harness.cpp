@@ -1,0 +1,77 @@
+#include "tests/harness/Harness.h"
+
+#include <cmath>
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/StateHash.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/runtime/Engine.h"
+
+namespace harness {
+
+using namespace engine;
+
+Harness::Harness(const std::filesystem::path& dataFolder) {
+    EngineSettings settings;
+    settings.dataFolder = dataFolder;
+    Engine::Init(settings);
+    World::Reset();
+}
+
+Harness::~Harness() { World::Reset(); }
+
+Scene* Harness::scene() const { return World::activeScene(); }
+
+GameObject* Harness::Create(std::string name, GameObject* parent) {
+    return parent ? GameObject::Create(std::move(name), parent->transform()) : GameObject::Create(std::move(name));
+}
+
+bool Harness::LoadScene(int buildIndex) {
+    if (!SceneManager::LoadScene(buildIndex)) return false;
+    StepFrames(1);
+    return true;
+}
+
+bool Harness::LoadSceneFile(const std::filesystem::path& file) {
+    if (!SceneManager::LoadSceneFromFile(file)) return false;
+    StepFrames(1);
+    return true;
+}
+
+bool Harness::LoadSceneText(std::string_view json, std::string name) {
+    if (!SceneManager::LoadSceneFromText(json, std::move(name))) return false;
+    StepFrames(1);
+    return true;
+}
+
+void Harness::StepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        ++frames_;
+        script_.FeedUntil(static_cast<double>(frames_) * kFrame);
+        World::Step(kFrame);
+    }
+}
+
+void Harness::StepSeconds(float seconds) { StepFrames(static_cast<int>(std::lround(seconds / kFrame))); }
+
+void Harness::Touch(int finger, Input::FingerEvent event, Vector2 position) { Input::FeedTouch(finger, event, position); }
+
+void Harness::Key(KeyCode key, bool down) { Input::FeedKey(key, down); }
+
+GameObject* Harness::Find(std::string_view path) const {
+    const size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    for (Scene* s : World::loadedScenes()) {
+        for (GameObject* root : s->roots()) {
+            if (root->name() != rootName) continue;
+            if (slash == std::string_view::npos) return root;
+            if (Transform* t = root->transform()->Find(path.substr(slash + 1))) return t->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+std::uint64_t Harness::StateHash() const { return engine::StateHash(); }
+
+}  // namespace harness
