@@ -42,7 +42,8 @@ public:
     int Run(const std::vector<std::string>& args, std::string* out = nullptr) const {
         std::string command = "mono " + Quote(exe_.string());
         for (const auto& a : args) command += " " + Quote(a);
-        command += " 2>" + Quote((folder_ / "stderr.txt").string());
+        command += " 2>";
+        command += Quote((folder_ / "stderr.txt").string());
         return Shell(command, out);
     }
     /// The runtime's error output of the last Run.
