@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/io/JsonUtility.h"
+#include "engine/io/Storage.h"
 #include "engine/io/nrbf/Nrbf.h"
 #include "game/foundation/SaveFile.h"
 
@@ -62,29 +63,19 @@ std::optional<Save> ReadSave(const fs::path& path, std::string& error) {
     return std::move(read.record);
 }
 
-/// Writes next to the target and renames over it, so a failed write leaves the old file.
+/// Writes through the game's storage (temporary file in the same folder, synced, renamed over
+/// the target), so a failed write leaves any old file as it was.
 bool WriteSave(const fs::path& path, const Save& save, std::string& error) {
-    const auto bytes = nrbf::Write(save, SaveFile::WriteOptions());
-    const fs::path temp = path.string() + ".tmp";
-    {
-        std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-        f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        f.flush();
-        if (!f) {
-            error = temp.string() + ": cannot write it";
-            std::error_code ec;
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, path, ec);
-    if (ec) {
-        error = path.string() + ": " + ec.message();
-        fs::remove(temp, ec);
+    const fs::path name = path.filename();
+    if (name.empty() || name == "." || name == "..") {
+        error = path.string() + ": not a file name";
         return false;
     }
-    return true;
+    engine::io::Storage::SetDataFolder(path.has_parent_path() ? path.parent_path() : fs::path("."));
+    const auto bytes = nrbf::Write(save, SaveFile::WriteOptions());
+    const auto written = engine::io::Storage::WriteBytes(name.string(), bytes);
+    if (!written) error = written.error;
+    return bool(written);
 }
 
 int Usage() {
