@@ -12,9 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> bytes(data, size);
     // The save, and the probe that has the member kinds the save lacks.
     if (auto save = engine::io::nrbf::Read<Save>(bytes)) {
-        // Whatever was accepted must write and read back the same.
-        const auto again = engine::io::nrbf::Read<Save>(engine::io::nrbf::Write(*save.record));
-        if (!again || !(*again.record == *save.record)) __builtin_trap();
+        // Whatever was accepted must write and read back the same. Compared as bytes: a NaN
+        // float read from the file is never equal to itself.
+        const auto written = engine::io::nrbf::Write(*save.record);
+        const auto again = engine::io::nrbf::Read<Save>(written);
+        if (!again || engine::io::nrbf::Write(*again.record) != written) __builtin_trap();
     }
     (void)engine::io::nrbf::Read<NrbfProbe>(bytes);
     return 0;

@@ -101,9 +101,12 @@ TEST(QueueEquipsData, AddFindRemove) {
     q.RemoveFromIndex(7);
     q.RemoveFromIndex(0);
     EXPECT_EQ(q.Queue->size(), 1u);
-    q.Queue.reset();  // a damaged record without a queue
-    EXPECT_TRUE(q.IsEmpty());
-    EXPECT_EQ(q.GetId(3, E::GUN), nullptr);
+
+    QueueEquipsData damaged;  // a damaged record without a queue
+    damaged.Queue.reset();
+    EXPECT_TRUE(damaged.IsEmpty());
+    EXPECT_EQ(damaged.GetId(3, E::GUN), nullptr);
+    EXPECT_EQ(damaged.GetIndex(0), nullptr);
 }
 
 TEST(CritBonusUpgradeDataAndLogin, CycleFromTwoAndTheBoosts) {

@@ -47,8 +47,9 @@ public:
 
     /// Runs the program with the arguments (each quoted); stdout into `out`. Returns the exit code.
     int Run(const std::vector<std::string>& args, std::string* out = nullptr) const {
-        std::string command = "mono " + Quote(exe_.string());
-        for (const auto& a : args) command += " " + Quote(a);
+        std::string command = "mono ";
+        command += Quote(exe_.string());
+        for (const auto& a : args) (command += ' ') += Quote(a);
         command += " 2>";
         command += Quote((folder_ / "stderr.txt").string());
         return Shell(command, out);
@@ -139,8 +140,9 @@ private:
             return std::nullopt;
         }
         const fs::path work = pattern;
-        std::string command = "mcs -nologo -nowarn:169,414,649 -out:" + Quote((work / "Assembly-CSharp.exe").string());
-        for (const auto& f : files) command += " " + Quote(f.string());
+        std::string command = "mcs -nologo -nowarn:169,414,649 -out:";
+        command += Quote((work / "Assembly-CSharp.exe").string());
+        for (const auto& f : files) (command += ' ') += Quote(f.string());
         std::string output;
         if (Shell(command + " 2>&1", &output) != 0) {
             fs::remove_all(work, ec);
