@@ -124,6 +124,7 @@ public:
     }
     const Node& NodeAt(std::uint64_t index) const { return nodes_[index]; }
     const ClassMeta& Meta(const Node& n) const { return metas_[n.meta]; }
+    std::size_t MetaCount() const { return metas_.size(); }
     std::string_view MemberName(const ClassMeta& m, std::uint32_t i) const { return memberNames_[m.first + i]; }
     const TypeInfo& MemberType(const ClassMeta& m, std::uint32_t i) const { return memberTypes_[m.first + i]; }
     const Value& ValueAt(std::uint32_t i) const { return values_[i]; }
@@ -478,7 +479,7 @@ private:
 class Mapper {
 public:
     Mapper(const Parser& parser, const ReadOptions& options, ReadStatus& status)
-        : p_(parser), options_(options), status_(status) {}
+        : p_(parser), options_(options), status_(status), plans_(parser.MetaCount()) {}
 
     bool Root(const RecordType& type, void* record) {
         const Node* root = p_.Object(p_.rootId());
@@ -508,7 +509,15 @@ private:
     std::string_view LibraryName(const ClassMeta& meta) const {
         return meta.system ? kCoreLibrary : p_.Library(meta.library);
     }
-    bool Ours(std::int32_t library) const { return p_.Library(library) == options_.assemblyName; }
+    /// Whether a library id names our assembly. The last answer is remembered: files name one
+    /// library over and over, and its name is long.
+    bool Ours(std::int32_t library) {
+        if (lastLibraryKnown_ && lastLibrary_ == library) return lastOurs_;
+        lastOurs_ = p_.Library(library) == options_.assemblyName;
+        lastLibrary_ = library;
+        lastLibraryKnown_ = true;
+        return lastOurs_;
+    }
 
     bool Count() {
         if (++mapped_ > options_.maxElements) return Mismatch("too many objects");
@@ -536,7 +545,7 @@ private:
         return true;
     }
 
-    bool TypeMatches(const TypeInfo& actual, const MemberType& expected) const {
+    bool TypeMatches(const TypeInfo& actual, const MemberType& expected) {
         if (actual.type != expected.binaryType) return false;
         switch (actual.type) {
             case BinaryType::Primitive:
@@ -584,22 +593,49 @@ private:
 
     static std::int32_t Int(const Value& v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v.bits)); }
 
-    bool MapRecord(const RecordType& type, const Node& node, void* record, int depth) {
-        if (depth > options_.maxDepth) return Mismatch("records nested too deeply");
-        if (!Count()) return false;
+    /// How the members of one class record of the stream map onto a record type: looked up by
+    /// name and type-checked once, then reused for every object of that class.
+    struct Plan {
+        const RecordType* type = nullptr;
+        std::vector<const MemberInfo*> members;  ///< By the stream's member order.
+    };
+
+    bool PlanFor(const RecordType& type, const Node& node, const Plan*& out) {
+        Plan& plan = plans_[node.meta];
+        if (plan.type == &type) {
+            out = &plan;
+            return true;
+        }
         const ClassMeta& meta = p_.Meta(node);
         std::vector<bool> seen(type.Members().size());
+        std::vector<const MemberInfo*> members;
+        members.reserve(meta.count);
         for (std::uint32_t i = 0; i < meta.count; ++i) {
             const std::string_view name = p_.MemberName(meta, i);
-            const MemberInfo* m = type.Find(name);
+            // Files are written in declaration order: try the member at the same place first.
+            const MemberInfo* m = i < type.Members().size() && type.Members()[i].name == name ? &type.Members()[i]
+                                                                                            : type.Find(name);
             if (!m) return Mismatch("unknown member " + Quote(name) + " of " + Quote(type.Name()));
             const auto index = static_cast<std::size_t>(m - type.Members().data());
             if (seen[index]) return Mismatch("member " + Quote(name) + " twice in " + Quote(type.Name()));
             seen[index] = true;
             if (!TypeMatches(p_.MemberType(meta, i), MemberTypeOf(*m, options_.assemblyName)))
                 return Mismatch("member " + Quote(name) + " of " + Quote(type.Name()) + " has another type");
-            if (!MapMember(*m, p_.ValueAt(node.first + i), record, depth)) return false;
+            members.push_back(m);
         }
+        plan.type = &type;
+        plan.members = std::move(members);
+        out = &plan;
+        return true;
+    }
+
+    bool MapRecord(const RecordType& type, const Node& node, void* record, int depth) {
+        if (depth > options_.maxDepth) return Mismatch("records nested too deeply");
+        if (!Count()) return false;
+        const Plan* plan = nullptr;
+        if (!PlanFor(type, node, plan)) return false;
+        for (std::uint32_t i = 0; i < plan->members.size(); ++i)
+            if (!MapMember(*plan->members[i], p_.ValueAt(node.first + i), record, depth)) return false;
         return true;
     }
 
@@ -655,7 +691,7 @@ private:
     }
 
     bool MapMember(const MemberInfo& m, const Value& v, void* record, int depth) {
-        const std::string where = std::string(m.name);
+        const std::string_view where = m.name;  // text only on an error
         if (v.tag == Value::Primitive) {
             switch (m.kind) {
                 case MemberKind::Int32: m.Value<std::int32_t>(record) = Int(v); return true;
@@ -667,7 +703,7 @@ private:
                     return true;
                 }
                 case MemberKind::Boolean: m.Value<bool>(record) = v.bits != 0; return true;
-                default: return Mismatch("a boxed primitive in " + where);
+                default: return Mismatch("a boxed primitive in " + std::string(where));
             }
         }
         const Node* node = nullptr;
@@ -675,17 +711,17 @@ private:
         switch (m.kind) {
             case MemberKind::Int32:
             case MemberKind::Single:
-            case MemberKind::Boolean: return Mismatch("an object in " + where);
+            case MemberKind::Boolean: return Mismatch("an object in " + std::string(where));
             case MemberKind::String: {
                 auto& s = m.Value<NullableString>(record);
                 if (!node) s.reset();
-                else if (node->kind != Node::String) return Mismatch(where + " is not a text");
+                else if (node->kind != Node::String) return Mismatch(std::string(where) + " is not a text");
                 else s = ToText(node->text);
                 return true;
             }
             case MemberKind::Enum: {
                 std::int32_t value = 0;
-                if (!node) return Mismatch("null enum in " + where);
+                if (!node) return Mismatch("null enum in " + std::string(where));
                 if (!EnumValue(node, m.enumType, value, where)) return false;
                 m.SetEnum(record, value);
                 return true;
@@ -791,10 +827,10 @@ private:
             }
             case MemberKind::Int32BooleanDictionary: return MapDictionary(m, node, record, where);
         }
-        return Mismatch("unsupported member " + where);
+        return Mismatch("unsupported member " + std::string(where));
     }
 
-    bool MapDictionary(const MemberInfo& m, const Node* node, void* record, const std::string& where) {
+    bool MapDictionary(const MemberInfo& m, const Node* node, void* record, std::string_view where) {
         auto& d = m.Value<std::optional<Dictionary<std::int32_t, bool>>>(record);
         if (!node) {
             d.reset();
@@ -812,9 +848,9 @@ private:
             const Node* comparer = nullptr;
             if (!Resolve(*fields[1].value, comparer, where)) return false;
             if (comparer && (!IsClass(comparer, Int32Comparer(), false, where) || p_.Meta(*comparer).count != 0))
-                return Mismatch(where + " has an unknown comparer");
+                return Mismatch(std::string(where) + " has an unknown comparer");
         }
-        if (Int(*fields[2].value) < 0) return Mismatch(where + " has a bad hash size");
+        if (Int(*fields[2].value) < 0) return Mismatch(std::string(where) + " has a bad hash size");
         d.emplace();
         const Node* pairs = nullptr;
         if (fields[3].value && !Resolve(*fields[3].value, pairs, where)) return false;
@@ -829,7 +865,7 @@ private:
             Field kv[] = {{"key", int32, true}, {"value", boolean, true}};
             if (!Fields(*entry, kv, where)) return false;
             if (!d->Add(Int(*kv[0].value), kv[1].value->bits != 0))
-                return Mismatch(where + " has a key twice");
+                return Mismatch(std::string(where) + " has a key twice");
         }
         return true;
     }
@@ -838,6 +874,9 @@ private:
     const ReadOptions& options_;
     ReadStatus& status_;
     std::size_t mapped_ = 0;
+    std::vector<Plan> plans_;  ///< By class record (Node::meta); sized once, so plans stay put.
+    std::int32_t lastLibrary_ = 0;
+    bool lastLibraryKnown_ = false, lastOurs_ = false;
 };
 
 }  // namespace

@@ -26,7 +26,7 @@ using namespace format;
 
 class Writer {
 public:
-    explicit Writer(std::string_view assembly) : assembly_(assembly) { out_.reserve(8192); }
+    explicit Writer(std::string_view assembly) : assembly_(assembly) { out_.reserve(32768); }  // a full save is about 16 KB
 
     std::vector<std::uint8_t> Run(const RecordType& type, const void* record) {
         const std::int32_t root = UniqueId();
@@ -301,7 +301,7 @@ private:
             case What::EnumList: {
                 const bool records = p.what == What::RecordList;
                 size = m.ListSize(p.value);
-                className = MemberTypeOf(m, assembly_).className;
+                className = ListClass(m);
                 items = {BinaryType::Class, 0, std::string(records ? m.recordType().Name() : m.enumType) + "[]", true};
                 break;
             }
@@ -321,7 +321,8 @@ private:
                 items = {BinaryType::ObjectArray, 0, {}, false};
                 break;
         }
-        ClassHeader(className, className, true, p.id,
+        if (!MetaKnown(className, p.id))  // the member table is built only for a list class's first object
+            ClassHeader(className, className, true, p.id,
                     {{"_items", std::move(items)},
                      {"_size", {BinaryType::Primitive, std::uint8_t(PrimitiveType::Int32), {}, false}},
                      {"_version", {BinaryType::Primitive, std::uint8_t(PrimitiveType::Int32), {}, false}}});
@@ -332,6 +333,12 @@ private:
         if (fresh) queue_.push_back({What::Items, itemsId, p.value, p.member, nullptr, p.what});
         Int(static_cast<std::int32_t>(size));
         Int(static_cast<std::int32_t>(size));
+    }
+    /// The generic list class of a list member (its assembly-qualified name is long to build).
+    const std::string& ListClass(const MemberInfo& m) {
+        auto it = listClasses_.find(&m);
+        if (it == listClasses_.end()) it = listClasses_.emplace(&m, MemberTypeOf(m, assembly_).className).first;
+        return it->second;
     }
     void PrimitiveArrayHeader(std::int32_t id, std::size_t length, PrimitiveType type) {
         Byte(RecordCode::ArraySinglePrimitive);
@@ -466,6 +473,7 @@ private:
     std::int32_t previousId_ = 0;
     std::vector<std::pair<std::string, std::int32_t>> metas_;  ///< Class key -> id of its first object.
     std::unordered_map<const RecordType*, std::vector<Member>> memberTables_;
+    std::unordered_map<const MemberInfo*, std::string> listClasses_;
 };
 
 }  // namespace

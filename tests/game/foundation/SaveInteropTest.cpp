@@ -15,7 +15,10 @@ namespace nrbf = engine::io::nrbf;
 TEST(SaveInterop, DefaultAndFullSavesReadTheSameOnBothSides) {
     std::string why;
     const MonoInterop* mono = MonoInterop::Get(&why);
-    if (!mono) GTEST_SKIP() << "interop skipped: " << why;
+    if (!mono) {  // skip only where the runtime is not installed; a broken C# program fails
+        ASSERT_TRUE(MonoInterop::BuildError().empty()) << MonoInterop::BuildError();
+        GTEST_SKIP() << "interop skipped: " << why;
+    }
     for (const Save& save : {Save{}, save_test::FullSave()}) {
         const auto ours = nrbf::Write(save, SaveFile::WriteOptions());
         const auto file = mono->Folder() / "sniper_relase";
@@ -38,7 +41,10 @@ TEST(SaveInterop, DefaultAndFullSavesReadTheSameOnBothSides) {
 TEST(SaveInterop, ANewSaveOfTheReferenceRuntimeIsOurNewSave) {
     std::string why;
     const MonoInterop* mono = MonoInterop::Get(&why);
-    if (!mono) GTEST_SKIP() << "interop skipped: " << why;
+    if (!mono) {  // skip only where the runtime is not installed; a broken C# program fails
+        ASSERT_TRUE(MonoInterop::BuildError().empty()) << MonoInterop::BuildError();
+        GTEST_SKIP() << "interop skipped: " << why;
+    }
     const auto file = mono->Folder() / "new-save";
     ASSERT_EQ(mono->Run({"new", "Save", file.string()}), 0) << mono->LastError();
     const auto theirs = MonoInterop::ReadBytes(file);

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
 #include "engine/io/nrbf/Nrbf.h"
+#include "game/foundation/ObjectCopier.h"
 #include "game/foundation/Save.h"
 #include "game/foundation/ScriptableHeroSkinParams.h"
 #include "tests/game/foundation/SaveSamples.h"
@@ -88,18 +93,21 @@ TEST(QueueEquipsData, AddFindRemove) {
     EXPECT_EQ(q.GetId(5, E::GUN), q.GetIndex(2));
     EXPECT_EQ(q.GetIndex(3), nullptr);
 
-    const QueueEquipsData before = q;
+    const std::vector<EquipForQueue> before(q.Queue->begin(), q.Queue->end());
     q.RemoveFromId(9, E::SKIN);  // not queued
-    EXPECT_EQ(q, before);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), q.Queue->begin(), q.Queue->end()));
     q.RemoveFromId(5, E::SKIN);
     ASSERT_EQ(q.Queue->size(), 2u);
     EXPECT_EQ((*q.Queue)[0], EquipForQueue(3, E::GUN, 2, 13));
     q.RemoveFromIndex(7);
     q.RemoveFromIndex(0);
     EXPECT_EQ(q.Queue->size(), 1u);
-    q.Queue.reset();  // a damaged record without a queue
-    EXPECT_TRUE(q.IsEmpty());
-    EXPECT_EQ(q.GetId(3, E::GUN), nullptr);
+
+    QueueEquipsData damaged;  // a damaged record without a queue
+    damaged.Queue.reset();
+    EXPECT_TRUE(damaged.IsEmpty());
+    EXPECT_EQ(damaged.GetId(3, E::GUN), nullptr);
+    EXPECT_EQ(damaged.GetIndex(0), nullptr);
 }
 
 TEST(CritBonusUpgradeDataAndLogin, CycleFromTwoAndTheBoosts) {
@@ -197,4 +205,26 @@ TEST(EnemyDataLevelHpSystem, GrowthStopsAtTheShotLimit) {
     EXPECT_EQ(boss.GlobalCoeficent, 0.56f);
     EXPECT_EQ(boss.CurrLevel, 0.4f);
     EXPECT_EQ((*system.AllTypes)[0].GetHP(), 100);  // 0.3 truncates to 0
+}
+
+TEST(ObjectCopier, DeepCopyKeepsPublicMembersNestedRecordsAndLists) {
+    const Save full = save_test::FullSave();
+    const DailyRewardsDate copy = ObjectCopier::DeepCopy(*full.DailyRewardsDate);
+    EXPECT_EQ(copy, *full.DailyRewardsDate);
+    ASSERT_EQ(copy.Days->size(), 7u);
+
+    // Dictionaries are not written by the plain-record JSON: they come back as constructed.
+    AppFlyerSendEventLevelArchiveSave sent;
+    sent.LevelArchiveSendAndrois->Set(2, true);
+    EXPECT_EQ(ObjectCopier::DeepCopy(sent), AppFlyerSendEventLevelArchiveSave{});
+}
+
+TEST(Save, SeedFilesMatchTheWriter) {
+    // The fuzz seeds and the files other tests may read are what the writer makes today.
+    auto file = [](const char* name) {
+        std::ifstream f(std::string(SNIPER_SOURCE_DIR) + "/tests/data/nrbf/" + name, std::ios::binary);
+        return std::vector<std::uint8_t>{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    };
+    EXPECT_EQ(file("save_full.bin"), engine::io::nrbf::Write(save_test::FullSave()));
+    EXPECT_EQ(file("save_new.bin"), engine::io::nrbf::Write(Save{}));
 }

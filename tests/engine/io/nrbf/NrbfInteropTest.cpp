@@ -11,20 +11,17 @@ using namespace engine::io;
 using nrbf_test::CanonicalDump;
 using nrbf_test::MonoInterop;
 
-namespace {
-
-const MonoInterop* Mono() {
-    std::string why;
-    const MonoInterop* mono = MonoInterop::Get(&why);
-    if (!mono) std::fprintf(stderr, "interop skipped: %s\n", why.c_str());
-    return mono;
-}
-
-}  // namespace
+// Skips only where the reference runtime is not installed; a C# program that does not build fails.
+#define REQUIRE_MONO(mono)                                                                   \
+    std::string why;                                                                         \
+    const MonoInterop* mono = MonoInterop::Get(&why);                                        \
+    if (!mono) {                                                                             \
+        ASSERT_TRUE(MonoInterop::BuildError().empty()) << MonoInterop::BuildError();         \
+        GTEST_SKIP() << "interop skipped: " << why;                                          \
+    }
 
 TEST(NrbfInterop, ReferenceRuntimeReadsOurFilesAndWritesTheSameBytes) {
-    const MonoInterop* mono = Mono();
-    if (!mono) GTEST_SKIP() << "mcs/mono not installed";
+    REQUIRE_MONO(mono);
     for (const NrbfProbe& probe : {NrbfProbe{}, FullProbe()}) {
         const auto ours = nrbf::Write(probe);
         const auto file = mono->Folder() / "probe.bin";
@@ -45,8 +42,7 @@ TEST(NrbfInterop, ReferenceRuntimeReadsOurFilesAndWritesTheSameBytes) {
 }
 
 TEST(NrbfInterop, ConstructorDefaultsAgreeWithTheReferenceClasses) {
-    const MonoInterop* mono = Mono();
-    if (!mono) GTEST_SKIP() << "mcs/mono not installed";
+    REQUIRE_MONO(mono);
     const auto file = mono->Folder() / "probe-new.bin";
     ASSERT_EQ(mono->Run({"new", "NrbfProbe", file.string()}), 0) << mono->LastError();
     const auto theirs = MonoInterop::ReadBytes(file);

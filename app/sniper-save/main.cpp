@@ -1,0 +1,120 @@
+// sniper-save: inspects and edits save files ("sniper_relase").
+//   sniper-save dump FILE        prints the save as JSON (members in file order, nested inline)
+//   sniper-save new FILE         writes a new save with the defaults of a new player
+//   sniper-save rewrite IN OUT   reads a save and writes it again
+//   sniper-save load JSON OUT    writes a save from JSON as dump prints it
+// A file that is not a readable save gives a message and exit status 1.
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "engine/io/JsonUtility.h"
+#include "engine/io/Storage.h"
+#include "engine/io/nrbf/Nrbf.h"
+#include "game/foundation/SaveFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace nrbf = engine::io::nrbf;
+
+constexpr engine::io::JsonOptions kJson{.prettyPrint = true, .allMembers = true};
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "sniper-save: %s\n", message.c_str());
+    return 1;
+}
+
+std::optional<std::string> ReadWhole(const fs::path& path, std::string& error) {
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (ec) {
+        error = path.string() + ": " + ec.message();
+        return std::nullopt;
+    }
+    if (size > SaveFile::ReadOptions().maxBytes) {
+        error = path.string() + ": file too large (" + std::to_string(size) + " bytes)";
+        return std::nullopt;
+    }
+    std::ifstream f(path, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    if (!f.good() && !f.eof()) {
+        error = path.string() + ": cannot read it";
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<Save> ReadSave(const fs::path& path, std::string& error) {
+    const auto bytes = ReadWhole(path, error);
+    if (!bytes) return std::nullopt;
+    const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
+    auto read = nrbf::Read<Save>(data, SaveFile::ReadOptions());
+    if (!read) {
+        error = path.string() + " is not a readable save: " + read.status.error;
+        return std::nullopt;
+    }
+    return std::move(read.record);
+}
+
+/// Writes through the game's storage (temporary file in the same folder, synced, renamed over
+/// the target), so a failed write leaves any old file as it was.
+bool WriteSave(const fs::path& path, const Save& save, std::string& error) {
+    const fs::path name = path.filename();
+    if (name.empty() || name == "." || name == "..") {
+        error = path.string() + ": not a file name";
+        return false;
+    }
+    engine::io::Storage::SetDataFolder(path.has_parent_path() ? path.parent_path() : fs::path("."));
+    const auto bytes = nrbf::Write(save, SaveFile::WriteOptions());
+    const auto written = engine::io::Storage::WriteBytes(name.string(), bytes);
+    if (!written) error = written.error;
+    return bool(written);
+}
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: sniper-save dump FILE\n"
+                 "       sniper-save new FILE\n"
+                 "       sniper-save rewrite IN OUT\n"
+                 "       sniper-save load JSON OUT\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) return Usage();
+    const std::string& command = args[0];
+    std::string error;
+
+    if (command == "dump" && args.size() == 2) {
+        const auto save = ReadSave(args[1], error);
+        if (!save) return Fail(error);
+        std::printf("%s\n", engine::io::JsonUtility::ToJson(*save, kJson).c_str());
+        return 0;
+    }
+    if (command == "new" && args.size() == 2) {
+        return WriteSave(args[1], Save{}, error) ? 0 : Fail(error);
+    }
+    if (command == "rewrite" && args.size() == 3) {
+        const auto save = ReadSave(args[1], error);
+        if (!save) return Fail(error);
+        return WriteSave(args[2], *save, error) ? 0 : Fail(error);
+    }
+    if (command == "load" && args.size() == 3) {
+        const auto text = ReadWhole(args[1], error);
+        if (!text) return Fail(error);
+        auto save = engine::io::JsonUtility::FromJson<Save>(*text, kJson);
+        if (!save) return Fail(args[1] + " is not a save in JSON: " + save.error());
+        return WriteSave(args[2], *save, error) ? 0 : Fail(error);
+    }
+    return Usage();
+}
