@@ -95,6 +95,7 @@ inline Save FullSave() {
         HeroSkinData skin(id);
         skin.Level = 1 + id % 10;
         skin.Open = id % 2 == 1;
+        skin.Perks->clear();  // the sample's own perks, not the skin assets' (content may change)
         for (int k = 0; k < 3; ++k)
             skin.Perks->emplace_back(static_cast<PerkTypeEnum>((id + k) % 13), 5.0f * float(k + 1), 1 + 3 * k);
         s.HeroSkinsData->push_back(std::move(skin));
