@@ -6,19 +6,13 @@
 #include <limits>
 
 #include "engine/io/JsonNumbers.h"
+#include "engine/math/JoinText.h"
 
 namespace engine::io {
 namespace {
 
 constexpr int kMaxDepth = 256;
 
-// Joins texts; also keeps GCC's -Wrestrict false alarm on `"[" + std::string` quiet.
-template <class... Parts>
-std::string Cat(const Parts&... parts) {
-    std::string s;
-    ((s += parts), ...);
-    return s;
-}
 
 // How a nested error follows its place: ".Level: ..." or "[2].Level: ...".
 std::string_view Joint(const std::string& e) { return e.front() == '.' || e.front() == '[' ? "" : ": "; }
@@ -114,7 +108,7 @@ std::string TypeName(const Json& j) {
 }
 
 std::string Mismatch(std::string_view expected, const Json& found) {
-    return Cat("expected ", expected, ", found ", TypeName(found));
+    return JoinText({"expected ", expected, ", found ", TypeName(found)});
 }
 
 std::optional<std::int32_t> ToInt32(const Json& j) {
@@ -177,7 +171,7 @@ std::string ReadArray(const Json& j, std::optional<Container>& out) {
     values.reserve(j.size());
     for (std::size_t i = 0; i < j.size(); ++i) {
         typename Container::value_type v{};
-        if (std::string e = ReadElement(j[i], v); !e.empty()) return Cat("[", std::to_string(i), "]: ", e);
+        if (std::string e = ReadElement(j[i], v); !e.empty()) return JoinText({"[", std::to_string(i), "]: ", e});
         values.push_back(v);
     }
     out = std::move(values);
@@ -241,7 +235,7 @@ std::string ReadMember(const Json& j, const MemberInfo& m, void* record, const J
                 } else {
                     e = ReadRecord(j[i], m.recordType(), m.ListAt(record, i), options, depth + 1);
                 }
-                if (!e.empty()) return Cat("[", std::to_string(i), "]", Joint(e), e);
+                if (!e.empty()) return JoinText({"[", std::to_string(i), "]", Joint(e), e});
             }
             return {};
         }
@@ -261,9 +255,9 @@ std::string ReadMember(const Json& j, const MemberInfo& m, void* record, const J
             for (const auto& [key, value] : j.items()) {
                 std::int32_t k = 0;
                 const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), k);
-                if (ec != std::errc() || end != key.data() + key.size()) return Cat("key \"", key, "\" is not an integer");
-                if (!value.is_boolean()) return Cat("[", key, "]: ", Mismatch("a boolean", value));
-                if (!values.Add(k, value.get<bool>())) return Cat("key ", key, " appears twice");
+                if (ec != std::errc() || end != key.data() + key.size()) return JoinText({"key \"", key, "\" is not an integer"});
+                if (!value.is_boolean()) return JoinText({"[", key, "]: ", Mismatch("a boolean", value)});
+                if (!values.Add(k, value.get<bool>())) return JoinText({"key ", key, " appears twice"});
             }
             d = std::move(values);
             return {};
@@ -278,7 +272,7 @@ std::string ReadRecord(const Json& j, const RecordType& type, void* record, cons
         const MemberInfo* m = type.Find(key);
         if (!m || !Carried(*m, options)) continue;  // unknown members are ignored
         if (std::string e = ReadMember(value, *m, record, options, depth); !e.empty()) {
-            return Cat(".", key, Joint(e), e);
+            return JoinText({".", key, Joint(e), e});
         }
     }
     return {};
@@ -293,7 +287,7 @@ Outcome<OrderedJson> ParseJson(std::string_view text) {
             if (depth > kMaxDepth) tooDeep = true;
             return !tooDeep;
         });
-        if (tooDeep) return Outcome<OrderedJson>::Fail(Cat("JSON nested deeper than ", std::to_string(kMaxDepth), " levels"));
+        if (tooDeep) return Outcome<OrderedJson>::Fail(JoinText({"JSON nested deeper than ", std::to_string(kMaxDepth), " levels"}));
         return j;
     } catch (const Json::exception& e) {
         return Outcome<OrderedJson>::Fail(std::string("malformed JSON: ") + e.what());
@@ -310,9 +304,9 @@ OrderedJson JsonUtility::ToJsonValue(const RecordType& type, const void* record,
 
 IoResult JsonUtility::FromJsonValue(const OrderedJson& json, const RecordType& type, void* record,
                                     const JsonOptions& options) {
-    if (!json.is_object()) return IoResult::Fail(Cat(type.Name(), ": ", Mismatch("an object", json)));
+    if (!json.is_object()) return IoResult::Fail(JoinText({type.Name(), ": ", Mismatch("an object", json)}));
     if (std::string e = ReadRecord(json, type, record, options, 0); !e.empty()) {
-        return IoResult::Fail(Cat(type.Name(), e));
+        return IoResult::Fail(JoinText({type.Name(), e}));
     }
     return IoResult::Ok();
 }

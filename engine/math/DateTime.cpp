@@ -7,6 +7,8 @@
 #include <limits>
 #include <mutex>
 
+#include "engine/math/JoinText.h"
+
 namespace engine {
 namespace {
 
@@ -77,17 +79,11 @@ TimeSpan SystemOffsetAt(std::int64_t utcTicks) {
 
 // ---- formatting helpers ----
 
-// Joins text pieces (also sidesteps GCC 12's false -Wrestrict on "literal" + std::string).
-std::string Cat(std::initializer_list<std::string_view> parts) {
-    std::string out;
-    for (std::string_view part : parts) out += part;
-    return out;
-}
 
 std::string Padded(std::int64_t value, int width) {
     std::string s = std::to_string(value < 0 ? -value : value);
     if (static_cast<int>(s.size()) < width) s.insert(0, width - s.size(), '0');
-    return value < 0 ? Cat({"-", s}) : s;
+    return value < 0 ? JoinText({"-", s}) : s;
 }
 
 int RunLength(std::string_view f, std::size_t i) {
@@ -101,9 +97,9 @@ std::string OffsetText(TimeSpan offset, int style) {  // style 1: +3, 2: +03, 3:
     const char sign = totalMinutes < 0 ? '-' : '+';
     const std::int64_t m = totalMinutes < 0 ? -totalMinutes : totalMinutes;
     const std::string_view signText = sign == '-' ? "-" : "+";
-    if (style == 1) return Cat({signText, std::to_string(m / 60)});
-    if (style == 2) return Cat({signText, Padded(m / 60, 2)});
-    return Cat({signText, Padded(m / 60, 2), ":", Padded(m % 60, 2)});
+    if (style == 1) return JoinText({signText, std::to_string(m / 60)});
+    if (style == 2) return JoinText({signText, Padded(m / 60, 2)});
+    return JoinText({signText, Padded(m / 60, 2), ":", Padded(m % 60, 2)});
 }
 
 // Standard date formats expanded to custom patterns (invariant culture).
@@ -356,23 +352,23 @@ std::string TimeSpan::ToString(std::string_view format) const {
     const std::string_view sign = negative ? "-" : "";
     const auto d = static_cast<std::int64_t>(days);
     if (format.empty() || format == "c" || format == "t" || format == "T") {
-        std::string out = Cat({sign, days ? Cat({std::to_string(days), "."}) : "", Padded(hours, 2), ":",
+        std::string out = JoinText({sign, days ? JoinText({std::to_string(days), "."}) : "", Padded(hours, 2), ":",
                                Padded(minutes, 2), ":", Padded(seconds, 2)});
-        if (fraction) out += Cat({".", Padded(fraction, 7)});
+        if (fraction) out += JoinText({".", Padded(fraction, 7)});
         return out;
     }
     if (format == "g") {
-        std::string out = Cat({sign, days ? Cat({std::to_string(days), ":"}) : "", std::to_string(hours), ":",
+        std::string out = JoinText({sign, days ? JoinText({std::to_string(days), ":"}) : "", std::to_string(hours), ":",
                                Padded(minutes, 2), ":", Padded(seconds, 2)});
         if (fraction) {
             std::string f = Padded(fraction, 7);
             while (f.back() == '0') f.pop_back();
-            out += Cat({".", f});
+            out += JoinText({".", f});
         }
         return out;
     }
     if (format == "G") {
-        return Cat({sign, std::to_string(days), ":", Padded(hours, 2), ":", Padded(minutes, 2), ":",
+        return JoinText({sign, std::to_string(days), ":", Padded(hours, 2), ":", Padded(minutes, 2), ":",
                     Padded(seconds, 2), ".", Padded(fraction, 7)});
     }
     std::string out;

@@ -7,15 +7,11 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/math/JoinText.h"
+
 namespace engine {
 namespace {
 
-// Joins text pieces (also sidesteps GCC 12's false -Wrestrict on "literal" + std::string).
-std::string Cat(std::initializer_list<std::string_view> parts) {
-    std::string out;
-    for (std::string_view part : parts) out += part;
-    return out;
-}
 
 constexpr int kFloatPrecision = 7;    // decimal digits a float holds
 constexpr int kDoublePrecision = 15;  // decimal digits a double holds
@@ -500,13 +496,13 @@ std::string FormatNumber(std::int64_t value, std::string_view format) { return F
 std::string FormatNumber(int value, std::string_view format) { return FormatInteger(value, format, 32); }
 
 std::string FormatVector(Vector3 v, int decimals) {
-    const std::string f = Cat({"F", std::to_string(decimals)});
-    return Cat({"(", FormatNumber(v.x, f), ", ", FormatNumber(v.y, f), ", ", FormatNumber(v.z, f), ")"});
+    const std::string f = JoinText({"F", std::to_string(decimals)});
+    return JoinText({"(", FormatNumber(v.x, f), ", ", FormatNumber(v.y, f), ", ", FormatNumber(v.z, f), ")"});
 }
 
 std::string FormatVector(Vector2 v, int decimals) {
-    const std::string f = Cat({"F", std::to_string(decimals)});
-    return Cat({"(", FormatNumber(v.x, f), ", ", FormatNumber(v.y, f), ")"});
+    const std::string f = JoinText({"F", std::to_string(decimals)});
+    return JoinText({"(", FormatNumber(v.x, f), ", ", FormatNumber(v.y, f), ")"});
 }
 
 std::optional<float> ParseFloat(std::string_view text) { return ParseReal<float>(text); }
