@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/io/Reachability.h"
 #include "engine/math/DateTime.h"
 #include "engine/runtime/Engine.h"
 
@@ -25,6 +26,7 @@ struct Options {
     bool headless = false;
     std::string dataDir;
     std::string contentDir;
+    std::string network;
     std::optional<long> frames;
     std::optional<double> seconds;
     std::string inputFile;
@@ -34,7 +36,8 @@ struct Options {
 int Usage(const std::string& why) {
     std::fprintf(stderr,
                  "sniper: %s\n"
-                 "usage: sniper --headless [--data-dir DIR] [--frames N | --seconds S] [--input FILE] [--now UTC] [--content DIR]\n",
+                 "usage: sniper --headless [--data-dir DIR] [--frames N | --seconds S] [--input FILE] [--now UTC] [--content DIR]\n"
+                 "                      [--network none|carrier|lan]\n",
                  why.c_str());
     return 2;
 }
@@ -72,7 +75,8 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (a != "--data-dir" && a != "--frames" && a != "--seconds" && a != "--input" &&
-            a != "--now" && a != "--content")
+            a != "--now" && a != "--content" &&
+            a != "--network")
             return Usage("unknown argument " + std::string(a));
         if (!v) return Usage(std::string(a) + " needs a value");
         ++i;
@@ -80,6 +84,8 @@ int main(int argc, char** argv) {
             opt.dataDir = v;
         } else if (a == "--input") {
             opt.inputFile = v;
+        } else if (a == "--network") {
+            opt.network = v;
         } else if (a == "--content") {
             opt.contentDir = v;
         } else if (a == "--now") {
@@ -118,6 +124,12 @@ int main(int argc, char** argv) {
         return startTicks + static_cast<std::int64_t>(
                                 static_cast<double>(engine::Time::realtimeSinceStartup()) * 1e7);
     });
+
+    if (!opt.network.empty()) {
+        const auto network = engine::io::Reachability::Parse(opt.network);
+        if (!network) return Usage("--network needs none, carrier or lan");
+        engine::io::Reachability::Set(*network);
+    }
 
     engine::EngineSettings settings;
     settings.dataFolder = opt.dataDir;
