@@ -20,4 +20,6 @@ if "$sniper" --headless --data-dir "$tmp" --frames 1 --input "$tmp/bad.input" 2>
 fi
 grep -q "line 1: unknown touch action 'press'" "$tmp/err" || { cat "$tmp/err"; exit 1; }
 if "$sniper" --frames 1 2>/dev/null; then echo "ran without --headless"; exit 1; fi
+"$sniper" --headless --data-dir "$tmp" --frames 1 --network none > /dev/null
+if "$sniper" --headless --frames 1 --network wifi 2>/dev/null; then echo "a bad --network was accepted"; exit 1; fi
 echo "runner ok"
