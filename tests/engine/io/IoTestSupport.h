@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +13,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/io/Storage.h"
 #include "engine/io/StorageFault.h"
+#include "tests/harness/TempFolder.h"
 
 namespace engine::io::test {
 
@@ -21,9 +21,6 @@ namespace engine::io::test {
 class DataFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sniper-io-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
         previous_ = Storage::DataFolder();
         Storage::SetDataFolder(folder_);
         detail::SetIoLogSink([this](detail::IoLogLevel level, std::string_view text) {
@@ -38,8 +35,6 @@ protected:
         detail::SetIoLogSink({});
         Storage::SetDataFolder(previous_);
         Prefs::Reload();
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
     }
 
     /// Names of every entry in the data folder.
@@ -66,7 +61,8 @@ protected:
         return false;
     }
 
-    std::filesystem::path folder_;
+    harness::TempFolder temp_{"sniper-io"};
+    std::filesystem::path folder_ = temp_.path();
 
 private:
     std::filesystem::path previous_;

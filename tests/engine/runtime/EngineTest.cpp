@@ -15,6 +15,7 @@
 #include "engine/io/Storage.h"
 #include "engine/runtime/Engine.h"
 #include "tests/harness/Harness.h"
+#include "tests/harness/TempFolder.h"
 
 namespace {
 
@@ -34,15 +35,9 @@ public:
     }
 };
 
-std::filesystem::path TempFolder(const char* name) {
-    auto dir = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
 TEST(EngineWiring, BackgroundCompletionRunsOnTheMainThreadBeforeUpdate) {
-    Harness h(TempFolder("sniper_engine_wiring_a"));
+    harness::TempFolder data;
+    Harness h(data.path());
     Journal().clear();
     h.Create("probe")->AddComponent<UpdateProbe>();
     h.StepFrames(1);
@@ -55,7 +50,8 @@ TEST(EngineWiring, BackgroundCompletionRunsOnTheMainThreadBeforeUpdate) {
 }
 
 TEST(EngineWiring, IoLinesFromAWorkerReachTheEngineLogNextFrame) {
-    Harness h(TempFolder("sniper_engine_wiring_b"));
+    harness::TempFolder data;
+    Harness h(data.path());
     engine::LogCapture capture;
     std::thread worker([] { engine::io::detail::IoLog(engine::io::detail::IoLogLevel::Warning, "from a worker"); });
     worker.join();
@@ -69,7 +65,8 @@ TEST(EngineWiring, IoLinesFromAWorkerReachTheEngineLogNextFrame) {
 
 TEST(EngineWiring, ScriptedTouchIsSeenInItsFrameAndResetRestartsTheGenerator) {
     const auto first = [] {
-        Harness h(TempFolder("sniper_engine_wiring_c"));
+        harness::TempFolder data;
+        Harness h(data.path());
         Journal().clear();
         h.Create("probe")->AddComponent<UpdateProbe>();
         std::string error;
@@ -86,7 +83,8 @@ TEST(EngineWiring, ScriptedTouchIsSeenInItsFrameAndResetRestartsTheGenerator) {
 }
 
 TEST(EngineWiring, QuitWritesThePrefsFile) {
-    const auto dir = TempFolder("sniper_engine_wiring_d");
+    harness::TempFolder data;
+    const auto& dir = data.path();
     {
         Harness h(dir);
         engine::io::Prefs::SetInt("quit_test", 7);

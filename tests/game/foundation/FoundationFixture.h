@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "tests/harness/TempFolder.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Storage.h"
 #include "game/campaign/GameController.h"
@@ -25,10 +26,6 @@ class FoundationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         log_.emplace();  // the formulas' debug lines stay out of the test output
-        root_ = std::filesystem::temp_directory_path() /
-                ("foundation_test_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "data");
         engine::io::Storage::SetDataFolder(root_ / "data");
         engine::io::Prefs::Reload();
@@ -83,8 +80,6 @@ protected:
         StaticSetting::scriptableHeroRiffleParams.reset();
         engine::Resources::SetContentRoot(std::filesystem::path(SNIPER_SOURCE_DIR) / "content");
         engine::io::Prefs::DeleteAll();
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
         log_.reset();
     }
 
@@ -98,7 +93,8 @@ protected:
     HeroRiffleData& Rifle(int id) { return (*gc_->_saveGame.HeroRifflesData)[static_cast<std::size_t>(id - 1)]; }
 
     std::optional<engine::LogCapture> log_;
-    std::filesystem::path root_;
+    harness::TempFolder temp_{"sniper-foundation"};
+    std::filesystem::path root_ = temp_.path();
     GameController* gc_ = nullptr;
     std::shared_ptr<platform::RecordingAnalytics> analytics_;
     std::shared_ptr<platform::RecordingAttribution> attribution_;

@@ -10,6 +10,7 @@
 #include "engine/io/nrbf/Nrbf.h"
 #include "game/foundation/SaveFile.h"
 #include "tests/game/foundation/SaveSamples.h"
+#include "tests/harness/TempFolder.h"
 
 namespace fs = std::filesystem;
 using engine::io::Storage;
@@ -27,9 +28,6 @@ struct Stranger {
 class SaveFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/sniper-savefile-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
         previousFolder_ = Storage::DataFolder();
         Storage::SetDataFolder(folder_);
         engine::io::detail::SetIoLogSink([this](engine::io::detail::IoLogLevel level, std::string_view text) {
@@ -40,7 +38,6 @@ protected:
         engine::io::SetStorageFaultHook({});
         engine::io::detail::SetIoLogSink({});
         Storage::SetDataFolder(previousFolder_);
-        fs::remove_all(folder_);
     }
     fs::path File() const { return folder_ / SaveFile::FileName; }
     fs::path Bad() const { return folder_ / SaveFile::DamagedFileName; }
@@ -62,7 +59,9 @@ protected:
         EXPECT_NE(warnings_[0].find("sniper_relase.bad"), std::string::npos) << warnings_[0];
     }
 
-    fs::path folder_, previousFolder_;
+    harness::TempFolder temp_{"sniper-savefile"};
+    fs::path folder_ = temp_.path();
+    fs::path previousFolder_;
     std::vector<std::string> warnings_;
 };
 
