@@ -1,6 +1,9 @@
 #include "engine/core/StateHash.h"
 
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -32,6 +35,17 @@ void Fnv1a64::F64(double v) {
 }
 
 namespace {
+
+struct ModuleHook {
+    std::uint64_t id;
+    std::string module;
+    std::function<void(Fnv1a64&)> fn;
+};
+
+std::vector<ModuleHook>& moduleHooks() {
+    static std::vector<ModuleHook> hooks;
+    return hooks;
+}
 
 void HashVector(Fnv1a64& h, Vector3 v) {
     h.F32(v.x);
@@ -78,7 +92,21 @@ std::uint64_t StateHash() {
     h.U32(static_cast<std::uint32_t>(p.delayedCalls));
     h.U32(static_cast<std::uint32_t>(p.delayedDestroys));
     for (double due : World::pendingDueTimes()) h.F64(due);
+    for (const ModuleHook& m : moduleHooks()) {
+        h.Str(m.module.data(), m.module.size());
+        m.fn(h);
+    }
     return h.value();
+}
+
+std::uint64_t AddStateHashHook(std::string_view module, std::function<void(Fnv1a64&)> fn) {
+    static std::uint64_t next = 0;
+    moduleHooks().push_back({++next, std::string(module), std::move(fn)});
+    return next;
+}
+
+void RemoveStateHashHook(std::uint64_t id) {
+    std::erase_if(moduleHooks(), [id](const ModuleHook& m) { return m.id == id; });
 }
 
 }  // namespace engine

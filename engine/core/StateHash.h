@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string_view>
 
 namespace engine {
 
@@ -9,7 +11,8 @@ namespace engine {
 /// in child order with its name, own active flag, active-in-hierarchy flag, world position, world
 /// rotation and lossy scale (exact float bits); then Random::state(); then the clocks (game time,
 /// unscaled time, frame count, time scale, fixed step); then the counts of pending routines,
-/// delayed calls and delayed destructions and every pending due time (sorted).
+/// delayed calls and delayed destructions and every pending due time (sorted); then each module
+/// hook (AddStateHashHook) in registration order, its name first.
 /// Changing this list changes every pinned hash: note which behaviour changed when you do.
 std::uint64_t StateHash();
 
@@ -29,5 +32,10 @@ public:
 private:
     std::uint64_t h_ = kOffset;
 };
+
+/// Adds a module's own state (bodies, agents, animators, tweens) to every StateHash, after the
+/// core's. Hooks stay across World::Reset; register once per process. Returns an id for removal.
+std::uint64_t AddStateHashHook(std::string_view module, std::function<void(Fnv1a64&)> fn);
+void RemoveStateHashHook(std::uint64_t id);
 
 }  // namespace engine
