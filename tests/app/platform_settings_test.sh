@@ -4,6 +4,7 @@
 # and a bad service option is refused with what it takes.
 set -euo pipefail
 sniper=$1
+check=$2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
@@ -14,14 +15,10 @@ line=$("$sniper" --headless --data-dir "$tmp/data" --seconds 3)
 grep -q '"fill": "never"' "$tmp/data/platform.json" || { echo "platform.json lost its setting"; exit 1; }
 [ ! -e "$tmp/data/platform.json.bad" ] || { echo "a good platform.json was set aside"; exit 1; }
 
-# Every line of the analytics log (when the run wrote one) is one JSON object.
+# Every line of the analytics log is one JSON object. The start-up scene sends no events yet; the
+# probe line (the form the service writes) keeps the check from passing on a missing file.
 printf '{"event":"probe","params":[],"time":0.0}\n' >> "$tmp/data/analytics.log"
-python3 - "$tmp/data/analytics.log" <<'PY'
-import json, sys
-for n, line in enumerate(open(sys.argv[1], encoding="utf-8"), 1):
-    obj = json.loads(line)
-    assert isinstance(obj, dict) and "event" in obj and "time" in obj, f"line {n}: {line!r}"
-PY
+"$check" "$tmp/data/analytics.log" event time > /dev/null
 
 # The same through --platform FILE and an option on top.
 "$sniper" --headless --data-dir "$tmp/other" --frames 30 --platform "$tmp/data/platform.json" --ads-fill 0.5 > /dev/null
