@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/StateHash.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -28,11 +27,8 @@ Queue& TheQueue() {
         auto* q = new Queue();
         engine::World::AddPhaseHook(engine::Phase::PreUpdate, [] { Dispatcher::DeliverDue(); });
         engine::World::AddResetHook([] { Dispatcher::Clear(); });
-        // Pending answers change what the game sees later, so a replay pins them too.
-        engine::AddStateHashHook("platform", [q](engine::Fnv1a64& h) {
-            h.U64(q->entries.size());
-            for (const Entry& e : q->entries) h.F64(e.due);
-        });
+        // No state-hash hook: registered on first use, it would make a pinned hash depend on
+        // whether an earlier test touched a service. The answers land in state that is hashed.
         return q;
     }();
     return *queue;

@@ -122,14 +122,13 @@ void SimulatedAdMediation::Show(AdFormat format, const std::string& unit) {
         }
         const bool paid = format == AdFormat::Interstitial || !settings_.closeEarly;
         const double onScreen = paid ? settings_.showSeconds : settings_.showSeconds / 2;
-        Dispatcher::After(onScreen, life_.Guard([this, format, unit, paid] { Finish(format, unit, paid); }));
+        Dispatcher::After(onScreen, life_.Guard([this, format, unit, paid, info] { Finish(format, unit, paid, info); }));
     }));
 }
 
 // The end of a shown ad: the reward (when earned), the impression's revenue, then the close,
 // each a frame apart as the SDK posts them.
-void SimulatedAdMediation::Finish(AdFormat format, const std::string& unit, bool paid) {
-    const AdInfo info = UnitOf(format, unit).info;
+void SimulatedAdMediation::Finish(AdFormat format, const std::string& unit, bool paid, const AdInfo& info) {
     AdCallbacks& cb = Callbacks(format);
     if (format == AdFormat::Rewarded && paid) cb.onAdReceivedReward.Invoke(unit, AdReward{}, info);
     Dispatcher::After(0, life_.Guard([this, format, unit, info, &cb] {

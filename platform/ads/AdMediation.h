@@ -145,7 +145,7 @@ private:
     Unit& UnitOf(AdFormat format, const std::string& unit);
     bool DrawFill();
     void Log(const std::string& text) const;
-    void Finish(AdFormat format, const std::string& unit, bool paid);
+    void Finish(AdFormat format, const std::string& unit, bool paid, const AdInfo& info);
 
     AdSettings settings_;
     std::string expectedKey_, sdkKey_;

@@ -218,3 +218,16 @@ TEST_F(AdMediationTest, HeaderBiddingAnswersEachRequestWithABidOrAnError) {
               results[1].response);
     EXPECT_EQ(ads.LocalExtraParameter(platform::AdFormat::Rewarded, kUnit, platform::HeaderBidding::kResponseKey), "");
 }
+
+TEST_F(AdMediationTest, ReloadingFromTheRewardHandlerLoadsTheNextAdWhileTheFirstCloses) {
+    AdMediation& ads = Started();
+    Record(ads);
+    ads.rewarded.onAdReceivedReward.Add([&](const std::string& unit, const AdReward&, const AdInfo&) { ads.LoadRewardedAd(unit); });
+    ads.LoadRewardedAd(kUnit);
+    StepSeconds(settings_.ads.loadLatency + 0.05f);
+    names_.clear();
+    ads.ShowRewardedAd(kUnit);
+    StepSeconds(settings_.ads.showSeconds + settings_.ads.loadLatency + 0.5f);
+    EXPECT_EQ(names_, (std::vector<std::string>{"displayed", "reward", "revenue", "hidden", "loaded"}));
+    EXPECT_TRUE(ads.IsRewardedAdReady(kUnit));
+}
