@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/SceneManager.h"
+#include "engine/content/SceneManager.h"
 #include "engine/core/StateHash.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"

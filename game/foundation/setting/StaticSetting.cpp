@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Resources.h"
+#include "engine/content/Resources.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Reachability.h"
 #include "engine/math/Mathf.h"

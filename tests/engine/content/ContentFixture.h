@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Layers.h"
-#include "engine/core/Resources.h"
+#include "engine/content/Resources.h"
 #include "engine/core/World.h"
 #include "tests/engine/content/TempContent.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
+#include "engine/content/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "tests/engine/content/ContentFixture.h"
 #include "tests/engine/content/ContentTestClasses.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/core/ContentParser.h"
+#include "engine/content/ContentParser.h"
 
 using namespace engine;
 using namespace engine::content;

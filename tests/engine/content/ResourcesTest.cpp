@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/ContentCheck.h"
+#include "engine/content/ContentCheck.h"
 #include "engine/core/Log.h"
 #include "tests/engine/content/ContentFixture.h"
 #include "tests/engine/content/ContentTestClasses.h"

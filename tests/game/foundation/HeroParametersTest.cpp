@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
+#include "engine/content/Resources.h"
 #include "game/foundation/PerkDataSave.h"
 #include "game/foundation/ScriptableHeroRiffleParams.h"
 #include "game/foundation/ScriptableHeroSkinParams.h"

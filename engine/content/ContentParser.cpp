@@ -1,8 +1,8 @@
-#include "engine/core/ContentParser.h"
+#include "engine/content/ContentParser.h"
 
 #include <algorithm>
 
-#include "engine/core/ContentIndex.h"
+#include "engine/content/ContentIndex.h"
 
 namespace engine {
 

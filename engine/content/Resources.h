@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/ContentError.h"
-#include "engine/core/ContentIndex.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/ContentIndex.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

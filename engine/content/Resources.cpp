@@ -1,12 +1,12 @@
-#include "engine/core/Resources.h"
+#include "engine/content/Resources.h"
 
 #include <cstdlib>
 #include <map>
 #include <optional>
 #include <unordered_map>
 
-#include "engine/core/ContentLoader.h"
-#include "engine/core/ContentParser.h"
+#include "engine/content/ContentLoader.h"
+#include "engine/content/ContentParser.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 

@@ -1,4 +1,4 @@
-#include "engine/core/ContentLoader.h"
+#include "engine/content/ContentLoader.h"
 
 #include <fstream>
 #include <sstream>
@@ -9,7 +9,7 @@
 #include "engine/core/DataAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
-#include "engine/core/Resources.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 
