@@ -4,7 +4,7 @@
 #include <sstream>
 #include <unordered_map>
 
-#include "engine/core/ClassInfo.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Component.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/GameObject.h"
