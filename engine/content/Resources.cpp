@@ -231,7 +231,11 @@ void Resources::RegisterLoader(std::vector<std::string> extensions, Loader loade
     for (std::string& e : extensions) {
         std::string key = ToLowerAscii(e);
         if (!key.empty() && key[0] != '.') key.insert(key.begin(), '.');
-        s.loaders[key] = loader;
+        if (loader) {
+            s.loaders[key] = loader;
+        } else {
+            s.loaders.erase(key);
+        }
     }
 }
 

@@ -74,7 +74,6 @@ TEST_F(ContentLoad, BuildsObjectsComponentsFieldsAndReferences) {
             {"name": "hidden", "active": false, "scale": [2, 2, 2]}]}]})", "built", errors);
     ASSERT_NE(scene, nullptr) << ToString(errors);
     EXPECT_EQ(TestProbe::awakes, 0) << "an off-line scene runs no callbacks";
-    TestProbe::awakes = 0;
     World::ActivateScene(std::move(scene));
 
     GameObject* human = GameObject::Find("Level_stuff/human");
