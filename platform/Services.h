@@ -19,6 +19,7 @@ namespace platform {
 /// the service's own Service(), which is the same instance). World::Reset makes the installed
 /// services afresh from the same settings (a service a test set in their place goes, as every
 /// slot's does), sets the reachability from them again and drops every pending answer.
+/// Every service is called on the main thread only, and answers there.
 class Services {
 public:
     /// Makes every service from `settings` and puts them in use; sets the device's reachability.
