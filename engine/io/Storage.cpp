@@ -241,12 +241,10 @@ ReadState ReadWhole(std::string_view name, std::size_t maxBytes, Buffer& buffer,
     const auto path = PathIn(CurrentFolder(), name);
     if (!path) {
         error = "refused file name \"" + std::string(name) + "\"";
-        IoLog(IoLogLevel::Error, error);
         return ReadState::Failed;
     }
     auto failed = [&](std::string message) {
         error = std::move(message);
-        IoLog(IoLogLevel::Warning, error);
         return ReadState::Failed;
     };
     if (Injected(StorageStep::Read, name)) {
@@ -329,14 +327,17 @@ FileBytes Storage::Read(std::string_view name, std::size_t maxBytes) {
 
 std::optional<std::vector<std::uint8_t>> Storage::ReadBytes(std::string_view name) {
     FileBytes file = Read(name);
-    if (file.state != ReadState::Read) return std::nullopt;
-    return std::move(file.bytes);
+    if (file.state == ReadState::Read) return std::move(file.bytes);
+    if (file.state != ReadState::Missing) IoLog(IoLogLevel::Warning, file.error);
+    return std::nullopt;
 }
 
 std::optional<std::string> Storage::ReadText(std::string_view name) {
     std::string text, error;
-    if (ReadWhole(name, kNoLimit, text, error) != ReadState::Read) return std::nullopt;
-    return text;
+    const ReadState state = ReadWhole(name, kNoLimit, text, error);
+    if (state == ReadState::Read) return text;
+    if (state != ReadState::Missing) IoLog(IoLogLevel::Warning, error);
+    return std::nullopt;
 }
 
 IoResult Storage::WriteBytes(std::string_view name, std::span<const std::uint8_t> bytes) {

@@ -60,7 +60,8 @@ public:
     static std::optional<std::filesystem::path> PathFor(std::string_view name);
 
     static bool Exists(std::string_view name);
-    /// The whole file, refused unread when longer than `maxBytes`.
+    /// The whole file, refused unread when longer than `maxBytes`. Logs nothing: the caller
+    /// reports the error it gets (ReadBytes and ReadText log it).
     static FileBytes Read(std::string_view name, std::size_t maxBytes = kNoLimit);
     static std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view name);
     static std::optional<std::string> ReadText(std::string_view name);
