@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/ContentLoader.h"
+#include "engine/core/Scene.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     namespace content = engine::content;

@@ -3,6 +3,8 @@
 // accepted record writes JSON that reads back to the same JSON. Seeds: tests/fuzz/corpus/json_record.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/io/JsonUtility.h"
@@ -10,14 +12,26 @@
 
 namespace {
 
+// The JSON of what was read, read again and written: nothing when it does not read.
+std::optional<std::string> Again(const std::string& written, engine::io::JsonOptions options) {
+    const auto record = engine::io::JsonUtility::FromJson<Save>(written, options);
+    if (!record) return std::nullopt;
+    return engine::io::JsonUtility::ToJson(*record, options);
+}
+
 void RoundTrip(std::string_view text, engine::io::JsonOptions options) {
-    using engine::io::JsonUtility;
-    const auto first = JsonUtility::FromJson<Save>(text, options);
+    const auto first = engine::io::JsonUtility::FromJson<Save>(text, options);
     if (!first) return;
-    const std::string written = JsonUtility::ToJson(*first, options);
-    const auto again = JsonUtility::FromJson<Save>(written, options);
-    // Compared as text: a NaN read from the input is never equal to itself.
-    if (!again || JsonUtility::ToJson(*again, options) != written) __builtin_trap();
+    // Compared as text: a NaN read from the input is never equal to itself. The plain JSON
+    // writes a null record as {}, which reads back as a default record: settled one round later.
+    std::string written = engine::io::JsonUtility::ToJson(*first, options);
+    if (!options.allMembers) {
+        const auto settled = Again(written, options);
+        if (!settled) __builtin_trap();
+        written = *settled;
+    }
+    const auto again = Again(written, options);
+    if (!again || *again != written) __builtin_trap();
 }
 
 }  // namespace

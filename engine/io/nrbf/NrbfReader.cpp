@@ -529,9 +529,11 @@ private:
     /// Counts `bytes` more of memory the read builds against the budget.
     bool Charge(std::size_t bytes, std::string_view where) {
         if (bytes > options_.maxMaterialBytes - material_) {  // material_ never passes the budget
+            const std::size_t budget = options_.maxMaterialBytes;
+            const std::string amount = budget >= (1u << 20) ? std::to_string(budget >> 20) + " MiB"
+                                                            : std::to_string(budget) + " bytes";
             return Fail(ReadFailure::Malformed,
-                        "the file would take more than " + std::to_string(options_.maxMaterialBytes >> 20) +
-                            " MiB in memory (at " + std::string(where) +
+                        "the file would take more than " + amount + " in memory (at " + std::string(where) +
                             "); far more than any save, so it is damaged or was made to exhaust memory");
         }
         material_ += bytes;
