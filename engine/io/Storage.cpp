@@ -17,7 +17,6 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/core/World.h"
 #include "engine/io/IoLog.h"
 #include "engine/io/StorageFault.h"
 
@@ -56,15 +55,6 @@ struct State {
 
 State& TheState() {
     static State state;
-    static const bool hooked = [] {
-        World::AddResetHook([] {
-            std::lock_guard lock(TheState().mutex);
-            TheState().protectedPaths.clear();
-            TheState().protectionReported.clear();
-        });
-        return true;
-    }();
-    (void)hooked;
     return state;
 }
 
@@ -429,6 +419,13 @@ bool Storage::IsProtected(std::string_view name) {
     State& state = TheState();
     std::lock_guard lock(state.mutex);
     return state.protectedPaths.contains(*path);
+}
+
+void Storage::ClearProtection() {
+    State& state = TheState();
+    std::lock_guard lock(state.mutex);
+    state.protectedPaths.clear();
+    state.protectionReported.clear();
 }
 
 int Storage::RemoveStaleTemporaries() {

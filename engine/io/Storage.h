@@ -73,11 +73,13 @@ public:
     /// newName ".1", ".2" ... up to keep - 1; the oldest beyond that is replaced.
     static IoResult MoveAside(std::string_view name, std::string_view newName, int keep = 1);
 
-    /// Keeps `name` as it is for the rest of the run (until World::Reset): writes, moves and
-    /// deletes of it fail, the first with a logged error that gives `reason`. For a file that
-    /// exists but could not be read: writing a fresh one over it would lose what it holds.
+    /// Keeps `name` as it is for the rest of the run: writes, moves and deletes of it fail, the
+    /// first with a logged error that gives `reason`. For a file that exists but could not be
+    /// read: writing a fresh one over it would lose what it holds.
     static void Protect(std::string_view name, std::string_view reason);
     static bool IsProtected(std::string_view name);
+    /// Forgets every Protect (World::Reset does it through the engine's reset of its modules).
+    static void ClearProtection();
 
     /// Removes the temporaries in the data folder left by processes that are no longer running;
     /// returns how many. Done once per folder on its first access; callable again.
