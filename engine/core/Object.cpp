@@ -78,9 +78,8 @@ void Object::DontDestroyOnLoad(Object* obj) {
         Log::Warning("DontDestroyOnLoad: '" + root->name() + "' is not in a loaded scene");
         return;
     }
-    auto& roots = root->scene()->roots_;
-    roots.erase(std::remove(roots.begin(), roots.end(), root), roots.end());
-    persistent->roots_.push_back(root);
+    root->scene()->RemoveRoot(root);
+    persistent->AddRoot(root);
     WorldAccess::SetSceneRecursive(root, persistent);
 }
 
@@ -130,9 +129,10 @@ GameObject* WorldAccess::CloneDetached(const GameObject* src, MapRemap& remap, s
         remap.map[sc] = nc;
         pairs.push_back({sc, nc});
     }
-    for (Transform* child : st->children_) {
+    for (Transform* child : st->children()) {
         GameObject* cc = CloneDetached(child->gameObject(), remap, pairs);
         cc->transform_->parent_ = t;
+        cc->transform_->siblingSlot_ = static_cast<int>(t->children_.size());
         t->children_.push_back(cc->transform_);
     }
     return go;
@@ -164,7 +164,7 @@ GameObject* WorldAccess::CloneInto(const GameObject* original, Scene* scene, Tra
     if (parent != nullptr) {
         t->AttachTo(parent, -1);
     } else {
-        scene->roots_.push_back(clone);
+        scene->AddRoot(clone);
     }
     if (atPose) {
         t->setPosition(position);

@@ -114,7 +114,9 @@ void WorldAccess::DeactivateComponent(Component* c) {
 
 void WorldAccess::SetChain(GameObject* go, bool parentActive) {
     go->activeInHierarchy_ = go->activeSelf_ && parentActive;
-    for (Transform* c : go->transform_->children_) SetChain(c->gameObject_, go->activeInHierarchy_);
+    for (Transform* c : go->transform_->children_) {
+        if (c != nullptr) SetChain(c->gameObject_, go->activeInHierarchy_);
+    }
 }
 
 void WorldAccess::SendActivationChanges(const std::vector<std::pair<GameObject*, bool>>& before) {
@@ -172,7 +174,7 @@ void WorldAccess::SetSceneRecursive(GameObject* go, Scene* scene) {
 
 void WorldAccess::MakeSceneLive(Scene* scene) {
     std::vector<GameObject*> all;
-    for (GameObject* r : scene->roots_) CollectSubtree(r, all);
+    for (GameObject* r : scene->roots()) CollectSubtree(r, all);
     std::sort(all.begin(), all.end(), [](const GameObject* a, const GameObject* b) {
         return a->GetInstanceID() < b->GetInstanceID();
     });
@@ -184,7 +186,7 @@ void WorldAccess::MakeSceneLive(Scene* scene) {
         g->scene_ = scene;
         for (const auto& c : g->components_) RegisterLive(c.get());
     }
-    for (GameObject* r : scene->roots_) SetChain(r, true);
+    for (GameObject* r : scene->roots()) SetChain(r, true);
     SendActivationChanges(before);
 }
 
@@ -229,8 +231,7 @@ void WorldAccess::DestroyGameObjectNow(GameObject* go) {
     if (t->parent_ != nullptr) {
         t->DetachFromParent();
     } else if (go->scene_ != nullptr) {
-        auto& roots = go->scene_->roots_;
-        roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
+        go->scene_->RemoveRoot(go);
     }
     // Late additions to the subtree go silently: no routine wakes inside a destructor.
     const bool quiet = W().tearingDown;
@@ -307,6 +308,7 @@ void WorldAccess::CompactLive() {
 void WorldAccess::DeleteSceneObjects(Scene* scene) {
     std::vector<GameObject*> roots;
     roots.swap(scene->roots_);
+    scene->rootHoles_ = 0;
     for (GameObject* r : roots) delete r;
 }
 
@@ -557,7 +559,7 @@ Scene* World::ActivateScene(std::unique_ptr<Scene> scene) {
         return w.active.get();
     }
     Scene* old = w.active.get();
-    const std::vector<GameObject*> roots = old->roots_;
+    const std::vector<GameObject*> roots = old->roots();
     std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
     for (const auto& r : refs) {
         if (GameObject* g = r.get()) WorldAccess::DestroyGameObjectNow(g);
