@@ -83,6 +83,19 @@ struct ClonePair {
     Component* clone;
 };
 
+/// Components that get one frame callback (FixedUpdate, Update or LateUpdate): those whose class
+/// overrides it, started, enabled and on an active object. Kept in going-live order; joining and
+/// leaving cost O(1), and the list is rebuilt at most once per pass when old members come back.
+struct PhaseList {
+    std::vector<Component*> items;    // in order; null = left (its slot stays its own until rebuilt)
+    std::vector<Component*> joining;  // not yet placed; null = left again
+    int holes = 0;
+    std::uint32_t epoch = 1;          // bumped on every rebuild
+    std::uint64_t lastOrder = 0;      // order of the last item placed
+};
+
+enum FramePhase { kFixedUpdate = 0, kUpdate = 1, kLateUpdate = 2 };
+
 struct WorldState {
     std::unique_ptr<Scene> active;
     std::unique_ptr<Scene> persistent;
@@ -104,7 +117,9 @@ struct WorldState {
     // Components of live scenes (not Transforms) in the order they went live; null = removed.
     std::vector<Component*> live;
     int liveHoles = 0;
-    std::vector<Ref<Component>> pendingStart;
+    std::vector<Ref<Component>> pendingStart;  // enabled components waiting for Start
+    PhaseList phases[3];
+    std::uint64_t nextOrder = 1;
 
     std::vector<Ref<Object>> pendingDestroy;
     std::vector<DelayedDestroy> delayedDestroys;  // min-heap by (due, seq)
@@ -167,7 +182,16 @@ struct WorldAccess {
     static bool ReadyToStart(const Component* c);
     static void MarkStarted(Component* c);
     static bool Started(const Component* c);
-    static bool Updating(const Component* c);
+    /// True (and the component's queued mark cleared) when it no longer waits for Start.
+    static bool LeaveStartQueue(Component* c);
+    static std::uint64_t OrderOf(const Component* c);
+    /// Sets whether OnEnable ran without OnDisable, and with it the component's place in the
+    /// Start queue and the per-phase lists.
+    static void SetEnabledState(Component* c, bool on);
+    static void JoinPhases(Component* c);
+    static void LeavePhases(Component* c);
+    /// Places joining members and squeezes out holes when there are many.
+    static void PreparePhase(detail::PhaseList& list);
     static bool Awoken(const Component* c);
     static void ForgetInvoke(Component* c, detail::InvokeEntry* e);
     static bool IsLiveScene(const Scene* s) { return s && s->live_; }
