@@ -14,6 +14,16 @@ namespace engine {
 
 using detail::W;
 
+namespace detail {
+void ThrowMissingReference(const std::type_info& type, bool wasSet) {
+    const std::string handle = "Ref<" + ShortTypeName(type) + ">";
+    throw MissingReferenceError(
+        wasSet ? handle + ": the object it points to has been destroyed, but it is still being used; test the handle "
+                          "(if (ref)) before using it, or keep it only while the object lives"
+               : handle + " is empty: it was never given an object; assign one (or test it) before using it");
+}
+}  // namespace detail
+
 Object::Object() : life_(std::make_shared<detail::ObjectLife>()) {
     life_->object = this;
     instanceId_ = W().nextInstanceId++;

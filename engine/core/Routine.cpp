@@ -261,7 +261,8 @@ void RunTimedRoutines() {
             ResumeRoutine(s);
         }
     }
-    if (w.timeScale > 0) RunTimedHeap(w.scaledWaits, w.time);
+    // At time scale 0 game time stands still, so only zero-second waits fall due.
+    RunTimedHeap(w.scaledWaits, w.time);
     RunTimedHeap(w.realtimeWaits, w.unscaledTime);
     {
         std::vector<std::shared_ptr<RoutineState>> batch;

@@ -87,7 +87,7 @@ private:
 };
 
 /// Resumes after `seconds` of game time (scaled; does not advance at time scale 0), in the routine
-/// phase after Update. Zero or less resumes in the next frame.
+/// phase after Update. Zero or less resumes in the next frame, also at time scale 0.
 struct WaitForSeconds {
     float seconds = 0;  ///< Game seconds.
     explicit WaitForSeconds(float s) : seconds(s) {}

@@ -373,14 +373,14 @@ void WorldAccess::CancelInvokesOf(Component* c) {
     c->invokes_.clear();
 }
 
-void WorldAccess::ProcessPendingDestroys() {
+void WorldAccess::ProcessPendingDestroys(std::size_t from) {
     auto& w = W();
     // OnDestroy may destroy more; those go in this same pass.
-    for (std::size_t i = 0; i < w.pendingDestroy.size(); ++i) {
+    for (std::size_t i = from; i < w.pendingDestroy.size(); ++i) {
         Ref<Object> r = w.pendingDestroy[i];
         if (Object* o = r.get()) DestroyNow(o);
     }
-    w.pendingDestroy.clear();
+    w.pendingDestroy.resize(from);
 }
 
 void WorldAccess::CompactLive() {
@@ -502,6 +502,8 @@ void World::Step(float unscaledDeltaSeconds) {
     WorldAccess::ProcessPendingDestroys();
     WorldAccess::CompactLive();
     detail::RunHooks(Phase::SceneActivation);
+    // What activation destroyed (a kept manager removing its later copy) never runs or is found.
+    WorldAccess::ProcessPendingDestroys();
     w.inFrame = false;
 }
 
@@ -667,6 +669,7 @@ Scene* World::ActivateScene(std::unique_ptr<Scene> scene) {
         Log::Error("ActivateScene: '" + scene->name() + "' is not an off-line scene");
         return w.active.get();
     }
+    const std::size_t destroysBefore = w.pendingDestroy.size();
     Scene* old = w.active.get();
     const std::vector<GameObject*> roots = old->roots();
     std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
@@ -682,6 +685,9 @@ Scene* World::ActivateScene(std::unique_ptr<Scene> scene) {
     previous.reset();
     w.tearingDown = quiet;
     WorldAccess::MakeSceneLive(w.active.get());
+    // Destroy calls made by the new scene's Awake and OnEnable take effect before anything else
+    // runs, so an object destroyed there never starts, updates or shows up in a find.
+    WorldAccess::ProcessPendingDestroys(destroysBefore);
     return w.active.get();
 }
 

@@ -169,7 +169,8 @@ struct WorldAccess {
     static void CancelInvokesOf(Component* c);
     static void DeleteSceneObjects(Scene* scene);
     static void MakeSceneLive(Scene* scene);
-    static void ProcessPendingDestroys();
+    /// Destroys the pending entries from index `from` on (and what their OnDestroy destroys).
+    static void ProcessPendingDestroys(std::size_t from = 0);
     static void CompactLive();
     /// Copy of `src`'s hierarchy with no scene and no callbacks; fills the source-to-clone map.
     static GameObject* CloneDetached(const GameObject* src, detail::MapRemap& remap, std::vector<detail::ClonePair>& pairs);
