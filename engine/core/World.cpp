@@ -573,10 +573,11 @@ void ClearSchedulers() {
     w.scaledWaits.clear();
     w.realtimeWaits.clear();
     w.nextFrameWaits.clear();
+    w.nextFrameBatch.clear();
     w.endOfFrameWaits.clear();
     w.fixedWaits.clear();
     w.predicateWaits.clear();
-    w.resumeStack.clear();
+    w.resuming = nullptr;
     w.invokes.clear();
     w.delayedDestroys.clear();
     w.pendingDestroy.clear();

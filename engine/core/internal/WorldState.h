@@ -27,20 +27,22 @@ namespace detail {
 enum class WaitKind { None, Seconds, Realtime, NextFrame, EndOfFrame, FixedUpdate, Until, While, Child };
 
 struct RoutineState {
+    // What every resume reads first, together in one cache line.
     std::coroutine_handle<Routine::promise_type> handle;
     Component* host = nullptr;  // null once the host is gone
-    std::uint64_t seq = 0;
-    std::uint64_t ticket = 0;   // current timed-queue entry
     WaitKind wait = WaitKind::None;
-    double due = 0;             // Seconds / Realtime
-    int minFrame = 0;           // time waits resume no earlier than this frame
     int frame = 0;              // NextFrame: frame the wait began in
-    std::function<bool()> predicate;
-    std::shared_ptr<RoutineState> child;  // Child: the routine awaited
-    std::vector<std::weak_ptr<RoutineState>> waiters;
     bool running = false;
     bool done = false;     // ended or stopped; frame destroyed (or about to be)
     bool stopped = false;
+
+    std::uint64_t seq = 0;
+    std::uint64_t ticket = 0;   // current timed-queue entry
+    double due = 0;             // Seconds / Realtime
+    int minFrame = 0;           // time waits resume no earlier than this frame
+    std::function<bool()> predicate;
+    std::shared_ptr<RoutineState> child;  // Child: the routine awaited
+    std::vector<std::weak_ptr<RoutineState>> waiters;
 };
 
 struct InvokeEntry {
@@ -128,7 +130,8 @@ struct WorldState {
     std::vector<TimedRoutine> scaledWaits;    // min-heap
     std::vector<TimedRoutine> realtimeWaits;  // min-heap
     std::vector<std::shared_ptr<RoutineState>> nextFrameWaits, endOfFrameWaits, fixedWaits, predicateWaits;
-    std::vector<RoutineState*> resumeStack;
+    std::vector<std::shared_ptr<RoutineState>> nextFrameBatch;  // empty outside the routine pass
+    RoutineState* resuming = nullptr;  // the routine whose step runs now (innermost)
     int routineCount = 0;
 
     // Delayed calls: min-heap by (due, seq), owned here.
