@@ -61,10 +61,6 @@ void WaitForSecondsRealtime::await_suspend(std::coroutine_handle<Routine::promis
     SetTimed(h, WaitKind::Realtime, seconds);
 }
 
-void NextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-    StateOf(h).wait = WaitKind::NextFrame;  // the scheduler notes the frame when it queues it
-}
-
 void WaitForEndOfFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
     StateOf(h).wait = WaitKind::EndOfFrame;
 }
@@ -264,7 +260,8 @@ void RunTimedRoutines() {
         for (auto& s : batch) {
             if (s->done || s->wait != WaitKind::NextFrame) continue;
             if (s->frame < w.frameCount && !StepRoutine(s, w)) continue;
-            if (s->wait == WaitKind::NextFrame) {
+            if (s->wait == WaitKind::NextFrame || s->wait == WaitKind::None) {
+                s->wait = WaitKind::NextFrame;
                 s->frame = w.frameCount;
                 w.nextFrameWaits.push_back(std::move(s));
             } else {

@@ -108,7 +108,8 @@ struct WaitForSecondsRealtime {
 /// Resumes in the next frame's routine phase (after Update).
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
+    // Nothing to note: the scheduler queues a routine that names no other wait for the next frame.
+    void await_suspend(std::coroutine_handle<Routine::promise_type>) const noexcept {}
     void await_resume() const noexcept {}
 };
 
