@@ -28,7 +28,9 @@ struct InvokeEntry;
 /// then OnEnable (when enabled); Start before the component's first Update (a component created
 /// during Update starts next frame); FixedUpdate per fixed step, Update, LateUpdate per frame, only
 /// while enabled on an object active in the hierarchy; OnDisable when it stops being both; OnDestroy
-/// when its destruction takes effect (only if Awake ran).
+/// when its destruction takes effect (only if Awake ran). The world keeps each of FixedUpdate,
+/// Update and LateUpdate in a list of the components whose class overrides it, so a callback a
+/// class does not override costs nothing per frame, and neither does a disabled or inactive one.
 class Component : public Object {
 public:
     Component();

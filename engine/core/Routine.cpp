@@ -252,23 +252,29 @@ void RunTimedRoutines() {
     auto& w = W();
     PurgeStale(w.scaledWaits);
     PurgeStale(w.realtimeWaits);
-    // One frame's wait: everything queued before this pass. Handles move between the two lists
-    // (no reference counting), the cheapest resume there is for a routine polling every frame.
+    // One frame's wait: everything queued before this pass. A routine that waits again keeps its
+    // place in the list (no copy, no reference counting); routines queued during the pass follow.
     {
-        auto& batch = w.nextFrameBatch;
-        batch.swap(w.nextFrameWaits);
-        for (auto& s : batch) {
+        auto& list = w.nextFrameBatch;
+        list.swap(w.nextFrameWaits);
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            auto& s = list[i];
             if (s->done || s->wait != WaitKind::NextFrame) continue;
             if (s->frame < w.frameCount && !StepRoutine(s, w)) continue;
             if (s->wait == WaitKind::NextFrame || s->wait == WaitKind::None) {
                 s->wait = WaitKind::NextFrame;
                 s->frame = w.frameCount;
-                w.nextFrameWaits.push_back(std::move(s));
+                if (kept != i) list[kept] = std::move(s);
+                ++kept;
             } else {
                 EnqueueRoutine(s);
             }
         }
-        batch.clear();
+        list.resize(kept);
+        for (auto& s : w.nextFrameWaits) list.push_back(std::move(s));
+        w.nextFrameWaits.clear();
+        list.swap(w.nextFrameWaits);
     }
     // At time scale 0 game time stands still, so only zero-second waits fall due.
     RunTimedHeap(w.scaledWaits, w.time);

@@ -464,6 +464,8 @@ void World::Step(float unscaledDeltaSeconds) {
 
     detail::RunHooks(Phase::Input);
     RunStarts();
+    // Also in frames without a fixed step (time scale 0), so joins and leaves do not pile up.
+    WorldAccess::PreparePhase(w.phases[detail::kFixedUpdate]);
 
     // Fixed steps catch up with game time; a long frame runs at most maximumDeltaTime of them.
     const double step = w.fixedDeltaTime;
