@@ -194,7 +194,7 @@ void CoreFrame_DestroyRoots(benchmark::State& state) {
         return out;
     });
 }
-BENCHMARK(CoreFrame_DestroyRoots)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(CoreFrame_DestroyRoots)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void CoreFrame_DestroyChildrenOfOneParent(benchmark::State& state) {
     DestroyBench(state, [](int n) {
@@ -207,7 +207,7 @@ void CoreFrame_DestroyChildrenOfOneParent(benchmark::State& state) {
         return out;
     });
 }
-BENCHMARK(CoreFrame_DestroyChildrenOfOneParent)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(CoreFrame_DestroyChildrenOfOneParent)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A scene switch: every root of the old scene goes.
 void CoreFrame_SceneSwitch(benchmark::State& state) {
@@ -226,7 +226,7 @@ void CoreFrame_SceneSwitch(benchmark::State& state) {
     state.counters["destroy_ns_per_object"] = total / (static_cast<double>(state.iterations()) * n) * 1e9;
     World::Reset();
 }
-BENCHMARK(CoreFrame_SceneSwitch)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(CoreFrame_SceneSwitch)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The smallest coroutine C++ offers: resumed by hand, suspends at once again.
 struct Bare {

@@ -6,6 +6,7 @@
 #include "engine/core/MissingReferenceError.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/content/SceneManager.h"
 
 using namespace engine;
 using namespace coretest;
@@ -387,6 +388,7 @@ std::unique_ptr<Scene> SceneWithManager(const std::string& scene, const std::str
     GameObject::Create(manager, s.get())->AddComponent<KeptManager>();
     return s;
 }
+ENGINE_REGISTER_CLASS(KeptManager)
 }  // namespace
 
 TEST_F(LifecycleTest, KeptManagerDestroysItsLaterCopyBeforeTheCopyRuns) {
@@ -398,22 +400,18 @@ TEST_F(LifecycleTest, KeptManagerDestroysItsLaterCopyBeforeTheCopyRuns) {
         Frames(1);
         TakeJournal();
 
-        // Outside a frame (a test, a tool) or in the activation phase, as a scene load does.
-        std::unique_ptr<Scene> next = SceneWithManager("second", "copy");
+        // Outside a frame (a test, a tool), or a scene load activating in the frame's last phase.
         if (inFrame) {
-            Scene* pending = next.release();
+            ASSERT_TRUE(SceneManager::LoadSceneFromText(
+                R"({"objects": [{"name": "copy", "components": [{"type": "KeptManager"}]}]})", "second"));
             bool found = true;
-            const HookId hook = World::AddPhaseHook(Phase::SceneActivation, [&] {
-                if (pending == nullptr) return;
-                World::ActivateScene(std::unique_ptr<Scene>(pending));
-                pending = nullptr;
-                found = GameObject::Find("copy") != nullptr;
-            });
+            const auto token = SceneManager::sceneLoaded().Add([&found](Scene*) { found = GameObject::Find("copy") != nullptr; });
             Frames(1);
-            World::RemoveHook(hook);
+            SceneManager::sceneLoaded().Remove(token);
+            EXPECT_EQ(World::activeScene()->name(), "second");
             EXPECT_FALSE(found);
         } else {
-            World::ActivateScene(std::move(next));
+            World::ActivateScene(SceneWithManager("second", "copy"));
         }
         EXPECT_EQ(GameObject::Find("copy"), nullptr) << inFrame;
         EXPECT_EQ(Object::FindObjectsOfType<KeptManager>(true).size(), 1u) << inFrame;
