@@ -12,6 +12,8 @@
 #include "engine/io/MainThreadQueue.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Storage.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiRuntime.h"
 
 namespace engine {
 namespace {
@@ -32,6 +34,8 @@ void Engine::Init(const EngineSettings& settings) {
         wired = true;
         World::AddPhaseHook(Phase::Input, [] { Input::BeginFrame(); });
         World::AddPhaseHook(Phase::PreUpdate, [] { io::MainThreadQueue::Drain(); });
+        UiRuntime::Install();
+        Tweens::Install();
         World::AddResetHook([] {
             Input::Reset();
             Random::InitState(0);
