@@ -106,6 +106,7 @@ void Sequence::ApplyAt(int loopIndex, float fraction) {
             if (tw.killed_ || tw.TargetLost()) return;
             const double local = now - item.at;
             if (local < 0 && !tw.startedUp_) return;
+            if (tw.complete_ && local >= Span(tw)) return;  // finished parts stay as they ended
             tw.SetElapsed(std::clamp(local, 0.0, Span(tw)), true);
         } else if (item.callback && forward && !backward) {
             const bool passed = (before < item.at || (before < 0 && item.at == 0)) && item.at <= now;
