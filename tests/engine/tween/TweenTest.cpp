@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tests/harness/Harness.h"
 
@@ -216,4 +217,17 @@ TEST_F(TweenTest, SpeedPhysicsClockAndWaitingRoutines) {
     Time::setFixedDeltaTime(0.02f);
     h.StepFrames(3);  // 0.05 s: two fixed steps of 0.02
     EXPECT_NEAR(body->transform()->position().x, 0.4f, 1e-5f);
+}
+
+TEST_F(TweenTest, TheSameRunGivesTheSameStateHash) {
+    auto run = [this] {
+        engine::World::Reset();
+        GameObject* pop = h.Create("Pop");
+        Tweens::ShakePosition(pop->transform(), 0.6f, {13, 0, 0}, 10, 45)->SetId("shake");
+        Tweens::Scale(pop->transform(), 2.0f, 1.0f)->SetLoops(-1, LoopType::Yoyo);
+        h.StepSeconds(0.5f);
+        return h.StateHash();
+    };
+    const auto first = run();
+    EXPECT_EQ(run(), first);
 }

@@ -148,3 +148,19 @@ TEST_F(CanvasLayoutTest, TextsKeepTagsAndFitTheirRectangle) {
     EXPECT_EQ(rich->parsedText(), "50% a < b");
     EXPECT_EQ(TextLayout::StripTags("\r\n<b>x</b>"), "\r\nx");
 }
+
+TEST_F(CanvasLayoutTest, ClonesKeepTheirRectangles) {
+    RectTransform* panel = MakeRect("Panel", {30, -40}, {250, 120});
+    panel->setAnchorMin({0, 1});
+    panel->setAnchorMax({0, 1});
+    auto* fill = panel->gameObject()->AddComponent<Image>();
+    fill->setFillAmount(0.25f);
+    GameObject* clone = Object::Instantiate(panel->gameObject(), canvasObject->transform());
+    auto* rt = dynamic_cast<RectTransform*>(clone->transform());
+    ASSERT_NE(rt, nullptr);
+    EXPECT_EQ(rt->anchoredPosition(), (Vector2{30, -40}));
+    EXPECT_EQ(rt->sizeDelta(), (Vector2{250, 120}));
+    EXPECT_EQ(rt->anchorMin(), (Vector2{0, 1}));
+    EXPECT_EQ(rt->screenRect(), panel->screenRect());
+    EXPECT_EQ(clone->GetComponent<Image>()->fillAmount(), 0.25f);
+}
