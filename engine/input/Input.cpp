@@ -8,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -331,10 +330,7 @@ void ScriptedInput::FeedUntil(double frameEndTime) {
             case Kind::Click: {
                 // The element is looked up when the click falls due: it may be made by then.
                 std::optional<Vector2> at = Resolver() ? Resolver()(e.text) : std::nullopt;
-                if (!at) {
-                    Log::Error("scripted click: no element on screen at '" + e.text + "'");
-                    break;
-                }
+                if (!at) break;  // the resolver reports it
                 Input::FeedTouch(e.finger, Input::FingerEvent::Down, *at);
                 Event up = e;
                 up.kind = Kind::Touch;

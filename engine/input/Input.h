@@ -117,7 +117,7 @@ public:
         std::string text;  ///< Click: the object path; Text: the typed characters.
     };
     /// Finds the screen point of a UI element by object path (the ui module installs it); none
-    /// when the path names no element on screen.
+    /// (after logging why) when the path names no element on screen: the click is skipped.
     using PathResolver = std::function<std::optional<Vector2>(std::string_view path)>;
     static void SetPathResolver(PathResolver resolver);
     /// Seconds between the press and the release of a tap or click.

@@ -5,34 +5,43 @@
 #include <vector>
 
 #include "engine/core/ClassInfo.h"
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
 
-/// One call an editor bound to a UI event: a method by name on a component (or on every component
-/// of a game object), with an optional fixed argument. "SetActive" on a game object sets its
-/// active flag from the argument.
-struct PersistentCall {
-    Ref<Object> target;   ///< Component or game object; a destroyed target is skipped.
-    std::string method;   ///< Registered method name.
-    MethodArg argument;   ///< None, int, float or string.
-
-    /// Calls it now; false when the target is gone or has no such method.
-    bool Invoke() const;
+/// The fixed argument of an editor call: none, int, float or string (a bool reads as 0 or 1).
+/// JSON: a bool, number or string; absent for none.
+struct CallArgument {
+    MethodArg value;
 };
 
 template <>
-struct FieldCodec<PersistentCall> {
-    /// {"target": {"ref": "A/B", "component": "Type"}, "method": "Name", "arg": 1}
-    static std::string Read(const nlohmann::json& v, PersistentCall& out, ReferenceResolver& resolver);
-    static nlohmann::json Write(const PersistentCall& v);
-    static void Copy(const PersistentCall& src, PersistentCall& dst, const RefRemap& remap);
+struct FieldCodec<CallArgument> {
+    static std::string Read(const nlohmann::json& v, CallArgument& out, ReferenceResolver& resolver);
+    static void Write(const CallArgument& value, nlohmann::json& out);
+};
+
+/// One call an editor bound to a UI event: a method by name on a component (or on every component
+/// of a game object), with an optional fixed argument. "SetActive" on a game object sets its
+/// active flag from the argument. JSON: {"target": {"ref": "A/B", "component": "Type"},
+/// "method": "Name", "arg": 1}.
+struct PersistentCall {
+    Ref<Object> target;     ///< Component or game object; a destroyed target is skipped.
+    std::string method;     ///< Registered method name.
+    CallArgument argument;  ///< Fixed argument.
+
+    /// Calls it now; false when the target is gone or has no such method.
+    bool Invoke() const;
+    static void Bind(ClassInfo<PersistentCall>& c);
 };
 
 /// Event of a UI control (a button's click, a slider's value change): the editor's persistent
 /// calls, then the listeners added at run time, in the order added. Assigning a new UIEvent
 /// replaces both (the old listeners are dropped); RemoveAllListeners drops the run-time ones only.
+/// Content sets the editor's calls as {"calls": [call, ...]}; clones keep them (with references
+/// inside the cloned hierarchy mapped to the clone) but not the run-time listeners.
 template <class... Args>
 class UIEvent {
 public:
@@ -61,20 +70,10 @@ public:
 
     std::vector<PersistentCall> persistentCalls;  ///< Set by content.
 
+    static void Bind(ClassInfo<UIEvent>& c) { c.Field("calls", &UIEvent::persistentCalls); }
+
 private:
     Event<Args...> listeners_;
-};
-
-template <class... Args>
-struct FieldCodec<UIEvent<Args...>> {
-    static std::string Read(const nlohmann::json& v, UIEvent<Args...>& out, ReferenceResolver& resolver) {
-        return FieldCodec<std::vector<PersistentCall>>::Read(v, out.persistentCalls, resolver);
-    }
-    static nlohmann::json Write(const UIEvent<Args...>& v) { return FieldCodec<std::vector<PersistentCall>>::Write(v.persistentCalls); }
-    /// Clones keep the editor's calls, not the run-time listeners.
-    static void Copy(const UIEvent<Args...>& src, UIEvent<Args...>& dst, const RefRemap& remap) {
-        FieldCodec<std::vector<PersistentCall>>::Copy(src.persistentCalls, dst.persistentCalls, remap);
-    }
 };
 
 }  // namespace engine

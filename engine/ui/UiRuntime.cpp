@@ -1,6 +1,7 @@
 #include "engine/ui/UiRuntime.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/StateHash.h"
@@ -126,7 +127,11 @@ void UiRuntime::Install() {
     });
     World::AddPhaseHook(Phase::LateUpdate, [] { RebuildLayouts(); });
     World::AddResetHook([] { EventSystem::ResetAll(); });
-    ScriptedInput::SetPathResolver([](std::string_view path) { return ScreenPointOf(path); });
+    ScriptedInput::SetPathResolver([](std::string_view path) {
+        std::optional<Vector2> at = ScreenPointOf(path);
+        if (!at) Log::Error("scripted click: no active element of a screen-space canvas at '" + std::string(path) + "'");
+        return at;
+    });
     AddStateHashHook("ui", [](Fnv1a64& h) {
         EventSystem* es = EventSystem::current();
         h.U32(es ? 1u : 0u);

@@ -111,8 +111,8 @@ TEST_F(EventRoutingTest, EditorCallsFromContentRunOnClick) {
             { "name": "Close", "components": [
                 { "type": "RectTransform", "fields": { "anchoredPosition": [10, -20], "sizeDelta": [120, 60] } },
                 { "type": "Image" },
-                { "type": "Button", "fields": { "onClick": [
-                    { "target": { "ref": "Canvas/Panel" }, "method": "SetActive", "arg": false } ] } } ] } ] } ] })"));
+                { "type": "Button", "fields": { "onClick": { "calls": [
+                    { "target": { "ref": "Canvas/Panel" }, "method": "SetActive", "arg": false } ] } } } ] } ] } ] })"));
     auto* close = dynamic_cast<RectTransform*>(h.Find("Canvas/Close")->transform());
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->anchoredPosition(), (Vector2{10, -20}));
