@@ -174,3 +174,22 @@ TEST_F(EventRoutingTest, ScriptedClickByPath) {
     h.StepSeconds(1.0f);
     EXPECT_EQ(clicks, (Strings{"Shop"}));
 }
+
+TEST_F(EventRoutingTest, ClonedButtonsCallIntoTheirOwnClone) {
+    GameObject* window = MakeRect("Window", {0, 0}, {400, 400})->gameObject();
+    GameObject* badge = MakeRect("Badge", {150, 150}, {20, 20}, window)->gameObject();
+    Button* close = MakeButton("Close", {0, 0}, {100, 100}, window);
+    PersistentCall hide;
+    hide.target = badge;
+    hide.method = "SetActive";
+    hide.argument.value = 0;
+    close->onClick.persistentCalls.push_back(hide);
+    window->SetActive(false);
+    GameObject* copy = Object::Instantiate(window, canvasObject->transform());
+    copy->setName("Copy");
+    copy->SetActive(true);
+    ASSERT_TRUE(h.Click("Canvas/Copy/Close"));
+    EXPECT_FALSE(copy->transform()->Find("Badge")->gameObject()->activeSelf());
+    EXPECT_TRUE(badge->activeSelf());
+    EXPECT_TRUE(clicks.empty());  // run-time listeners stay with the original
+}
