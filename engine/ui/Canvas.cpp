@@ -75,6 +75,7 @@ void Canvas::RefreshScreenRect() const {
     if (rt->localPosition() != centre) rt->setLocalPosition(centre);
     rt->anchoredPosition_ = {centre.x, centre.y};
     rt->appliedLocal_ = {centre.x, centre.y};
+    rt->appliedParent_ = rt->parent();
     rt->needsApply_ = false;
     if (rt->localScale() != Vector3{scale, scale, scale}) rt->setLocalScale({scale, scale, scale});
     if (rt->localRotation() != Quaternion::identity()) rt->setLocalRotation(Quaternion::identity());

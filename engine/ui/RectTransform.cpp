@@ -41,10 +41,12 @@ void RectTransform::SyncFromLocal() const {
         ApplyPosition();
         return;
     }
+    // Moved directly, or re-parented (the local position stays; the anchor reference changes).
     const Vector3 lp = localPosition();
-    if (lp.x == appliedLocal_.x && lp.y == appliedLocal_.y) return;
+    if (lp.x == appliedLocal_.x && lp.y == appliedLocal_.y && parent() == appliedParent_) return;
     anchoredPosition_ = Vector2{lp.x, lp.y} - AnchorReference();
     appliedLocal_ = {lp.x, lp.y};
+    appliedParent_ = parent();
 }
 
 void RectTransform::ApplyPosition() const {
@@ -52,6 +54,7 @@ void RectTransform::ApplyPosition() const {
     const Vector2 local = AnchorReference() + anchoredPosition_;
     const Vector3 lp = localPosition();
     appliedLocal_ = local;
+    appliedParent_ = parent();
     if (lp.x != local.x || lp.y != local.y) {
         const_cast<RectTransform*>(this)->setLocalPosition({local.x, local.y, lp.z});
     }
@@ -227,11 +230,5 @@ Vector2 RectTransform::TransformPointTo(Vector2 localPoint, const RectTransform&
 }
 
 Canvas* RectTransform::canvas() const { return GetComponentInParent<Canvas>(true); }
-
-void RectTransform::OnTransformParentChanged() {
-    if (needsApply_) return;
-    // The new parent's rectangle gives a new anchor reference: keep the local position.
-    appliedLocal_ = {std::numeric_limits<float>::quiet_NaN(), 0};
-}
 
 }  // namespace engine

@@ -75,9 +75,6 @@ public:
 
     static void Bind(ClassInfo<RectTransform>& c);
 
-protected:
-    void OnTransformParentChanged() override;
-
 private:
     friend class Canvas;
     Vector2 AnchorReference() const;
@@ -96,6 +93,7 @@ private:
     // The local x/y last written from the anchored position; a different local position means
     // someone moved the Transform directly.
     mutable Vector2 appliedLocal_{};
+    mutable const Transform* appliedParent_ = nullptr;  // the parent the anchored position was for
     mutable bool needsApply_ = true;
 };
 

@@ -164,3 +164,17 @@ TEST_F(CanvasLayoutTest, ClonesKeepTheirRectangles) {
     EXPECT_EQ(rt->screenRect(), panel->screenRect());
     EXPECT_EQ(clone->GetComponent<Image>()->fillAmount(), 0.25f);
 }
+
+TEST_F(CanvasLayoutTest, ReparentedElementsKeepTheirPlace) {
+    RectTransform* row = MakeRect("Row", {0, -300}, {400, 100});
+    RectTransform* field = MakeRect("Field", {50, 100}, {200, 60});
+    const Rect before = field->screenRect();
+    field->SetParent(row, true);  // the world place stays; the anchored position follows
+    EXPECT_EQ(field->screenRect(), before);
+    EXPECT_EQ(field->anchoredPosition(), (Vector2{50, 400}));
+    field->SetParent(row, false);
+    field->SetParent(canvasObject->transform(), false);  // the local place stays
+    EXPECT_EQ(field->anchoredPosition(), (Vector2{50, 400}));
+    row->setSizeDelta({500, 200});  // no longer its parent: unmoved
+    EXPECT_EQ(field->anchoredPosition(), (Vector2{50, 400}));
+}
