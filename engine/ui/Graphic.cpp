@@ -17,6 +17,10 @@ void Graphic::Bind(ClassInfo<Graphic>& c) {
     c.Field("material", &Graphic::material);
 }
 
+void Graphic::Awake() {
+    if (rectTransform() == nullptr) gameObject()->AddComponent<RectTransform>();
+}
+
 Color Graphic::displayedColor() const {
     Color c = color * tint;
     c.a *= rendererAlpha * CanvasGroup::EffectiveAlpha(*gameObject());

@@ -39,6 +39,8 @@ public:
     /// Whether a screen point falls inside the raycast area (padding applied).
     virtual bool Raycast(Vector2 screenPoint) const;
 
+    /// Gives the object a RectTransform when it has a plain Transform.
+    void Awake() override;
     static void Bind(ClassInfo<Graphic>& c);
 };
 

@@ -193,3 +193,13 @@ TEST_F(EventRoutingTest, ClonedButtonsCallIntoTheirOwnClone) {
     EXPECT_TRUE(badge->activeSelf());
     EXPECT_TRUE(clicks.empty());  // run-time listeners stay with the original
 }
+
+TEST_F(EventRoutingTest, AGraphicOnAPlainObjectGetsARectangle) {
+    GameObject* go = h.Create("Icon", canvasObject);
+    go->AddComponent<Image>();
+    auto* b = go->AddComponent<Button>();
+    b->onClick.AddListener([this] { clicks.push_back("Icon"); });
+    ASSERT_NE(dynamic_cast<RectTransform*>(go->transform()), nullptr);
+    ASSERT_TRUE(h.Click("Canvas/Icon"));
+    EXPECT_EQ(clicks, (Strings{"Icon"}));
+}
