@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "engine/io/Record.h"
+#include "game/foundation/ABConfig.h"
 #include "game/foundation/EnemyDataLevelHpSystem.h"
 
 /// Enemy hit-point growth, one record per enemy kind (saved in `Save.LevelHpSystem`).
@@ -30,6 +31,13 @@ public:
             AllTypes->push_back(e);
         }
         Init = true;
+    }
+
+    /// The same with the pit boss's growth rate from remote configuration ("pit_boss_growth_rate",
+    /// the built-in 0.56 while it loads or when there is none), as the level controller builds them.
+    template <class Settings>
+    void InitSystem(const Settings& settings) {
+        InitSystem(settings, ABConfig::FloatOrDefault(ABConfigKeys::pit_boss_growth_rate));
     }
 
     bool operator==(const LevelHpSystemEnemy&) const = default;
