@@ -30,11 +30,6 @@ protected:
         save.money = 2500;
         TimeToPlayAllTimeInner::_timeToPlayAllTime = 321;
     }
-    void TearDown() override {
-        TimeToPlayAllTimeInner::_timeToPlayAllTime = 0;
-        engine::io::Reachability::Set(engine::io::NetworkReachability::ReachableViaLocalAreaNetwork);
-        FoundationTest::TearDown();
-    }
     const platform::AnalyticsEvent& Last() const { return analytics_->Events().back(); }
 };
 
@@ -65,7 +60,7 @@ TEST_F(AnalyticsBuilderTest, TheSaveComesFromTheCallerOrTheModeThatRuns) {
     StaticSetting::SendEvent("e", {}, &own);
     EXPECT_EQ(Last().parameters, Texts({{"level_count", "1"}, {"soft_balance", "2"}, {"playtime", "321"}}));
 
-    engine::World::Reset();  // no level controller any more
+    engine::Object::DestroyImmediate(gc_->gameObject());  // no level controller any more
     StaticSetting::SendEvent("e", {{"k", "v"}}, nullptr);
     EXPECT_EQ(Last().parameters, Texts({{"k", "v"}}));
 
@@ -164,10 +159,10 @@ TEST_F(AnalyticsBuilderTest, EventsAreAppendedToTheLog) {
     EXPECT_EQ(text.str(),
               R"({"event":"skin_use","params":[{"name":"skin_type","value":"face"},{"name":"skin_name","value":"face_2"},)"
               R"({"name":"level_count","value":"17"},{"name":"soft_balance","value":"2500"},)"
-              R"({"name":"playtime","value":"321"}]})"
+              R"({"name":"playtime","value":"321"}],"time":0.0})"
               "\n"
               R"({"event":"arcade_step","params":[{"name":"step","value":1},{"name":"step_name","value":"a"},)"
-              R"({"name":"level","value":2}]})"
+              R"({"name":"level","value":2}],"time":0.0})"
               "\n");
     EXPECT_EQ(logging->Events().size(), 2u);
 }

@@ -1,0 +1,88 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/content/AsyncOperation.h"
+#include "engine/content/BuildList.h"
+#include "engine/content/ContentError.h"
+#include "engine/core/Event.h"
+
+namespace engine {
+
+class Scene;
+
+/// Outcome of a scene load request.
+struct SceneLoadResult {
+    bool ok = false;       ///< The scene was read and built and will be activated.
+    ContentErrors errors;  ///< Why not, when !ok (also logged).
+    explicit operator bool() const { return ok; }
+};
+
+/// Knobs of scene loading.
+struct SceneLoadSettings {
+    int asyncLoadFrames = 3;  ///< Frames a background load takes to reach progress 0.9 (at least 1).
+};
+
+/// Loads scenes from the build list (content/build.json) by build index or name.
+///
+/// A load reads and builds the new scene off-line (no callbacks run for its objects), then the
+/// World activates it in the frame's scene-activation phase, the last of the frame: the old scene's
+/// objects are destroyed (those marked DontDestroyOnLoad survive) and the new ones get Awake and
+/// OnEnable. So after LoadScene the current scene runs to the end of the frame, and the new scene
+/// is the active one from the next frame on. A load that fails its content checks logs every
+/// error, reports them, and leaves the current scene in place.
+class SceneManager {
+public:
+    /// Loads the scene with this build index; it is activated at the end of this frame (or of
+    /// the next frame, when called outside one).
+    static SceneLoadResult LoadScene(int buildIndex);
+    /// Loads the scene with this name ("level_arcade_1") or build-list path.
+    static SceneLoadResult LoadScene(std::string_view nameOrPath);
+
+    /// Starts a background load; see AsyncOperation for how progress and activation go. Never
+    /// null; an unknown scene gives an operation that has already failed.
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view nameOrPath);
+
+    /// Loads a scene file that need not be in the build list (tests: tests/data/...). Its build
+    /// index is -1 and its name the file name.
+    static SceneLoadResult LoadSceneFromFile(const std::filesystem::path& file);
+    /// Loads a scene from JSON text (tests); `name` is the scene's name and appears in messages.
+    static SceneLoadResult LoadSceneFromText(std::string_view json, std::string name = "Test");
+    /// Builds a scene off-line from JSON text without activating it; hand it to
+    /// World::ActivateScene. Null (errors filled and logged) on failure.
+    static std::unique_ptr<Scene> BuildSceneFromText(std::string_view json, std::string name, ContentErrors& errors);
+
+    /// Loads the active scene again: by its build index, else by the file it came from. Fails for
+    /// a scene built in code.
+    static SceneLoadResult ReloadActiveScene();
+
+    /// The active scene (never null): name(), buildIndex().
+    static Scene* GetActiveScene();
+    /// Number of loaded scenes, the persistent one not counted (1 here: one scene at a time).
+    static int sceneCount();
+    /// Number of scenes in the build list.
+    static int sceneCountInBuildSettings();
+    /// The build list of the current content folder (read on first use; empty when unreadable,
+    /// with the errors logged).
+    static const BuildList& buildList();
+
+    /// Raised after a scene was activated, with the new active scene.
+    static Event<Scene*>& sceneLoaded();
+    /// Settings used by later loads.
+    static SceneLoadSettings& settings();
+};
+
+/// Build-list lookups by path.
+class SceneUtility {
+public:
+    /// Scene file path of a build index ("scenes/level_12.scene.json"), "" when there is none.
+    /// BuildList::SceneNameFromPath cuts the scene name from it.
+    static std::string GetScenePathByBuildIndex(int buildIndex);
+    /// Build index of a scene path, -1 when it is not in the build list.
+    static int GetBuildIndexByScenePath(std::string_view path);
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "platform/Services.h"
+#include "tests/platform/PlatformFixture.h"
+
+class ServicesTest : public PlatformTest {};
+
+TEST_F(ServicesTest, ResetGivesFreshServicesAndDropsPendingAnswersButKeepsATestsOwnService) {
+    settings_.ads.showSeconds = 2;
+    Install();
+    auto& ads = platform::Services::ads();
+    ads.SetSdkKey(settings_.keys.adSdkKey);
+    ads.InitializeSdk();
+    StepSeconds(0.5f);
+    ads.LoadRewardedAd("u");
+    EXPECT_GT(platform::Dispatcher::Pending(), 0u);
+
+    auto mine = std::make_shared<platform::RecordingAnalytics>(platform::RecordingAnalyticsSettings{false});
+    platform::Analytics::SetService(mine);
+    engine::World::Reset();
+    EXPECT_EQ(platform::Dispatcher::Pending(), 0u);
+    EXPECT_FALSE(platform::Services::ads().IsInitialized()) << "the ads service was not made afresh";
+    EXPECT_EQ(&platform::Services::analytics(), mine.get());
+    EXPECT_EQ(platform::Services::settings().ads.showSeconds, 2);
+    platform::Analytics::SetService(nullptr);
+}
+
+TEST_F(ServicesTest, InstallSetsTheDevicesReachability) {
+    settings_.device.network = "none";
+    Install();
+    EXPECT_EQ(engine::io::Reachability::Get(), engine::io::NetworkReachability::NotReachable);
+}
