@@ -20,9 +20,6 @@ public:
     /// Hosts of the two consent endpoints, from the platform settings ("https://...", no slash at the end).
     static std::string GeoIpHost();
     static std::string CmpRegionsHost();
-    /// Points both endpoints at other hosts (tests with a local server); empty texts restore the
-    /// configured hosts. World::Reset clears it.
-    static void OverrideHosts(std::string geoIpHost, std::string cmpRegionsHost);
     /// Starts a GET of one consent endpoint: HTTPS with certificate validation; plain http only to
     /// a loopback host (local test servers).
     static std::shared_ptr<engine::io::HttpRequest> GetEndpoint(const std::string& url, int timeoutSeconds);

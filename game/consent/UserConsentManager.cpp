@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
+#include "engine/content/Resources.h"
 #include "engine/core/World.h"
 #include "game/consent/ConsentPlatform.h"
 #include "game/consent/FirebaseConsentManager.h"
@@ -102,8 +102,8 @@ ConsentFlowOutcome UserConsentManager::Outcome() const {
     const UserConsentContext& c = _userConsentContext;
     if (c.FlowFailed()) return ConsentFlowOutcome::Failed;
     if (c.CmpConsentStatus == ConsentStatus::NotRequired) return ConsentFlowOutcome::NotRequired;
-    const bool answered = c.CmpConsentStatus == ConsentStatus::Obtained ||
-                          (c.CmpConsentStatus == ConsentStatus::Required && !c.CmpInitializationError);
+    // An answer: the form was closed this run, or one from the past 30 days was found.
+    const bool answered = c.CmpConsentStatus == ConsentStatus::Obtained || c.IsCmpShownThisTime();
     if (!answered) return ConsentFlowOutcome::Failed;
     const auto signals = FirebaseConsentManager::LastSignals();
     return signals && (*signals)[0] ? ConsentFlowOutcome::Obtained : ConsentFlowOutcome::Denied;

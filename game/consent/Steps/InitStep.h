@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/core/ClassInfo.h"
 #include "game/consent/Steps/BaseStep.h"

@@ -8,6 +8,7 @@
 #include "game/consent/RegionUtility/RegionCode.h"
 #include "game/consent/UserConsentRunner.h"
 #include "game/consent/UserConsentSettings.h"
+#include "platform/Services.h"
 #include "tests/game/consent/ConsentFixture.h"
 #include "tests/game/consent/ConsentServer.h"
 
@@ -21,7 +22,10 @@ protected:
     void SetUp() override {
         ConsentFixture::SetUp();
         ASSERT_TRUE(server_.running());
-        ConsentPlatform::OverrideHosts(server_.Host(), server_.Host());
+        platform::PlatformSettings settings;
+        settings.keys.geoIpHost = server_.Host();
+        settings.keys.cmpRegionsHost = server_.Host() + "/";
+        platform::Services::Install(settings);
     }
 
     std::optional<std::string> Region() {
