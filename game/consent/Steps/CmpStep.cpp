@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/consent/ConsentPlatform.h"
 #include "game/consent/FirebaseConsentManager.h"
+#include "game/consent/Steps/FormWaitClock.h"
 #include "game/consent/UserConsentContext.h"
 #include "game/consent/UserConsentManager.h"
 
@@ -88,25 +89,20 @@ engine::Routine CmpStep::DoStep(UserConsentSettings&, UserConsentLocalization&, 
                                     std::string(ToString(run->context->CmpConsentStatus)));
         });
     });
-    float formWaiting = 0;
-    float shownFor = 0;
+    FormWaitClock clock{MaxTimeWaitingCmp, MaxTimeShowingCmp};
     // The show answer ends the wait as well: a service that leaves the status Required after the
     // form closed must not hold start-up forever.
     while (context.CmpConsentStatus == ConsentStatus::Required && !context.CmpInitializationError && !run->closed) {
-        if (run->waitingForForm) {
-            formWaiting += engine::Time::unscaledDeltaTime();
-            if (formWaiting > MaxTimeWaitingCmp) {
-                run->loadTimedOut = true;
-                UserConsentManager::Log("CMP form load timed out.");
-                context.CmpInitializationError = true;
-                break;
-            }
-        } else {
-            shownFor += engine::Time::unscaledDeltaTime();
-            if (shownFor > MaxTimeShowingCmp) {
-                UserConsentManager::LogError("CMP form was not closed in time; going on without an answer.");
-                break;
-            }
+        const FormWaitClock::Tick tick = clock.Advance(run->waitingForForm, engine::Time::unscaledDeltaTime());
+        if (tick == FormWaitClock::Tick::LoadTimedOut) {
+            run->loadTimedOut = true;
+            UserConsentManager::Log("CMP form load timed out.");
+            context.CmpInitializationError = true;
+            break;
+        }
+        if (tick == FormWaitClock::Tick::ShowTimedOut) {
+            UserConsentManager::LogError("CMP form was not closed in time; going on without an answer.");
+            break;
         }
         co_await engine::NextFrame{};
     }

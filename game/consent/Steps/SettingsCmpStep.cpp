@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "game/consent/ConsentPlatform.h"
 #include "game/consent/FirebaseConsentManager.h"
+#include "game/consent/Steps/FormWaitClock.h"
 #include "game/consent/UserConsentContext.h"
 #include "game/consent/UserConsentManager.h"
 
@@ -68,23 +69,18 @@ engine::Routine SettingsCmpStep::DoStep(UserConsentSettings&, UserConsentLocaliz
         });
     });
     UserConsentManager::Log("Waiting for CMP consent.");
-    float loadWaiting = 0;
-    float shownFor = 0;
+    FormWaitClock clock{MaxTimeWaitingFormLoad, MaxTimeShowingForm};
     while (!run->ended) {
-        if (run->waitingForForm) {
-            loadWaiting += engine::Time::unscaledDeltaTime();
-            if (loadWaiting > MaxTimeWaitingFormLoad) {
-                run->loadTimedOut = true;
-                UserConsentManager::LogError("Settings CMP form load timed out.");
-                context.CmpInitializationError = true;
-                break;
-            }
-        } else {
-            shownFor += engine::Time::unscaledDeltaTime();
-            if (shownFor > MaxTimeShowingForm) {
-                UserConsentManager::LogError("Privacy options form was not closed in time; going on without an answer.");
-                break;
-            }
+        const FormWaitClock::Tick tick = clock.Advance(run->waitingForForm, engine::Time::unscaledDeltaTime());
+        if (tick == FormWaitClock::Tick::LoadTimedOut) {
+            run->loadTimedOut = true;
+            UserConsentManager::LogError("Settings CMP form load timed out.");
+            context.CmpInitializationError = true;
+            break;
+        }
+        if (tick == FormWaitClock::Tick::ShowTimedOut) {
+            UserConsentManager::LogError("Privacy options form was not closed in time; going on without an answer.");
+            break;
         }
         co_await engine::NextFrame{};
     }

@@ -18,6 +18,28 @@ using platform::ConsentType;
 
 namespace {
 
+// A consent-form service whose forms close without error but leave the status Required.
+class StuckConsentForm : public platform::ConsentForm {
+public:
+    struct Form : platform::LoadedConsentForm {
+        void Show(std::function<void(std::optional<platform::FormError>)> done) override {
+            platform::Dispatcher::After(1.0, [done] { done(std::nullopt); });
+        }
+    };
+    void RequestInfoUpdate(std::function<void(std::optional<platform::FormError>)> done) override {
+        platform::Dispatcher::After(0.1, [done] { done(std::nullopt); });
+    }
+    platform::FormConsentStatus ConsentStatus() const override { return platform::FormConsentStatus::Required; }
+    platform::PrivacyOptionsRequirement PrivacyOptionsRequirementStatus() const override {
+        return platform::PrivacyOptionsRequirement::Required;
+    }
+    void LoadConsentForm(std::function<void(std::shared_ptr<platform::LoadedConsentForm>, std::optional<platform::FormError>)> done) override {
+        platform::Dispatcher::After(0.1, [done] { done(std::make_shared<Form>(), std::nullopt); });
+    }
+    void ShowPrivacyOptionsForm(std::function<void(std::optional<platform::FormError>)> done) override { done(std::nullopt); }
+    void Reset() override {}
+};
+
 // The start-up's view of the flow: the platform services from settings the test adjusts, both
 // consent endpoints on a loopback server, analytics started, terms already accepted (the window
 // has its own tests), then StartFlow and frames until the callback ran.
@@ -301,6 +323,35 @@ TEST_F(ConsentFlowTest, RetryGivesUpAfterSixtyAttempts) {
     EXPECT_FALSE(FirebaseConsentManager::RetryRunning());
     EXPECT_EQ(log_.Count(LogType::Warning, "Gave up waiting for analytics to start after 60 s"), 1);
     EXPECT_EQ(FirebaseConsentManager::LastSignals(), (std::array<bool, 4>{false, false, false, false}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConsentFlowTest, ClosedFormEndsTheWaitWhateverTheStatusSays) {
+    CachedRegion("de");
+    Install();
+    platform::ConsentForm::SetService(std::make_shared<StuckConsentForm>());
+    Start();
+    harness_->StepSeconds(3.0f);
+    EXPECT_EQ(calls_, 1) << "start-up must not hang on a status that stays Required";
+    EXPECT_TRUE(Prefs::HasKey("conscmp"));  // the form was shown and closed without error
+    EXPECT_EQ(SignalText(), "DDDD");        // but it stored no consent on the device
+    platform::ConsentForm::SetService(nullptr);
+}
+
+TEST_F(ConsentFlowTest, NoTimeLimitWhileThePlayerIsInTheForm) {
+    settings_.consent.answerSeconds = 120.0;
+    CachedRegion("de");
+    Install();
+    Start();
+    harness_->StepSeconds(119.0f);
+    EXPECT_EQ(calls_, 0);
+    harness_->StepSeconds(2.0f);
+    EXPECT_EQ(calls_, 1);
+    EXPECT_EQ(outcome_, ConsentFlowOutcome::Obtained);
+    EXPECT_FALSE(log_.Contains("timed out"));
 }
 
 }  // namespace
