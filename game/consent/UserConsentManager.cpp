@@ -8,12 +8,7 @@
 #include "engine/core/World.h"
 #include "game/consent/ConsentPlatform.h"
 #include "game/consent/FirebaseConsentManager.h"
-#if __has_include("game/consent/GDPRWindowController.h")
 #include "game/consent/GDPRWindowController.h"
-#define CONSENT_WINDOW 1
-#else
-struct GdprWindowTexts { std::string header, main, terms, privacy, accept; bool isHindi = false, goesOverflow = false, isThai = false, isArabic = false; };
-#endif
 #include "game/consent/Steps/ATTDialog.h"
 #include "game/consent/Steps/InitStep.h"
 #include "game/consent/Steps/PrewarmedAttStep.h"
@@ -211,10 +206,6 @@ engine::Routine UserConsentManager::ShowGdprWindow(bool fromSettings, std::strin
             co_return;
         }
     }
-#ifndef CONSENT_WINDOW
-    context.FailFlow("no window");
-    co_return;
-#else
     GDPRWindowController* controller = nullptr;
     engine::GameObject* window = nullptr;
     if (settings.popupPrefab) {
@@ -248,5 +239,4 @@ engine::Routine UserConsentManager::ShowGdprWindow(bool fromSettings, std::strin
         }
         co_await engine::NextFrame{};
     }
-#endif
 }
