@@ -25,51 +25,64 @@ Installed& State() {
     return *state;
 }
 
-// Puts `fresh` in use unless a test replaced the one installed before with its own.
 template <class Interface, class Impl>
-void Replace(std::shared_ptr<Interface>& mine, std::shared_ptr<Impl> fresh, bool force) {
-    if (!force && mine && &Interface::Service() != mine.get()) return;
+void Put(std::shared_ptr<Interface>& mine, std::shared_ptr<Impl> fresh) {
     mine = std::move(fresh);
     Interface::SetService(mine);
 }
 
-void Make(const PlatformSettings& s, bool force) {
+void Make(const PlatformSettings& s) {
     Installed& st = State();
     const KeySettings& k = s.keys;
-    Replace(st.device, std::make_shared<SimulatedDevice>(s.device), force);
-    Replace(st.ads, std::make_shared<SimulatedAdMediation>(s.ads, k.adSdkKey), force);
-    Replace(st.bidding, std::make_shared<SimulatedHeaderBidding>(s.ads, k.biddingAppKey), force);
+    Put(st.device, std::make_shared<SimulatedDevice>(s.device));
+    Put(st.ads, std::make_shared<SimulatedAdMediation>(s.ads, k.adSdkKey));
+    Put(st.bidding, std::make_shared<SimulatedHeaderBidding>(s.ads, k.biddingAppKey));
     RecordingAnalyticsSettings analytics;
     analytics.dependencies =
         s.tracking.dependencies == "available" ? DependencyStatus::Available : DependencyStatus::UnavailableOther;
     analytics.dependencyLatency = s.tracking.dependencyLatency;
-    Replace(st.analytics, std::make_shared<RecordingAnalytics>(analytics), force);
-    Replace(st.remoteConfig, std::make_shared<SimulatedRemoteConfig>(s.remoteConfig), force);
+    Put(st.analytics, std::make_shared<RecordingAnalytics>(analytics));
+    Put(st.remoteConfig, std::make_shared<SimulatedRemoteConfig>(s.remoteConfig));
     RecordingAttributionSettings attribution;
     attribution.expectedDevKey = k.attributionDevKey;
-    Replace(st.attribution, std::make_shared<RecordingAttribution>(attribution), force);
+    Put(st.attribution, std::make_shared<RecordingAttribution>(attribution));
     RecordingSocialSettings social;
     social.appId = k.socialAppId;
     social.initFails = s.tracking.socialInitFails;
     social.initLatency = s.tracking.socialInitLatency;
-    Replace(st.social, std::make_shared<RecordingSocial>(social), force);
-    Replace(st.consent, std::make_shared<SimulatedConsentForm>(s.consent), force);
-    Replace(st.notifications, std::make_shared<SimulatedNotifications>(s.notifications, s.device.apiLevel), force);
+    Put(st.social, std::make_shared<RecordingSocial>(social));
+    Put(st.consent, std::make_shared<SimulatedConsentForm>(s.consent));
+    Put(st.notifications, std::make_shared<SimulatedNotifications>(s.notifications, s.device.apiLevel));
+}
+
+void ApplyNetwork(const PlatformSettings& s) {
+    if (auto network = engine::io::Reachability::Parse(s.device.network)) engine::io::Reachability::Set(*network);
 }
 
 }  // namespace
 
 void Services::Install(const PlatformSettings& settings) {
     Installed& st = State();
-    if (!st.installed) {
-        engine::World::AddResetHook([] {
-            if (State().installed) Make(State().settings, false);
-        });
-    }
     st.installed = true;
     st.settings = settings;
-    Make(settings, true);
-    if (auto network = engine::io::Reachability::Parse(settings.device.network)) engine::io::Reachability::Set(*network);
+    Make(settings);
+    ApplyNetwork(settings);
+    static const bool hooked = [] {
+        // Registered after the slots' own reset hooks (Make touched every slot), so it runs after
+        // they have cleared the services: the installed set comes back afresh.
+        engine::World::AddResetHook([] {
+            if (!State().installed) return;
+            Make(State().settings);
+            ApplyNetwork(State().settings);
+        });
+        return true;
+    }();
+    (void)hooked;
+}
+
+void Services::Uninstall() {
+    Installed& st = State();
+    st = Installed();
 }
 
 const PlatformSettings& Services::settings() { return State().settings; }

@@ -17,12 +17,16 @@ namespace platform {
 /// The one place where the platform services are made from the settings. The runner, the desktop
 /// program and tests call Install; game code reaches each service through Services (or through
 /// the service's own Service(), which is the same instance). World::Reset makes the installed
-/// services afresh from the same settings (a service a test set itself is left alone) and drops
-/// every pending answer.
+/// services afresh from the same settings (a service a test set in their place goes, as every
+/// slot's does), sets the reachability from them again and drops every pending answer.
+/// Every service is called on the main thread only, and answers there.
 class Services {
 public:
     /// Makes every service from `settings` and puts them in use; sets the device's reachability.
     static void Install(const PlatformSettings& settings);
+    /// Forgets the installed set: from the next World::Reset on, each service is its default
+    /// (tests that installed their own settings call it when they end).
+    static void Uninstall();
     /// The settings of the last Install (the defaults before one).
     static const PlatformSettings& settings();
 

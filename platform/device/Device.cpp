@@ -39,6 +39,7 @@ DeviceLocale SimulatedDevice::DefaultLocale() const {
 std::string SimulatedDevice::OperatingSystem() const {
     if (!settings_.osDescription.empty()) return settings_.osDescription;
     const int api = settings_.apiLevel;
+    if (api <= 0) return "Android OS (build unknown)";  // an unreadable level has no "API-" piece
     return "Android OS " + std::string(AndroidVersion(api)) + " / API-" + std::to_string(api) + " (SIM." +
            std::to_string(api) + ")";
 }

@@ -22,7 +22,8 @@ void SharedPreferences::Load() {
     if (!damaged) {
         for (const auto& [key, entry] : root.items()) {
             if (!entry.is_object() || entry.size() != 1) { damaged = true; break; }
-            const auto& [tag, v] = *entry.items().begin();
+            const std::string& tag = entry.begin().key();
+            const Json& v = entry.begin().value();
             if (tag == "int" && v.is_number_integer()) values.emplace(key, v.get<int>());
             else if (tag == "bool" && v.is_boolean()) values.emplace(key, v.get<bool>());
             else if (tag == "string" && v.is_string()) values.emplace(key, v.get<std::string>());

@@ -25,6 +25,7 @@ protected:
         engine::io::Reachability::Set(engine::io::NetworkReachability::ReachableViaLocalAreaNetwork);
     }
     void TearDown() override {
+        platform::Services::Uninstall();
         harness_.reset();
         engine::io::Reachability::Set(engine::io::NetworkReachability::ReachableViaLocalAreaNetwork);
         log_.reset();

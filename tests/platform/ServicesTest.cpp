@@ -1,9 +1,10 @@
+#include "platform/ServiceSlot.h"
 #include "platform/Services.h"
 #include "tests/platform/PlatformFixture.h"
 
 class ServicesTest : public PlatformTest {};
 
-TEST_F(ServicesTest, ResetGivesFreshServicesAndDropsPendingAnswersButKeepsATestsOwnService) {
+TEST_F(ServicesTest, ResetGivesTheInstalledServicesAfreshAndDropsPendingAnswers) {
     settings_.ads.showSeconds = 2;
     Install();
     auto& ads = platform::Services::ads();
@@ -18,13 +19,21 @@ TEST_F(ServicesTest, ResetGivesFreshServicesAndDropsPendingAnswersButKeepsATests
     engine::World::Reset();
     EXPECT_EQ(platform::Dispatcher::Pending(), 0u);
     EXPECT_FALSE(platform::Services::ads().IsInitialized()) << "the ads service was not made afresh";
-    EXPECT_EQ(&platform::Services::analytics(), mine.get());
+    EXPECT_NE(&platform::Services::analytics(), mine.get()) << "a test's own service outlived the reset";
+    EXPECT_NE(dynamic_cast<platform::RecordingAnalytics*>(&platform::Services::analytics()), nullptr);
     EXPECT_EQ(platform::Services::settings().ads.showSeconds, 2);
-    platform::Analytics::SetService(nullptr);
+
+    // Uninstalled, a reset leaves each service at its default.
+    platform::Services::Uninstall();
+    engine::World::Reset();
+    using AdsSlot = platform::ServiceSlot<platform::AdMediation, platform::SimulatedAdMediation>;
+    EXPECT_EQ(&platform::Services::ads(), &AdsSlot::Fallback());
 }
 
-TEST_F(ServicesTest, InstallSetsTheDevicesReachability) {
+TEST_F(ServicesTest, InstallSetsTheDevicesReachabilityAgainAfterEveryReset) {
     settings_.device.network = "none";
     Install();
+    EXPECT_EQ(engine::io::Reachability::Get(), engine::io::NetworkReachability::NotReachable);
+    engine::World::Reset();
     EXPECT_EQ(engine::io::Reachability::Get(), engine::io::NetworkReachability::NotReachable);
 }

@@ -21,12 +21,13 @@ protected:
     }
     // The start-up's rule: fetch, and activate only when the fetch came back within `wait` seconds.
     void FetchAndActivateWithin(RemoteConfig& config, float wait) {
-        bool fetched = false;
-        config.Fetch(0.0, [&](bool ok) { fetched = ok; });
+        fetched_ = false;
+        config.Fetch(0.0, [this](bool ok) { fetched_ = ok; });
         StepSeconds(wait);
-        if (fetched) config.Activate({});
+        if (fetched_) config.Activate({});
         StepSeconds(0.2f);
     }
+    bool fetched_ = false;  // outlives the call: a slow fetch answers after it returned
 };
 
 TEST_F(RemoteConfigTest, AFetchSlowerThanTheCallerWaitsIsNotActive) {

@@ -29,6 +29,10 @@ TEST_F(DeviceTest, TheSettingsDescribeThePhone) {
     settings_.device.buildCode = 0;
     Install();
     EXPECT_EQ(platform::Services::device().OperatingSystem(), "Custom OS / API-26");
+    settings_.device.osDescription = "";
+    settings_.device.apiLevel = 0;
+    Install();
+    EXPECT_EQ(platform::Services::device().OperatingSystem().find("API-"), std::string::npos);
     EXPECT_FALSE(platform::Services::device().ApplicationVersion());
     EXPECT_FALSE(platform::Services::device().BuildVersionCode());
 }
