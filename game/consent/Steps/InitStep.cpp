@@ -28,6 +28,13 @@ void InitStep::ConsentInfoUpdateCallback(const std::shared_ptr<Run>& run, const 
         return;
     }
     const ConsentStatus status = ConsentPlatform::CurrentConsentStatus();
+    if (context.CmpEverShown()) {
+        // Answered in the last 30 days: the status is Obtained whatever the service says. Setting it
+        // here, not only after the wait, keeps the form step from seeing a forced Required first.
+        context.CmpConsentStatus = ConsentStatus::Obtained;
+        UserConsentManager::Log("CMP consent status received from provider: " + std::string(ToString(status)));
+        return;
+    }
     if (status != ConsentStatus::NotRequired && status != ConsentStatus::Obtained) {
         context.CmpConsentStatus = status;
         UserConsentManager::Log("CMP consent status received from provider: " + std::string(ToString(status)));
