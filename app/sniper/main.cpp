@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/content/SceneManager.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/io/HttpRequest.h"
 #include "engine/io/Reachability.h"
 #include "engine/math/DateTime.h"
 #include "engine/runtime/Engine.h"
@@ -179,6 +181,11 @@ int main(int argc, char** argv) {
         const auto t0 = Clock::now();
         engine::World::Step(static_cast<float>(kFrameSeconds));
         costs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        // The network answers in real time: while a transfer runs, a frame lasts at least its
+        // 1/60 s, so the game's waits on it (counted in frames) see what a phone would.
+        if (engine::io::HttpRequest::TransfersInFlight() > 0)
+            std::this_thread::sleep_until(t0 + std::chrono::duration_cast<Clock::duration>(
+                                                   std::chrono::duration<double>(kFrameSeconds)));
     }
     const double wall = std::chrono::duration<double>(Clock::now() - runStart).count();
     engine::Engine::Quit();

@@ -229,12 +229,18 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
+// Transfers handed to the worker and not yet done (main thread only).
+int transfersInFlight = 0;
+
 }  // namespace
+
+int HttpRequest::TransfersInFlight() { return transfersInFlight; }
 
 HttpRequest::HttpRequest(std::string url, HttpSettings settings) : url_(std::move(url)), settings_(settings) {}
 
 HttpRequest::~HttpRequest() {
     if (job_ && !isDone()) {
+        --transfersInFlight;
         job_->cancelled = true;
         Client::Instance().Wake();
     }
@@ -256,6 +262,7 @@ std::shared_ptr<HttpRequest> HttpRequest::Get(std::string url, HttpSettings sett
     request->job_->url = request->url_;
     request->job_->settings = settings;
     request->job_->owner = request;
+    ++transfersInFlight;
     Client::Instance().Start(request->job_);
     return request;
 }
@@ -279,6 +286,7 @@ void HttpRequest::OnCompleted(std::function<void(const HttpRequest&)> fn) {
 
 void HttpRequest::Complete(Completion outcome) {
     if (isDone()) return;
+    if (job_) --transfersInFlight;
     result_ = outcome.result;
     responseCode_ = outcome.responseCode;
     error_ = std::move(outcome.error);

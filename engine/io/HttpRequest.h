@@ -32,6 +32,10 @@ public:
     /// Starts a GET of `url`. A refused URL or an unreachable network fails the same way as a
     /// network error: at the next Drain.
     static std::shared_ptr<HttpRequest> Get(std::string url, HttpSettings settings = {});
+    /// Transfers running on the worker (started and not yet done). A program that steps
+    /// simulated time faster than real time keeps real time while this is above 0, so a
+    /// time-out counted in frames means as much as one counted by the network.
+    static int TransfersInFlight();
 
     HttpRequest(const HttpRequest&) = delete;
     HttpRequest& operator=(const HttpRequest&) = delete;

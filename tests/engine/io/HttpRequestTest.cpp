@@ -167,6 +167,20 @@ TEST_F(HttpRequestTest, DroppedRequestIsCancelledQuietly) {
     EXPECT_FALSE(called);
 }
 
+TEST_F(HttpRequestTest, TransfersInFlightCountsRunningTransfersOnly) {
+    EXPECT_EQ(HttpRequest::TransfersInFlight(), 0);
+    auto done = HttpRequest::Get(Url("/ok"), settings_);
+    auto aborted = HttpRequest::Get(Url("/stall"), settings_);
+    auto dropped = HttpRequest::Get(Url("/stall"), settings_);
+    auto refused = HttpRequest::Get("file:///etc/passwd", settings_);  // never reaches the worker
+    EXPECT_EQ(HttpRequest::TransfersInFlight(), 3);
+    ASSERT_TRUE(DrainUntilDone(*done));
+    EXPECT_EQ(HttpRequest::TransfersInFlight(), 2);
+    aborted->Abort();
+    dropped.reset();
+    EXPECT_EQ(HttpRequest::TransfersInFlight(), 0);
+}
+
 TEST_F(HttpRequestTest, RefusedRequestsFailWithoutTraffic) {
     struct Case { std::string url; bool allowPlainHttp; NetworkReachability reach; std::string_view error; };
     for (const auto& c : {Case{Url("/ok"), false, NetworkReachability::ReachableViaLocalAreaNetwork, "Insecure connection not allowed"},
