@@ -3,6 +3,8 @@
 #include <string>
 #include <thread>
 
+#include "engine/animation/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -12,6 +14,7 @@
 #include "engine/io/MainThreadQueue.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Storage.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 namespace {
@@ -47,6 +50,9 @@ void Engine::Init(const EngineSettings& settings) {
             }
         });
     }
+    AnimationSystem::Init();
+    AudioSystem::Init();
+    RenderSystem::Init();
     if (!settings.dataFolder.empty()) {
         io::Storage::SetDataFolder(settings.dataFolder);
         io::Prefs::Reload();

@@ -10,8 +10,9 @@ struct EngineSettings {
 };
 
 /// Wires the engine modules into the world's frame: input at the frame start, background
-/// completions before Update, io log lines into the engine log, module state cleared on
-/// World::Reset (input, the shared generator back to seed 0). Call once at start-up (the runner,
+/// completions before Update, animation, audio time and camera renders, io log lines into the
+/// engine log, module state cleared on World::Reset (input, the shared generator back to seed 0).
+/// Call once at start-up (the runner,
 /// the desktop program and the test harness do); later calls only apply the settings.
 class Engine {
 public:
