@@ -162,6 +162,10 @@ void RenderSystem::Init() {
     });
 }
 
+namespace detail {
+void EnsureRenderLoaders() { RenderSystem::Init(); }
+}  // namespace detail
+
 void RenderSystem::KeepObject(std::unique_ptr<Object> object) { S().kept.push_back(std::move(object)); }
 
 void RenderSystem::Drop(Object* object) {

@@ -38,6 +38,7 @@ private:
 template <>
 struct FieldCodec<Ref<Sprite>> {
     static std::string Read(const nlohmann::json& v, Ref<Sprite>& out, ReferenceResolver& resolver) {
+        detail::EnsureRenderLoaders();
         Object* found = nullptr;
         std::string e = detail::ResolveReference(v, resolver, "Ref<Sprite>", [](Object* o) {
             return dynamic_cast<Sprite*>(o) != nullptr || dynamic_cast<Texture2D*>(o) != nullptr;

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ClassInfo.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -32,6 +34,30 @@ private:
     int height_ = 0;
     std::vector<std::uint8_t> pixels_;
     std::string resourcePath_;
+};
+
+namespace detail {
+/// Registers the render module's resource loaders (PNG, sprites, meshes, materials) if they are
+/// not yet, so content naming pictures reads right even before Engine::Init.
+void EnsureRenderLoaders();
+}  // namespace detail
+
+/// Texture fields: {"asset": "Textures/Heroes/Hero_skin_1"} naming a PNG; written back by path.
+template <>
+struct FieldCodec<Ref<Texture2D>> {
+    static std::string Read(const nlohmann::json& v, Ref<Texture2D>& out, ReferenceResolver& resolver) {
+        detail::EnsureRenderLoaders();
+        Object* found = nullptr;
+        std::string e = detail::ResolveReference(v, resolver, "Ref<Texture2D>",
+                                                 [](Object* o) { return dynamic_cast<Texture2D*>(o) != nullptr; }, found);
+        if (e.empty()) out = Ref<Texture2D>::FromObject(found);
+        return e;
+    }
+    static nlohmann::json Write(const Ref<Texture2D>& v) {
+        if (!v) return nullptr;
+        return {{"asset", v->resourcePath().empty() ? v->name() : v->resourcePath()}};
+    }
+    static void Copy(const Ref<Texture2D>& src, Ref<Texture2D>& dst, const RefRemap&) { dst = src; }
 };
 
 }  // namespace engine
