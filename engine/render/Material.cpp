@@ -1,6 +1,6 @@
 #include "engine/render/Material.h"
 
-#include "engine/core/Resources.h"
+#include "engine/content/Resources.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {

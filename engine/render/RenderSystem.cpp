@@ -10,9 +10,9 @@
 #define STBI_NO_STDIO
 #include <stb_image.h>
 
-#include "engine/core/JsonResource.h"
+#include "engine/content/JsonResource.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
+#include "engine/content/Resources.h"
 #include "engine/core/StateHash.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"

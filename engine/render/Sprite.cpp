@@ -3,6 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/FieldCodec.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
 
@@ -25,6 +28,26 @@ Sprite* Sprite::WholeTexture(Texture2D* texture) {
     Sprite* s = RenderSystem::Keep(std::move(made));
     cache->emplace_back(Ref<Texture2D>(texture), Ref<Sprite>(s));
     return s;
+}
+
+std::string FieldCodec<Ref<Sprite>>::Read(const nlohmann::json& v, Ref<Sprite>& out, ReferenceResolver& resolver) {
+    detail::EnsureRenderLoaders();
+    Object* found = nullptr;
+    std::string e = detail::ResolveReference(v, resolver, "Ref<Sprite>", [](Object* o) {
+        return dynamic_cast<Sprite*>(o) != nullptr || dynamic_cast<Texture2D*>(o) != nullptr;
+    }, found);
+    if (!e.empty()) return e;
+    if (auto* t = dynamic_cast<Texture2D*>(found)) found = Sprite::WholeTexture(t);
+    out = Ref<Sprite>::FromObject(found);
+    return {};
+}
+
+void FieldCodec<Ref<Sprite>>::Write(const Ref<Sprite>& v, nlohmann::json& out) {
+    const Sprite* s = v.get();
+    if (!s) out = nullptr;
+    else if (!s->resourcePath().empty()) out = {{"asset", s->resourcePath()}};
+    else if (s->texture && !s->texture->resourcePath().empty()) out = {{"asset", s->texture->resourcePath()}};
+    else out = {{"asset", s->name()}};
 }
 
 }  // namespace engine

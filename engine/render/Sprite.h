@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
@@ -34,28 +36,11 @@ private:
 };
 
 /// Sprite fields accept a sprite ({"asset": "ui/icons/Icon_1"} naming a "*.sprite" file) or a
-/// texture (a PNG), which reads as its whole-texture sprite.
+/// texture (a PNG), which reads as its whole-texture sprite; written back by resource path.
 template <>
 struct FieldCodec<Ref<Sprite>> {
-    static std::string Read(const nlohmann::json& v, Ref<Sprite>& out, ReferenceResolver& resolver) {
-        detail::EnsureRenderLoaders();
-        Object* found = nullptr;
-        std::string e = detail::ResolveReference(v, resolver, "Ref<Sprite>", [](Object* o) {
-            return dynamic_cast<Sprite*>(o) != nullptr || dynamic_cast<Texture2D*>(o) != nullptr;
-        }, found);
-        if (!e.empty()) return e;
-        if (auto* t = dynamic_cast<Texture2D*>(found)) found = Sprite::WholeTexture(t);
-        out = Ref<Sprite>::FromObject(found);
-        return {};
-    }
-    static nlohmann::json Write(const Ref<Sprite>& v) {
-        const Sprite* s = v.get();
-        if (!s) return nullptr;
-        if (!s->resourcePath().empty()) return {{"asset", s->resourcePath()}};
-        if (s->texture && !s->texture->resourcePath().empty()) return {{"asset", s->texture->resourcePath()}};
-        return {{"asset", s->name()}};
-    }
-    static void Copy(const Ref<Sprite>& src, Ref<Sprite>& dst, const RefRemap&) { dst = src; }
+    static std::string Read(const nlohmann::json& v, Ref<Sprite>& out, ReferenceResolver& resolver);
+    static void Write(const Ref<Sprite>& value, nlohmann::json& out);
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -45,19 +47,8 @@ void EnsureRenderLoaders();
 /// Texture fields: {"asset": "Textures/Heroes/Hero_skin_1"} naming a PNG; written back by path.
 template <>
 struct FieldCodec<Ref<Texture2D>> {
-    static std::string Read(const nlohmann::json& v, Ref<Texture2D>& out, ReferenceResolver& resolver) {
-        detail::EnsureRenderLoaders();
-        Object* found = nullptr;
-        std::string e = detail::ResolveReference(v, resolver, "Ref<Texture2D>",
-                                                 [](Object* o) { return dynamic_cast<Texture2D*>(o) != nullptr; }, found);
-        if (e.empty()) out = Ref<Texture2D>::FromObject(found);
-        return e;
-    }
-    static nlohmann::json Write(const Ref<Texture2D>& v) {
-        if (!v) return nullptr;
-        return {{"asset", v->resourcePath().empty() ? v->name() : v->resourcePath()}};
-    }
-    static void Copy(const Ref<Texture2D>& src, Ref<Texture2D>& dst, const RefRemap&) { dst = src; }
+    static std::string Read(const nlohmann::json& v, Ref<Texture2D>& out, ReferenceResolver& resolver);
+    static void Write(const Ref<Texture2D>& value, nlohmann::json& out);
 };
 
 }  // namespace engine

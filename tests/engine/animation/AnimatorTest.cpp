@@ -6,7 +6,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/ClassInfo.h"
-#include "engine/core/Resources.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Time.h"
 #include "tests/engine/content/TempContent.h"
 #include "tests/harness/Harness.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/ContentCheck.h"
+#include "engine/content/ContentCheck.h"
 #include "engine/core/Log.h"
 #include "tests/engine/content/ContentFixture.h"
 #include "tests/engine/content/ContentTestClasses.h"
@@ -13,7 +13,7 @@ TEST_F(ResourcesLoad, FindsEachKindByPathIgnoringCaseAndAnswersEmptyWhenMissing)
     Write("resources/json/contracts.json", R"({"contracts": []})");
     Write("resources/prebaf/Canvas_fade.template.json", R"({"root": {"name": "Canvas_fade"}})");
     Write("resources/ScriptableObjects/HeroSkin/HeroSkin_1.asset.json", R"({"class": "TestSkin", "fields": {"damage": 3}})");
-    Write("resources/sound/Hero_riffle/Riffle_shoot.wav", "RIFF1234");
+    Write("resources/sound/Hero_riffle/Riffle_shoot.ogg", "OggS1234");
 
     Ref<TextAsset> text = Resources::Load<TextAsset>("json/contracts");
     ASSERT_TRUE(text);
@@ -32,9 +32,10 @@ TEST_F(ResourcesLoad, FindsEachKindByPathIgnoringCaseAndAnswersEmptyWhenMissing)
     EXPECT_EQ(fade->name(), "Canvas_fade");
     EXPECT_EQ(GameObject::Find("Canvas_fade"), nullptr) << "a template root is not in any live scene";
 
-    // Until a loader claims ".wav", a sound is just bytes; both spellings the game uses find it.
+    // Until a loader claims ".ogg" (the audio module claims only ".wav"), a sound is just bytes;
+    // both spellings the game uses find it.
     EXPECT_TRUE(Resources::Load<TextAsset>("sound/Hero_riffle/Riffle_Shoot"));
-    Resources::RegisterLoader({".WAV"}, [](const ResourceFile& file) -> std::unique_ptr<Object> {
+    Resources::RegisterLoader({".OGG"}, [](const ResourceFile& file) -> std::unique_ptr<Object> {
         auto clip = std::make_unique<TestClip>();
         clip->bytes = static_cast<std::size_t>(std::filesystem::file_size(file.file));
         return clip;
@@ -45,6 +46,9 @@ TEST_F(ResourcesLoad, FindsEachKindByPathIgnoringCaseAndAnswersEmptyWhenMissing)
     EXPECT_EQ(clip->bytes, 8u);
     EXPECT_EQ(clip->name(), "Riffle_shoot");
     EXPECT_FALSE(Resources::Load<TextAsset>("sound/Hero_riffle/Riffle_shoot")) << "a claimed file is not text";
+    Resources::RegisterLoader({".ogg"}, nullptr);
+    Resources::Refresh();
+    EXPECT_TRUE(Resources::Load<TextAsset>("sound/Hero_riffle/Riffle_shoot")) << "given back to text";
 
     struct Case { const char* what; bool found; };
     for (auto [what, found] : {
@@ -61,6 +65,7 @@ TEST_F(ResourcesLoad, FindsEachKindByPathIgnoringCaseAndAnswersEmptyWhenMissing)
     // World::Reset drops the cache: the next load makes a new object.
     World::Reset();
     EXPECT_FALSE(skin) << "a dropped asset reads as absent";
+    Resources::SetContentRoot(dir.root() / "content");  // the reset went back to the program's content
     EXPECT_TRUE(Resources::Load<TestSkin>("ScriptableObjects/HeroSkin/HeroSkin_1"));
 }
 
@@ -97,8 +102,6 @@ TEST_F(ResourcesLoad, ContentCheckReportsCaseTwinsBrokenFilesAndMissingScenes) {
 }
 
 TEST(ContentFolder, TheShippedContentPassesItsChecks) {
-    World::Reset();
-    Resources::SetContentRoot(std::filesystem::path(SNIPER_SOURCE_DIR) / "content");
     ContentErrors errors = CheckContent();
     EXPECT_TRUE(errors.empty()) << ToString(errors);
 }

@@ -1,6 +1,6 @@
-#include "engine/core/JsonResource.h"
+#include "engine/content/JsonResource.h"
 
-#include "engine/core/ContentLoader.h"
+#include "engine/content/ContentLoader.h"
 #include "engine/core/Log.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/ContentIndex.h"
+#include "engine/content/ContentIndex.h"
 
 namespace engine {
 
