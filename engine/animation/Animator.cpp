@@ -172,61 +172,62 @@ void Animator::SetLayerWeight(int layer, float weight) {
 
 // ----- playing -----
 
+bool Animator::Locate(std::string_view stateName, int layer, int& targetLayer, int& stateIndex) const {
+    const AnimatorController& ctl = *controller;
+    std::string_view state = stateName;
+    targetLayer = layer;
+    stateIndex = -1;
+    if (auto dot = stateName.find('.'); dot != std::string_view::npos) {
+        const int named = ctl.FindLayer(stateName.substr(0, dot));
+        if (named >= 0 && (layer < 0 || layer == named)) {
+            targetLayer = named;
+            state = stateName.substr(dot + 1);
+        }
+    }
+    if (targetLayer < 0) {
+        for (std::size_t l = 0; l < ctl.layers.size() && stateIndex < 0; ++l) {
+            stateIndex = ctl.layers[l].FindState(state);
+            if (stateIndex >= 0) targetLayer = static_cast<int>(l);
+        }
+    } else if (targetLayer < static_cast<int>(ctl.layers.size())) {
+        stateIndex = ctl.layers[static_cast<std::size_t>(targetLayer)].FindState(state);
+    }
+    if (stateIndex >= 0) return true;
+    Log::Warning("Animator on '" + name() + "': no state '" + std::string(stateName) + "'" +
+                 (layer >= 0 ? " on layer " + std::to_string(layer) : std::string()));
+    return false;
+}
+
+void Animator::StartState(int layer, int state, double seconds) {
+    Layer& run = layers_[static_cast<std::size_t>(layer)];
+    if (run.next >= 0) {
+        SendExit(layer, run.next, run.nextTime);
+        run.next = -1;
+    }
+    if (run.current >= 0 && !run.enterDue) SendExit(layer, run.current, run.time);
+    if (!alive() || layers_.empty()) return;
+    Layer& now = layers_[static_cast<std::size_t>(layer)];
+    now.current = state;
+    now.time = std::isfinite(seconds) ? seconds : 0.0;
+    now.fresh = true;
+    now.enterDue = true;
+}
+
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
     if (!EnsureSetUp()) {
         Log::Warning("Animator on '" + name() + "' has no controller; cannot play '" + std::string(stateName) + "'");
         return;
     }
-    const AnimatorController& ctl = *controller;
-    std::string_view state = stateName;
-    int target = layer;
-    if (auto dot = stateName.find('.'); dot != std::string_view::npos && target < 0) {
-        const int named = ctl.FindLayer(stateName.substr(0, dot));
-        if (named >= 0) {
-            target = named;
-            state = stateName.substr(dot + 1);
-        }
-    }
-    int index = -1;
-    if (target < 0) {
-        for (std::size_t l = 0; l < ctl.layers.size() && index < 0; ++l) {
-            index = ctl.layers[l].FindState(state);
-            if (index >= 0) target = static_cast<int>(l);
-        }
-    } else if (target < static_cast<int>(ctl.layers.size())) {
-        index = ctl.layers[static_cast<std::size_t>(target)].FindState(state);
-    }
-    if (index < 0) {
-        Log::Warning("Animator on '" + name() + "': no state '" + std::string(stateName) + "'" +
-                     (layer >= 0 ? " on layer " + std::to_string(layer) : std::string()));
-        return;
-    }
-    Layer& run = layers_[static_cast<std::size_t>(target)];
-    const AnimatorState& s = ctl.layers[static_cast<std::size_t>(target)].states[static_cast<std::size_t>(index)];
-    if (run.next >= 0) {
-        SendExit(target, run.next, run.nextTime);
-        run.next = -1;
-    }
-    if (run.current >= 0 && !run.enterDue) SendExit(target, run.current, run.time);
-    run.current = index;
-    run.time = std::isfinite(normalizedTime) ? static_cast<double>(normalizedTime) * s.length : 0.0;
-    run.fresh = true;
-    run.enterDue = true;
+    int l = 0, s = 0;
+    if (!Locate(stateName, layer, l, s)) return;
+    const double length = controller->layers[static_cast<std::size_t>(l)].states[static_cast<std::size_t>(s)].length;
+    StartState(l, s, static_cast<double>(normalizedTime) * length);
 }
 
 void Animator::PlayInFixedTime(std::string_view stateName, int layer, float fixedTimeSeconds) {
     if (!EnsureSetUp()) return;
-    // The normalised start depends on the state's length, known once the layer is found.
-    Play(stateName, layer, 0.0f);
-    for (std::size_t l = 0; l < layers_.size(); ++l) {
-        Layer& run = layers_[l];
-        if ((layer < 0 || static_cast<int>(l) == layer) && run.fresh && run.enterDue && run.current >= 0 &&
-            controller->layers[l].states[static_cast<std::size_t>(run.current)].name ==
-                stateName.substr(stateName.find('.') == std::string_view::npos ? 0 : stateName.find('.') + 1)) {
-            run.time = std::isfinite(fixedTimeSeconds) ? fixedTimeSeconds : 0.0f;
-            break;
-        }
-    }
+    int l = 0, s = 0;
+    if (Locate(stateName, layer, l, s)) StartState(l, s, fixedTimeSeconds);
 }
 
 void Animator::CrossFade(std::string_view stateName, float durationSeconds, int layer, float normalizedTime) {

@@ -122,6 +122,10 @@ private:
     bool EnsureSetUp();
     void SetUp();
     int FindParam(std::string_view name, AnimatorControllerParameterType type, bool report) const;
+    // The layer and state a Play names ("State" or "Layer.State"); false (logged) when none.
+    bool Locate(std::string_view stateName, int layer, int& targetLayer, int& stateIndex) const;
+    // Makes `state` current on `layer` at `seconds`, ending what played there.
+    void StartState(int layer, int state, double seconds);
     float StateSpeed(const AnimatorState& s) const;
     AnimatorStateInfo Info(int layer, int state, double time) const;
     bool ConditionsHold(const AnimatorTransition& t) const;
