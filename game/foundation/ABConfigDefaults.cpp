@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/core/World.h"
+
 namespace {
 // 0.56f handed over as 0.56, not 0.5600000023841858: the service keeps the number as text.
 double ShortestDouble(float v) {
@@ -12,6 +14,9 @@ double ShortestDouble(float v) {
     return d;
 }
 }  // namespace
+
+[[maybe_unused]] static const engine::HookId abConfigDefaultsReset =
+    engine::World::AddResetHook([] { ABConfigDefaults::Dictionary.clear(); });
 
 ABConfigValue ABConfigDefaults::DefaultOf(ABConfigKeys key) {
     switch (key) {

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/content/Resources.h"
 #include "engine/content/SceneManager.h"
+#include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Storage.h"
@@ -253,4 +255,22 @@ TEST_F(StartupSceneTest, ADamagedSaveIsMovedAsideAndTheGameStartsAsAFirstStart) 
     ASSERT_TRUE(RunToLevel()) << "terms already accepted: no window, the start runs through";
     EXPECT_EQ(StepNames(), kSteps);
     EXPECT_TRUE(SaveFile::Load().setGDPR);
+}
+
+TEST_F(StartupSceneTest, TheStartFadeRunsWithoutAnActionAndDestroysItself) {
+    auto fadeTemplate = engine::Resources::Load<engine::GameObject>("prebaf/Canvas_fade_preload");
+    ASSERT_TRUE(fadeTemplate);
+    engine::GameObject* overlay = engine::Object::Instantiate(fadeTemplate.get());
+    auto* fade = overlay->GetComponent<FadeLoadGame>();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(overlay->scene(), engine::World::persistentScene());
+    engine::Ref<engine::GameObject> alive = overlay;
+    fade->PlayStart({});
+    harness_->StepFrames(12);  // 0.2 s in
+    EXPECT_NEAR(fade->CanvasGroup->alpha, 0.5f, 0.3f);
+    harness_->StepFrames(13);  // past 0.4 s: fading out again
+    EXPECT_LT(fade->CanvasGroup->alpha, 1.0f);
+    EXPECT_TRUE(alive);
+    harness_->StepFrames(26);
+    EXPECT_FALSE(alive) << "gone after its 0.4-s fade-out";
 }

@@ -112,6 +112,12 @@ TEST_F(TrackingStartupTest, SocialStartActivatesTheAppAndItsScreensPauseTheGame)
                                          {{"adUnitIdentifier", "unit-2"}, {"networkName", "Other"},
                                           {"countryCode", "DE"}, {"currency ", "USD"}}};
     EXPECT_EQ(social.Events()[1], expected);
+    // The log keeps the parameters in order, the key with its blank included.
+    const std::string log = ReadData("social.log");
+    EXPECT_NE(log.find(R"("event":"ad_revenue_max","value":0.012)"), std::string::npos) << log;
+    EXPECT_NE(log.find(R"("params":{"adUnitIdentifier":"unit-2","networkName":"Other","countryCode":"DE","currency ":"USD"})"),
+              std::string::npos)
+        << log;
 }
 
 TEST_F(TrackingStartupTest, SocialInitialisationFailureIsOnlyLogged) {
