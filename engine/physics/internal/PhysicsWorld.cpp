@@ -292,69 +292,38 @@ void PhysicsWorld::DropPairsOf(const Collider* c) {
 // ----- stepping -----
 
 void PhysicsWorld::SyncPoses(float dt) {
+    // Shapes that changed scale and objects that changed layer are rebuilt first.
     for (Collider* c : colliders_) {
-        const Transform* t = c->transform();
-        if (t->lossyScale() != c->builtScale_) {
-            c->shapeDirty_ = true;
+        if (c->transform()->lossyScale() != c->builtScale_ || (c->object_ && c->gameObject()->layer() != c->builtLayer_)) {
+            c->shapeDirty_ = c->shapeDirty_ || c->transform()->lossyScale() != c->builtScale_;
             structureDirty_ = true;
-            continue;
         }
-        if (c->body_ != nullptr && c->childIndex_ >= 0 && c->body_->body_ && c->body_->compound_) {
-            // A child that moved against its body (animated bones of a kinematic body).
-            const btTransform local = c->body_->body_->getWorldTransform().inverse() * ColliderPose(c, c->shapeCenter());
-            const btTransform& old = c->body_->compound_->getChildTransform(c->childIndex_);
-            if (c->body_->isKinematic_ && !(local.getOrigin() == old.getOrigin() && local.getRotation() == old.getRotation())) {
-                c->body_->compound_->updateChildTransform(c->childIndex_, local, true);
-            }
-            continue;
-        }
-        if (!c->object_) continue;
-        if (c->gameObject()->layer() != c->builtLayer_) {
-            structureDirty_ = true;
-            continue;
-        }
-        const Vector3 p = t->position();
-        const Quaternion q = t->rotation();
-        if (p == c->syncedPosition_ && q == c->syncedRotation_) continue;
-        c->syncedPosition_ = p;
-        c->syncedRotation_ = q;
-        c->object_->setWorldTransform(ColliderPose(c, c->shapeCenter()));
-        world_->updateSingleAabb(c->object_.get());
     }
     if (structureDirty_) Prepare();
+    // Bodies before their colliders: a child's offset is measured against the body's new pose.
     for (Rigidbody* b : bodies_) {
         if (!b->body_) continue;
         const Transform* t = b->transform();
         Vector3 p = t->position();
         Quaternion q = t->rotation();
+        const bool moved = b->hasMovePosition_ || b->hasMoveRotation_;
         const bool teleported = p != b->syncedPosition_ || q != b->syncedRotation_;
-        if (b->isKinematic_) {
-            if (b->hasMovePosition_) p = b->movePosition_;
-            if (b->hasMoveRotation_) q = b->moveRotation_;
+        if (b->hasMovePosition_) p = b->movePosition_;
+        if (b->hasMoveRotation_) q = b->moveRotation_;
+        if (b->isKinematic_ || teleported || moved) {
             const btTransform target = PoseOf(p, q);
-            if (dt > 0) {
+            if (b->isKinematic_ && dt > 0) {
                 // The solver pushes others with the velocity that reaches the target this step.
-                const btTransform& from = b->body_->getWorldTransform();
                 btVector3 lin(0, 0, 0), ang(0, 0, 0);
-                btTransformUtil::calculateVelocity(from, target, dt, lin, ang);
+                btTransformUtil::calculateVelocity(b->body_->getWorldTransform(), target, dt, lin, ang);
                 b->body_->setLinearVelocity(lin);
                 b->body_->setAngularVelocity(ang);
             }
             b->body_->setWorldTransform(target);
             b->body_->setInterpolationWorldTransform(target);
+            if (!b->isKinematic_) b->body_->activate(true);
             world_->updateSingleAabb(b->body_.get());
-            if (b->hasMovePosition_ || b->hasMoveRotation_) b->transform()->SetPositionAndRotation(p, q);
-            b->syncedPosition_ = b->transform()->position();
-            b->syncedRotation_ = b->transform()->rotation();
-        } else if (teleported || b->hasMovePosition_ || b->hasMoveRotation_) {
-            if (b->hasMovePosition_) p = b->movePosition_;
-            if (b->hasMoveRotation_) q = b->moveRotation_;
-            const btTransform target = PoseOf(p, q);
-            b->body_->setWorldTransform(target);
-            b->body_->setInterpolationWorldTransform(target);
-            b->body_->activate(true);
-            world_->updateSingleAabb(b->body_.get());
-            if (b->hasMovePosition_ || b->hasMoveRotation_) b->transform()->SetPositionAndRotation(p, q);
+            if (moved) b->transform()->SetPositionAndRotation(p, q);
             b->syncedPosition_ = b->transform()->position();
             b->syncedRotation_ = b->transform()->rotation();
         }
@@ -362,6 +331,29 @@ void PhysicsWorld::SyncPoses(float dt) {
             b->hasMovePosition_ = false;
             b->hasMoveRotation_ = false;
         }
+    }
+    for (Collider* c : colliders_) {
+        Rigidbody* b = c->body_;
+        if (b != nullptr && c->childIndex_ >= 0 && b->body_ && b->compound_) {
+            // A child that moved against its kinematic body (animated bones).
+            if (!b->isKinematic_) continue;
+            const btTransform local = b->body_->getWorldTransform().inverse() * ColliderPose(c, c->shapeCenter());
+            const btTransform& old = b->compound_->getChildTransform(c->childIndex_);
+            if (!(local.getOrigin() == old.getOrigin() && local.getRotation() == old.getRotation())) {
+                b->compound_->updateChildTransform(c->childIndex_, local, true);
+                world_->updateSingleAabb(b->body_.get());
+            }
+            continue;
+        }
+        if (!c->object_) continue;
+        const Transform* t = c->transform();
+        const Vector3 p = t->position();
+        const Quaternion q = t->rotation();
+        if (p == c->syncedPosition_ && q == c->syncedRotation_) continue;
+        c->syncedPosition_ = p;
+        c->syncedRotation_ = q;
+        c->object_->setWorldTransform(ColliderPose(c, c->shapeCenter()));
+        world_->updateSingleAabb(c->object_.get());
     }
 }
 
