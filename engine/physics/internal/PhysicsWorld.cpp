@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine::detail {
@@ -60,10 +61,19 @@ PhysicsWorld& PhysicsWorld::Get() {
         World::AddPhaseHook(Phase::PreUpdate, [w] { w->Prepare(); w->SyncPoses(0); });
         World::AddPhaseHook(Phase::Update, [w] { w->Prepare(); w->SyncPoses(0); });
         World::AddPhaseHook(Phase::LateUpdate, [w] { w->Prepare(); w->SyncPoses(0); });
-        World::AddResetHook([w] { w->Reset(); });
+        World::AddResetHook([w] {
+            w->Reset();
+            (void)PhysicsSettings::ApplyFromContent();
+        });
         AddStateHashHook("physics", [w](Fnv1a64& h) { w->Hash(h); });
         return w;
     }();
+    // The content's settings apply once the scene exists (applying them calls back in here).
+    static bool settingsApplied = false;
+    if (!settingsApplied) {
+        settingsApplied = true;
+        (void)PhysicsSettings::ApplyFromContent();
+    }
     return *world;
 }
 
