@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/SceneManager.h"
+#include "engine/content/SceneManager.h"
 #include "engine/core/StateHash.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"

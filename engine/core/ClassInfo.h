@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -47,7 +46,13 @@
 //   any Ref         null: empty
 //   std::vector<E>  [e0, e1, ...] with each element in E's shape
 //   nested struct   {"field": value, ...} using the struct's own Bind
-// Other modules add kinds (Color, Rect, ...) by specialising engine::FieldCodec<T>.
+// Other modules add kinds (Color, Rect, ...) by specialising engine::FieldCodec<T> next to the
+// type, declaring here and defining in their .cpp (which includes engine/core/FieldCodec.h):
+//     template <> struct FieldCodec<Color> {
+//         static std::string Read(const nlohmann::json& v, Color& out, ReferenceResolver& resolver);
+//         static void Write(const Color& value, nlohmann::json& out);
+//     };
+// This header does not include the JSON library; the readers and writers are in FieldCodec.cpp.
 
 namespace engine {
 
@@ -81,26 +86,36 @@ public:
     virtual Object* Map(Object* source) const = 0;
 };
 
-/// How values of type T are read from JSON, written to JSON and copied. Specialise for new kinds.
-/// Read returns an empty string on success, else the reason ("expected a number, got string").
+/// How values of a module's own type T are read from and written to JSON (see the top of this
+/// file). Read returns an empty string on success, else the reason ("expected a number, got string").
 template <class T, class Enable = void>
 struct FieldCodec;
+
+struct FieldType;
+/// The stored-value description of field type T (defined below).
+template <class T>
+const FieldType& FieldTypeOf();
 
 /// Human-readable name of a field kind ("float", "Ref<Human>", "vector<int>") for messages.
 template <class T>
 std::string FieldKindName();
 
 /// One named editor field of a class, type-erased. `instance` points to the class's object
-/// (T*, passed as void*).
+/// (T*, passed as void*). The JSON side lives in FieldCodec.cpp: include engine/core/FieldCodec.h
+/// to call read and write.
 struct FieldInfo {
     std::string name;  ///< Name used in content files.
     std::string kind;  ///< Kind name for messages, e.g. "Ref<Human>".
-    /// Sets the field from JSON; returns "" or the reason it was refused.
-    std::function<std::string(void* instance, const nlohmann::json& value, ReferenceResolver& resolver)> read;
+    const FieldType* type = nullptr;
+    /// The field's storage inside `instance`.
+    std::function<void*(void* instance)> at;
+
+    /// Sets the field from JSON; returns "" or the reason it was refused (the field is unchanged).
+    std::string read(void* instance, const nlohmann::json& value, ReferenceResolver& resolver) const;
     /// The field's value as JSON (references as {"ref": path} / {"asset": name}).
-    std::function<nlohmann::json(const void* instance)> write;
+    nlohmann::json write(const void* instance) const;
     /// Copies the field from `src` to `dst`, mapping references through `remap`.
-    std::function<void(const void* src, void* dst, const RefRemap& remap)> copy;
+    void copy(const void* src, void* dst, const RefRemap& remap) const;
 };
 
 /// One method callable by name (delayed calls, messages, animation events), type-erased.
@@ -199,13 +214,8 @@ public:
         FieldInfo f;
         f.name = std::move(name);
         f.kind = FieldKindName<M>();
-        f.read = [member](void* inst, const nlohmann::json& v, ReferenceResolver& r) {
-            return FieldCodec<M>::Read(v, static_cast<T*>(inst)->*member, r);
-        };
-        f.write = [member](const void* inst) { return FieldCodec<M>::Write(static_cast<const T*>(inst)->*member); };
-        f.copy = [member](const void* src, void* dst, const RefRemap& remap) {
-            FieldCodec<M>::Copy(static_cast<const T*>(src)->*member, static_cast<T*>(dst)->*member, remap);
-        };
+        f.type = &FieldTypeOf<M>();
+        f.at = [member](void* inst) -> void* { return &(static_cast<T*>(inst)->*member); };
         fields_.push_back(std::move(f));
         return *this;
     }
@@ -301,16 +311,7 @@ ClassInfo<T>& ClassInfo<T>::Base() {
     const ClassInfo<B>& base = EnsureRegistered<B>();
     for (const FieldInfo& bf : base.fields()) {
         FieldInfo f = bf;
-        auto r = bf.read;
-        auto w = bf.write;
-        auto c = bf.copy;
-        f.read = [r](void* inst, const nlohmann::json& v, ReferenceResolver& res) {
-            return r(static_cast<B*>(static_cast<T*>(inst)), v, res);
-        };
-        f.write = [w](const void* inst) { return w(static_cast<const B*>(static_cast<const T*>(inst))); };
-        f.copy = [c](const void* src, void* dst, const RefRemap& m) {
-            c(static_cast<const B*>(static_cast<const T*>(src)), static_cast<B*>(static_cast<T*>(dst)), m);
-        };
+        f.at = [at = bf.at](void* inst) { return at(static_cast<B*>(static_cast<T*>(inst))); };
         fields_.push_back(std::move(f));
     }
     for (const MethodInfo& bm : base.methods()) {
@@ -345,165 +346,121 @@ const ClassInfo<T>& EnsureRegistered(std::string_view name) {
     return *info;
 }
 
-// ----- field codecs -----
+// ----- field types -----
+
+/// How a field's value is stored: what the readers and writers in FieldCodec.cpp need to handle it
+/// without knowing its C++ type. One per field type, built by FieldTypeOf<T>().
+struct FieldType {
+    enum class Kind { Bool, Integer, Float, String, Vector2, Vector3, Quaternion, Reference, List, Struct, Custom };
+    Kind kind = Kind::Bool;
+    std::string name;  ///< Kind name for messages, e.g. "Ref<Human>".
+    /// A new default value (for reading a whole list before it replaces the old one).
+    std::shared_ptr<void> (*make)() = nullptr;
+    /// Moves `src` into `dst` (both values of this type).
+    void (*assign)(void* dst, void* src) = nullptr;
+    /// Copies `src` into `dst` as it is (references not mapped).
+    void (*copyFrom)(void* dst, const void* src) = nullptr;
+    // Integer (also enums, stored as their integer value) and Float.
+    std::int64_t (*getInt)(const void* value) = nullptr;
+    void (*setInt)(void* value, std::int64_t n) = nullptr;
+    double (*getFloat)(const void* value) = nullptr;
+    void (*setFloat)(void* value, double d) = nullptr;
+    // Reference: whether an object fits the handle, and the handle's target.
+    bool (*accepts)(Object* candidate) = nullptr;
+    Object* (*getObject)(const void* value) = nullptr;
+    void (*setObject)(void* value, Object* target) = nullptr;
+    // List: element type, count, element i copied into `out` (an element value), append.
+    const FieldType* element = nullptr;
+    std::size_t (*count)(const void* list) = nullptr;
+    void (*get)(const void* list, std::size_t i, void* out) = nullptr;
+    void (*append)(void* list, void* element) = nullptr;
+    // Struct: the nested struct's own description.
+    const ClassInfoBase& (*info)() = nullptr;
+    // Custom: a module's FieldCodec<T> (see the top of this file); copied with copyFrom.
+    std::string (*read)(void* value, const nlohmann::json& v, ReferenceResolver& resolver) = nullptr;
+    void (*write)(const void* value, nlohmann::json& out) = nullptr;
+};
 
 namespace detail {
-std::string JsonTypeName(const nlohmann::json& v);
-std::string ReadFloatArray(const nlohmann::json& v, float* out, int n, const char* const* names);
-/// Resolves a reference value to an object accepted by `accept` (which also picks a component
-/// on a referenced object). Returns "" with `out` set (null for JSON null), or the reason.
-std::string ResolveReference(const nlohmann::json& v, ReferenceResolver& resolver, std::string_view wanted,
-                             const std::function<bool(Object*)>& accept, Object*& out);
-nlohmann::json WriteReference(Object* obj);
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {
+    using Target = T;
+};
+template <class T>
+struct IsVector : std::false_type {};
+template <class E, class A>
+struct IsVector<std::vector<E, A>> : std::true_type {
+    using Element = E;
+};
+template <class T, class = void>
+struct HasCodec : std::false_type {};
+template <class T>
+struct HasCodec<T, std::void_t<decltype(&FieldCodec<T>::Read), decltype(&FieldCodec<T>::Write)>> : std::true_type {};
+
+template <class T>
+FieldType MakeFieldType() {
+    using K = FieldType::Kind;
+    FieldType t;
+    t.name = FieldKindName<T>();
+    t.make = [] { return std::shared_ptr<void>(std::make_shared<T>()); };
+    t.assign = [](void* dst, void* src) { *static_cast<T*>(dst) = std::move(*static_cast<T*>(src)); };
+    t.copyFrom = [](void* dst, const void* src) { *static_cast<T*>(dst) = *static_cast<const T*>(src); };
+    if constexpr (HasCodec<T>::value) {
+        t.kind = K::Custom;
+        t.read = [](void* value, const nlohmann::json& v, ReferenceResolver& r) {
+            return FieldCodec<T>::Read(v, *static_cast<T*>(value), r);
+        };
+        t.write = [](const void* value, nlohmann::json& out) { FieldCodec<T>::Write(*static_cast<const T*>(value), out); };
+    } else if constexpr (std::is_same_v<T, bool>) {
+        t.kind = K::Bool;
+    } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+        t.kind = K::Integer;
+        t.getInt = [](const void* v) { return static_cast<std::int64_t>(*static_cast<const T*>(v)); };
+        t.setInt = [](void* v, std::int64_t n) { *static_cast<T*>(v) = static_cast<T>(n); };
+    } else if constexpr (std::is_floating_point_v<T>) {
+        t.kind = K::Float;
+        t.getFloat = [](const void* v) { return static_cast<double>(*static_cast<const T*>(v)); };
+        t.setFloat = [](void* v, double d) { *static_cast<T*>(v) = static_cast<T>(d); };
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        t.kind = K::String;
+    } else if constexpr (std::is_same_v<T, Vector2>) {
+        t.kind = K::Vector2;
+    } else if constexpr (std::is_same_v<T, Vector3>) {
+        t.kind = K::Vector3;
+    } else if constexpr (std::is_same_v<T, Quaternion>) {
+        t.kind = K::Quaternion;
+    } else if constexpr (IsRef<T>::value) {
+        using Target = typename IsRef<T>::Target;
+        t.kind = K::Reference;
+        t.accepts = [](Object* o) { return dynamic_cast<Target*>(o) != nullptr; };
+        t.getObject = [](const void* v) { return static_cast<const T*>(v)->object(); };
+        t.setObject = [](void* v, Object* o) { *static_cast<T*>(v) = T::FromObject(o); };
+    } else if constexpr (IsVector<T>::value) {
+        using E = typename IsVector<T>::Element;
+        t.kind = K::List;
+        t.element = &FieldTypeOf<E>();
+        t.count = [](const void* list) { return static_cast<const T*>(list)->size(); };
+        t.get = [](const void* list, std::size_t i, void* out) { *static_cast<E*>(out) = (*static_cast<const T*>(list))[i]; };
+        t.append = [](void* list, void* e) { static_cast<T*>(list)->push_back(std::move(*static_cast<E*>(e))); };
+    } else if constexpr (HasBind<T>::value && std::is_class_v<T> && !std::is_base_of_v<Object, T>) {
+        t.kind = K::Struct;
+        t.info = []() -> const ClassInfoBase& { return EnsureRegistered<T>(); };
+    } else {
+        static_assert(sizeof(T) == 0, "no field type for this C++ type: add a FieldCodec<T> specialisation");
+    }
+    return t;
+}
 }  // namespace detail
 
-template <>
-struct FieldCodec<bool> {
-    static std::string Read(const nlohmann::json& v, bool& out, ReferenceResolver&) {
-        if (v.is_boolean()) { out = v.get<bool>(); return {}; }
-        if (v.is_number_integer() && (v.get<std::int64_t>() == 0 || v.get<std::int64_t>() == 1)) {
-            out = v.get<std::int64_t>() != 0;
-            return {};
-        }
-        return "expected a bool, got " + detail::JsonTypeName(v);
-    }
-    static nlohmann::json Write(bool v) { return v; }
-    static void Copy(bool src, bool& dst, const RefRemap&) { dst = src; }
-};
-
+/// Supported: bool, integers, enums, float, double, std::string, Vector2, Vector3, Quaternion,
+/// Ref<T>, std::vector of any of these, structs with their own Bind, and types with a FieldCodec.
 template <class T>
-struct FieldCodec<T, std::enable_if_t<(std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>>> {
-    static std::string Read(const nlohmann::json& v, T& out, ReferenceResolver&) {
-        if (v.is_number_integer()) { out = static_cast<T>(v.get<std::int64_t>()); return {}; }
-        if (v.is_number_float()) {
-            const double d = v.get<double>();
-            if (d == static_cast<double>(static_cast<std::int64_t>(d))) { out = static_cast<T>(static_cast<std::int64_t>(d)); return {}; }
-            return "expected an integer, got " + v.dump();
-        }
-        return "expected an integer, got " + detail::JsonTypeName(v);
-    }
-    static nlohmann::json Write(T v) { return static_cast<std::int64_t>(v); }
-    static void Copy(T src, T& dst, const RefRemap&) { dst = src; }
-};
-
-template <class T>
-struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-    static std::string Read(const nlohmann::json& v, T& out, ReferenceResolver&) {
-        if (v.is_number()) { out = static_cast<T>(v.get<double>()); return {}; }
-        return "expected a number, got " + detail::JsonTypeName(v);
-    }
-    static nlohmann::json Write(T v) { return v; }
-    static void Copy(T src, T& dst, const RefRemap&) { dst = src; }
-};
-
-template <>
-struct FieldCodec<std::string> {
-    static std::string Read(const nlohmann::json& v, std::string& out, ReferenceResolver&) {
-        if (v.is_string()) { out = v.get<std::string>(); return {}; }
-        return "expected a string, got " + detail::JsonTypeName(v);
-    }
-    static nlohmann::json Write(const std::string& v) { return v; }
-    static void Copy(const std::string& src, std::string& dst, const RefRemap&) { dst = src; }
-};
-
-template <>
-struct FieldCodec<Vector2> {
-    static std::string Read(const nlohmann::json& v, Vector2& out, ReferenceResolver&) {
-        static const char* const names[] = {"x", "y"};
-        float f[2] = {0, 0};
-        std::string e = detail::ReadFloatArray(v, f, 2, names);
-        if (e.empty()) out = {f[0], f[1]};
-        return e;
-    }
-    static nlohmann::json Write(Vector2 v) { return nlohmann::json::array({v.x, v.y}); }
-    static void Copy(Vector2 src, Vector2& dst, const RefRemap&) { dst = src; }
-};
-
-template <>
-struct FieldCodec<Vector3> {
-    static std::string Read(const nlohmann::json& v, Vector3& out, ReferenceResolver&) {
-        static const char* const names[] = {"x", "y", "z"};
-        float f[3] = {0, 0, 0};
-        std::string e = detail::ReadFloatArray(v, f, 3, names);
-        if (e.empty()) out = {f[0], f[1], f[2]};
-        return e;
-    }
-    static nlohmann::json Write(Vector3 v) { return nlohmann::json::array({v.x, v.y, v.z}); }
-    static void Copy(Vector3 src, Vector3& dst, const RefRemap&) { dst = src; }
-};
-
-template <>
-struct FieldCodec<Quaternion> {
-    static std::string Read(const nlohmann::json& v, Quaternion& out, ReferenceResolver&);
-    static nlohmann::json Write(Quaternion q) { return nlohmann::json::array({q.x, q.y, q.z, q.w}); }
-    static void Copy(Quaternion src, Quaternion& dst, const RefRemap&) { dst = src; }
-};
-
-template <class T>
-struct FieldCodec<Ref<T>> {
-    static std::string Read(const nlohmann::json& v, Ref<T>& out, ReferenceResolver& resolver) {
-        Object* found = nullptr;
-        std::string e = detail::ResolveReference(v, resolver, FieldKindName<Ref<T>>(),
-                                                 [](Object* o) { return dynamic_cast<T*>(o) != nullptr; }, found);
-        if (e.empty()) out = Ref<T>::FromObject(found);
-        return e;
-    }
-    static nlohmann::json Write(const Ref<T>& v) { return detail::WriteReference(v.object()); }
-    static void Copy(const Ref<T>& src, Ref<T>& dst, const RefRemap& remap) {
-        Object* o = src.object();
-        dst = o ? Ref<T>::FromObject(remap.Map(o)) : Ref<T>();
-    }
-};
-
-template <class E>
-struct FieldCodec<std::vector<E>> {
-    static std::string Read(const nlohmann::json& v, std::vector<E>& out, ReferenceResolver& resolver) {
-        if (!v.is_array()) return "expected an array, got " + detail::JsonTypeName(v);
-        std::vector<E> items(v.size());
-        for (std::size_t i = 0; i < v.size(); ++i) {
-            E item{};
-            std::string e = ReadElement(v[i], item, resolver);
-            if (!e.empty()) return "[" + std::to_string(i) + "]: " + e;
-            items[i] = std::move(item);
-        }
-        out = std::move(items);
-        return {};
-    }
-    static nlohmann::json Write(const std::vector<E>& v) {
-        nlohmann::json a = nlohmann::json::array();
-        for (const auto& item : v) a.push_back(FieldCodec<E>::Write(item));
-        return a;
-    }
-    static void Copy(const std::vector<E>& src, std::vector<E>& dst, const RefRemap& remap) {
-        std::vector<E> items(src.size());
-        for (std::size_t i = 0; i < src.size(); ++i) FieldCodec<E>::Copy(src[i], items[i], remap);
-        dst = std::move(items);
-    }
-
-private:
-    static std::string ReadElement(const nlohmann::json& v, E& item, ReferenceResolver& resolver) {
-        if constexpr (std::is_same_v<E, bool>) {
-            bool b = false;
-            std::string e = FieldCodec<bool>::Read(v, b, resolver);
-            item = b;
-            return e;
-        } else {
-            return FieldCodec<E>::Read(v, item, resolver);
-        }
-    }
-};
-
-/// Plain nested structs with their own Bind (not engine Objects).
-template <class S>
-struct FieldCodec<S, std::enable_if_t<detail::HasBind<S>::value && !std::is_base_of_v<Object, S> &&
-                                      std::is_class_v<S>>> {
-    static std::string Read(const nlohmann::json& v, S& out, ReferenceResolver& resolver) {
-        if (!v.is_object()) return "expected an object, got " + detail::JsonTypeName(v);
-        return EnsureRegistered<S>().ReadFields(&out, v, resolver);
-    }
-    static nlohmann::json Write(const S& v) { return EnsureRegistered<S>().WriteFields(&v); }
-    static void Copy(const S& src, S& dst, const RefRemap& remap) { EnsureRegistered<S>().CopyFields(&src, &dst, remap); }
-};
+const FieldType& FieldTypeOf() {
+    static const FieldType type = detail::MakeFieldType<T>();
+    return type;
+}
 
 template <class T>
 std::string FieldKindName() {

@@ -93,9 +93,13 @@ void Component::StopAllCoroutines() { WorldAccess::StopRoutinesOf(this); }
 
 namespace {
 
-// Unknown names are reported once per class and method.
+// Unknown names are reported once per class and method in each world.
 void ReportUnknownMethod(const Component& c, std::string_view method) {
-    static std::set<std::string> reported;
+    static std::set<std::string>& reported = *[] {
+        auto* names = new std::set<std::string>();
+        World::AddResetHook([names] { names->clear(); });
+        return names;
+    }();
     const ClassInfoBase* info = c.classInfo();
     std::string cls = info ? info->name() : std::string("unregistered class");
     std::string key = cls + "." + std::string(method);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/ClassInfo.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -136,6 +137,21 @@ private:
 /// Components with an enabled flag: here every Component has one.
 using Behaviour = Component;
 
-}  // namespace engine
+// ----- templates -----
 
-#include "engine/core/GameObject.h"
+template <class T>
+T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
+template <class T>
+std::vector<T*> Component::GetComponents() const { return gameObject_->GetComponents<T>(); }
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const { return gameObject_->GetComponentInChildren<T>(includeInactive); }
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentsInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const { return gameObject_->GetComponentInParent<T>(includeInactive); }
+template <class T>
+T* Component::AddComponent() { return gameObject_->AddComponent<T>(); }
+
+}  // namespace engine

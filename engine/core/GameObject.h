@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/core/ClassInfo.h"
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
 namespace engine {
 
+class Component;
 class Scene;
 class Transform;
 
@@ -217,21 +217,6 @@ std::vector<T*> GameObject::GetComponentsInParent(bool includeInactive) const {
     });
     return out;
 }
-
-template <class T>
-T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
-template <class T>
-std::vector<T*> Component::GetComponents() const { return gameObject_->GetComponents<T>(); }
-template <class T>
-T* Component::GetComponentInChildren(bool includeInactive) const { return gameObject_->GetComponentInChildren<T>(includeInactive); }
-template <class T>
-std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
-    return gameObject_->GetComponentsInChildren<T>(includeInactive);
-}
-template <class T>
-T* Component::GetComponentInParent(bool includeInactive) const { return gameObject_->GetComponentInParent<T>(includeInactive); }
-template <class T>
-T* Component::AddComponent() { return gameObject_->AddComponent<T>(); }
 
 namespace detail {
 /// Visits every object of the loaded scenes (persistent scene last), hierarchy order.

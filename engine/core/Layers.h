@@ -17,7 +17,7 @@ public:
     static const std::string& LayerToName(int index);
     /// Index of the layer with this exact name, or -1.
     static int NameToLayer(std::string_view name);
-    /// Restores the built-in names (World::Reset does not; tests call it).
+    /// Restores the built-in names. (World::Reset restores the names set when Engine::Init ran.)
     static void ResetNames();
 };
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
+#include "engine/content/Resources.h"
 #include "engine/physics/Physics.h"
 
 namespace engine {

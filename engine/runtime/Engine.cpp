@@ -1,17 +1,21 @@
 #include "engine/runtime/Engine.h"
 
+#include <array>
 #include <string>
 #include <thread>
 
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Resources.h"
+#include "engine/content/Resources.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/io/IoLog.h"
 #include "engine/io/MainThreadQueue.h"
 #include "engine/io/Prefs.h"
+#include "engine/io/Reachability.h"
 #include "engine/io/Storage.h"
+#include "engine/io/StorageFault.h"
 
 namespace engine {
 namespace {
@@ -24,34 +28,69 @@ void ToEngineLog(io::detail::IoLogLevel level, const std::string& text) {
     }
 }
 
+/// What the program set up at Init; World::Reset returns to it.
+struct Baseline {
+    std::filesystem::path dataFolder;
+    std::filesystem::path contentRoot;
+    io::NetworkReachability reachability = io::NetworkReachability::ReachableViaLocalAreaNetwork;
+    std::array<std::string, Layers::kCount> layerNames;
+    std::thread::id mainThread;
+};
+
+Baseline& Base() {
+    static Baseline b;
+    return b;
+}
+
+void InstallIoLogSink() {
+    // Log handlers are game code and run on the main thread only; worker lines wait a frame.
+    io::detail::SetIoLogSink([mainThread = Base().mainThread](io::detail::IoLogLevel level, std::string_view text) {
+        std::string line(text);
+        if (std::this_thread::get_id() == mainThread) {
+            ToEngineLog(level, line);
+        } else {
+            io::MainThreadQueue::Post([level, line] { ToEngineLog(level, line); });
+        }
+    });
+}
+
+/// The part of World::Reset for the modules below the world (they do not know it) and for the
+/// settings the program made at Init.
+void ResetModules() {
+    Input::Reset();
+    Random::InitState(0);
+    const Baseline& b = Base();
+    InstallIoLogSink();
+    io::SetStorageFaultHook({});
+    io::Reachability::Set(b.reachability);
+    for (int i = 0; i < Layers::kCount; ++i) Layers::SetName(i, b.layerNames[static_cast<std::size_t>(i)]);
+    if (io::Storage::DataFolder() != b.dataFolder) io::Storage::SetDataFolder(b.dataFolder);
+    io::Prefs::Reload();  // unsaved changes go with the world; the file is what the next run reads
+    if (Resources::contentRoot() != b.contentRoot) Resources::SetContentRoot(b.contentRoot);
+}
+
 }  // namespace
 
 void Engine::Init(const EngineSettings& settings) {
     static bool wired = false;
     if (!wired) {
         wired = true;
+        Base().mainThread = std::this_thread::get_id();
         World::AddPhaseHook(Phase::Input, [] { Input::BeginFrame(); });
         World::AddPhaseHook(Phase::PreUpdate, [] { io::MainThreadQueue::Drain(); });
-        World::AddResetHook([] {
-            Input::Reset();
-            Random::InitState(0);
-        });
-        // Log handlers are game code and run on the main thread only; worker lines wait a frame.
-        const std::thread::id mainThread = std::this_thread::get_id();
-        io::detail::SetIoLogSink([mainThread](io::detail::IoLogLevel level, std::string_view text) {
-            std::string line(text);
-            if (std::this_thread::get_id() == mainThread) {
-                ToEngineLog(level, line);
-            } else {
-                io::MainThreadQueue::Post([level, line] { ToEngineLog(level, line); });
-            }
-        });
+        World::AddResetHook(ResetModules);
+        InstallIoLogSink();
     }
     if (!settings.dataFolder.empty()) {
         io::Storage::SetDataFolder(settings.dataFolder);
         io::Prefs::Reload();
     }
     if (!settings.contentRoot.empty()) Resources::SetContentRoot(settings.contentRoot);
+    Baseline& b = Base();
+    b.dataFolder = io::Storage::DataFolder();
+    b.contentRoot = Resources::contentRoot();
+    b.reachability = io::Reachability::Get();
+    for (int i = 0; i < Layers::kCount; ++i) b.layerNames[static_cast<std::size_t>(i)] = Layers::LayerToName(i);
 }
 
 void Engine::Quit() {

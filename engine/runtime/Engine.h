@@ -10,9 +10,12 @@ struct EngineSettings {
 };
 
 /// Wires the engine modules into the world's frame: input at the frame start, background
-/// completions before Update, io log lines into the engine log, module state cleared on
-/// World::Reset (input, the shared generator back to seed 0). Call once at start-up (the runner,
-/// the desktop program and the test harness do); later calls only apply the settings.
+/// completions before Update, io log lines into the engine log. World::Reset then also returns
+/// the modules below the world to how the program set them up at the last Init: input cleared,
+/// the shared generator at seed 0, the io log into the engine log, no storage fault hook, the
+/// data folder, content root and reachability as they were at Init, prefs re-read from the file.
+/// Call once at start-up (the runner, the desktop program and the test programs do); later calls
+/// apply the settings and make the current ones the baseline.
 class Engine {
 public:
     static void Init(const EngineSettings& settings = {});

@@ -2,21 +2,24 @@
 
 #include <cmath>
 
-#include "engine/core/SceneManager.h"
+#include "engine/content/SceneManager.h"
 #include "engine/core/StateHash.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/runtime/Engine.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/Storage.h"
 
 namespace harness {
 
 using namespace engine;
 
 Harness::Harness(const std::filesystem::path& dataFolder) {
-    EngineSettings settings;
-    settings.dataFolder = dataFolder;
-    Engine::Init(settings);
     World::Reset();
+    if (!dataFolder.empty()) {
+        // For this test only: the next World::Reset returns to the test program's folder.
+        io::Storage::SetDataFolder(dataFolder);
+        io::Prefs::Reload();
+    }
 }
 
 Harness::~Harness() { World::Reset(); }

@@ -10,8 +10,8 @@
 
 namespace harness {
 
-/// Drives the world headless for a test: a fresh world on construction and on destruction, fixed
-/// 1/60 s frames, scripted or direct input, objects found by path. One per test.
+/// Drives the world headless for a test: a fresh world on construction and on destruction (the
+/// engine is set up once per test program, see EngineEnvironment), fixed 1/60 s frames, scripted or direct input, objects found by path. One per test.
 class Harness {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;

@@ -7,7 +7,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "engine/content/Resources.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Reachability.h"
 #include "engine/math/Mathf.h"
@@ -18,6 +19,10 @@
 #include "game/foundation/ScriptableHeroRiffleParams.h"
 #include "game/foundation/ScriptableHeroSkinParams.h"
 #include "game/scripts/arcade/core/ArcadeGameController.h"
+
+// The rifle cache starts afresh with the world.
+[[maybe_unused]] static const engine::HookId staticSettingReset =
+    engine::World::AddResetHook([] { StaticSetting::scriptableHeroRiffleParams.reset(); });
 
 using engine::Mathf;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/BuildList.h"
+#include "engine/content/BuildList.h"
 
 using namespace engine;
 

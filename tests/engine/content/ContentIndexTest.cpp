@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/ContentIndex.h"
+#include "engine/content/ContentIndex.h"
 #include "tests/engine/content/TempContent.h"
 
 using namespace engine;

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
+#include "engine/content/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "tests/engine/content/ContentFixture.h"
 #include "tests/engine/content/ContentTestClasses.h"
@@ -74,7 +74,6 @@ TEST_F(ContentLoad, BuildsObjectsComponentsFieldsAndReferences) {
             {"name": "hidden", "active": false, "scale": [2, 2, 2]}]}]})", "built", errors);
     ASSERT_NE(scene, nullptr) << ToString(errors);
     EXPECT_EQ(TestProbe::awakes, 0) << "an off-line scene runs no callbacks";
-    TestProbe::awakes = 0;
     World::ActivateScene(std::move(scene));
 
     GameObject* human = GameObject::Find("Level_stuff/human");

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/core/ContentParser.h"
+#include "engine/content/ContentParser.h"
 
 using namespace engine;
 using namespace engine::content;
@@ -13,7 +13,7 @@ TEST(ContentParser, RejectsMalformedFilesNamingTheObject) {
              Case{R"({"objects": [{"name": "A", "children": [{"name": "b", "colour": 1}]}]})",
                   "x.scene.json: object 'A/b': unknown key 'colour' in an object"},
              Case{R"({"objects": [{"name": "A", "position": [1, 2]}]})",
-                  "x.scene.json: object 'A': \"position\" must be an array of three numbers"},
+                  "x.scene.json: object 'A': \"position\": expected 3 numbers, got 2"},
              Case{R"({"objects": [{"name": "A", "layer": 40}]})", "object 'A': \"layer\" must be a layer number"},
              Case{R"({"objects": [{"name": "A", "active": "yes"}]})", "\"active\" must be true or false, not a string"},
              Case{R"({"objects": [{"name": "A/B"}]})", "object 'A/B': an object name must not hold '/'"},
@@ -32,6 +32,16 @@ TEST(ContentParser, RejectsMalformedFilesNamingTheObject) {
         std::string text = ToString(errors);
         EXPECT_NE(text.find(message), std::string::npos) << json << "\n" << text;
     }
+}
+
+TEST(ContentParser, PoseVectorsTakeBothFieldShapes) {
+    // One reader for vectors: an object's pose accepts what a Vector3 field accepts.
+    ContentErrors errors;
+    auto scene = ParseScene(R"({"objects": [{"name": "A", "position": {"x": 1, "z": 3}, "scale": [2, 2, 2]}]})",
+                            "x.scene.json", errors);
+    ASSERT_TRUE(scene) << ToString(errors);
+    EXPECT_EQ(scene->roots[0].position, engine::Vector3(1, 0, 3));
+    EXPECT_EQ(scene->roots[0].scale, engine::Vector3(2, 2, 2));
 }
 
 namespace {

@@ -1,6 +1,11 @@
 #include "tests/engine/content/ContentTestClasses.h"
 
 #include "engine/core/ClassInfo.h"
+#include "engine/core/World.h"
+
+// The counters start at zero with every world.
+[[maybe_unused]] static const engine::HookId probeReset =
+    engine::World::AddResetHook([] { TestProbe::awakes = TestProbe::destroys = 0; });
 
 void TestSkin::Bind(engine::ClassInfo<TestSkin>& c) {
     c.Field("damage", &TestSkin::damage);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/ContentCheck.h"
+#include "engine/content/ContentCheck.h"
 #include "engine/core/Log.h"
 #include "tests/engine/content/ContentFixture.h"
 #include "tests/engine/content/ContentTestClasses.h"
@@ -45,6 +45,9 @@ TEST_F(ResourcesLoad, FindsEachKindByPathIgnoringCaseAndAnswersEmptyWhenMissing)
     EXPECT_EQ(clip->bytes, 8u);
     EXPECT_EQ(clip->name(), "Riffle_shoot");
     EXPECT_FALSE(Resources::Load<TextAsset>("sound/Hero_riffle/Riffle_shoot")) << "a claimed file is not text";
+    Resources::RegisterLoader({".wav"}, nullptr);
+    Resources::Refresh();
+    EXPECT_TRUE(Resources::Load<TextAsset>("sound/Hero_riffle/Riffle_shoot")) << "given back to text";
 
     struct Case { const char* what; bool found; };
     for (auto [what, found] : {
@@ -61,6 +64,7 @@ TEST_F(ResourcesLoad, FindsEachKindByPathIgnoringCaseAndAnswersEmptyWhenMissing)
     // World::Reset drops the cache: the next load makes a new object.
     World::Reset();
     EXPECT_FALSE(skin) << "a dropped asset reads as absent";
+    Resources::SetContentRoot(dir.root() / "content");  // the reset went back to the program's content
     EXPECT_TRUE(Resources::Load<TestSkin>("ScriptableObjects/HeroSkin/HeroSkin_1"));
 }
 
@@ -97,8 +101,6 @@ TEST_F(ResourcesLoad, ContentCheckReportsCaseTwinsBrokenFilesAndMissingScenes) {
 }
 
 TEST(ContentFolder, TheShippedContentPassesItsChecks) {
-    World::Reset();
-    Resources::SetContentRoot(std::filesystem::path(SNIPER_SOURCE_DIR) / "content");
     ContentErrors errors = CheckContent();
     EXPECT_TRUE(errors.empty()) << ToString(errors);
 }

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
+#include "engine/content/SceneManager.h"
 #include "tests/engine/content/ContentFixture.h"
 #include "tests/engine/content/ContentTestClasses.h"
 
@@ -26,7 +26,6 @@ protected:
         Write("scenes/level_3.scene.json", R"({"objects": [{"name": "Level_stuff", "components": [{"type": "TestProbe"}]}]})");
         Write("scenes/broken.scene.json", R"({"objects": [{"name": "x", "components": [{"type": "Missing"}]}]})");
         Write("scenes/level_arcade_1.scene.json", R"({"objects": [{"name": "ArcadeGameController"}]})");
-        TestProbe::awakes = TestProbe::destroys = 0;
     }
 };
 

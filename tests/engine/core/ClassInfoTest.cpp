@@ -1,7 +1,7 @@
 #include <map>
 
 #include "CoreFixture.h"
-#include "engine/core/ClassInfo.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/Log.h"
 

@@ -14,14 +14,9 @@ namespace coretest {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-/// Every test starts and ends with a fresh world.
+/// Core tests: every test starts and ends with a fresh world (the harness resets around each).
 class CoreTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::World::Reset(); }
-    void TearDown() override {
-        engine::World::Reset();
-        engine::Layers::ResetNames();
-    }
     static void Frames(int n, float dt = kFrame) {
         for (int i = 0; i < n; ++i) engine::World::Step(dt);
     }

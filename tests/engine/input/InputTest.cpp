@@ -5,10 +5,7 @@
 using namespace engine;
 
 namespace {
-struct InputTest : ::testing::Test {
-    void SetUp() override { Input::Reset(); }
-    void TearDown() override { Input::Reset(); }
-};
+struct InputTest : ::testing::Test {};  // the harness resets input around each test
 }  // namespace
 
 TEST_F(InputTest, TouchPhasesOverFrames) {

@@ -17,11 +17,11 @@
 
 namespace engine::io::test {
 
-/// A fresh data folder per test, with io log lines captured; everything restored afterwards.
+/// A fresh data folder per test, with io log lines captured; the harness's reset after the test
+/// restores the folder, the log's route and the fault hook.
 class DataFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ = Storage::DataFolder();
         Storage::SetDataFolder(folder_);
         detail::SetIoLogSink([this](detail::IoLogLevel level, std::string_view text) {
             std::lock_guard lock(logMutex_);
@@ -30,12 +30,7 @@ protected:
         Prefs::Reload();
     }
 
-    void TearDown() override {
-        SetStorageFaultHook({});
-        detail::SetIoLogSink({});
-        Storage::SetDataFolder(previous_);
-        Prefs::Reload();
-    }
+    void TearDown() override { detail::SetIoLogSink({}); }  // the capture refers to this fixture
 
     /// Names of every entry in the data folder.
     std::set<std::string> Listing() const {
@@ -65,7 +60,6 @@ protected:
     std::filesystem::path folder_ = temp_.path();
 
 private:
-    std::filesystem::path previous_;
     std::mutex logMutex_;
     std::vector<std::pair<detail::IoLogLevel, std::string>> log_;
 };

@@ -91,7 +91,6 @@ TEST(EngineWiring, QuitWritesThePrefsFile) {
         engine::Engine::Quit();
     }
     EXPECT_TRUE(std::filesystem::exists(dir / engine::io::Prefs::kFileName));
-    engine::io::Prefs::DeleteAll();
 }
 
 }  // namespace

@@ -30,11 +30,6 @@ protected:
         save.money = 2500;
         TimeToPlayAllTimeInner::_timeToPlayAllTime = 321;
     }
-    void TearDown() override {
-        TimeToPlayAllTimeInner::_timeToPlayAllTime = 0;
-        engine::io::Reachability::Set(engine::io::NetworkReachability::ReachableViaLocalAreaNetwork);
-        FoundationTest::TearDown();
-    }
     const platform::AnalyticsEvent& Last() const { return analytics_->Events().back(); }
 };
 
@@ -65,7 +60,7 @@ TEST_F(AnalyticsBuilderTest, TheSaveComesFromTheCallerOrTheModeThatRuns) {
     StaticSetting::SendEvent("e", {}, &own);
     EXPECT_EQ(Last().parameters, Texts({{"level_count", "1"}, {"soft_balance", "2"}, {"playtime", "321"}}));
 
-    engine::World::Reset();  // no level controller any more
+    engine::Object::DestroyImmediate(gc_->gameObject());  // no level controller any more
     StaticSetting::SendEvent("e", {{"k", "v"}}, nullptr);
     EXPECT_EQ(Last().parameters, Texts({{"k", "v"}}));
 

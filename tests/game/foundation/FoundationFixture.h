@@ -1,6 +1,7 @@
 #pragma once
 // A level controller over a fresh save, skin and rifle assets in a scratch content folder, and
-// scratch data and prefs: what the foundation's formulas and builders read.
+// scratch data and prefs: what the foundation's formulas and builders read. The harness's reset
+// after each test restores the folders, services and the game's statics.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
+#include "engine/content/Resources.h"
 #include "engine/core/World.h"
 #include "tests/harness/TempFolder.h"
 #include "engine/io/Prefs.h"
@@ -29,7 +30,6 @@ protected:
         std::filesystem::create_directories(root_ / "data");
         engine::io::Storage::SetDataFolder(root_ / "data");
         engine::io::Prefs::Reload();
-        engine::io::Prefs::DeleteAll();
 
         // Skin 1: 90 hit points and 5 per level; rifle 1: the base statistics; rifle 2: stability 0.625.
         WriteAsset("ScriptableObjects/HeroSkin/HeroSkin_1",
@@ -51,8 +51,6 @@ protected:
                            R"({"class": "ScriptableHeroRiffleParams", "fields": {"Id": )" + std::to_string(id) + "}}");
         }
         engine::Resources::SetContentRoot(root_ / "content");
-        engine::World::Reset();
-        StaticSetting::scriptableHeroRiffleParams.reset();
 
         analytics_ = std::make_shared<platform::RecordingAnalytics>(platform::RecordingAnalyticsSettings{false});
         platform::Analytics::SetService(analytics_);
@@ -71,16 +69,6 @@ protected:
             rifle.Open = id == 1;
             save.HeroRifflesData->push_back(rifle);
         }
-    }
-
-    void TearDown() override {
-        platform::Analytics::SetService(nullptr);
-        platform::Attribution::SetService(nullptr);
-        engine::World::Reset();
-        StaticSetting::scriptableHeroRiffleParams.reset();
-        engine::Resources::SetContentRoot(std::filesystem::path(SNIPER_SOURCE_DIR) / "content");
-        engine::io::Prefs::DeleteAll();
-        log_.reset();
     }
 
     void WriteAsset(const std::string& resourcePath, const std::string& json) {

@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
+#include "engine/content/Resources.h"
 #include "engine/core/World.h"
 #include "game/campaign/GameController.h"
 #include "game/foundation/BiomSetting.h"
@@ -75,7 +75,6 @@ TEST(HitPointGrowth, GrowthStopsWhenTheHeroNeedsTooManyShots) {
 class BiomSettingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::World::Reset();
         biom_ = engine::GameObject::Create("BiomSetting")->AddComponent<BiomSetting>();
         // Biome b opens the upgrade window after position b only, so a lookup names its table.
         for (int b = 1; b <= 5; ++b) {
@@ -84,7 +83,6 @@ protected:
             biom_->_settingBioms.emplace_back(tables_.back().get());
         }
     }
-    void TearDown() override { engine::World::Reset(); }
 
     static void SetFlag(BiomSettingScriptableObject& t, int position) {
         bool* flags[] = {&t.Level_1_UpgradeOpen,  &t.Level_2_UpgradeOpen,  &t.Level_3_UpgradeOpen,
@@ -157,8 +155,6 @@ TEST(BiomSettingTable, PositionsOutsideTheBiomeAreClosed) {
 }
 
 TEST(ShippedSettings, TemplatesCarryEveryBiomeAndEnemyKind) {
-    engine::World::Reset();
-    engine::Resources::SetContentRoot(std::filesystem::path(SNIPER_SOURCE_DIR) / "content");
     auto biom = engine::Resources::Load<BiomSetting>("prebaf/BiomSetting/BiomSetting");
     ASSERT_TRUE(biom);
     ASSERT_EQ(biom->_settingBioms.size(), 5u);
@@ -173,5 +169,4 @@ TEST(ShippedSettings, TemplatesCarryEveryBiomeAndEnemyKind) {
     std::vector<int> kinds;
     for (const auto& s : growth->AllSettingSystem) kinds.push_back(static_cast<int>(s.EnemyType));
     EXPECT_EQ(kinds, (std::vector<int>{0, 1, 2, 3, 4, 5}));
-    engine::World::Reset();
 }

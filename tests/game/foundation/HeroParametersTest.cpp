@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
+#include "engine/content/Resources.h"
 #include "game/foundation/PerkDataSave.h"
 #include "game/foundation/ScriptableHeroRiffleParams.h"
 #include "game/foundation/ScriptableHeroSkinParams.h"
@@ -84,7 +84,6 @@ TEST_F(FoundationTest, AssetsLoadByIdAndTheRifleIsCached) {
 }
 
 TEST(HeroParameters, ShippedAssetsCoverEveryId) {
-    engine::Resources::SetContentRoot(std::filesystem::path(SNIPER_SOURCE_DIR) / "content");
     for (int id = 1; id <= 12; ++id) {
         const ScriptableHeroSkinParams* skin = StaticSetting::GetHeroDataScriptable(id);
         ASSERT_NE(skin, nullptr) << id;

@@ -27,18 +27,14 @@ struct Stranger {
 
 class SaveFileTest : public ::testing::Test {
 protected:
+    // The harness's reset after the test restores the folder, the log's route and the fault hook.
     void SetUp() override {
-        previousFolder_ = Storage::DataFolder();
         Storage::SetDataFolder(folder_);
         engine::io::detail::SetIoLogSink([this](engine::io::detail::IoLogLevel level, std::string_view text) {
             if (level == engine::io::detail::IoLogLevel::Warning) warnings_.emplace_back(text);
         });
     }
-    void TearDown() override {
-        engine::io::SetStorageFaultHook({});
-        engine::io::detail::SetIoLogSink({});
-        Storage::SetDataFolder(previousFolder_);
-    }
+    void TearDown() override { engine::io::detail::SetIoLogSink({}); }  // the capture refers to this fixture
     fs::path File() const { return folder_ / SaveFile::FileName; }
     fs::path Bad() const { return folder_ / SaveFile::DamagedFileName; }
     void Put(const std::vector<std::uint8_t>& bytes) const {
@@ -61,7 +57,6 @@ protected:
 
     harness::TempFolder temp_{"sniper-savefile"};
     fs::path folder_ = temp_.path();
-    fs::path previousFolder_;
     std::vector<std::string> warnings_;
 };
 

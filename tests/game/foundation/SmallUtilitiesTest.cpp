@@ -12,7 +12,6 @@
 #include "game/foundation/RotatObject.h"
 
 TEST(EntitiesLocator, OneInstanceWhoseStaleEntriesReadAsAbsent) {
-    engine::World::Reset();
     EntitiesLocator* locator = EntitiesLocator::Instance();
     EXPECT_EQ(EntitiesLocator::Instance(), locator);
     EXPECT_FALSE(locator->linkingPrefab);
@@ -56,18 +55,15 @@ TEST(RotatObject, TurnsTwentyDegreesPerFrameAtSixtyFrames) {
     spinner->directionRotation = D::left;
     engine::World::Step(1.0f / 120.0f);
     EXPECT_NEAR(spinner->transform()->localEulerAngles().y, 10.0f, 1e-3f);
-    engine::World::Reset();
 }
 
 TEST(DiableFog, FogIsOffOnlyWhileItsCameraRenders) {
-    engine::World::Reset();
     auto* fog = engine::GameObject::Create("Camera")->AddComponent<DiableFog>();
     engine::RenderSettings::fog = true;
     fog->OnPreRender();
     EXPECT_FALSE(engine::RenderSettings::fog);
     fog->OnPostRender();
     EXPECT_TRUE(engine::RenderSettings::fog);
-    engine::World::Reset();
 }
 
 TEST(MyDebug, PrintsOnlyInDebugBuilds) {

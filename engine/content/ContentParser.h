@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/ContentDescription.h"
-#include "engine/core/ContentError.h"
+#include "engine/content/ContentDescription.h"
+#include "engine/content/ContentError.h"
 
 namespace engine::content {
 

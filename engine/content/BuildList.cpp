@@ -1,4 +1,4 @@
-#include "engine/core/BuildList.h"
+#include "engine/content/BuildList.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>

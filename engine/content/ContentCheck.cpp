@@ -1,12 +1,12 @@
-#include "engine/core/ContentCheck.h"
+#include "engine/content/ContentCheck.h"
 
 #include <filesystem>
 
-#include "engine/core/BuildList.h"
-#include "engine/core/ContentLoader.h"
-#include "engine/core/ContentParser.h"
+#include "engine/content/BuildList.h"
+#include "engine/content/ContentLoader.h"
+#include "engine/content/ContentParser.h"
 #include "engine/core/DataAsset.h"
-#include "engine/core/Resources.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Scene.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/core/ContentIndex.h"
+#include "engine/content/ContentIndex.h"
 
 #include <algorithm>
 #include <system_error>

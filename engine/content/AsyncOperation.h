@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/core/ContentError.h"
+#include "engine/content/ContentError.h"
 #include "engine/core/Event.h"
 
 namespace engine {

@@ -1,8 +1,9 @@
-#include "engine/core/ContentParser.h"
+#include "engine/content/ContentParser.h"
 
 #include <algorithm>
 
-#include "engine/core/ContentIndex.h"
+#include "engine/content/ContentIndex.h"
+#include "engine/core/FieldCodec.h"
 
 namespace engine {
 
@@ -93,11 +94,12 @@ public:
         return v.get<bool>();
     }
 
+    /// Reads a vector the way a Vector3 field reads it ([x, y, z] or {"x": .., "y": .., "z": ..}).
     std::optional<Vector3> Vec3(const json& v, const char* key, const std::string& object) {
-        if (v.is_array() && v.size() == 3 && v[0].is_number() && v[1].is_number() && v[2].is_number()) {
-            return Vector3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
-        }
-        Fail(object, std::string("\"") + key + "\" must be an array of three numbers");
+        Vector3 out;
+        std::string refused = ReadJsonValue(v, out);
+        if (refused.empty()) return out;
+        Fail(object, std::string("\"") + key + "\": " + refused);
         return std::nullopt;
     }
 

@@ -1,12 +1,12 @@
-#include "engine/core/SceneManager.h"
+#include "engine/content/SceneManager.h"
 
 #include <algorithm>
 #include <deque>
 #include <optional>
 
-#include "engine/core/ContentLoader.h"
+#include "engine/content/ContentLoader.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/ContentError.h"
+#include "engine/content/ContentError.h"
 
 namespace engine {
 

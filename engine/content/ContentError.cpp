@@ -1,4 +1,4 @@
-#include "engine/core/ContentError.h"
+#include "engine/content/ContentError.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
-#include "engine/core/Resources.h"
+#include "engine/content/Resources.h"
 
 #include <cstdlib>
 #include <map>
 #include <optional>
 #include <unordered_map>
 
-#include "engine/core/ContentLoader.h"
-#include "engine/core/ContentParser.h"
+#include "engine/content/ContentLoader.h"
+#include "engine/content/ContentParser.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -231,7 +231,11 @@ void Resources::RegisterLoader(std::vector<std::string> extensions, Loader loade
     for (std::string& e : extensions) {
         std::string key = ToLowerAscii(e);
         if (!key.empty() && key[0] != '.') key.insert(key.begin(), '.');
-        s.loaders[key] = loader;
+        if (loader) {
+            s.loaders[key] = loader;
+        } else {
+            s.loaders.erase(key);
+        }
     }
 }
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/ContentError.h"
+#include "engine/content/ContentError.h"
 
 namespace engine {
 

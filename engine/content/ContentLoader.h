@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/ContentDescription.h"
-#include "engine/core/ContentError.h"
-#include "engine/core/ContentParser.h"
+#include "engine/content/ContentDescription.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/ContentParser.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/AsyncOperation.h"
-#include "engine/core/BuildList.h"
-#include "engine/core/ContentError.h"
+#include "engine/content/AsyncOperation.h"
+#include "engine/content/BuildList.h"
+#include "engine/content/ContentError.h"
 #include "engine/core/Event.h"
 
 namespace engine {

@@ -1,15 +1,15 @@
-#include "engine/core/ContentLoader.h"
+#include "engine/content/ContentLoader.h"
 
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
 
-#include "engine/core/ClassInfo.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Component.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
-#include "engine/core/Resources.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 

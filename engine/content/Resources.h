@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/ContentError.h"
-#include "engine/core/ContentIndex.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/ContentIndex.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -57,7 +57,8 @@ public:
     static Ref<Object> Load(std::string_view path);
 
     /// Makes files with these extensions (".wav", ".ogg"; case ignored) load through `loader`
-    /// instead of as text. A later registration for the same extension replaces the earlier one.
+    /// instead of as text. A later registration for the same extension replaces the earlier one;
+    /// an empty loader gives the extensions back to text.
     static void RegisterLoader(std::vector<std::string> extensions, Loader loader);
 
     /// The parsed template file at `path`, for placing it in other content; null (errors added)
