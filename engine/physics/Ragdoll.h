@@ -6,7 +6,9 @@ namespace engine {
 
 /// Switches the bodies on a bone hierarchy between animation-driven (kinematic: bones follow
 /// their transforms) and physics-driven (dynamic: bones fall and tumble under gravity and hits).
-/// The animator itself is the caller's to switch off. Bones are separate bodies (no joints yet).
+/// The animator itself is the caller's to switch off. While physics-driven each active bone body
+/// is tied to its nearest ancestor bone body by a ball joint at the child bone's origin, and tied
+/// bones do not collide with each other.
 class Ragdoll : public Component {
 public:
     /// Start physics-driven (default false: the bones start kinematic).
@@ -20,6 +22,7 @@ public:
     bool physicsDriven() const { return physicsDriven_; }
 
     void Start() override;
+    void OnDisable() override;
 
     static void Bind(ClassInfo<Ragdoll>& c);
 

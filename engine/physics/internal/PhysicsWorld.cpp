@@ -83,6 +83,7 @@ PhysicsWorld::PhysicsWorld() {
 }
 
 void PhysicsWorld::Reset() {
+    RemoveJointsIf([](const Joint&) { return true; });
     // Objects still registered (none after World::Reset) are dropped from the old world first.
     for (Collider* c : colliders_) RemoveStandalone(c);
     for (Rigidbody* b : bodies_) {
@@ -160,6 +161,7 @@ void PhysicsWorld::Remove(Rigidbody* b) {
     auto it = std::find(bodies_.begin(), bodies_.end(), b);
     if (it == bodies_.end()) return;
     bodies_.erase(it);
+    RemoveJointsIf([b](const Joint& j) { return j.a == b || j.b == b; });
     if (b->body_) {
         b->velocity_ = FromBt(b->body_->getLinearVelocity());
         b->angularVelocity_ = FromBt(b->body_->getAngularVelocity());
@@ -180,6 +182,28 @@ void PhysicsWorld::Remove(Rigidbody* b) {
     }
     b->compoundDirty_ = true;
     structureDirty_ = true;
+}
+
+void PhysicsWorld::AddBallJoint(const void* owner, Rigidbody* child, Rigidbody* parent, Vector3 pivot) {
+    Prepare();
+    if (child == parent || !child->body_ || !parent->body_) return;
+    const btVector3 p = ToBt(pivot);
+    auto c = std::make_unique<btPoint2PointConstraint>(*child->body_, *parent->body_,
+                                                         child->body_->getWorldTransform().inverse() * p,
+                                                         parent->body_->getWorldTransform().inverse() * p);
+    world_->addConstraint(c.get(), true);
+    joints_.push_back({std::move(c), child, parent, owner});
+}
+
+void PhysicsWorld::RemoveJoints(const void* owner) {
+    RemoveJointsIf([owner](const Joint& j) { return j.owner == owner; });
+}
+
+void PhysicsWorld::RemoveJointsIf(const std::function<bool(const Joint&)>& drop) {
+    for (Joint& j : joints_) {
+        if (drop(j) && world_) world_->removeConstraint(j.constraint.get());
+    }
+    joints_.erase(std::remove_if(joints_.begin(), joints_.end(), drop), joints_.end());
 }
 
 Rigidbody* PhysicsWorld::FindBody(Collider* c) const {

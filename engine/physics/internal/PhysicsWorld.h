@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -70,6 +71,12 @@ public:
     int bodyCount() const { return static_cast<int>(bodies_.size()); }
     int colliderCount() const { return static_cast<int>(colliders_.size()); }
     void Hash(Fnv1a64& h) const;
+
+    /// Ties `child` to `parent` at the world point `pivot` (a ball joint); the two stop colliding.
+    /// Joints belong to `owner` and go with RemoveJoints(owner) or with either body.
+    void AddBallJoint(const void* owner, Rigidbody* child, Rigidbody* parent, Vector3 pivot);
+    void RemoveJoints(const void* owner);
+    int jointCount() const { return static_cast<int>(joints_.size()); }
     /// Fresh Bullet world, default gravity and matrix, no pairs (World::Reset).
     void Reset();
 
@@ -108,6 +115,14 @@ private:
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     Filter filter_;
+    struct Joint {
+        std::unique_ptr<btPoint2PointConstraint> constraint;
+        const Rigidbody* a = nullptr;
+        const Rigidbody* b = nullptr;
+        const void* owner = nullptr;
+    };
+    std::vector<Joint> joints_;
+    void RemoveJointsIf(const std::function<bool(const Joint&)>& drop);
 
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;

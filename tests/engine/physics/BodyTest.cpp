@@ -188,6 +188,10 @@ TEST_F(PhysicsTest, KinematicRagdollSwitchedToPhysicsFallsUnderSceneGravity) {
     const float fall = 0.5f * 20 * t * t;
     EXPECT_NEAR(hipsBody->transform()->position().y, 10 - fall, 0.1f + 0.05f * fall);
     EXPECT_NEAR(headBody->transform()->position().y, 11 - fall, 0.1f + 0.05f * fall);
+    // The joint holds the head a bone's length from the hips when it is struck.
+    headBody->AddForce({30, 0, 0}, ForceMode::Impulse);
+    Steps(20);
+    EXPECT_NEAR(Vector3::Distance(headBody->position(), hipsBody->position()), 1.0f, 0.1f);
     ragdoll->DisableRagdoll();
     EXPECT_TRUE(hipsBody->isKinematic());
     EXPECT_FALSE(hatBody->isKinematic());  // inactive bones keep their state when switched off
