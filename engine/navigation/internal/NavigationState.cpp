@@ -41,6 +41,11 @@ NavigationState& NavigationState::Get() {
     return *state;
 }
 
+namespace {
+// Hooks at start-up, so the state hash has the same layout whatever a program does first.
+[[maybe_unused]] const bool kInstalled = (NavigationState::Get(), true);
+}  // namespace
+
 void NavigationState::AddMover(Component* c) {
     if (std::find(movers.begin(), movers.end(), c) == movers.end()) movers.push_back(c);
 }

@@ -54,7 +54,7 @@ bool PhysicsWorld::Filter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroa
     return owner->LayersCollide(LayerOfObject(a), LayerOfObject(b));
 }
 
-PhysicsWorld& PhysicsWorld::Get() {
+PhysicsWorld& PhysicsWorld::Instance() {
     static PhysicsWorld* world = [] {
         auto* w = new PhysicsWorld();
         World::AddPhaseHook(Phase::FixedStep, [w] { w->Step(Time::fixedDeltaTime()); });
@@ -68,14 +68,23 @@ PhysicsWorld& PhysicsWorld::Get() {
         AddStateHashHook("physics", [w](Fnv1a64& h) { w->Hash(h); });
         return w;
     }();
-    // The content's settings apply once the scene exists (applying them calls back in here).
+    return *world;
+}
+
+PhysicsWorld& PhysicsWorld::Get() {
+    PhysicsWorld& world = Instance();
+    // Not at start-up: the content folder is chosen later. Applying calls back in here.
     static bool settingsApplied = false;
     if (!settingsApplied) {
         settingsApplied = true;
         (void)PhysicsSettings::ApplyFromContent();
     }
-    return *world;
+    return world;
 }
+
+namespace {
+[[maybe_unused]] const bool kInstalled = (PhysicsWorld::Instance(), true);
+}  // namespace
 
 PhysicsWorld::PhysicsWorld() {
     filter_.owner = this;

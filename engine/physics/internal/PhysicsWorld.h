@@ -34,8 +34,11 @@ enum OwnerKind : int { kOwnerNone = 0, kOwnerCollider = 1, kOwnerBody = 2 };
 /// matrix and the contact pairs of the last step. Main thread only.
 class PhysicsWorld {
 public:
-    /// The scene, created (and its frame hooks registered) on first use.
+    /// The scene, with the content's PhysicsSettings applied on the first call.
     static PhysicsWorld& Get();
+    /// The scene without applying settings; its frame, reset and hash hooks are registered when
+    /// it is created, at start-up in every program that links physics (a fixed hash layout).
+    static PhysicsWorld& Instance();
 
     void Add(Collider* c);
     void Remove(Collider* c);
