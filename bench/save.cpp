@@ -85,3 +85,21 @@ void BM_WriteAndReadSave(benchmark::State& state) {
 BENCHMARK(BM_WriteAndReadSave)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// A hostile file of the reference runtime's shape: one 12 MB text referenced 500,000 times in
+// the old equipment queue. The reader must refuse it within its memory budget, in well under a
+// second (copying every reference would need 6 TB).
+void BM_RefuseSharedText(benchmark::State& state) {
+    static const auto hostile = save_test::SharedTextSave(12u << 20, 500'000);
+    for (auto _ : state) {
+        auto read = nrbf::Read<Save>(hostile, SaveFile::ReadOptions());
+        if (read) state.SkipWithError("the hostile file was accepted");
+        benchmark::DoNotOptimize(read.status.error.data());
+    }
+    state.counters["file_bytes"] = double(hostile.size());
+}
+BENCHMARK(BM_RefuseSharedText)->Unit(benchmark::kMillisecond);
+
+}  // namespace

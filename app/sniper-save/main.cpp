@@ -2,18 +2,20 @@
 //   sniper-save dump FILE        prints the save as JSON (members in file order, nested inline)
 //   sniper-save new FILE         writes a new save with the defaults of a new player
 //   sniper-save rewrite IN OUT   reads a save and writes it again
-//   sniper-save load JSON OUT    writes a save from JSON as dump prints it
+//   sniper-save load JSON OUT    writes a save from JSON as dump prints it; strict: a member the
+//                                save does not have, a key twice or a number out of range is an
+//                                error naming the member
 // A file that is not a readable save gives a message and exit status 1.
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "engine/io/IoLog.h"
 #include "engine/io/JsonUtility.h"
 #include "engine/io/Storage.h"
 #include "engine/io/nrbf/Nrbf.h"
@@ -24,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace nrbf = engine::io::nrbf;
 
-constexpr engine::io::JsonOptions kJson{.prettyPrint = true, .allMembers = true};
+constexpr engine::io::JsonOptions kJson{.prettyPrint = true, .allMembers = true, .strict = true};
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "sniper-save: %s\n", message.c_str());
@@ -43,9 +45,14 @@ std::optional<std::string> ReadWhole(const fs::path& path, std::string& error) {
         return std::nullopt;
     }
     std::ifstream f(path, std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    if (!f.good() && !f.eof()) {
-        error = path.string() + ": cannot read it";
+    if (!f) {
+        error = path.string() + ": cannot open it";
+        return std::nullopt;
+    }
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    f.read(bytes.data(), static_cast<std::streamsize>(size));
+    if (f.gcount() != static_cast<std::streamsize>(size) || f.peek() != std::char_traits<char>::eof()) {
+        error = path.string() + ": cannot read it whole (changed while reading?)";
         return std::nullopt;
     }
     return bytes;
@@ -71,7 +78,9 @@ bool WriteSave(const fs::path& path, const Save& save, std::string& error) {
         error = path.string() + ": not a file name";
         return false;
     }
-    engine::io::Storage::SetDataFolder(path.has_parent_path() ? path.parent_path() : fs::path("."));
+    // Any folder the user names: not the game's, so other programs' files there are left alone.
+    engine::io::Storage::SetDataFolder(path.has_parent_path() ? path.parent_path() : fs::path("."),
+                                       /*removeStaleTemporaries=*/false);
     const auto bytes = nrbf::Write(save, SaveFile::WriteOptions());
     const auto written = engine::io::Storage::WriteBytes(name.string(), bytes);
     if (!written) error = written.error;
@@ -91,6 +100,8 @@ int Usage() {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    // Failures come back to us and are printed once, by Fail; the io log would print them again.
+    engine::io::detail::SetIoLogSink([](engine::io::detail::IoLogLevel, std::string_view) {});
     if (args.empty()) return Usage();
     const std::string& command = args[0];
     std::string error;

@@ -3,8 +3,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <new>
+#include <set>
+#include <vector>
 
+#include "engine/io/JsonNesting.h"
 #include "engine/io/JsonNumbers.h"
 #include "engine/math/JoinText.h"
 
@@ -184,6 +189,7 @@ std::string ReadMember(const Json& j, const MemberInfo& m, void* record, const J
         case MemberKind::Single: {
             const auto f = FloatFromJson(j);
             if (!f) return Mismatch("a number", j);
+            if (options.strict && j.is_number() && std::isinf(*f)) return "number out of the float range";
             m.Value<float>(record) = *f;
             return {};
         }
@@ -270,7 +276,10 @@ std::string ReadRecord(const Json& j, const RecordType& type, void* record, cons
     if (depth > kMaxDepth) return "records nested too deeply";
     for (const auto& [key, value] : j.items()) {
         const MemberInfo* m = type.Find(key);
-        if (!m || !Carried(*m, options)) continue;  // unknown members are ignored
+        if (!m || !Carried(*m, options)) {
+            if (options.strict) return JoinText({".", key, ": not a member of ", type.Name()});
+            continue;  // unknown members are ignored
+        }
         if (std::string e = ReadMember(value, *m, record, options, depth); !e.empty()) {
             return JoinText({".", key, Joint(e), e});
         }
@@ -278,19 +287,72 @@ std::string ReadRecord(const Json& j, const RecordType& type, void* record, cons
     return {};
 }
 
+// Finds the first key named twice in an object while the parser runs; its place is written as
+// the reading errors write theirs (".cards", "[2].Rewards").
+class DuplicateKeys {
+public:
+    bool operator()(int, Json::parse_event_t event, const Json& parsed) {
+        using Event = Json::parse_event_t;
+        switch (event) {
+            case Event::object_start:
+            case Event::array_start: {
+                std::string place;
+                if (!frames_.empty()) place = Place(frames_.back());
+                Frame& frame = frames_.emplace_back();
+                frame.array = event == Event::array_start;
+                frame.place = std::move(place);
+                break;
+            }
+            case Event::object_end:
+            case Event::array_end:
+                if (!frames_.empty()) frames_.pop_back();
+                break;
+            case Event::key: {
+                Frame& top = frames_.back();
+                top.lastKey = parsed.get<std::string>();
+                if (!top.keys.insert(top.lastKey).second && error_.empty())
+                    error_ = JoinText({top.place, top.place.empty() ? "" : ": ", "key \"", top.lastKey, "\" appears twice"});
+                break;
+            }
+            case Event::value:
+                if (!frames_.empty() && frames_.back().array) ++frames_.back().next;
+                break;
+        }
+        return true;
+    }
+    const std::string& error() const { return error_; }
+
+private:
+    struct Frame {
+        bool array = false;
+        std::string place;
+        std::size_t next = 0;
+        std::string lastKey;
+        std::set<std::string> keys;
+    };
+    static std::string Place(Frame& parent) {
+        if (parent.array) return JoinText({parent.place, "[", std::to_string(parent.next++), "]"});
+        return JoinText({parent.place, ".", parent.lastKey});
+    }
+    std::vector<Frame> frames_;
+    std::string error_;
+};
+
 }  // namespace
 
-Outcome<OrderedJson> ParseJson(std::string_view text) {
-    bool tooDeep = false;
+Outcome<OrderedJson> ParseJson(std::string_view text, bool uniqueKeys) {
+    if (!JsonNestingWithin(text, kMaxDepth))
+        return Outcome<OrderedJson>::Fail(JoinText({"JSON nested deeper than ", std::to_string(kMaxDepth), " levels"}));
     try {
-        Json j = Json::parse(text, [&](int depth, Json::parse_event_t, Json&) {
-            if (depth > kMaxDepth) tooDeep = true;
-            return !tooDeep;
-        });
-        if (tooDeep) return Outcome<OrderedJson>::Fail(JoinText({"JSON nested deeper than ", std::to_string(kMaxDepth), " levels"}));
+        if (!uniqueKeys) return Json::parse(text);
+        DuplicateKeys duplicates;
+        Json j = Json::parse(text, std::ref(duplicates));
+        if (!duplicates.error().empty()) return Outcome<OrderedJson>::Fail(duplicates.error());
         return j;
     } catch (const Json::exception& e) {
         return Outcome<OrderedJson>::Fail(std::string("malformed JSON: ") + e.what());
+    } catch (const std::bad_alloc&) {
+        return Outcome<OrderedJson>::Fail("not enough memory to read the JSON");
     }
 }
 

@@ -16,8 +16,10 @@ namespace engine::io {
 /// exception-free ways in and out.
 using OrderedJson = nlohmann::ordered_json;
 
-/// Parses any JSON text. Fails on malformed text and on nesting deeper than 256 levels.
-Outcome<OrderedJson> ParseJson(std::string_view text);
+/// Parses any JSON text. Fails on malformed text and on nesting deeper than 256 levels (found
+/// before parsing); with `uniqueKeys`, also on an object naming a key twice (the error names it
+/// and where), which the parser would otherwise settle silently by keeping the last.
+Outcome<OrderedJson> ParseJson(std::string_view text, bool uniqueKeys = false);
 /// Compact text (or indented by four spaces); text that is not valid UTF-8 gets U+FFFD.
 std::string DumpJson(const OrderedJson& value, bool prettyPrint = false);
 
@@ -29,12 +31,17 @@ struct JsonOptions {
     /// record {} (it reads back as a default record). On (the save inspector): every member,
     /// private ones too, with nulls as null and a dictionary as an object keyed by its integers.
     bool allMembers = false;
+    /// Reading only (the save inspector): a member the record does not have, a key twice in an
+    /// object and a number past its type's range (a float beyond 3.4e38) are errors naming the
+    /// member, instead of being ignored, settled by the last or read as an infinity.
+    bool strict = false;
 };
 
 /// Plain records (described once in Record.h) to and from JSON: members in declared order,
 /// enums as their integers, nested records as objects, lists and arrays as arrays. Reading
-/// fills the members the text names, ignores unknown ones, leaves absent ones as they were, and
-/// reports malformed text and values of the wrong JSON type as errors. Nothing throws.
+/// fills the members the text names, ignores unknown ones (unless strict), leaves absent ones as
+/// they were, and reports malformed text and values of the wrong JSON type as errors. Nothing
+/// throws.
 class JsonUtility {
 public:
     template <class T>
@@ -53,7 +60,7 @@ public:
     /// Fills `record` from the text; on an error the record is left unchanged.
     template <class T>
     static IoResult FromJsonOverwrite(std::string_view text, T& record, JsonOptions options = {}) {
-        auto json = ParseJson(text);
+        auto json = ParseJson(text, options.strict);
         if (!json) return IoResult::Fail(json.error());
         T filled = record;
         IoResult r = FromJsonValue(*json, RecordTypeOf<T>(), &filled, options);

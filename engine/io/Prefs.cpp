@@ -1,32 +1,22 @@
 #include "engine/io/Prefs.h"
 
-#include <cstdint>
-#include <limits>
-#include <map>
 #include <mutex>
-#include <variant>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/io/IoLog.h"
-#include "engine/io/JsonNumbers.h"
+#include "engine/io/PrefsText.h"
 
 namespace engine::io {
 namespace {
 
 using detail::IoLog;
 using detail::IoLogLevel;
-using Json = nlohmann::json;
-using Value = std::variant<int, float, std::string>;
+using Value = detail::PrefsValue;
 
-// One entry per key, tagged with its type so a float 1.0 stays a float:
-//   { "weaponBoost": {"int": 100}, "DEBUG_DITHERING_TIME": {"float": 0.25}, "consver": {"string": "6.0.2"} }
-constexpr const char* kTypeTags[] = {"int", "float", "string"};
 constexpr std::string_view kBadSuffix = ".bad";
 
 struct Store {
     std::mutex mutex;
-    std::map<std::string, Value, std::less<>> values;
+    detail::PrefsValues values;
     bool loaded = false;
     bool dirty = false;
 };
@@ -36,67 +26,39 @@ Store& TheStore() {
     return store;
 }
 
-std::optional<Value> ParseEntry(const Json& entry) {
-    if (!entry.is_object() || entry.size() != 1) return std::nullopt;
-    const auto first = entry.begin();
-    const std::string& tag = first.key();
-    const Json& value = first.value();
-    if (tag == "int") {
-        if (value.is_number_unsigned()) {
-            if (value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
-            return Value(static_cast<int>(value.get<std::uint64_t>()));
-        }
-        if (!value.is_number_integer()) return std::nullopt;
-        const auto n = value.get<std::int64_t>();
-        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
-        return Value(static_cast<int>(n));
-    }
-    if (tag == "float") {
-        if (auto f = FloatFromJson(value)) return Value(*f);
-        return std::nullopt;
-    }
-    if (tag == "string" && value.is_string()) return Value(value.get<std::string>());
-    return std::nullopt;
-}
-
-// Fills `values` from the file text; an error message when the file is not one we wrote.
-std::string Parse(const std::string& text, std::map<std::string, Value, std::less<>>& values) {
-    const Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded()) return "not valid JSON";
-    if (!root.is_object()) return "not a JSON object";
-    for (const auto& [key, entry] : root.items()) {
-        auto value = ParseEntry(entry);
-        if (!value) return "bad entry \"" + key + "\"";
-        values.emplace(key, std::move(*value));
-    }
-    return {};
-}
-
 void MoveAsideDamaged(const std::string& reason) {
     const std::string bad = std::string(Prefs::kFileName) + std::string(kBadSuffix);
     IoLog(IoLogLevel::Warning, "preferences file is damaged (" + reason + "); moved aside to " + bad +
                                    ", starting from defaults");
-    if (auto moved = Storage::MoveAside(Prefs::kFileName, bad); !moved) {
-        IoLog(IoLogLevel::Error, "could not move the damaged preferences file aside: " + moved.error);
-    }
+    (void)Storage::MoveAside(Prefs::kFileName, bad);  // a failure is logged by storage
 }
 
 void LoadLocked(Store& store) {
     store.values.clear();
     store.dirty = false;
     store.loaded = true;
-    if (!Storage::Exists(Prefs::kFileName)) return;
-    const auto text = Storage::ReadText(Prefs::kFileName);
-    if (!text) {
-        MoveAsideDamaged("unreadable");
+    FileBytes file = Storage::Read(Prefs::kFileName, detail::kMaxPrefsBytes);
+    switch (file.state) {
+        case ReadState::Missing: return;
+        case ReadState::Failed:
+            // The file may be fine: keep it, and keep this run from writing defaults over it.
+            Storage::Protect(Prefs::kFileName, "the preferences could not be read (" + file.error + ")");
+            IoLog(IoLogLevel::Warning, "could not read the preferences (" + file.error +
+                                           "); the file is left as it is for this run, starting from defaults");
+            return;
+        case ReadState::TooLarge: MoveAsideDamaged(file.error); return;
+        case ReadState::Read: break;
+    }
+    const std::string_view text(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
+    detail::PrefsText parsed = detail::ParsePrefsText(text);
+    if (!parsed.error.empty()) {
+        MoveAsideDamaged(parsed.error);
         return;
     }
-    std::map<std::string, Value, std::less<>> values;
-    if (const std::string error = Parse(*text, values); !error.empty()) {
-        MoveAsideDamaged(error);
-        return;
+    for (const std::string& bad : parsed.badEntries) {
+        IoLog(IoLogLevel::Warning, "preferences: dropped the bad " + bad + "; the other keys are kept");
     }
-    store.values = std::move(values);
+    store.values = std::move(parsed.values);
 }
 
 // Runs `fn` on the loaded store under its lock.
@@ -165,30 +127,8 @@ void Prefs::DeleteAll() {
 IoResult Prefs::Save() {
     return WithStore([](Store& store) {
         if (!store.dirty) return IoResult::Ok();
-        Json root = Json::object();
-        for (const auto& [key, value] : store.values) {
-            Json entry = Json::object();
-            const char* tag = kTypeTags[value.index()];
-            std::visit(
-                [&](const auto& v) {
-                    using T = std::decay_t<decltype(v)>;
-                    if constexpr (std::is_same_v<T, float>) {
-                        entry[tag] = FloatToJson(v);
-                    } else {
-                        entry[tag] = v;
-                    }
-                },
-                value);
-            root[key] = std::move(entry);
-        }
-        // Text that is not valid UTF-8 is written with replacement characters rather than failing.
-        const std::string text = root.dump(1, '\t', false, Json::error_handler_t::replace) + "\n";
-        IoResult result = Storage::WriteText(kFileName, text);
-        if (result) {
-            store.dirty = false;
-        } else {
-            IoLog(IoLogLevel::Error, "could not save preferences: " + result.error);
-        }
+        IoResult result = Storage::WriteText(kFileName, detail::WritePrefsText(store.values));
+        if (result) store.dirty = false;  // a failure is logged by storage; the changes stay pending
         return result;
     });
 }

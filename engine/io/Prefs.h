@@ -8,8 +8,11 @@ namespace engine::io {
 
 /// The game's key-value preferences: int, float and text values under text keys, kept in memory
 /// and written to "prefs.json" in the data folder by Save (atomically). Loaded from that file on
-/// first use. A damaged file is moved aside to "prefs.json.bad" with a warning and the game goes
-/// on with defaults. A key holds one type at a time: setting it with another type replaces it,
+/// first use. A bad entry is dropped with a warning naming it, and the other keys are kept. A
+/// file that is not a preferences file at all (not JSON, past 4 MiB, deeply nested) is moved aside
+/// to "prefs.json.bad" with a warning and the game goes on with defaults; one that cannot be read
+/// is left in place with a warning, defaults apply and Save fails for the rest of the run (so the
+/// defaults never replace it). A key holds one type at a time: setting it with another type replaces it,
 /// and a getter of the wrong type returns its default. Thread-safe.
 class Prefs {
 public:

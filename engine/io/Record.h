@@ -265,10 +265,13 @@ public:
     }
     /// Identity of the C++ class (tables are unique per class).
     const void* Id() const { return this; }
+    /// sizeof the C++ class: what one more record in memory costs at least.
+    std::size_t Size() const { return size_; }
 
 private:
     template <class T> friend class RecordInfo;
     std::string_view name_;
+    std::size_t size_ = 0;
     std::vector<MemberInfo> members_;
 };
 
@@ -276,7 +279,7 @@ private:
 template <class T>
 class RecordInfo {
 public:
-    explicit RecordInfo(RecordType& type) : type_(type) {}
+    explicit RecordInfo(RecordType& type) : type_(type) { type_.size_ = sizeof(T); }
 
     /// The record's .NET class name.
     void Name(std::string_view name) { type_.name_ = name; }

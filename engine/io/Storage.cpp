@@ -2,12 +2,18 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <new>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -19,26 +25,37 @@ namespace {
 
 using detail::IoLog;
 using detail::IoLogLevel;
+namespace fs = std::filesystem;
 
 // Leaves room for the temporary file's prefix and suffix within NAME_MAX.
 constexpr std::size_t kMaxNameLength = 200;
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr int kMaxLinkHops = 32;
 
-std::filesystem::path DefaultFolderFromEnvironment() {
+fs::path DefaultFolderFromEnvironment() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
-        return std::filesystem::path(xdg) / "sniper";
+    if (xdg && *xdg && fs::path(xdg).is_absolute()) {
+        return fs::path(xdg) / "sniper";
     }
     const char* home = std::getenv("HOME");
     if (!home || !*home) {
         if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) home = pw->pw_dir;
     }
-    if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "sniper";
-    return std::filesystem::path("sniper-data");
+    if (home && *home) return fs::path(home) / ".local" / "share" / "sniper";
+    return fs::path("sniper-data");
 }
 
-std::filesystem::path& Folder() {
-    static std::filesystem::path folder = DefaultFolderFromEnvironment();
-    return folder;
+struct State {
+    std::mutex mutex;
+    fs::path folder = DefaultFolderFromEnvironment();
+    bool swept = false;                     ///< Stale temporaries of this folder removed.
+    std::map<fs::path, std::string> protectedPaths;  ///< Files kept as they are in this run, and why.
+    std::set<fs::path> protectionReported;           ///< Of those, the ones whose refusal was logged.
+};
+
+State& TheState() {
+    static State state;
+    return state;
 }
 
 StorageFaultHook& FaultHook() {
@@ -52,7 +69,7 @@ bool Injected(StorageStep step, std::string_view name) {
 
 std::string ErrnoText(int err) { return std::error_code(err, std::generic_category()).message(); }
 
-std::string Describe(std::string_view what, const std::filesystem::path& path, int err) {
+std::string Describe(std::string_view what, const fs::path& path, int err) {
     std::string text(what);
     text += " ";
     text += path.string();
@@ -61,14 +78,40 @@ std::string Describe(std::string_view what, const std::filesystem::path& path, i
     return text;
 }
 
-// Makes a finished rename durable; the new file is already in place, so a failure here is
-// logged, not returned.
-void SyncFolder(const std::filesystem::path& folder) {
+IoResult Logged(std::string message) {
+    IoLog(IoLogLevel::Error, message);
+    return IoResult::Fail(std::move(message));
+}
+
+IoResult RefusedName(std::string_view name) { return Logged("refused file name \"" + std::string(name) + "\""); }
+
+// Makes a finished rename or a new folder entry durable; what it protects is already in place,
+// so a failure here is logged, not returned.
+void SyncFolder(const fs::path& folder) {
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0 || fsync(fd) != 0) {
         IoLog(IoLogLevel::Warning, Describe("could not sync folder", folder, errno));
     }
     if (fd >= 0) close(fd);
+}
+
+// Creates the folder and any missing parents, syncing the parent of each one created so the
+// new folder survives a power cut along with the first file written into it.
+IoResult CreateFolder(const fs::path& folder) {
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) return IoResult::Ok();
+    std::vector<fs::path> missing;
+    for (fs::path p = folder; !p.empty() && !fs::exists(p, ec); p = p.parent_path()) {
+        missing.push_back(p);
+        if (p == p.parent_path()) break;
+    }
+    fs::create_directories(folder, ec);
+    if (ec) return Logged("could not create folder " + folder.string() + ": " + ec.message());
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        const fs::path parent = it->parent_path().empty() ? fs::path(".") : it->parent_path();
+        SyncFolder(parent);
+    }
+    return IoResult::Ok();
 }
 
 bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
@@ -84,96 +127,236 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
     return true;
 }
 
-template <class Buffer>
-std::optional<Buffer> ReadWhole(std::string_view name) {
-    const auto path = Storage::PathFor(name);
-    if (!path) {
-        IoLog(IoLogLevel::Error, "refused file name \"" + std::string(name) + "\"");
+// The file a write of `path` lands in: `path` itself, or where its symbolic links lead.
+std::optional<fs::path> WriteTarget(const fs::path& path, std::string& error) {
+    fs::path target = path;
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        std::error_code ec;
+        const auto status = fs::symlink_status(target, ec);
+        if (ec || status.type() != fs::file_type::symlink) return target;
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec) {
+            error = "could not follow the link " + target.string() + ": " + ec.message();
+            return std::nullopt;
+        }
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    error = "too many symbolic links from " + path.string();
+    return std::nullopt;
+}
+
+// A temporary of ours: "." + name + ".tmp-" + pid + "-" + six random characters; the pid of
+// the process that made it, 0 for the older form without one ("." name ".tmp-XXXXXX").
+std::optional<long> TemporaryOwner(std::string_view file) {
+    if (file.size() < 2 || file[0] != '.') return std::nullopt;
+    const auto mark = file.rfind(kTempMark);
+    if (mark == std::string_view::npos || mark < 2) return std::nullopt;
+    const std::string_view tail = file.substr(mark + kTempMark.size());
+    if (tail.size() == 6 && tail.find('-') == std::string_view::npos) return 0;
+    const auto dash = tail.find('-');
+    if (dash == std::string_view::npos || tail.size() - dash - 1 != 6) return std::nullopt;
+    long pid = 0;
+    const auto [end, ec] = std::from_chars(tail.data(), tail.data() + dash, pid);
+    if (ec != std::errc() || end != tail.data() + dash || pid <= 0) return std::nullopt;
+    return pid;
+}
+
+bool ProcessRunning(long pid) {
+    if (pid == static_cast<long>(getpid())) return true;
+    return pid > 0 && (kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+}
+
+int SweepFolder(const fs::path& folder) {
+    std::error_code ec;
+    int removed = 0;
+    fs::directory_iterator it(folder, ec);
+    if (ec) return 0;  // not there yet: nothing to sweep
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        const std::string file = it->path().filename().string();
+        const auto owner = TemporaryOwner(file);
+        if (!owner || ProcessRunning(*owner)) continue;
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
+        if (unlink(it->path().c_str()) == 0) {
+            ++removed;
+        } else if (errno != ENOENT) {
+            IoLog(IoLogLevel::Warning, Describe("could not remove the stale temporary", it->path(), errno));
+        }
+    }
+    if (removed > 0) {
+        IoLog(IoLogLevel::Info, "removed " + std::to_string(removed) + " temporary file(s) that an earlier run left in " +
+                                    folder.string());
+        SyncFolder(folder);
+    }
+    return removed;
+}
+
+// The folder as it is now, swept of stale temporaries on its first use.
+fs::path CurrentFolder() {
+    State& state = TheState();
+    std::unique_lock lock(state.mutex);
+    fs::path folder = state.folder;
+    if (!state.swept) {
+        state.swept = true;
+        lock.unlock();
+        SweepFolder(folder);
+    }
+    return folder;
+}
+
+std::optional<fs::path> PathIn(const fs::path& folder, std::string_view name) {
+    if (name.empty() || name.size() > kMaxNameLength || name == "." ||
+        name.find("..") != std::string_view::npos ||
+        name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) {
         return std::nullopt;
+    }
+    return folder / fs::path(std::string(name));
+}
+
+// Refuses changing a protected file, logging the first refusal of each.
+IoResult CheckNotProtected(const fs::path& path, std::string_view what) {
+    State& state = TheState();
+    std::lock_guard lock(state.mutex);
+    const auto it = state.protectedPaths.find(path);
+    if (it == state.protectedPaths.end()) return IoResult::Ok();
+    std::string message = "did not " + std::string(what) + " " + path.string() + ": " + it->second +
+                          "; it is kept as it is until the game restarts";
+    if (state.protectionReported.insert(path).second) IoLog(IoLogLevel::Error, message);
+    return IoResult::Fail(std::move(message));
+}
+
+template <class Buffer>
+ReadState ReadWhole(std::string_view name, std::size_t maxBytes, Buffer& buffer, std::string& error) {
+    const auto path = PathIn(CurrentFolder(), name);
+    if (!path) {
+        error = "refused file name \"" + std::string(name) + "\"";
+        return ReadState::Failed;
+    }
+    auto failed = [&](std::string message) {
+        error = std::move(message);
+        return ReadState::Failed;
+    };
+    if (Injected(StorageStep::Read, name)) {
+        if (access(path->c_str(), F_OK) != 0) return ReadState::Missing;
+        return failed(Describe("could not open", *path, EIO));
     }
     const int fd = open(path->c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno != ENOENT) IoLog(IoLogLevel::Warning, Describe("could not open", *path, errno));
-        return std::nullopt;
+        if (errno == ENOENT) return ReadState::Missing;
+        return failed(Describe("could not open", *path, errno));
     }
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        IoLog(IoLogLevel::Warning, "not a regular file: " + path->string());
         close(fd);
-        return std::nullopt;
+        return failed("not a regular file: " + path->string());
     }
-    Buffer buffer;
-    buffer.reserve(static_cast<std::size_t>(st.st_size));
-    char chunk[64 * 1024];
-    for (;;) {
-        const ssize_t n = read(fd, chunk, sizeof chunk);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            IoLog(IoLogLevel::Warning, Describe("could not read", *path, errno));
-            close(fd);
-            return std::nullopt;
+    if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+        close(fd);
+        error = "file too large (" + std::to_string(st.st_size) + " bytes, at most " + std::to_string(maxBytes) + ")";
+        return ReadState::TooLarge;
+    }
+    try {
+        buffer.reserve(static_cast<std::size_t>(st.st_size));
+        char chunk[64 * 1024];
+        for (;;) {
+            const ssize_t n = read(fd, chunk, sizeof chunk);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                const int err = errno;
+                close(fd);
+                return failed(Describe("could not read", *path, err));
+            }
+            if (n == 0) break;
+            if (buffer.size() + static_cast<std::size_t>(n) > maxBytes) {  // grew while we read
+                close(fd);
+                buffer.clear();
+                error = "file too large (more than " + std::to_string(maxBytes) + " bytes)";
+                return ReadState::TooLarge;
+            }
+            buffer.insert(buffer.end(), chunk, chunk + n);
         }
-        if (n == 0) break;
-        buffer.insert(buffer.end(), chunk, chunk + n);
+    } catch (const std::bad_alloc&) {
+        close(fd);
+        buffer = Buffer();
+        return failed("not enough memory to read " + path->string());
     }
     close(fd);
-    return buffer;
+    return ReadState::Read;
 }
 
 }  // namespace
 
 void SetStorageFaultHook(StorageFaultHook hook) { FaultHook() = std::move(hook); }
 
-void Storage::SetDataFolder(std::filesystem::path folder) { Folder() = std::move(folder); }
-
-const std::filesystem::path& Storage::DataFolder() { return Folder(); }
-
-std::filesystem::path Storage::DefaultDataFolder() { return DefaultFolderFromEnvironment(); }
-
-std::optional<std::filesystem::path> Storage::PathFor(std::string_view name) {
-    if (name.empty() || name.size() > kMaxNameLength || name == "." ||
-        name.find("..") != std::string_view::npos ||
-        name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) {
-        return std::nullopt;
-    }
-    return Folder() / std::filesystem::path(std::string(name));
+void Storage::SetDataFolder(fs::path folder, bool removeStaleTemporaries) {
+    State& state = TheState();
+    std::lock_guard lock(state.mutex);
+    if (folder != state.folder || !removeStaleTemporaries) state.swept = !removeStaleTemporaries;
+    state.folder = std::move(folder);
 }
 
+const fs::path& Storage::DataFolder() { return TheState().folder; }
+
+fs::path Storage::DefaultDataFolder() { return DefaultFolderFromEnvironment(); }
+
+std::optional<fs::path> Storage::PathFor(std::string_view name) { return PathIn(DataFolder(), name); }
+
 bool Storage::Exists(std::string_view name) {
-    const auto path = PathFor(name);
+    const auto path = PathIn(CurrentFolder(), name);
     if (!path) return false;
     std::error_code ec;
-    return std::filesystem::is_regular_file(*path, ec);
+    return fs::is_regular_file(*path, ec);
+}
+
+FileBytes Storage::Read(std::string_view name, std::size_t maxBytes) {
+    FileBytes file;
+    file.state = ReadWhole(name, maxBytes, file.bytes, file.error);
+    return file;
 }
 
 std::optional<std::vector<std::uint8_t>> Storage::ReadBytes(std::string_view name) {
-    return ReadWhole<std::vector<std::uint8_t>>(name);
+    FileBytes file = Read(name);
+    if (file.state == ReadState::Read) return std::move(file.bytes);
+    if (file.state != ReadState::Missing) IoLog(IoLogLevel::Warning, file.error);
+    return std::nullopt;
 }
 
-std::optional<std::string> Storage::ReadText(std::string_view name) { return ReadWhole<std::string>(name); }
+std::optional<std::string> Storage::ReadText(std::string_view name) {
+    std::string text, error;
+    const ReadState state = ReadWhole(name, kNoLimit, text, error);
+    if (state == ReadState::Read) return text;
+    if (state != ReadState::Missing) IoLog(IoLogLevel::Warning, error);
+    return std::nullopt;
+}
 
 IoResult Storage::WriteBytes(std::string_view name, std::span<const std::uint8_t> bytes) {
-    const auto target = PathFor(name);
-    if (!target) return IoResult::Fail("refused file name \"" + std::string(name) + "\"");
-    const std::filesystem::path& folder = Folder();
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) return IoResult::Fail("could not create folder " + folder.string() + ": " + ec.message());
+    const fs::path folder = CurrentFolder();
+    const auto path = PathIn(folder, name);
+    if (!path) return RefusedName(name);
+    if (IoResult p = CheckNotProtected(*path, "write"); !p) return p;
+    if (IoResult created = CreateFolder(folder); !created) return created;
+    std::string linkError;
+    const auto target = WriteTarget(*path, linkError);
+    if (!target) return Logged("could not write " + path->string() + ": " + linkError);
+    const fs::path targetFolder = target->parent_path();
 
-    std::string tempName = ".";
-    tempName.append(name).append(".tmp-XXXXXX");
-    std::string temp = (folder / tempName).string();
+    std::string temp = (targetFolder / ("." + target->filename().string() + std::string(kTempMark) +
+                                        std::to_string(getpid()) + "-XXXXXX")).string();
     int fd = mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return IoResult::Fail(Describe("could not create a temporary file in", folder, errno));
+    if (fd < 0) return Logged(Describe("could not create a temporary file in", targetFolder, errno));
 
     auto fail = [&](std::string what, int err) {
         if (fd >= 0) close(fd);
         unlink(temp.c_str());
-        std::string message = Describe(what, *target, err);
-        IoLog(IoLogLevel::Error, message);
-        return IoResult::Fail(std::move(message));
+        return Logged(Describe(what, *target, err));
     };
 
+    // The new file keeps the mode of the one it replaces (mkostemp makes 0600).
+    struct stat old {};
+    if (stat(target->c_str(), &old) == 0 && S_ISREG(old.st_mode) && fchmod(fd, old.st_mode & 07777) != 0) {
+        return fail("could not set the mode of the new", errno);
+    }
     if (Injected(StorageStep::Write, name)) {
         WriteAll(fd, bytes.data(), bytes.size() / 2);
         return fail("could not write", ENOSPC);
@@ -186,7 +369,7 @@ IoResult Storage::WriteBytes(std::string_view name, std::span<const std::uint8_t
     if (closed != 0) return fail("could not close", errno);
     if (Injected(StorageStep::Rename, name)) return fail("could not replace", EIO);
     if (rename(temp.c_str(), target->c_str()) != 0) return fail("could not replace", errno);
-    SyncFolder(folder);
+    SyncFolder(targetFolder);
     return IoResult::Ok();
 }
 
@@ -195,25 +378,63 @@ IoResult Storage::WriteText(std::string_view name, std::string_view text) {
 }
 
 IoResult Storage::Delete(std::string_view name) {
-    const auto path = PathFor(name);
-    if (!path) return IoResult::Fail("refused file name \"" + std::string(name) + "\"");
-    if (unlink(path->c_str()) != 0 && errno != ENOENT) {
-        return IoResult::Fail(Describe("could not delete", *path, errno));
-    }
+    const auto path = PathIn(CurrentFolder(), name);
+    if (!path) return RefusedName(name);
+    if (IoResult p = CheckNotProtected(*path, "delete"); !p) return p;
+    if (unlink(path->c_str()) != 0 && errno != ENOENT) return Logged(Describe("could not delete", *path, errno));
     return IoResult::Ok();
 }
 
-IoResult Storage::MoveAside(std::string_view name, std::string_view newName) {
-    const auto from = PathFor(name);
-    const auto to = PathFor(newName);
-    if (!from || !to) {
-        return IoResult::Fail("refused file name \"" + std::string(from ? newName : name) + "\"");
+IoResult Storage::MoveAside(std::string_view name, std::string_view newName, int keep) {
+    const fs::path folder = CurrentFolder();
+    const auto from = PathIn(folder, name);
+    const auto to = PathIn(folder, newName);
+    if (!from || !to) return RefusedName(from ? newName : name);
+    if (IoResult p = CheckNotProtected(*from, "move aside"); !p) return p;
+    if (access(from->c_str(), F_OK) != 0) return Logged(Describe("could not move aside", *from, errno));
+    // Oldest first: newName.(keep-2) -> newName.(keep-1), ..., newName -> newName.1.
+    auto numbered = [&](int n) { return n == 0 ? *to : fs::path(to->string() + "." + std::to_string(n)); };
+    for (int n = keep - 2; n >= 0; --n) {
+        if (rename(numbered(n).c_str(), numbered(n + 1).c_str()) != 0 && errno != ENOENT) {
+            IoLog(IoLogLevel::Warning, Describe("could not keep the older", numbered(n), errno));
+        }
     }
-    if (rename(from->c_str(), to->c_str()) != 0) {
-        return IoResult::Fail(Describe("could not move aside", *from, errno));
-    }
-    SyncFolder(Folder());
+    if (rename(from->c_str(), to->c_str()) != 0) return Logged(Describe("could not move aside", *from, errno));
+    SyncFolder(folder);
     return IoResult::Ok();
+}
+
+void Storage::Protect(std::string_view name, std::string_view reason) {
+    const auto path = PathFor(name);
+    if (!path) return;
+    State& state = TheState();
+    std::lock_guard lock(state.mutex);
+    state.protectedPaths[*path] = std::string(reason);
+    state.protectionReported.erase(*path);
+}
+
+bool Storage::IsProtected(std::string_view name) {
+    const auto path = PathFor(name);
+    if (!path) return false;
+    State& state = TheState();
+    std::lock_guard lock(state.mutex);
+    return state.protectedPaths.contains(*path);
+}
+
+void Storage::ClearProtection() {
+    State& state = TheState();
+    std::lock_guard lock(state.mutex);
+    state.protectedPaths.clear();
+    state.protectionReported.clear();
+}
+
+int Storage::RemoveStaleTemporaries() {
+    const fs::path folder = DataFolder();
+    {
+        std::lock_guard lock(TheState().mutex);
+        TheState().swept = true;
+    }
+    return SweepFolder(folder);
 }
 
 }  // namespace engine::io

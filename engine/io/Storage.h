@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,15 +19,40 @@ struct IoResult {
     static IoResult Fail(std::string message) { return {false, std::move(message)}; }
 };
 
+/// How reading a whole file went.
+enum class ReadState : std::uint8_t {
+    Read,      ///< `bytes` holds the whole file.
+    Missing,   ///< No such file.
+    TooLarge,  ///< Longer than the caller's limit; nothing was read.
+    Failed,    ///< There but not readable (permissions, an I/O error, no file handles, not a
+               ///< regular file, out of memory): the file may well be fine, so keep it.
+};
+
+/// A whole file, or why there is none.
+struct FileBytes {
+    ReadState state = ReadState::Missing;
+    std::vector<std::uint8_t> bytes;  ///< Read only.
+    std::string error;                ///< TooLarge, Failed: what happened, with the path.
+};
+
 /// The persistent data folder and whole-file access to the files in it. Names are plain file
 /// names inside the folder; a name with a separator, "..", or a NUL is refused. Every write goes
-/// to a temporary file in the same folder, is flushed and synced, then renamed over the old file
+/// to a temporary file beside the target, is flushed and synced, then renamed over the old file
 /// and the folder synced, so a crash or a full disk mid-write leaves the previous file intact.
+/// A rewritten file keeps the mode of the one it replaces (new files are 0600); a name that is a
+/// symbolic link is written through to the file it points to. Temporaries that a killed process
+/// left ("." name ".tmp-" pid "-" random) are removed on the first access to a folder. Every
+/// failure is logged once, here; callers need not log it again. Set the folder on the main thread;
+/// the rest may be called from any thread (Prefs saves from where it is asked to).
 class Storage {
 public:
+    static constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
+
     /// Sets the folder (created on first write). Default: the user's data directory
-    /// ($XDG_DATA_HOME or ~/.local/share, then "sniper").
-    static void SetDataFolder(std::filesystem::path folder);
+    /// ($XDG_DATA_HOME or ~/.local/share, then "sniper"). With `removeStaleTemporaries` the
+    /// temporaries of dead processes in it go on its first access (off for a folder of the user's
+    /// that is not the game's own, as the save inspector writes to).
+    static void SetDataFolder(std::filesystem::path folder, bool removeStaleTemporaries = true);
     static const std::filesystem::path& DataFolder();
     /// The default folder from the environment as it is now (what SetDataFolder replaces).
     static std::filesystem::path DefaultDataFolder();
@@ -34,14 +60,30 @@ public:
     static std::optional<std::filesystem::path> PathFor(std::string_view name);
 
     static bool Exists(std::string_view name);
+    /// The whole file, refused unread when longer than `maxBytes`. Logs nothing: the caller
+    /// reports the error it gets (ReadBytes and ReadText log it).
+    static FileBytes Read(std::string_view name, std::size_t maxBytes = kNoLimit);
     static std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view name);
     static std::optional<std::string> ReadText(std::string_view name);
     static IoResult WriteBytes(std::string_view name, std::span<const std::uint8_t> bytes);
     static IoResult WriteText(std::string_view name, std::string_view text);
     /// Removes the file; ok when it did not exist.
     static IoResult Delete(std::string_view name);
-    /// Renames `name` to `newName`, replacing any file of that name (keeps the last one).
-    static IoResult MoveAside(std::string_view name, std::string_view newName);
+    /// Renames `name` to `newName`. With `keep` above 1 the older ones are kept too, shifted to
+    /// newName ".1", ".2" ... up to keep - 1; the oldest beyond that is replaced.
+    static IoResult MoveAside(std::string_view name, std::string_view newName, int keep = 1);
+
+    /// Keeps `name` as it is for the rest of the run: writes, moves and deletes of it fail, the
+    /// first with a logged error that gives `reason`. For a file that exists but could not be
+    /// read: writing a fresh one over it would lose what it holds.
+    static void Protect(std::string_view name, std::string_view reason);
+    static bool IsProtected(std::string_view name);
+    /// Forgets every Protect (World::Reset does it through the engine's reset of its modules).
+    static void ClearProtection();
+
+    /// Removes the temporaries in the data folder left by processes that are no longer running;
+    /// returns how many. Done once per folder on its first access; callable again.
+    static int RemoveStaleTemporaries();
 };
 
 }  // namespace engine::io

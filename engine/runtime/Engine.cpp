@@ -62,6 +62,7 @@ void ResetModules() {
     const Baseline& b = Base();
     InstallIoLogSink();
     io::SetStorageFaultHook({});
+    io::Storage::ClearProtection();
     io::Reachability::Set(b.reachability);
     for (int i = 0; i < Layers::kCount; ++i) Layers::SetName(i, b.layerNames[static_cast<std::size_t>(i)]);
     if (io::Storage::DataFolder() != b.dataFolder) io::Storage::SetDataFolder(b.dataFolder);
@@ -95,7 +96,7 @@ void Engine::Init(const EngineSettings& settings) {
 
 void Engine::Quit() {
     World::SendApplicationQuit();
-    if (auto r = io::Prefs::Save(); !r) Log::Error("prefs could not be saved: " + r.error);
+    (void)io::Prefs::Save();  // a failure is logged once, by storage
 }
 
 }  // namespace engine

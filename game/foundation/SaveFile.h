@@ -12,15 +12,17 @@
 class SaveFile {
 public:
     static constexpr std::string_view FileName = "sniper_relase";
-    /// Where a damaged save is kept for inspection (the last one only).
+    /// Where a damaged save is kept for inspection; the two before it are "sniper_relase.bad.1"
+    /// and "sniper_relase.bad.2".
     static constexpr std::string_view DamagedFileName = "sniper_relase.bad";
     /// The assembly our record classes are announced in, in both save files.
     static constexpr std::string_view AssemblyName = engine::io::nrbf::kDefaultAssembly;
 
-    /// The save, or a new record with the constructor defaults when the file is missing or
-    /// damaged (a damaged file is moved aside with a warning). Nothing is written.
+    /// The save, or a new record with the constructor defaults when the file is missing, damaged
+    /// (moved aside with a warning) or unreadable (left in place with a warning, and not written
+    /// over in this run: Write fails). Nothing is written.
     static Save Load();
-    /// The save when the file is there and readable; nothing when missing or damaged.
+    /// The save when the file is there and readable; nothing otherwise (as Load).
     static std::optional<Save> TryLoad();
     /// Whether the file exists.
     static bool Exists() { return engine::io::Storage::Exists(FileName); }

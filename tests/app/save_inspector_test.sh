@@ -48,6 +48,15 @@ if "$tool" load "$tmp/bad.json" "$tmp/keep" 2> "$tmp/err"; then fail "a mistyped
 grep -q "is not a save in JSON" "$tmp/err" || { cat "$tmp/err"; fail "bad JSON not described"; }
 cmp -s "$tmp/keep" "$data/save_full.bin" || fail "a failed load touched the old file"
 
+# load is strict: what the loose game reader would drop or bend is an error naming the member.
+for case in '{"monyGold": 1}|monyGold' '{"money": 1, "money": 2}|money' '{"timeToDamageHeroHelp": 1e39}|timeToDamageHeroHelp' \
+            '{"LevelArchiveSendAndrois": {"5": true, "5": false}}|LevelArchiveSendAndrois'; do
+  printf '%s' "${case%|*}" > "$tmp/strict.json"
+  if "$tool" load "$tmp/strict.json" "$tmp/keep" 2> "$tmp/err"; then fail "load took ${case%|*}"; fi
+  grep -q "${case#*|}" "$tmp/err" || { cat "$tmp/err"; fail "load did not name ${case#*|}"; }
+done
+cmp -s "$tmp/keep" "$data/save_full.bin" || fail "a refused load touched the old file"
+
 set +e; "$tool" frobnicate > /dev/null 2>&1; rc=$?; set -e
 [ "$rc" -eq 2 ] || fail "unknown command gave status $rc"
 echo "save inspector ok"

@@ -14,7 +14,7 @@
 // members use. Members are matched by name; members the stream lacks keep the values the record's
 // constructor gave them; a member the record does not describe, a type that does not match, a
 // dangling reference or anything malformed is an error. Nothing it reads can make it crash or
-// allocate without bound (see ReadOptions).
+// allocate without bound (see ReadOptions), and running out of memory is an error, not a throw.
 
 #include <cstddef>
 #include <cstdint>
@@ -42,6 +42,10 @@ struct ReadOptions {
     std::string_view assemblyName = kDefaultAssembly;  ///< Only classes of this assembly are taken.
     std::size_t maxBytes = 16u << 20;      ///< Longer input is refused before parsing.
     std::size_t maxElements = 1u << 20;    ///< Member values, array elements and mapped objects, each.
+    /// Bytes the read may build in memory: texts (each reference to a shared text costs its
+    /// length again, as the copy does), list and array storage, nested records. A stream is
+    /// small next to what it can describe by reference, so this bounds the memory, not maxBytes.
+    std::size_t maxMaterialBytes = 64u << 20;
     int maxDepth = 64;                     ///< Nesting of inline objects and of mapped records.
 };
 

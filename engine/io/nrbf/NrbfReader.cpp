@@ -4,6 +4,8 @@
 // what it finds, checking every class name, member type and reference on the way.
 
 #include <cstring>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -524,6 +526,31 @@ private:
         return true;
     }
 
+    /// Counts `bytes` more of memory the read builds against the budget.
+    bool Charge(std::size_t bytes, std::string_view where) {
+        if (bytes > options_.maxMaterialBytes - material_) {  // material_ never passes the budget
+            const std::size_t budget = options_.maxMaterialBytes;
+            const std::string amount = budget >= (1u << 20) ? std::to_string(budget >> 20) + " MiB"
+                                                            : std::to_string(budget) + " bytes";
+            return Fail(ReadFailure::Malformed,
+                        "the file would take more than " + amount + " in memory (at " + std::string(where) +
+                            "); far more than any save, so it is damaged or was made to exhaust memory");
+        }
+        material_ += bytes;
+        return true;
+    }
+    bool Charge(std::size_t count, std::size_t each, std::string_view where) {
+        if (each != 0 && count > options_.maxMaterialBytes / each) return Charge(options_.maxMaterialBytes + 1, where);
+        return Charge(count * each, where);
+    }
+
+    /// A text of the stream as a string, paid for from the budget.
+    bool Text(std::string_view raw, std::string& out, std::string_view where) {
+        if (!Charge(raw.size() + sizeof(std::string), where)) return false;
+        out = ToText(raw);
+        return out.size() <= raw.size() || Charge(out.size() - raw.size(), where);
+    }
+
     /// The object a value stands for; null for a null value. False on a dangling reference or a
     /// value that is no object.
     bool Resolve(const Value& v, const Node*& node, std::string_view where) {
@@ -680,12 +707,13 @@ private:
     }
 
     bool Strings(const Node* items, std::int32_t size, std::vector<std::string>& out, std::string_view where) {
+        if (!Charge(std::size_t(size), sizeof(std::string), where)) return false;
         out.resize(std::size_t(size));
         for (std::int32_t i = 0; i < size; ++i) {
             const Node* s = nullptr;
             if (!ResolveObject(p_.ValueAt(items->first + i), s, where)) return false;
             if (s->kind != Node::String) return Mismatch(std::string(where) + " holds a non-text item");
-            out[std::size_t(i)] = ToText(s->text);
+            if (!Text(s->text, out[std::size_t(i)], where)) return false;
         }
         return true;
     }
@@ -716,7 +744,7 @@ private:
                 auto& s = m.Value<NullableString>(record);
                 if (!node) s.reset();
                 else if (node->kind != Node::String) return Mismatch(std::string(where) + " is not a text");
-                else s = ToText(node->text);
+                else if (!Text(node->text, s.emplace(), where)) return false;
                 return true;
             }
             case MemberKind::Enum: {
@@ -732,7 +760,7 @@ private:
                     return true;
                 }
                 const RecordType& type = m.recordType();
-                if (!IsClass(node, type.Name(), true, where)) return false;
+                if (!IsClass(node, type.Name(), true, where) || !Charge(type.Size(), where)) return false;
                 return MapRecord(type, *node, m.Emplace(record), depth + 1);
             }
             case MemberKind::RecordList:
@@ -747,7 +775,8 @@ private:
                 std::int32_t size = 0;
                 if (!ListParts(node, MemberTypeOf(m, options_.assemblyName).className,
                                {BinaryType::Class, 0, element + "[]", true}, items, size, where) ||
-                    !ElementTypeIs(items, BinaryType::Class, element, where))
+                    !ElementTypeIs(items, BinaryType::Class, element, where) ||
+                    !Charge(std::size_t(size), records ? m.recordType().Size() : sizeof(std::int32_t), where))
                     return false;
                 m.Emplace(record);
                 m.ListResize(record, std::size_t(size));
@@ -778,7 +807,8 @@ private:
                 if (!ListParts(node, MemberTypeOf(m, options_.assemblyName).className,
                                {BinaryType::PrimitiveArray, std::uint8_t(PrimitiveType::Int32), {}, false}, items,
                                size, where) ||
-                    !PrimitiveItems(items, PrimitiveType::Int32, where))
+                    !PrimitiveItems(items, PrimitiveType::Int32, where) ||
+                    !Charge(std::size_t(size), sizeof(std::int32_t), where))
                     return false;
                 list.emplace(std::size_t(size));
                 for (std::int32_t i = 0; i < size; ++i) std::memcpy(&(*list)[std::size_t(i)], items->raw + 4 * i, 4);
@@ -809,7 +839,8 @@ private:
                     a.reset();
                     return true;
                 }
-                if (!PrimitiveItems(node, PrimitiveType::Boolean, where)) return false;
+                if (!PrimitiveItems(node, PrimitiveType::Boolean, where) || !Charge(node->count / 8 + 1, where))
+                    return false;
                 a.emplace(node->count);
                 for (std::uint32_t i = 0; i < node->count; ++i) (*a)[i] = node->raw[i] != 0;
                 return true;
@@ -820,7 +851,9 @@ private:
                     a.reset();
                     return true;
                 }
-                if (!PrimitiveItems(node, PrimitiveType::Int32, where)) return false;
+                if (!PrimitiveItems(node, PrimitiveType::Int32, where) ||
+                    !Charge(node->count, sizeof(std::int32_t), where))
+                    return false;
                 a.emplace(node->count);
                 if (node->count) std::memcpy(a->data(), node->raw, 4 * std::size_t(node->count));
                 return true;
@@ -863,7 +896,7 @@ private:
                 !IsClass(entry, pair, false, where))
                 return false;
             Field kv[] = {{"key", int32, true}, {"value", boolean, true}};
-            if (!Fields(*entry, kv, where)) return false;
+            if (!Fields(*entry, kv, where) || !Charge(sizeof(std::pair<std::int32_t, bool>), where)) return false;
             if (!d->Add(Int(*kv[0].value), kv[1].value->bits != 0))
                 return Mismatch(std::string(where) + " has a key twice");
         }
@@ -874,6 +907,7 @@ private:
     const ReadOptions& options_;
     ReadStatus& status_;
     std::size_t mapped_ = 0;
+    std::size_t material_ = 0;  ///< Bytes charged so far (Charge).
     std::vector<Plan> plans_;  ///< By class record (Node::meta); sized once, so plans stay put.
     std::int32_t lastLibrary_ = 0;
     bool lastLibraryKnown_ = false, lastOurs_ = false;
@@ -889,13 +923,23 @@ ReadStatus ReadInto(std::span<const std::uint8_t> bytes, const RecordType& type,
         status.error = "file too large (" + std::to_string(bytes.size()) + " bytes)";
         return status;
     }
-    Parser parser(bytes, options);
-    if (!parser.Parse()) {
+    try {
+        Parser parser(bytes, options);
+        if (!parser.Parse()) {
+            status.failure = ReadFailure::Malformed;
+            status.error = parser.error();
+            return status;
+        }
+        Mapper(parser, options, status).Root(type, record);
+    } catch (const std::bad_alloc&) {
         status.failure = ReadFailure::Malformed;
-        status.error = parser.error();
-        return status;
+        status.error = "not enough memory to read the file";
+        status.rootClass.clear();
+    } catch (const std::length_error&) {
+        status.failure = ReadFailure::Malformed;
+        status.error = "the file asks for more memory than there is";
+        status.rootClass.clear();
     }
-    Mapper(parser, options, status).Root(type, record);
     return status;
 }
 

@@ -1,8 +1,5 @@
 #include "engine/io/nrbf/RecordFile.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "engine/io/IoLog.h"
 
 namespace engine::io::nrbf {
@@ -12,28 +9,36 @@ std::string DamagedFileName(std::string_view name) { return std::string(name) + 
 FileReadStatus ReadRecordFile(std::string_view name, const RecordType& type, void* record,
                               const ReadOptions& options) {
     FileReadStatus status;
-    const auto path = Storage::PathFor(name);
-    if (!path || !Storage::Exists(name)) return status;
+    if (!Storage::PathFor(name)) return status;
 
     // The size is checked before reading, so a huge file costs no memory.
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(*path, ec);
-    if (ec) {
-        status.error = "cannot read its size: " + ec.message();
-    } else if (size > options.maxBytes) {
-        status.error = "file too large (" + std::to_string(size) + " bytes)";
-    } else if (auto bytes = Storage::ReadBytes(name); !bytes) {
-        status.error = "cannot read it";
-    } else if (ReadStatus read = ReadInto(*bytes, type, record, options); !read) {
-        status.error = std::move(read.error);
-    } else {
-        status.outcome = FileOutcome::Loaded;
-        return status;
+    FileBytes file = Storage::Read(name, options.maxBytes);
+    switch (file.state) {
+        case ReadState::Missing: return status;
+        case ReadState::Failed: {
+            status.outcome = FileOutcome::Unreadable;
+            status.error = std::move(file.error);
+            Storage::Protect(name, "it could not be read (" + status.error + ")");
+            detail::IoLog(detail::IoLogLevel::Warning,
+                          "the file \"" + std::string(name) + "\" could not be read (" + status.error +
+                              "); it is left in place and will not be written over in this run, going on as if it "
+                              "were missing");
+            return status;
+        }
+        case ReadState::TooLarge: status.error = std::move(file.error); break;
+        case ReadState::Read:
+            if (ReadStatus read = ReadInto(file.bytes, type, record, options); !read) {
+                status.error = std::move(read.error);
+            } else {
+                status.outcome = FileOutcome::Loaded;
+                return status;
+            }
+            break;
     }
 
     status.outcome = FileOutcome::Damaged;
     const std::string aside = DamagedFileName(name);
-    const IoResult moved = Storage::MoveAside(name, aside);
+    const IoResult moved = Storage::MoveAside(name, aside, kDamagedFilesKept);
     std::string message = "the file \"" + std::string(name) + "\" is damaged (" + status.error + "); ";
     message += moved ? "moved aside as \"" + aside + "\", going on as if it were missing"
                      : "could not move it aside (" + moved.error + "), going on as if it were missing";
@@ -43,11 +48,7 @@ FileReadStatus ReadRecordFile(std::string_view name, const RecordType& type, voi
 
 IoResult WriteRecordFile(std::string_view name, const RecordType& type, const void* record,
                          const WriteOptions& options) {
-    const auto bytes = Write(type, record, options);
-    IoResult result = Storage::WriteBytes(name, bytes);
-    if (!result)
-        detail::IoLog(detail::IoLogLevel::Error, "could not write \"" + std::string(name) + "\": " + result.error);
-    return result;
+    return Storage::WriteBytes(name, Write(type, record, options));
 }
 
 }  // namespace engine::io::nrbf

@@ -13,16 +13,23 @@ namespace engine::io::nrbf {
 
 /// How reading a record file went.
 enum class FileOutcome : std::uint8_t {
-    Loaded,   ///< The file was there and held the record.
-    Missing,  ///< No such file.
-    Damaged,  ///< The file was there but unreadable, damaged, too large or of another class; it has
-              ///< been moved aside as name + ".bad" (replacing an older one) and a warning logged.
+    Loaded,      ///< The file was there and held the record.
+    Missing,     ///< No such file.
+    Unreadable,  ///< The file is there but could not be read (permissions, an I/O error, no file
+                 ///< handles): it is left in place, a warning logged, and storage refuses to write
+                 ///< over it for the rest of the run (Storage::Protect), so its progress survives.
+    Damaged,     ///< The file was read but is damaged, too large or of another class; it has been
+                 ///< moved aside as name + ".bad" (older ones kept as ".bad.1", ".bad.2") and a
+                 ///< warning logged.
 };
+
+/// How many damaged files are kept beside the original (".bad", ".bad.1", ...).
+inline constexpr int kDamagedFilesKept = 3;
 
 /// Outcome of ReadRecordFile.
 struct FileReadStatus {
     FileOutcome outcome = FileOutcome::Missing;
-    std::string error;  ///< Why the file was damaged; empty otherwise.
+    std::string error;  ///< Why the file was unreadable or damaged; empty otherwise.
 };
 
 /// Name a damaged file is moved to.
@@ -33,8 +40,8 @@ std::string DamagedFileName(std::string_view name);
 FileReadStatus ReadRecordFile(std::string_view name, const RecordType& type, void* record,
                               const ReadOptions& options = {});
 
-/// Writes the whole record to file `name` atomically (see Storage): on failure the previous file
-/// stays as it was.
+/// Writes the whole record to file `name` atomically (see Storage): on failure (logged by
+/// storage) the previous file stays as it was.
 IoResult WriteRecordFile(std::string_view name, const RecordType& type, const void* record,
                          const WriteOptions& options = {});
 

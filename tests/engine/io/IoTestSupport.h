@@ -56,6 +56,14 @@ protected:
         return false;
     }
 
+    /// Lines logged at `level`.
+    int LogCount(detail::IoLogLevel level) {
+        std::lock_guard lock(logMutex_);
+        int n = 0;
+        for (const auto& line : log_) n += line.first == level;
+        return n;
+    }
+
     harness::TempFolder temp_{"sniper-io"};
     std::filesystem::path folder_ = temp_.path();
 

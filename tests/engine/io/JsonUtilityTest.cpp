@@ -175,6 +175,32 @@ TEST(JsonUtility, MalformedTextAndWrongTypesAreErrors) {
     EXPECT_EQ(JsonUtility::FromJson<Root>(R"({"money":7.0})")->money, 7);
 }
 
+TEST(JsonUtility, StrictReadingNamesWhatTheLooseOneLetsPass) {
+    constexpr JsonOptions kStrict{.allMembers = true, .strict = true};
+    struct Case { std::string_view text, error; };
+    for (auto [text, error] : {Case{R"({"money":1,"monye":2})", "Root.monye: not a member of Root"},
+                               Case{R"({"skins":[{"Id":1},{"Perks":[{"Levle":1}]}]})",
+                                    "Root.skins[1].Perks[0].Levle: not a member of Perk"},
+                               Case{R"({"money":1,"money":2})", "key \"money\" appears twice"},
+                               Case{R"({"sent":{"5":true,"5":false}})", ".sent: key \"5\" appears twice"},
+                               Case{R"({"skins":[{"Id":1},{"Id":2,"Id":3}]})", ".skins[1]: key \"Id\" appears twice"},
+                               Case{R"({"aimSpeed":1e39})", "Root.aimSpeed: number out of the float range"},
+                               Case{R"({"single":{"Perks":[{"StartValue":-1e300}]}})",
+                                    "Root.single.Perks[0].StartValue: number out of the float range"},
+                               Case{R"({"money":3000000000})", "Root.money: number out of the 32-bit integer range"}}) {
+        Root record = FullRoot();
+        const IoResult r = JsonUtility::FromJsonOverwrite(text, record, kStrict);
+        EXPECT_FALSE(r) << text;
+        EXPECT_NE(r.error.find(error), std::string::npos) << text << " gave " << r.error;
+        EXPECT_EQ(record, FullRoot()) << text;
+    }
+    // The loose reading of the game keeps its ways; the strict one still reads what it writes.
+    EXPECT_TRUE(JsonUtility::FromJson<Root>(R"({"monye":2,"money":1,"money":2,"aimSpeed":1e39})"));
+    const auto back = JsonUtility::FromJson<Root>(JsonUtility::ToJson(FullRoot(), kStrict), kStrict);
+    ASSERT_TRUE(back) << back.error();
+    EXPECT_EQ(*back, FullRoot());
+}
+
 TEST(JsonUtility, DeepCopyKeepsWhatThePlainJsonCarries) {
     Root source = FullRoot();
     source.single.reset();

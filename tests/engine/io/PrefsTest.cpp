@@ -90,6 +90,7 @@ TEST_F(PrefsTest, FailedSaveKeepsChangesAndTheOldFile) {
     SetStorageFaultHook([](StorageStep step, std::string_view) { return step == StorageStep::Rename; });
     EXPECT_FALSE(Prefs::Save());
     SetStorageFaultHook({});
+    EXPECT_EQ(LogCount(detail::IoLogLevel::Error), 1);  // reported once
     EXPECT_EQ(FileText("prefs.json"), before);
     EXPECT_EQ(Prefs::GetInt("cons"), 2);
     ASSERT_TRUE(Prefs::Save());  // still pending, so the retry writes it
@@ -97,25 +98,58 @@ TEST_F(PrefsTest, FailedSaveKeepsChangesAndTheOldFile) {
     EXPECT_EQ(Prefs::GetInt("cons"), 2);
 }
 
-TEST_F(PrefsTest, DamagedFileIsMovedAsideAndDefaultsApply) {
-    const std::string_view damaged[] = {
-        "", "{\"cons\":{\"int\":1}", "[1,2]", "{\"cons\":1}", "{\"cons\":{\"int\":\"1\"}}",
-        "{\"cons\":{\"int\":3000000000}}", "{\"cons\":{\"int\":1.5}}", "{\"cons\":{\"int\":1,\"float\":2}}",
-        "{\"cons\":{\"bool\":true}}", "{\"f\":{\"float\":null}}", "{\"s\":{\"string\":\"\xff\"}}"};
-    for (const std::string_view text : damaged) {
+TEST_F(PrefsTest, AFileThatIsNoPrefsFileIsMovedAsideAndDefaultsApply) {
+    const std::string damaged[] = {"", "{\"cons\":{\"int\":1}", "[1,2]", "{\"s\":{\"string\":\"\xff\"}}",
+                                   "{\"cons\":" + std::string(100, '[') + std::string(100, ']') + "}",
+                                   "{\"cons\":{\"string\":\"" + std::string(5 << 20, 'x') + "\"}}"};
+    for (const std::string& text : damaged) {
         PutFile("prefs.json", text);
         Prefs::Reload();
-        EXPECT_FALSE(Prefs::HasKey("cons")) << text;
-        EXPECT_EQ(Prefs::GetInt("cons", 5), 5) << text;
-        EXPECT_EQ(Listing(), std::set<std::string>{"prefs.json.bad"}) << text;
+        const std::string what = text.substr(0, 40);
+        EXPECT_FALSE(Prefs::HasKey("cons")) << what;
+        EXPECT_EQ(Prefs::GetInt("cons", 5), 5) << what;
+        EXPECT_EQ(Listing(), std::set<std::string>{"prefs.json.bad"}) << what;
         EXPECT_EQ(FileText("prefs.json.bad"), text);
-        EXPECT_TRUE(Logged(detail::IoLogLevel::Warning, "prefs.json.bad")) << text;
+        EXPECT_TRUE(Logged(detail::IoLogLevel::Warning, "prefs.json.bad")) << what;
     }
+    EXPECT_TRUE(Logged(detail::IoLogLevel::Warning, "nested deeper"));
+    EXPECT_TRUE(Logged(detail::IoLogLevel::Warning, "too large"));
     // The game goes on: new values save and load normally.
     Prefs::SetInt("cons", 1);
     ASSERT_TRUE(Prefs::Save());
     Prefs::Reload();
     EXPECT_EQ(Prefs::GetInt("cons"), 1);
+}
+
+TEST_F(PrefsTest, BadEntriesCostOnlyThemselves) {
+    PutFile("prefs.json", R"({"a":1, "b":{"int":"1"}, "c":{"int":3000000000}, "d":{"int":1.5},
+        "e":{"int":1,"float":2}, "f":{"bool":true}, "g":{"float":null}, "h":{"int":[[1]]},
+        "weaponBoost":{"int":100}, "consver":{"string":"6.0.2"}, "time":{"float":0.25}})");
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("weaponBoost"), 100);
+    EXPECT_EQ(Prefs::GetString("consver"), "6.0.2");
+    EXPECT_EQ(Prefs::GetFloat("time"), 0.25f);
+    for (const char* key : {"a", "b", "c", "d", "e", "f", "g", "h"}) {
+        EXPECT_FALSE(Prefs::HasKey(key)) << key;
+        EXPECT_TRUE(Logged(detail::IoLogLevel::Warning, "entry \"" + std::string(key) + "\"")) << key;
+    }
+    EXPECT_EQ(LogCount(detail::IoLogLevel::Warning), 8);
+    EXPECT_TRUE(Logged(detail::IoLogLevel::Warning, "unknown type tag \"bool\""));
+    EXPECT_TRUE(Logged(detail::IoLogLevel::Warning, "past 32 bits"));
+    EXPECT_EQ(Listing(), std::set<std::string>{"prefs.json"});  // nothing set aside
+}
+
+TEST_F(PrefsTest, AnUnreadableFileIsLeftAsItIsForTheRun) {
+    PutFile("prefs.json", R"({"weaponBoost":{"int":100}})");
+    SetStorageFaultHook([](StorageStep step, std::string_view) { return step == StorageStep::Read; });
+    Prefs::Reload();
+    SetStorageFaultHook({});
+    EXPECT_EQ(Prefs::GetInt("weaponBoost", 7), 7);
+    EXPECT_TRUE(Logged(detail::IoLogLevel::Warning, "could not read the preferences"));
+    Prefs::SetInt("weaponBoost", 1);
+    EXPECT_FALSE(Prefs::Save());  // defaults never replace what could not be read
+    EXPECT_EQ(FileText("prefs.json"), R"({"weaponBoost":{"int":100}})");
+    EXPECT_EQ(Listing(), std::set<std::string>{"prefs.json"});
 }
 
 }  // namespace

@@ -127,6 +127,60 @@ TEST_F(SaveFileTest, OversizedFileIsRefusedWithoutReadingIt) {
     EXPECT_NE(warnings_[0].find("too large"), std::string::npos) << warnings_[0];
 }
 
+TEST_F(SaveFileTest, OneTextReferencedManyTimesIsRefusedWithinTheBudget) {
+    // 1 MB referenced 1000 times: a gigabyte if every reference were copied.
+    const auto hostile = save_test::SharedTextSave(1u << 20, 1000);
+    ASSERT_LT(hostile.size(), SaveFile::ReadOptions().maxBytes);
+    const auto read = engine::io::nrbf::Read<Save>(hostile, SaveFile::ReadOptions());
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.status.failure, engine::io::nrbf::ReadFailure::Malformed);
+    EXPECT_NE(read.status.error.find("MiB in memory"), std::string::npos) << read.status.error;
+    EXPECT_NE(read.status.error.find("queueBandle"), std::string::npos) << read.status.error;
+    ExpectMovedAside(hostile, "shared text");
+    // The same shape within reason, and a long-time player's save, still read.
+    const auto fine = engine::io::nrbf::Read<Save>(save_test::SharedTextSave(1000, 1000), SaveFile::ReadOptions());
+    ASSERT_TRUE(fine) << fine.status.error;
+    EXPECT_EQ(fine.record->queueBandle->size(), 1000u);
+    EXPECT_EQ(fine.record->queueBandle->back(), std::string(1000, 'x'));
+    EXPECT_TRUE(engine::io::nrbf::Read<Save>(engine::io::nrbf::Write(save_test::FullSave()), SaveFile::ReadOptions()));
+}
+
+TEST_F(SaveFileTest, AnUnreadableSaveStaysAndIsNotWrittenOver) {
+    const Save progress = save_test::FullSave();
+    ASSERT_TRUE(SaveFile::Write(progress));
+    const auto bytes = Get(File());
+    engine::io::SetStorageFaultHook([](engine::io::StorageStep s, std::string_view) {
+        return s == engine::io::StorageStep::Read;
+    });
+    warnings_.clear();
+    const auto read = engine::io::nrbf::ReadRecordFile<Save>(SaveFile::FileName, SaveFile::ReadOptions());
+    EXPECT_EQ(read.status.outcome, engine::io::nrbf::FileOutcome::Unreadable);
+    EXPECT_EQ(SaveFile::Load(), Save{});  // the game goes on with a fresh record...
+    engine::io::SetStorageFaultHook({});
+    ASSERT_EQ(warnings_.size(), 2u);
+    EXPECT_NE(warnings_[0].find("left in place"), std::string::npos) << warnings_[0];
+    // ...but never writes it over the progress it could not read.
+    EXPECT_FALSE(SaveFile::Write(Save{}));
+    EXPECT_FALSE(SaveFile::Write(Save{}));
+    EXPECT_EQ(Get(File()), bytes);
+    EXPECT_FALSE(fs::exists(Bad()));
+    EXPECT_EQ(SaveFile::Load(), progress);  // readable again, still all there
+}
+
+TEST_F(SaveFileTest, ThreeDamagedStartsKeepThreeDamagedFiles) {
+    const std::vector<std::vector<std::uint8_t>> starts = {{1}, {2, 2}, {3, 3, 3}, {4, 4, 4, 4}};
+    for (const auto& bytes : starts) {
+        Put(bytes);
+        EXPECT_EQ(SaveFile::Load(), Save{});
+    }
+    EXPECT_EQ(Get(Bad()), starts[3]);
+    EXPECT_EQ(Get(folder_ / "sniper_relase.bad.1"), starts[2]);
+    EXPECT_EQ(Get(folder_ / "sniper_relase.bad.2"), starts[1]);
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder_)) ++files;
+    EXPECT_EQ(files, 3u);
+}
+
 TEST_F(SaveFileTest, AFailedWriteLeavesTheOldFileReadable) {
     const Save old = save_test::FullSave();
     ASSERT_TRUE(SaveFile::Write(old));

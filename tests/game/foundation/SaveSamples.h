@@ -2,6 +2,12 @@
 // A save as a long-time player has it: every list filled (12 skins with perks, 12 rifles,
 // 8 faces, a full 7-day calendar), non-default values everywhere, non-ASCII text.
 
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/io/nrbf/Nrbf.h"
 #include "game/foundation/Save.h"
 
 namespace save_test {
@@ -124,6 +130,28 @@ inline Save FullSave() {
         s.DailyRewardsDate->Days->push_back(d);
     }
     return s;
+}
+
+/// A save file as the reference runtime writes one text shared by many list items: one string
+/// object of `textBytes` letters, and `references` items of the old equipment queue (an array
+/// list) referring to it. Small on disk, huge when every item becomes its own copy.
+inline std::vector<std::uint8_t> SharedTextSave(std::size_t textBytes, int references) {
+    constexpr std::string_view kMarker = "shared-text-marker";
+    Save s;
+    s.queueBandle = engine::io::ArrayList(static_cast<std::size_t>(references), std::string(kMarker));
+    std::vector<std::uint8_t> bytes = engine::io::nrbf::Write(s);  // one string object, then references
+    const auto at = std::search(bytes.begin(), bytes.end(), kMarker.begin(), kMarker.end());
+    // Replace the marker and its one-byte length by the long text with its 7-bit length.
+    std::vector<std::uint8_t> text;
+    for (std::size_t n = textBytes; ; n >>= 7) {
+        text.push_back(std::uint8_t((n & 0x7F) | (n >= 0x80 ? 0x80 : 0)));
+        if (n < 0x80) break;
+    }
+    text.insert(text.end(), textBytes, std::uint8_t('x'));
+    const std::ptrdiff_t start = (at - bytes.begin()) - 1;
+    bytes.erase(bytes.begin() + start, at + std::ptrdiff_t(kMarker.size()));
+    bytes.insert(bytes.begin() + start, text.begin(), text.end());
+    return bytes;
 }
 
 }  // namespace save_test

@@ -159,3 +159,18 @@ TEST(NrbfDamage, LimitsApply) {
     EXPECT_FALSE(ReadProbe(bytes, {.maxElements = 20}));
     EXPECT_TRUE(ReadProbe(bytes));
 }
+
+TEST(NrbfDamage, WhatTheReadBuildsIsPaidFromTheBudget) {
+    // Every budget below what the full probe needs is refused with the same clear message; the
+    // probe has texts, lists of records, arrays, an array list and a dictionary to pay for.
+    const auto bytes = nrbf::Write(FullProbe());
+    nrbf::ReadOptions options;
+    for (options.maxMaterialBytes = 0; !ReadProbe(bytes, options); options.maxMaterialBytes += 8) {
+        const auto status = ReadProbe(bytes, options);
+        ASSERT_EQ(status.failure, nrbf::ReadFailure::Malformed) << options.maxMaterialBytes;
+        ASSERT_NE(status.error.find("in memory"), std::string::npos) << status.error;
+        ASSERT_LT(options.maxMaterialBytes, 1u << 20);
+    }
+    EXPECT_GT(options.maxMaterialBytes, 100u);
+    EXPECT_TRUE(ReadProbe(bytes));
+}
