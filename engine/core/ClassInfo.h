@@ -152,6 +152,9 @@ public:
     bool IsInstance(const Object* obj) const { return Cast(obj) != nullptr; }
     /// Names of this class and its declared bases, most derived first.
     const std::vector<std::string>& lineage() const { return lineage_; }
+    /// Frame callbacks a component class overrides: bit 0 FixedUpdate, 1 Update, 2 LateUpdate.
+    /// The world calls each only on classes that override it.
+    unsigned frameCallbacks() const { return frameCallbacks_; }
 
     /// Sets fields from a JSON object {"field": value, ...}. Stops at the first refused value and
     /// returns "field: reason"; an unknown field is refused ("unknown field 'x'") unless
@@ -179,9 +182,13 @@ protected:
     std::function<void*(Object*)> caster_;
     bool isComponent_ = false;
     bool isDataAsset_ = false;
+    unsigned frameCallbacks_ = 0;
 };
 
 namespace detail {
+/// Frame callbacks T overrides (defined with Component).
+template <class T>
+struct FrameCallbacksOf;
 void AddClassToRegistry(std::type_index type, ClassInfoBase* info);
 const ClassInfoBase* FindClassByType(std::type_index type);
 std::string ShortTypeName(const std::type_info& type);
@@ -296,6 +303,7 @@ ClassInfo<T>::ClassInfo(std::string name) {
     lineage_.push_back(name_);
     isComponent_ = std::is_base_of_v<Component, T>;
     isDataAsset_ = std::is_base_of_v<DataAsset, T>;
+    if constexpr (std::is_base_of_v<Component, T>) frameCallbacks_ = detail::FrameCallbacksOf<T>::value;
     if constexpr (std::is_base_of_v<Object, T>) {
         caster_ = [](Object* o) -> void* { return dynamic_cast<T*>(o); };
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {

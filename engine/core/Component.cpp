@@ -46,10 +46,10 @@ void Component::setEnabled(bool enabled) {
                       !gameObject_->destroying_;
     if (!live) return;
     if (enabled && !enabledState_) {
-        enabledState_ = true;
+        WorldAccess::SetEnabledState(this, true);
         OnEnable();
     } else if (!enabled && enabledState_) {
-        enabledState_ = false;
+        WorldAccess::SetEnabledState(this, false);
         OnDisable();
     }
 }

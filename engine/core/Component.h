@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,9 @@ struct InvokeEntry;
 /// then OnEnable (when enabled); Start before the component's first Update (a component created
 /// during Update starts next frame); FixedUpdate per fixed step, Update, LateUpdate per frame, only
 /// while enabled on an object active in the hierarchy; OnDisable when it stops being both; OnDestroy
-/// when its destruction takes effect (only if Awake ran).
+/// when its destruction takes effect (only if Awake ran). The world keeps each of FixedUpdate,
+/// Update and LateUpdate in a list of the components whose class overrides it, so a callback a
+/// class does not override costs nothing per frame, and neither does a disabled or inactive one.
 class Component : public Object {
 public:
     Component();
@@ -129,13 +132,44 @@ private:
     bool enabledState_ = false;  // OnEnable ran without a matching OnDisable
     bool started_ = false;     // Start ran
     bool destroyed_ = false;   // OnDestroy ran / being torn down
+    bool startQueued_ = false;  // waiting in the world's Start queue
+    std::uint8_t callbacks_ = 0;  // frame callbacks the class overrides (ClassInfoBase::frameCallbacks)
     int liveIndex_ = -1;       // slot in the world's component list, -1 when not live
+    std::uint64_t order_ = 0;  // when it went live: its place within every phase
+    // Per frame callback: index in the world's list of that phase (-1 none, <= -2 joining), and
+    // the list's epoch the index belongs to (a left slot stays ours until the list is rebuilt).
+    int phaseSlot_[3] = {-1, -1, -1};
+    std::uint32_t phaseEpoch_[3] = {0, 0, 0};
     std::vector<std::shared_ptr<detail::RoutineState>> routines_;
     std::vector<detail::InvokeEntry*> invokes_;
 };
 
 /// Components with an enabled flag: here every Component has one.
 using Behaviour = Component;
+
+namespace detail {
+// A callback T does not override names Component's own, so &T::Update has Component's type.
+// One that cannot be named from here (private, overloaded) counts as overridden.
+template <class T, class M>
+constexpr bool Overrides(M T::*) { return !std::is_same_v<T, Component>; }
+
+template <class T>
+struct FrameCallbacksOf {
+    static constexpr unsigned value =
+        [] {
+            if constexpr (requires { &T::FixedUpdate; }) return Overrides(&T::FixedUpdate) ? 1u : 0u;
+            else return 1u;
+        }() |
+        [] {
+            if constexpr (requires { &T::Update; }) return Overrides(&T::Update) ? 2u : 0u;
+            else return 2u;
+        }() |
+        [] {
+            if constexpr (requires { &T::LateUpdate; }) return Overrides(&T::LateUpdate) ? 4u : 0u;
+            else return 4u;
+        }();
+};
+}  // namespace detail
 
 // ----- templates -----
 

@@ -18,8 +18,11 @@ GameObject::~GameObject() {
         // Children go first; they are unlinked so they do not touch this object while it dies.
         std::vector<Transform*> kids;
         kids.swap(transform_->children_);
+        transform_->childHoles_ = 0;
         for (Transform* k : kids) {
+            if (k == nullptr) continue;
             k->parent_ = nullptr;
+            k->siblingSlot_ = -1;
             delete k->gameObject();
         }
     }
@@ -37,7 +40,7 @@ GameObject* GameObject::Create(std::string name, Scene* scene) {
     go->transform_ = t;
     go->components_.push_back(std::unique_ptr<Component>(t));
     if (scene == nullptr) scene = World::activeScene();
-    scene->roots_.push_back(go);
+    scene->AddRoot(go);
     WorldAccess::SetSceneRecursive(go, scene);
     return go;
 }
@@ -72,13 +75,12 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
         nt->localRotation_ = old->localRotation_;
         nt->localScale_ = old->localScale_;
         nt->parent_ = old->parent_;
+        nt->siblingSlot_ = old->siblingSlot_;
+        old->CompactChildren();
         nt->children_ = std::move(old->children_);
         old->children_.clear();
         for (Transform* k : nt->children_) k->parent_ = nt;
-        if (nt->parent_ != nullptr) {
-            auto& sib = nt->parent_->children_;
-            std::replace(sib.begin(), sib.end(), old, nt);
-        }
+        if (nt->parent_ != nullptr) nt->parent_->children_[static_cast<std::size_t>(nt->siblingSlot_)] = nt;
         old->parent_ = nullptr;
         transform_ = nt;
         components_[0] = std::move(component);  // deletes the old one
@@ -137,7 +139,8 @@ bool GameObject::VisitHierarchy(bool includeInactive, const std::function<bool(G
     if (!visit(*self)) return false;
     // Index loop: a visitor may add children.
     for (std::size_t i = 0; i < transform_->children_.size(); ++i) {
-        if (!transform_->children_[i]->gameObject()->VisitHierarchy(includeInactive, visit)) return false;
+        const Transform* c = transform_->children_[i];
+        if (c != nullptr && !c->gameObject()->VisitHierarchy(includeInactive, visit)) return false;
     }
     return true;
 }

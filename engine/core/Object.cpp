@@ -14,6 +14,16 @@ namespace engine {
 
 using detail::W;
 
+namespace detail {
+void ThrowMissingReference(const std::type_info& type, bool wasSet) {
+    const std::string handle = "Ref<" + ShortTypeName(type) + ">";
+    throw MissingReferenceError(
+        wasSet ? handle + ": the object it points to has been destroyed, but it is still being used; test the handle "
+                          "(if (ref)) before using it, or keep it only while the object lives"
+               : handle + " is empty: it was never given an object; assign one (or test it) before using it");
+}
+}  // namespace detail
+
 Object::Object() : life_(std::make_shared<detail::ObjectLife>()) {
     life_->object = this;
     instanceId_ = W().nextInstanceId++;
@@ -78,9 +88,8 @@ void Object::DontDestroyOnLoad(Object* obj) {
         Log::Warning("DontDestroyOnLoad: '" + root->name() + "' is not in a loaded scene");
         return;
     }
-    auto& roots = root->scene()->roots_;
-    roots.erase(std::remove(roots.begin(), roots.end(), root), roots.end());
-    persistent->roots_.push_back(root);
+    root->scene()->RemoveRoot(root);
+    persistent->AddRoot(root);
     WorldAccess::SetSceneRecursive(root, persistent);
 }
 
@@ -130,9 +139,10 @@ GameObject* WorldAccess::CloneDetached(const GameObject* src, MapRemap& remap, s
         remap.map[sc] = nc;
         pairs.push_back({sc, nc});
     }
-    for (Transform* child : st->children_) {
+    for (Transform* child : st->children()) {
         GameObject* cc = CloneDetached(child->gameObject(), remap, pairs);
         cc->transform_->parent_ = t;
+        cc->transform_->siblingSlot_ = static_cast<int>(t->children_.size());
         t->children_.push_back(cc->transform_);
     }
     return go;
@@ -164,7 +174,7 @@ GameObject* WorldAccess::CloneInto(const GameObject* original, Scene* scene, Tra
     if (parent != nullptr) {
         t->AttachTo(parent, -1);
     } else {
-        scene->roots_.push_back(clone);
+        scene->AddRoot(clone);
     }
     if (atPose) {
         t->setPosition(position);

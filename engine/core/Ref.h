@@ -3,6 +3,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/core/MissingReferenceError.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -11,7 +12,8 @@ namespace engine {
 /// once the target's destruction took effect (end of frame, DestroyImmediate or World::Reset), so a
 /// stale handle in a static field or a service locator reads as absent, never as freed memory.
 /// Cheap to copy. Two handles compare equal when they point at the same live object; every handle
-/// to a destroyed object equals nullptr (and every other such handle).
+/// to a destroyed object equals nullptr (and every other such handle). Dereferencing (-> or *) a
+/// handle whose target is gone throws MissingReferenceError; get() returns null instead.
 template <class T>
 class Ref {
 public:
@@ -37,8 +39,8 @@ public:
 
     /// The target, or null once it was destroyed.
     T* get() const { return (life_ && life_->object) ? ptr_ : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
     explicit operator bool() const { return get() != nullptr; }
     /// The target as an engine Object, or null once destroyed.
     Object* object() const { return life_ ? life_->object : nullptr; }
@@ -60,6 +62,12 @@ public:
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
 private:
+    T* Checked() const {
+        T* p = get();
+        if (p == nullptr) detail::ThrowMissingReference(typeid(T), life_ != nullptr);
+        return p;
+    }
+
     template <class A, class B>
     static bool SameAddress(A* a, B* b) {
         if (a == nullptr || b == nullptr) return a == nullptr && b == nullptr;

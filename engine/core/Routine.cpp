@@ -61,12 +61,6 @@ void WaitForSecondsRealtime::await_suspend(std::coroutine_handle<Routine::promis
     SetTimed(h, WaitKind::Realtime, seconds);
 }
 
-void NextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-    RoutineState& s = StateOf(h);
-    s.wait = WaitKind::NextFrame;
-    s.frame = W().frameCount;
-}
-
 void WaitForEndOfFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
     StateOf(h).wait = WaitKind::EndOfFrame;
 }
@@ -98,8 +92,8 @@ void Coroutine::Awaiter::await_suspend(std::coroutine_handle<Routine::promise_ty
 
 bool Routine::Awaiter::await_ready() {
     auto& w = W();
-    if (w.resumeStack.empty() || w.resumeStack.back()->host == nullptr) return true;  // nothing to run it on
-    Component* host = w.resumeStack.back()->host;
+    if (w.resuming == nullptr || w.resuming->host == nullptr) return true;  // nothing to run it on
+    Component* host = w.resuming->host;
     child = host->StartCoroutine(std::move(*routine)).state();
     return !child || child->done;
 }
@@ -157,20 +151,27 @@ void PushTimed(Heap& heap, const std::shared_ptr<RoutineState>& s) {
 
 }  // namespace
 
-void ResumeRoutine(const std::shared_ptr<RoutineState>& s) {
-    if (s->done || s->running || !s->handle) return;
-    auto& w = W();
+namespace {
+// Runs the routine's next step; true when it waits again (the caller queues it).
+bool StepRoutine(const std::shared_ptr<RoutineState>& s, WorldState& w = W()) {
+    if (s->done || s->running || !s->handle) return false;
     s->wait = WaitKind::None;
     s->running = true;
-    w.resumeStack.push_back(s.get());
+    RoutineState* outer = w.resuming;  // a routine may start (and so step) another
+    w.resuming = s.get();
     s->handle.resume();
-    w.resumeStack.pop_back();
+    w.resuming = outer;
     s->running = false;
     if (s->handle.done() || s->stopped || s->host == nullptr) {
         Finish(s);
-        return;
+        return false;
     }
-    EnqueueRoutine(s);
+    return true;
+}
+}  // namespace
+
+void ResumeRoutine(const std::shared_ptr<RoutineState>& s) {
+    if (StepRoutine(s)) EnqueueRoutine(s);
 }
 
 void EnqueueRoutine(const std::shared_ptr<RoutineState>& s) {
@@ -178,7 +179,10 @@ void EnqueueRoutine(const std::shared_ptr<RoutineState>& s) {
     switch (s->wait) {
         case WaitKind::Seconds: PushTimed(w.scaledWaits, s); break;
         case WaitKind::Realtime: PushTimed(w.realtimeWaits, s); break;
-        case WaitKind::NextFrame: w.nextFrameWaits.push_back(s); break;
+        case WaitKind::NextFrame:
+            s->frame = w.frameCount;
+            w.nextFrameWaits.push_back(s);
+            break;
         case WaitKind::EndOfFrame: w.endOfFrameWaits.push_back(s); break;
         case WaitKind::FixedUpdate: w.fixedWaits.push_back(s); break;
         case WaitKind::Until:
@@ -248,20 +252,32 @@ void RunTimedRoutines() {
     auto& w = W();
     PurgeStale(w.scaledWaits);
     PurgeStale(w.realtimeWaits);
-    // One frame's wait: everything queued before this pass.
+    // One frame's wait: everything queued before this pass. A routine that waits again keeps its
+    // place in the list (no copy, no reference counting); routines queued during the pass follow.
     {
-        std::vector<std::shared_ptr<RoutineState>> batch;
-        batch.swap(w.nextFrameWaits);
-        for (auto& s : batch) {
+        auto& list = w.nextFrameBatch;
+        list.swap(w.nextFrameWaits);
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            auto& s = list[i];
             if (s->done || s->wait != WaitKind::NextFrame) continue;
-            if (s->frame >= w.frameCount) {
-                w.nextFrameWaits.push_back(s);
-                continue;
+            if (s->frame < w.frameCount && !StepRoutine(s, w)) continue;
+            if (s->wait == WaitKind::NextFrame || s->wait == WaitKind::None) {
+                s->wait = WaitKind::NextFrame;
+                s->frame = w.frameCount;
+                if (kept != i) list[kept] = std::move(s);
+                ++kept;
+            } else {
+                EnqueueRoutine(s);
             }
-            ResumeRoutine(s);
         }
+        list.resize(kept);
+        for (auto& s : w.nextFrameWaits) list.push_back(std::move(s));
+        w.nextFrameWaits.clear();
+        list.swap(w.nextFrameWaits);
     }
-    if (w.timeScale > 0) RunTimedHeap(w.scaledWaits, w.time);
+    // At time scale 0 game time stands still, so only zero-second waits fall due.
+    RunTimedHeap(w.scaledWaits, w.time);
     RunTimedHeap(w.realtimeWaits, w.unscaledTime);
     {
         std::vector<std::shared_ptr<RoutineState>> batch;

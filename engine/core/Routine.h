@@ -87,7 +87,7 @@ private:
 };
 
 /// Resumes after `seconds` of game time (scaled; does not advance at time scale 0), in the routine
-/// phase after Update. Zero or less resumes in the next frame.
+/// phase after Update. Zero or less resumes in the next frame, also at time scale 0.
 struct WaitForSeconds {
     float seconds = 0;  ///< Game seconds.
     explicit WaitForSeconds(float s) : seconds(s) {}
@@ -108,7 +108,8 @@ struct WaitForSecondsRealtime {
 /// Resumes in the next frame's routine phase (after Update).
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
+    // Nothing to note: the scheduler queues a routine that names no other wait for the next frame.
+    void await_suspend(std::coroutine_handle<Routine::promise_type>) const noexcept {}
     void await_resume() const noexcept {}
 };
 

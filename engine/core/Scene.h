@@ -38,13 +38,14 @@ public:
 
     /// True for the active and the persistent scene: their objects get callbacks and are found.
     bool isLive() const { return live_; }
-    /// Live, or built and waiting for activation.
-    bool isLoaded() const { return true; }
 
     /// Root objects in sibling order (creation order unless changed).
-    std::vector<GameObject*> GetRootGameObjects() const { return roots_; }
-    int rootCount() const { return static_cast<int>(roots_.size()); }
-    const std::vector<GameObject*>& roots() const { return roots_; }
+    std::vector<GameObject*> GetRootGameObjects() const { return roots(); }
+    int rootCount() const { return static_cast<int>(roots().size()); }
+    const std::vector<GameObject*>& roots() const {
+        if (rootHoles_ != 0) CompactRoots();
+        return roots_;
+    }
 
 private:
     friend class Object;
@@ -57,8 +58,14 @@ private:
     int buildIndex_;
     std::string path_;
     Kind kind_;
+    /// Appends `go` as the last root / unlinks it in O(1) (its slot is squeezed out on the next read).
+    void AddRoot(GameObject* go);
+    void RemoveRoot(GameObject* go);
+    void CompactRoots() const;
+
     bool live_ = false;
-    std::vector<GameObject*> roots_;  // owned: deleted with their subtrees
+    mutable std::vector<GameObject*> roots_;  // owned: deleted with their subtrees; null = removed
+    mutable int rootHoles_ = 0;
 };
 
 }  // namespace engine

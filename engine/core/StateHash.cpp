@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ClassInfo.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -53,10 +55,31 @@ void HashVector(Fnv1a64& h, Vector3 v) {
     h.F32(v.z);
 }
 
+void HashText(Fnv1a64& h, const std::string& s) { h.Str(s.data(), s.size()); }
+
+// Class name, enabled flag and every registered field as its content JSON (references as paths).
+void HashComponent(Fnv1a64& h, const Component& c) {
+    const ClassInfoBase* info = c.classInfo();
+    HashText(h, info != nullptr ? info->name() : detail::ShortTypeName(typeid(c)));
+    h.U32(c.enabled() ? 1u : 0u);
+    if (info == nullptr) return;
+    const void* self = info->Cast(&c);
+    h.U32(static_cast<std::uint32_t>(info->fields().size()));
+    for (const FieldInfo& f : info->fields()) {
+        HashText(h, f.name);
+        HashText(h, f.write(self).dump());
+    }
+}
+
 void HashObject(Fnv1a64& h, const GameObject& go) {
-    h.Str(go.name().data(), go.name().size());
+    HashText(h, go.name());
+    HashText(h, go.tag());
+    h.U32(static_cast<std::uint32_t>(go.layer()));
     h.U32(go.activeSelf() ? 1u : 0u);
     h.U32(go.activeInHierarchy() ? 1u : 0u);
+    h.U32(go.isStatic() ? 1u : 0u);
+    h.U32(static_cast<std::uint32_t>(go.componentCount()));
+    for (int i = 0; i < go.componentCount(); ++i) HashComponent(h, *go.componentAt(i));
     const Transform* t = go.transform();
     HashVector(h, t->position());
     const Quaternion q = t->rotation();

@@ -7,13 +7,20 @@
 namespace engine {
 
 /// 64-bit FNV-1a hash of the world's observable state, so a replay can be pinned by one number.
-/// Hashed, in this order: for the active scene then the persistent scene, every object depth first
-/// in child order with its name, own active flag, active-in-hierarchy flag, world position, world
-/// rotation and lossy scale (exact float bits); then Random::state(); then the clocks (game time,
-/// unscaled time, frame count, time scale, fixed step); then the counts of pending routines,
-/// delayed calls and delayed destructions and every pending due time (sorted); then each module
-/// hook (AddStateHashHook) in registration order, its name first.
-/// Changing this list changes every pinned hash: note which behaviour changed when you do.
+/// Hashed, in this order:
+///  - for the active scene then the persistent scene, every object depth first in child order:
+///    name, tag, layer, own active flag, active-in-hierarchy flag, static flag; each component in
+///    order (the Transform first) with its registered class name, its enabled flag and every
+///    registered field (name, then the field writer's JSON text, so a reference counts by its path
+///    and a float by its exact value); world position, world rotation and lossy scale (exact float
+///    bits); child count;
+///  - Random::state();
+///  - the clocks (game time, unscaled time, frame count, time scale, fixed step);
+///  - the counts of pending routines, delayed calls and delayed destructions and every pending due
+///    time (sorted);
+///  - each module hook (AddStateHashHook) in registration order, its name first.
+/// State a component keeps outside its registered fields is not seen: register it, or hash it in a
+/// module hook. Changing this list changes every pinned hash: note which behaviour changed when you do.
 std::uint64_t StateHash();
 
 /// The FNV-1a 64 building block, exposed so modules hash their state the same way.

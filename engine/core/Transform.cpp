@@ -94,7 +94,9 @@ void Transform::MarkDirty() {
     if (dirty_) return;
     dirty_ = true;
     OnWorldChanged();
-    for (Transform* c : children_) c->MarkDirty();
+    for (Transform* c : children_) {
+        if (c != nullptr) c->MarkDirty();
+    }
 }
 
 void Transform::UpdateWorld() const {
@@ -122,9 +124,12 @@ void Transform::AttachTo(Transform* parent, int index) {
     parent_ = parent;
     auto& sib = parent->children_;
     if (index < 0 || index >= static_cast<int>(sib.size())) {
+        siblingSlot_ = static_cast<int>(sib.size());
         sib.push_back(this);
     } else {
+        parent->CompactChildren();
         sib.insert(sib.begin() + index, this);
+        for (std::size_t i = static_cast<std::size_t>(index); i < sib.size(); ++i) sib[i]->siblingSlot_ = static_cast<int>(i);
     }
     dirty_ = false;  // force the walk below to reach every descendant
     MarkDirty();
@@ -133,10 +138,29 @@ void Transform::AttachTo(Transform* parent, int index) {
 void Transform::DetachFromParent() {
     if (parent_ == nullptr) return;
     auto& sib = parent_->children_;
-    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    const auto slot = static_cast<std::size_t>(siblingSlot_);
+    if (slot < sib.size() && sib[slot] == this) {
+        sib[slot] = nullptr;
+        ++parent_->childHoles_;
+        if (parent_->childHoles_ > 64 && static_cast<std::size_t>(parent_->childHoles_) * 2 > sib.size()) {
+            parent_->CompactChildren();
+        }
+    }
+    siblingSlot_ = -1;
     parent_ = nullptr;
     dirty_ = false;
     MarkDirty();
+}
+
+void Transform::CompactChildren() const {
+    std::size_t out = 0;
+    for (Transform* c : children_) {
+        if (c == nullptr) continue;
+        c->siblingSlot_ = static_cast<int>(out);
+        children_[out++] = c;
+    }
+    children_.resize(out);
+    childHoles_ = 0;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -159,13 +183,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_ != nullptr) {
         DetachFromParent();
     } else if (from != nullptr) {
-        auto& roots = from->roots_;
-        roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
+        from->RemoveRoot(go);
     }
     if (parent != nullptr) {
         AttachTo(parent, -1);
     } else if (to != nullptr) {
-        to->roots_.push_back(go);
+        to->AddRoot(go);
     }
 
     if (worldPositionStays) {
@@ -195,8 +218,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 Transform* Transform::GetChild(int index) const {
-    if (index < 0 || index >= static_cast<int>(children_.size())) return nullptr;
-    return children_[static_cast<std::size_t>(index)];
+    const auto& kids = children();
+    if (index < 0 || index >= static_cast<int>(kids.size())) return nullptr;
+    return kids[static_cast<std::size_t>(index)];
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -213,7 +237,7 @@ Transform* Transform::Find(std::string_view path) const {
         }
         const Transform* next = nullptr;
         for (const Transform* c : t->children_) {
-            if (c->gameObject()->name() == part) {
+            if (c != nullptr && c->gameObject()->name() == part) {
                 next = c;
                 break;
             }
@@ -226,31 +250,30 @@ Transform* Transform::Find(std::string_view path) const {
 
 int Transform::GetSiblingIndex() const {
     if (parent_ != nullptr) {
-        auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
-        return static_cast<int>(it - parent_->children_.begin());
+        parent_->children();  // squeezes out holes, so the slot is the index
+    } else if (const Scene* s = gameObject()->scene()) {
+        s->roots();
     }
-    const Scene* s = gameObject()->scene();
-    if (s == nullptr) return 0;
-    auto it = std::find(s->roots_.begin(), s->roots_.end(), gameObject());
-    return it == s->roots_.end() ? 0 : static_cast<int>(it - s->roots_.begin());
+    return std::max(siblingSlot_, 0);
 }
-
-namespace {
-template <class T>
-void MoveInVector(std::vector<T>& v, T item, int index) {
-    auto it = std::find(v.begin(), v.end(), item);
-    if (it == v.end()) return;
-    v.erase(it);
-    const int clamped = std::clamp(index, 0, static_cast<int>(v.size()));
-    v.insert(v.begin() + clamped, item);
-}
-}  // namespace
 
 void Transform::SetSiblingIndex(int index) {
+    const int from = GetSiblingIndex();
+    // Moves the item at `from` to `index` and renumbers the slots that moved.
+    auto move = [from, index](auto& v, auto transformOf) {
+        if (from < 0 || from >= static_cast<int>(v.size())) return;
+        auto* item = v[static_cast<std::size_t>(from)];
+        v.erase(v.begin() + from);
+        const int to = std::clamp(index, 0, static_cast<int>(v.size()));
+        v.insert(v.begin() + to, item);
+        for (int i = std::min(from, to); i <= std::max(from, to); ++i) {
+            transformOf(v[static_cast<std::size_t>(i)])->siblingSlot_ = i;
+        }
+    };
     if (parent_ != nullptr) {
-        MoveInVector(parent_->children_, this, index);
+        move(parent_->children_, [](Transform* t) { return t; });
     } else if (Scene* s = gameObject()->scene()) {
-        MoveInVector(s->roots_, gameObject(), index);
+        move(s->roots_, [](GameObject* g) { return g->transform_; });
     }
 }
 
@@ -270,7 +293,7 @@ bool Transform::IsChildOf(const Transform* parent) const {
 }
 
 void Transform::DetachChildren() {
-    const std::vector<Transform*> kids = children_;
+    const std::vector<Transform*> kids = children();
     for (Transform* k : kids) k->SetParent(nullptr, true);
 }
 

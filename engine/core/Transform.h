@@ -29,10 +29,13 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
     /// Same as SetParent(parent, true).
     void setParent(Transform* parent) { SetParent(parent, true); }
-    int childCount() const { return static_cast<int>(children_.size()); }
+    int childCount() const { return static_cast<int>(children().size()); }
     /// Child `index` in child order, or null when out of range.
     Transform* GetChild(int index) const;
-    const std::vector<Transform*>& children() const { return children_; }
+    const std::vector<Transform*>& children() const {
+        if (childHoles_ != 0) CompactChildren();
+        return children_;
+    }
     /// Descendant by name or path "A/B" below this transform, inactive ones included; null when none.
     Transform* Find(std::string_view path) const;
     /// Position among the parent's children (or among the scene's roots).
@@ -116,6 +119,7 @@ protected:
 
 private:
     friend class GameObject;
+    friend class Scene;
     friend class World;
     friend struct WorldAccess;
     struct Affine;
@@ -124,9 +128,14 @@ private:
     void UpdateWorld() const;
     void AttachTo(Transform* parent, int index);
     void DetachFromParent();
+    void CompactChildren() const;
 
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    // A removed child leaves a null slot, squeezed out on the next read, so destroying many
+    // siblings costs O(1) each; children() never shows a hole.
+    mutable std::vector<Transform*> children_;
+    mutable int childHoles_ = 0;
+    int siblingSlot_ = -1;  // index in the parent's children_ (or the scene's roots_), -1 when unlinked
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};

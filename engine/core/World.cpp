@@ -71,11 +71,14 @@ void WorldAccess::RegisterLive(Component* c) {
     if (c->liveIndex_ >= 0 || dynamic_cast<Transform*>(c) != nullptr) return;
     auto& w = W();
     c->liveIndex_ = static_cast<int>(w.live.size());
+    c->order_ = w.nextOrder++;
+    const ClassInfoBase* info = c->classInfo();
+    c->callbacks_ = static_cast<std::uint8_t>(info != nullptr ? info->frameCallbacks() : 7u);
     w.live.push_back(c);
-    if (!c->started_) w.pendingStart.emplace_back(c);
 }
 
 void WorldAccess::UnregisterLive(Component* c) {
+    LeavePhases(c);
     if (c->liveIndex_ < 0) return;
     auto& w = W();
     if (static_cast<std::size_t>(c->liveIndex_) < w.live.size() && w.live[static_cast<std::size_t>(c->liveIndex_)] == c) {
@@ -98,7 +101,7 @@ void WorldAccess::ActivateComponent(Component* c) {
         if (!keep) return;
     }
     if (c->enabled_ && !c->enabledState_ && CallbacksAllowed(c->gameObject_)) {
-        c->enabledState_ = true;
+        SetEnabledState(c, true);
         c->OnEnable();
     }
 }
@@ -107,14 +110,105 @@ void WorldAccess::DeactivateComponent(Component* c) {
     if (dynamic_cast<Transform*>(c) != nullptr) return;
     StopRoutinesOf(c);
     if (c->enabledState_) {
-        c->enabledState_ = false;
+        SetEnabledState(c, false);
         c->OnDisable();
     }
 }
 
+void WorldAccess::SetEnabledState(Component* c, bool on) {
+    c->enabledState_ = on;
+    if (!on) {
+        LeavePhases(c);
+    } else if (c->started_) {
+        JoinPhases(c);
+    } else if (!c->startQueued_) {
+        c->startQueued_ = true;
+        W().pendingStart.emplace_back(c);
+    }
+}
+
+void WorldAccess::JoinPhases(Component* c) {
+    auto& w = W();
+    for (int p = 0; p < 3; ++p) {
+        if ((c->callbacks_ & (1u << p)) == 0) continue;
+        detail::PhaseList& l = w.phases[p];
+        int& slot = c->phaseSlot_[p];
+        if (slot <= -2) continue;  // joining already
+        if (slot >= 0 && static_cast<std::size_t>(slot) < l.items.size() && c->phaseEpoch_[p] == l.epoch) {
+            Component*& at = l.items[static_cast<std::size_t>(slot)];
+            if (at == c) continue;
+            if (at == nullptr) {  // back in the slot it left
+                at = c;
+                --l.holes;
+                continue;
+            }
+        }
+        slot = -2 - static_cast<int>(l.joining.size());
+        l.joining.push_back(c);
+    }
+}
+
+void WorldAccess::LeavePhases(Component* c) {
+    auto& w = W();
+    for (int p = 0; p < 3; ++p) {
+        detail::PhaseList& l = w.phases[p];
+        int& slot = c->phaseSlot_[p];
+        if (slot <= -2) {
+            const auto j = static_cast<std::size_t>(-2 - slot);
+            if (j < l.joining.size() && l.joining[j] == c) l.joining[j] = nullptr;
+            slot = -1;
+        } else if (slot >= 0 && static_cast<std::size_t>(slot) < l.items.size() &&
+                   l.items[static_cast<std::size_t>(slot)] == c) {
+            l.items[static_cast<std::size_t>(slot)] = nullptr;  // the slot stays parked for c
+            ++l.holes;
+        }
+    }
+}
+
+void WorldAccess::PreparePhase(detail::PhaseList& l) {
+    std::vector<Component*> incoming;
+    for (Component* c : l.joining) {
+        if (c != nullptr) incoming.push_back(c);
+    }
+    l.joining.clear();
+    const bool crowded = l.holes > 32 && static_cast<std::size_t>(l.holes) * 4 > l.items.size();
+    if (incoming.empty() && !crowded) return;
+    const int p = static_cast<int>(&l - W().phases);
+    std::sort(incoming.begin(), incoming.end(), [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+    if (!crowded && incoming.front()->order_ > l.lastOrder) {
+        // New components come last: append, every other slot stays where it is.
+        for (Component* c : incoming) {
+            c->phaseSlot_[p] = static_cast<int>(l.items.size());
+            c->phaseEpoch_[p] = l.epoch;
+            l.items.push_back(c);
+        }
+        l.lastOrder = incoming.back()->order_;
+        return;
+    }
+    std::vector<Component*> merged;
+    merged.reserve(l.items.size() - static_cast<std::size_t>(l.holes) + incoming.size());
+    std::size_t j = 0;
+    for (Component* c : l.items) {
+        if (c == nullptr) continue;
+        while (j < incoming.size() && incoming[j]->order_ < c->order_) merged.push_back(incoming[j++]);
+        merged.push_back(c);
+    }
+    while (j < incoming.size()) merged.push_back(incoming[j++]);
+    ++l.epoch;
+    for (std::size_t i = 0; i < merged.size(); ++i) {
+        merged[i]->phaseSlot_[p] = static_cast<int>(i);
+        merged[i]->phaseEpoch_[p] = l.epoch;
+    }
+    l.items = std::move(merged);
+    l.holes = 0;
+    l.lastOrder = l.items.empty() ? 0 : l.items.back()->order_;
+}
+
 void WorldAccess::SetChain(GameObject* go, bool parentActive) {
     go->activeInHierarchy_ = go->activeSelf_ && parentActive;
-    for (Transform* c : go->transform_->children_) SetChain(c->gameObject_, go->activeInHierarchy_);
+    for (Transform* c : go->transform_->children_) {
+        if (c != nullptr) SetChain(c->gameObject_, go->activeInHierarchy_);
+    }
 }
 
 void WorldAccess::SendActivationChanges(const std::vector<std::pair<GameObject*, bool>>& before) {
@@ -172,7 +266,7 @@ void WorldAccess::SetSceneRecursive(GameObject* go, Scene* scene) {
 
 void WorldAccess::MakeSceneLive(Scene* scene) {
     std::vector<GameObject*> all;
-    for (GameObject* r : scene->roots_) CollectSubtree(r, all);
+    for (GameObject* r : scene->roots()) CollectSubtree(r, all);
     std::sort(all.begin(), all.end(), [](const GameObject* a, const GameObject* b) {
         return a->GetInstanceID() < b->GetInstanceID();
     });
@@ -184,7 +278,7 @@ void WorldAccess::MakeSceneLive(Scene* scene) {
         g->scene_ = scene;
         for (const auto& c : g->components_) RegisterLive(c.get());
     }
-    for (GameObject* r : scene->roots_) SetChain(r, true);
+    for (GameObject* r : scene->roots()) SetChain(r, true);
     SendActivationChanges(before);
 }
 
@@ -213,7 +307,7 @@ void WorldAccess::DestroyGameObjectNow(GameObject* go) {
             StopRoutinesOf(c);
             CancelInvokesOf(c);
             if (c->enabledState_) {
-                c->enabledState_ = false;
+                SetEnabledState(c, false);
                 c->OnDisable();
             }
         }
@@ -229,8 +323,7 @@ void WorldAccess::DestroyGameObjectNow(GameObject* go) {
     if (t->parent_ != nullptr) {
         t->DetachFromParent();
     } else if (go->scene_ != nullptr) {
-        auto& roots = go->scene_->roots_;
-        roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
+        go->scene_->RemoveRoot(go);
     }
     // Late additions to the subtree go silently: no routine wakes inside a destructor.
     const bool quiet = W().tearingDown;
@@ -246,7 +339,7 @@ void WorldAccess::DestroyComponentNow(Component* c) {
     CancelInvokesOf(c);
     Ref<Component> keep(c);
     if (c->enabledState_) {
-        c->enabledState_ = false;
+        SetEnabledState(c, false);
         c->OnDisable();
         if (!keep) return;
     }
@@ -280,14 +373,14 @@ void WorldAccess::CancelInvokesOf(Component* c) {
     c->invokes_.clear();
 }
 
-void WorldAccess::ProcessPendingDestroys() {
+void WorldAccess::ProcessPendingDestroys(std::size_t from) {
     auto& w = W();
     // OnDestroy may destroy more; those go in this same pass.
-    for (std::size_t i = 0; i < w.pendingDestroy.size(); ++i) {
+    for (std::size_t i = from; i < w.pendingDestroy.size(); ++i) {
         Ref<Object> r = w.pendingDestroy[i];
         if (Object* o = r.get()) DestroyNow(o);
     }
-    w.pendingDestroy.clear();
+    w.pendingDestroy.resize(from);
 }
 
 void WorldAccess::CompactLive() {
@@ -307,6 +400,7 @@ void WorldAccess::CompactLive() {
 void WorldAccess::DeleteSceneObjects(Scene* scene) {
     std::vector<GameObject*> roots;
     roots.swap(scene->roots_);
+    scene->rootHoles_ = 0;
     for (GameObject* r : roots) delete r;
 }
 
@@ -316,31 +410,47 @@ namespace {
 
 void RunStarts() {
     auto& ps = W().pendingStart;
+    if (ps.empty()) return;
+    // Creation order, whatever order they were enabled in.
+    std::stable_sort(ps.begin(), ps.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+        return WorldAccess::OrderOf(a.get()) < WorldAccess::OrderOf(b.get());
+    });
     for (std::size_t i = 0; i < ps.size(); ++i) {
         Component* c = ps[i].get();
         if (c == nullptr || !WorldAccess::ReadyToStart(c)) continue;
         WorldAccess::MarkStarted(c);
         c->Start();
     }
-    std::erase_if(ps, [](const Ref<Component>& r) { return !r || WorldAccess::Started(r.get()); });
+    // Those disabled before their Start come back to the queue when enabled again.
+    std::erase_if(ps, [](const Ref<Component>& r) { return !r || WorldAccess::LeaveStartQueue(r.get()); });
 }
 
 template <class Fn>
-void RunUpdates(Fn fn) {
-    auto& live = W().live;
-    const std::size_t n = live.size();
+void RunPhase(detail::FramePhase phase, Fn fn) {
+    detail::PhaseList& l = W().phases[phase];
+    WorldAccess::PreparePhase(l);
+    // Members that join during the pass wait for the next one; those that leave leave a null.
+    const std::size_t n = l.items.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = live[i];
-        if (c != nullptr && WorldAccess::Updating(c)) fn(c);
+        if (Component* c = l.items[i]) fn(c);
     }
 }
 
 }  // namespace
 
 bool WorldAccess::ReadyToStart(const Component* c) { return !c->started_ && c->enabledState_; }
-void WorldAccess::MarkStarted(Component* c) { c->started_ = true; }
+void WorldAccess::MarkStarted(Component* c) {
+    c->started_ = true;
+    c->startQueued_ = false;
+    if (c->enabledState_) JoinPhases(c);
+}
 bool WorldAccess::Started(const Component* c) { return c->started_; }
-bool WorldAccess::Updating(const Component* c) { return c->started_ && c->enabledState_; }
+bool WorldAccess::LeaveStartQueue(Component* c) {
+    if (!c->started_ && c->enabledState_) return false;
+    c->startQueued_ = false;
+    return true;
+}
+std::uint64_t WorldAccess::OrderOf(const Component* c) { return c != nullptr ? c->order_ : 0; }
 
 void World::Step(float unscaledDeltaSeconds) {
     auto& w = W();
@@ -354,6 +464,8 @@ void World::Step(float unscaledDeltaSeconds) {
 
     detail::RunHooks(Phase::Input);
     RunStarts();
+    // Also in frames without a fixed step (time scale 0), so joins and leaves do not pile up.
+    WorldAccess::PreparePhase(w.phases[detail::kFixedUpdate]);
 
     // Fixed steps catch up with game time; a long frame runs at most maximumDeltaTime of them.
     const double step = w.fixedDeltaTime;
@@ -368,7 +480,7 @@ void World::Step(float unscaledDeltaSeconds) {
         w.fixedTime += step;
         w.fixedUnscaledTime = w.unscaledTime;
         w.inFixed = true;
-        RunUpdates([](Component* c) { c->FixedUpdate(); });
+        RunPhase(detail::kFixedUpdate, [](Component* c) { c->FixedUpdate(); });
         detail::RunHooks(Phase::FixedStep);
         detail::RunFixedRoutines();
         w.inFixed = false;
@@ -376,14 +488,14 @@ void World::Step(float unscaledDeltaSeconds) {
 
     detail::RunHooks(Phase::PreUpdate);
     RunStarts();
-    RunUpdates([](Component* c) { c->Update(); });
+    RunPhase(detail::kUpdate, [](Component* c) { c->Update(); });
     detail::RunHooks(Phase::Update);
 
     detail::RunDelayedDestroys();
     detail::RunInvokes();
     detail::RunTimedRoutines();
 
-    RunUpdates([](Component* c) { c->LateUpdate(); });
+    RunPhase(detail::kLateUpdate, [](Component* c) { c->LateUpdate(); });
     detail::RunHooks(Phase::LateUpdate);
     detail::RunHooks(Phase::Animation);
     detail::RunHooks(Phase::Render);
@@ -392,6 +504,8 @@ void World::Step(float unscaledDeltaSeconds) {
     WorldAccess::ProcessPendingDestroys();
     WorldAccess::CompactLive();
     detail::RunHooks(Phase::SceneActivation);
+    // What activation destroyed (a kept manager removing its later copy) never runs or is found.
+    WorldAccess::ProcessPendingDestroys();
     w.inFrame = false;
 }
 
@@ -461,14 +575,16 @@ void ClearSchedulers() {
     w.scaledWaits.clear();
     w.realtimeWaits.clear();
     w.nextFrameWaits.clear();
+    w.nextFrameBatch.clear();
     w.endOfFrameWaits.clear();
     w.fixedWaits.clear();
     w.predicateWaits.clear();
-    w.resumeStack.clear();
+    w.resuming = nullptr;
     w.invokes.clear();
     w.delayedDestroys.clear();
     w.pendingDestroy.clear();
     w.pendingStart.clear();
+    for (auto& l : w.phases) l = detail::PhaseList{};
     w.live.clear();
     w.liveHoles = 0;
     w.routineCount = 0;
@@ -556,8 +672,9 @@ Scene* World::ActivateScene(std::unique_ptr<Scene> scene) {
         Log::Error("ActivateScene: '" + scene->name() + "' is not an off-line scene");
         return w.active.get();
     }
+    const std::size_t destroysBefore = w.pendingDestroy.size();
     Scene* old = w.active.get();
-    const std::vector<GameObject*> roots = old->roots_;
+    const std::vector<GameObject*> roots = old->roots();
     std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
     for (const auto& r : refs) {
         if (GameObject* g = r.get()) WorldAccess::DestroyGameObjectNow(g);
@@ -571,6 +688,9 @@ Scene* World::ActivateScene(std::unique_ptr<Scene> scene) {
     previous.reset();
     w.tearingDown = quiet;
     WorldAccess::MakeSceneLive(w.active.get());
+    // Destroy calls made by the new scene's Awake and OnEnable take effect before anything else
+    // runs, so an object destroyed there never starts, updates or shows up in a find.
+    WorldAccess::ProcessPendingDestroys(destroysBefore);
     return w.active.get();
 }
 

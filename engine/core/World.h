@@ -32,7 +32,7 @@ using HookId = std::uint64_t;
 ///   FixedStep hooks, routines awaiting WaitForFixedUpdate) -> PreUpdate hooks -> Start ->
 ///   Update -> Update hooks -> due delayed destructions, delayed calls and routines ->
 ///   LateUpdate -> LateUpdate hooks -> Animation hooks -> Render hooks -> end-of-frame routines ->
-///   destruction -> SceneActivation hooks.
+///   destruction -> SceneActivation hooks -> destruction of what activation destroyed.
 /// Within a phase components run in creation order.
 class World {
 public:
@@ -64,7 +64,9 @@ public:
 
     /// Makes `scene` the active scene: the old active scene's objects are destroyed (OnDisable and
     /// OnDestroy run), then Awake/OnEnable run for the new scene's active objects in creation order.
-    /// Pending routines and calls of destroyed components are dropped. Returns the new active scene.
+    /// Objects those callbacks Destroy are destroyed before this returns (they never start and are
+    /// never found). Pending routines and calls of destroyed components are dropped. Returns the
+    /// new active scene.
     static Scene* ActivateScene(std::unique_ptr<Scene> scene);
 
     /// Sends OnApplicationPause / OnApplicationFocus / OnApplicationQuit to every component of

@@ -1,6 +1,7 @@
 #include "engine/io/IoLog.h"
 
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <utility>
 
@@ -12,8 +13,9 @@ std::mutex& SinkMutex() {
     return m;
 }
 
-IoLogSink& Sink() {
-    static IoLogSink sink;
+// Shared so a line in flight keeps the sink it started with while another thread replaces it.
+std::shared_ptr<const IoLogSink>& Sink() {
+    static std::shared_ptr<const IoLogSink> sink;
     return sink;
 }
 
@@ -25,17 +27,23 @@ void StderrSink(IoLogLevel level, std::string_view text) {
 }  // namespace
 
 void IoLog(IoLogLevel level, std::string_view text) {
-    std::lock_guard lock(SinkMutex());
-    if (Sink()) {
-        Sink()(level, text);
+    std::shared_ptr<const IoLogSink> sink;
+    {
+        std::lock_guard lock(SinkMutex());
+        sink = Sink();
+    }
+    // Called without the lock: a sink that logs through io again must not deadlock.
+    if (sink) {
+        (*sink)(level, text);
     } else {
         StderrSink(level, text);
     }
 }
 
 void SetIoLogSink(IoLogSink sink) {
+    auto next = sink ? std::make_shared<const IoLogSink>(std::move(sink)) : nullptr;
     std::lock_guard lock(SinkMutex());
-    Sink() = std::move(sink);
+    Sink() = std::move(next);
 }
 
 }  // namespace engine::io::detail

@@ -7,7 +7,8 @@ namespace engine::io::detail {
 /// Severity of an io log line.
 enum class IoLogLevel { Info, Warning, Error };
 
-/// Receives every io log line; called from any thread (HTTP workers log too), one call at a time.
+/// Receives every io log line; called from any thread (HTTP workers log too), possibly from two
+/// threads at once, and without any io lock held (a sink may log through io again).
 using IoLogSink = std::function<void(IoLogLevel level, std::string_view text)>;
 
 /// Writes one line through the current sink (stderr until the engine log takes over).

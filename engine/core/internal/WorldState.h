@@ -27,20 +27,22 @@ namespace detail {
 enum class WaitKind { None, Seconds, Realtime, NextFrame, EndOfFrame, FixedUpdate, Until, While, Child };
 
 struct RoutineState {
+    // What every resume reads first, together in one cache line.
     std::coroutine_handle<Routine::promise_type> handle;
     Component* host = nullptr;  // null once the host is gone
-    std::uint64_t seq = 0;
-    std::uint64_t ticket = 0;   // current timed-queue entry
     WaitKind wait = WaitKind::None;
-    double due = 0;             // Seconds / Realtime
-    int minFrame = 0;           // time waits resume no earlier than this frame
     int frame = 0;              // NextFrame: frame the wait began in
-    std::function<bool()> predicate;
-    std::shared_ptr<RoutineState> child;  // Child: the routine awaited
-    std::vector<std::weak_ptr<RoutineState>> waiters;
     bool running = false;
     bool done = false;     // ended or stopped; frame destroyed (or about to be)
     bool stopped = false;
+
+    std::uint64_t seq = 0;
+    std::uint64_t ticket = 0;   // current timed-queue entry
+    double due = 0;             // Seconds / Realtime
+    int minFrame = 0;           // time waits resume no earlier than this frame
+    std::function<bool()> predicate;
+    std::shared_ptr<RoutineState> child;  // Child: the routine awaited
+    std::vector<std::weak_ptr<RoutineState>> waiters;
 };
 
 struct InvokeEntry {
@@ -83,6 +85,19 @@ struct ClonePair {
     Component* clone;
 };
 
+/// Components that get one frame callback (FixedUpdate, Update or LateUpdate): those whose class
+/// overrides it, started, enabled and on an active object. Kept in going-live order; joining and
+/// leaving cost O(1), and the list is rebuilt at most once per pass when old members come back.
+struct PhaseList {
+    std::vector<Component*> items;    // in order; null = left (its slot stays its own until rebuilt)
+    std::vector<Component*> joining;  // not yet placed; null = left again
+    int holes = 0;
+    std::uint32_t epoch = 1;          // bumped on every rebuild
+    std::uint64_t lastOrder = 0;      // order of the last item placed
+};
+
+enum FramePhase { kFixedUpdate = 0, kUpdate = 1, kLateUpdate = 2 };
+
 struct WorldState {
     std::unique_ptr<Scene> active;
     std::unique_ptr<Scene> persistent;
@@ -104,7 +119,9 @@ struct WorldState {
     // Components of live scenes (not Transforms) in the order they went live; null = removed.
     std::vector<Component*> live;
     int liveHoles = 0;
-    std::vector<Ref<Component>> pendingStart;
+    std::vector<Ref<Component>> pendingStart;  // enabled components waiting for Start
+    PhaseList phases[3];
+    std::uint64_t nextOrder = 1;
 
     std::vector<Ref<Object>> pendingDestroy;
     std::vector<DelayedDestroy> delayedDestroys;  // min-heap by (due, seq)
@@ -113,7 +130,8 @@ struct WorldState {
     std::vector<TimedRoutine> scaledWaits;    // min-heap
     std::vector<TimedRoutine> realtimeWaits;  // min-heap
     std::vector<std::shared_ptr<RoutineState>> nextFrameWaits, endOfFrameWaits, fixedWaits, predicateWaits;
-    std::vector<RoutineState*> resumeStack;
+    std::vector<std::shared_ptr<RoutineState>> nextFrameBatch;  // empty outside the routine pass
+    RoutineState* resuming = nullptr;  // the routine whose step runs now (innermost)
     int routineCount = 0;
 
     // Delayed calls: min-heap by (due, seq), owned here.
@@ -154,7 +172,8 @@ struct WorldAccess {
     static void CancelInvokesOf(Component* c);
     static void DeleteSceneObjects(Scene* scene);
     static void MakeSceneLive(Scene* scene);
-    static void ProcessPendingDestroys();
+    /// Destroys the pending entries from index `from` on (and what their OnDestroy destroys).
+    static void ProcessPendingDestroys(std::size_t from = 0);
     static void CompactLive();
     /// Copy of `src`'s hierarchy with no scene and no callbacks; fills the source-to-clone map.
     static GameObject* CloneDetached(const GameObject* src, detail::MapRemap& remap, std::vector<detail::ClonePair>& pairs);
@@ -167,7 +186,16 @@ struct WorldAccess {
     static bool ReadyToStart(const Component* c);
     static void MarkStarted(Component* c);
     static bool Started(const Component* c);
-    static bool Updating(const Component* c);
+    /// True (and the component's queued mark cleared) when it no longer waits for Start.
+    static bool LeaveStartQueue(Component* c);
+    static std::uint64_t OrderOf(const Component* c);
+    /// Sets whether OnEnable ran without OnDisable, and with it the component's place in the
+    /// Start queue and the per-phase lists.
+    static void SetEnabledState(Component* c, bool on);
+    static void JoinPhases(Component* c);
+    static void LeavePhases(Component* c);
+    /// Places joining members and squeezes out holes when there are many.
+    static void PreparePhase(detail::PhaseList& list);
     static bool Awoken(const Component* c);
     static void ForgetInvoke(Component* c, detail::InvokeEntry* e);
     static bool IsLiveScene(const Scene* s) { return s && s->live_; }

@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <functional>
 
 #include "CoreFixture.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingReferenceError.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/content/SceneManager.h"
 
 using namespace engine;
 using namespace coretest;
@@ -362,4 +365,151 @@ TEST_F(LifecycleTest, TemplatesAreNotDestroyedByGameCode) {
     World::Step(kFrame);
     EXPECT_TRUE(ref);
     EXPECT_EQ(log.Count(LogType::Error, "template"), 1);
+}
+
+namespace {
+// The "first one wins" service: every scene carries one, the first kept copy stays.
+class KeptManager : public Recorder {
+public:
+    static inline Ref<KeptManager> instance;
+    void Awake() override {
+        Recorder::Awake();
+        if (instance && instance.get() != this) {
+            Object::Destroy(gameObject());
+            return;
+        }
+        instance = this;
+        Object::DontDestroyOnLoad(gameObject());
+    }
+};
+
+std::unique_ptr<Scene> SceneWithManager(const std::string& scene, const std::string& manager) {
+    auto s = std::make_unique<Scene>(scene);
+    GameObject::Create(manager, s.get())->AddComponent<KeptManager>();
+    return s;
+}
+ENGINE_REGISTER_CLASS(KeptManager)
+}  // namespace
+
+TEST_F(LifecycleTest, KeptManagerDestroysItsLaterCopyBeforeTheCopyRuns) {
+    Time::setFixedDeltaTime(kFrame);
+    for (bool inFrame : {false, true}) {
+        World::Reset();
+        KeptManager::instance = nullptr;
+        World::ActivateScene(SceneWithManager("first", "manager"));
+        Frames(1);
+        TakeJournal();
+
+        // Outside a frame (a test, a tool), or a scene load activating in the frame's last phase.
+        if (inFrame) {
+            ASSERT_TRUE(SceneManager::LoadSceneFromText(
+                R"({"objects": [{"name": "copy", "components": [{"type": "KeptManager"}]}]})", "second"));
+            bool found = true;
+            const auto token = SceneManager::sceneLoaded().Add([&found](Scene*) { found = GameObject::Find("copy") != nullptr; });
+            Frames(1);
+            SceneManager::sceneLoaded().Remove(token);
+            EXPECT_EQ(World::activeScene()->name(), "second");
+            EXPECT_FALSE(found);
+        } else {
+            World::ActivateScene(SceneWithManager("second", "copy"));
+        }
+        EXPECT_EQ(GameObject::Find("copy"), nullptr) << inFrame;
+        EXPECT_EQ(Object::FindObjectsOfType<KeptManager>(true).size(), 1u) << inFrame;
+        Frames(2);
+        std::vector<std::string> copyCalls;
+        for (const auto& e : TakeJournal()) {
+            if (e.starts_with("copy.")) copyCalls.push_back(e);
+        }
+        EXPECT_EQ(copyCalls, (std::vector<std::string>{"copy.Awake", "copy.OnEnable", "copy.OnDisable", "copy.OnDestroy"}))
+            << inFrame;
+        EXPECT_EQ(KeptManager::instance->name(), "manager");
+    }
+    KeptManager::instance = nullptr;
+}
+
+namespace {
+class OrderProbe : public Component {
+public:
+    static inline std::vector<int>* seen = nullptr;
+    int id = 0;
+    void Update() override { seen->push_back(id); }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, ReenabledComponentsKeepTheirPlaceInTheFrame) {
+    std::vector<int> seen;
+    OrderProbe::seen = &seen;
+    std::vector<OrderProbe*> probes;
+    for (int i = 0; i < 200; ++i) {
+        GameObject* go = GameObject::Create("p" + std::to_string(i));
+        if (i % 5 == 0) go->SetActive(false);  // never started until activated
+        probes.push_back(go->AddComponent<OrderProbe>());
+        probes.back()->id = i;
+    }
+    auto expectAscending = [&](std::size_t count, const char* when) {
+        Frames(1);
+        EXPECT_EQ(seen.size(), count) << when;
+        EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end())) << when;
+        seen.clear();
+    };
+    expectAscending(160, "first frame");
+    // Off and on again in reverse order, few (slots kept) and many (lists rebuilt) at a time.
+    for (int step : {50, 2}) {
+        for (int i = 0; i < 200; i += step) probes[static_cast<std::size_t>(i)]->setEnabled(false);
+        for (int i = 199; i >= 0; --i) {
+            if (i % step == 0) probes[static_cast<std::size_t>(i)]->setEnabled(true);
+        }
+        expectAscending(160, "after toggles");
+    }
+    for (int i = 0; i < 200; i += 5) probes[static_cast<std::size_t>(i)]->gameObject()->SetActive(true);
+    expectAscending(200, "after activation");
+    for (int i = 0; i < 200; i += 3) probes[static_cast<std::size_t>(i)]->gameObject()->SetActive(false);
+    expectAscending(133, "after deactivation");
+    OrderProbe::seen = nullptr;
+}
+
+namespace {
+class UpdateOnly : public Component {
+public:
+    void Update() override {}
+};
+class AddsLate : public UpdateOnly {
+public:
+    void LateUpdate() override {}
+};
+class Hidden : public Component {
+    void FixedUpdate() override {}
+};
+class Quiet : public Component {
+public:
+    void Awake() override {}
+};
+}  // namespace
+
+TEST_F(LifecycleTest, FrameCallbacksAreKnownPerClass) {
+    struct Case {
+        const ClassInfoBase& info;
+        unsigned mask;  // FixedUpdate 1, Update 2, LateUpdate 4
+    };
+    for (const Case& c : {Case{EnsureRegistered<UpdateOnly>(), 2u}, Case{EnsureRegistered<AddsLate>(), 6u},
+                          Case{EnsureRegistered<Hidden>(), 1u}, Case{EnsureRegistered<Quiet>(), 0u},
+                          Case{EnsureRegistered<Recorder>(), 7u}}) {
+        EXPECT_EQ(c.info.frameCallbacks(), c.mask) << c.info.name();
+    }
+}
+
+TEST_F(LifecycleTest, UsingAHandleWhoseTargetIsGoneIsAClearError) {
+    Ref<Recorder> r = GameObject::Create("gone")->AddComponent<Recorder>();
+    Object::DestroyImmediate(r->gameObject());
+    EXPECT_EQ(r.get(), nullptr);
+    for (const Ref<Recorder>& handle : {r, Ref<Recorder>()}) {
+        try {
+            (void)handle->label;
+            ADD_FAILURE() << "no error";
+        } catch (const MissingReferenceError& e) {
+            EXPECT_NE(std::string(e.what()).find("Ref<Recorder>"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(handle.life() ? "destroyed" : "empty"), std::string::npos) << e.what();
+        }
+        EXPECT_THROW((void)*handle, MissingReferenceError);
+    }
 }

@@ -274,12 +274,17 @@ TEST_F(RoutineTest, WaitForSecondsZeroWaitsAFrame) {
             frame = Time::frameCount();
         }
     };
-    auto* z = host->gameObject()->AddComponent<Zero>();
-    Frames(1);
-    z->StartCoroutine(z->Run());
-    EXPECT_EQ(z->frame, -1);
-    Frames(1);
-    EXPECT_EQ(z->frame, 2);
+    // Also when game time stands still: zero seconds is one frame, not "when time moves".
+    for (float scale : {1.0f, 0.0f}) {
+        World::Reset();
+        Time::setTimeScale(scale);
+        auto* z = GameObject::Create("zero")->AddComponent<Zero>();
+        Frames(1);
+        z->StartCoroutine(z->Run());
+        EXPECT_EQ(z->frame, -1) << scale;
+        Frames(1);
+        EXPECT_EQ(z->frame, 2) << scale;
+    }
 }
 
 TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutine) {

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "CoreFixture.h"
+#include "engine/core/Scene.h"
 #include "tests/harness/MathExpect.h"
 
 using namespace engine;
@@ -170,6 +171,47 @@ TEST_F(TransformTest, SiblingOrderAndChildLookup) {
     EXPECT_NE(row->Find("b/s_1"), nullptr);
     EXPECT_EQ(row->Find("c/s_1"), nullptr);
     EXPECT_EQ(row->Find("b/s_1")->root(), row);
+}
+
+TEST_F(TransformTest, DestroyingManySiblingsKeepsTheOrderOfTheRest) {
+    // Children of one parent and roots of the scene, destroyed at the end of the frame and at once,
+    // in numbers past the point where removed slots are squeezed out mid-way.
+    Transform* row = GameObject::Create("row")->transform();
+    std::vector<GameObject*> kids, roots;
+    for (int i = 0; i < 300; ++i) kids.push_back(GameObject::Create("k" + std::to_string(i), row));
+    for (int i = 0; i < 300; ++i) roots.push_back(GameObject::Create("r" + std::to_string(i)));
+    std::vector<std::string> keptKids, keptRoots;
+    for (int i = 0; i < 300; ++i) {
+        if (i % 3 == 0) {
+            Object::Destroy(kids[static_cast<std::size_t>(i)]);
+            Object::DestroyImmediate(roots[static_cast<std::size_t>(i)]);
+        } else if (i % 3 == 1) {
+            Object::DestroyImmediate(kids[static_cast<std::size_t>(i)]);
+            Object::Destroy(roots[static_cast<std::size_t>(i)]);
+        } else {
+            keptKids.push_back("k" + std::to_string(i));
+            keptRoots.push_back("r" + std::to_string(i));
+        }
+    }
+    Frames(1);
+    std::vector<std::string> kidNames, rootNames;
+    for (int i = 0; i < row->childCount(); ++i) {
+        EXPECT_EQ(row->GetChild(i)->GetSiblingIndex(), i);
+        kidNames.push_back(row->GetChild(i)->gameObject()->name());
+    }
+    for (GameObject* g : World::activeScene()->roots()) {
+        if (g->name() != "row") rootNames.push_back(g->name());
+    }
+    EXPECT_EQ(kidNames, keptKids);
+    EXPECT_EQ(rootNames, keptRoots);
+
+    // Order operations still work on the squeezed lists.
+    Object::DestroyImmediate(row->GetChild(0)->gameObject());
+    row->GetChild(row->childCount() - 1)->SetAsFirstSibling();
+    EXPECT_EQ(row->GetChild(0)->gameObject()->name(), keptKids.back());
+    EXPECT_EQ(row->GetChild(1)->gameObject()->name(), keptKids[1]);
+    EXPECT_EQ(row->GetChild(1)->GetSiblingIndex(), 1);
+    EXPECT_EQ(row->Find(keptKids[2])->GetSiblingIndex(), 2);
 }
 
 TEST_F(TransformTest, ReplacingTheTransformKeepsPoseAndLinks) {
