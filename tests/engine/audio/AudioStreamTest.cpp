@@ -73,6 +73,7 @@ TEST(AudioStreamTest, TwoSourcesMixToTheirSummedPeakAndTheLongerLength) {
 
     // The listener's volume scales the next snapshot; a paused listener silences it.
     AudioListener::setVolume(0.5f);
+    fast->Stop();
     slow->Play();
     {
         auto held = stream.HoldClips();
