@@ -206,6 +206,8 @@ int DesktopApp::Run(const RunOptions& options) {
         using Clock = std::chrono::steady_clock;
         auto frameStart = Clock::now();
         bool quit = false;
+        ImVec2 uiMouse(-1, -1);
+        bool uiHeld = false, uiPressed = false;
         for (long f = 0; exitCode == 0 && !quit && (budget < 0 || f < budget); ++f) {
             auto [w, h] = drawable();
             int ww = 1, wh = 1;
@@ -225,6 +227,13 @@ int DesktopApp::Run(const RunOptions& options) {
                     ev.motion.x = x;
                     ev.motion.y = y;
                 } else {
+                    // The pointer moves there first, as a real mouse does (the developer window reads it).
+                    SDL_Event move{};
+                    move.type = SDL_MOUSEMOTION;
+                    move.motion.windowID = SDL_GetWindowID(window);
+                    move.motion.x = x;
+                    move.motion.y = y;
+                    SDL_PushEvent(&move);
                     ev.type = e.fingerEvent == engine::Input::FingerEvent::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
                     ev.button.button = finger == 0 ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT;
                     ev.button.x = x;
@@ -238,6 +247,14 @@ int DesktopApp::Run(const RunOptions& options) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
                 ImGui_ImplSDL2_ProcessEvent(&e);
+                // The overlays read the pointer from the events too: this ImGui backend asks SDL for
+                // the mouse state, which events pushed by a script (or a window without focus) lack.
+                if (e.type == SDL_MOUSEMOTION) uiMouse = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+                if ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) && e.button.button == SDL_BUTTON_LEFT) {
+                    uiMouse = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+                    uiHeld = e.type == SDL_MOUSEBUTTONDOWN;
+                    uiPressed = uiPressed || uiHeld;
+                }
                 const bool blocked = overlays.covering() || ImGui::GetIO().WantCaptureMouse;
                 switch (e.type) {
                     case SDL_QUIT: quit = true; break;
@@ -285,6 +302,9 @@ int DesktopApp::Run(const RunOptions& options) {
             renderer.DrawFrame(w, h);
             ImGui_ImplOpenGL3_NewFrame();
             ImGui_ImplSDL2_NewFrame();
+            ImGui::GetIO().MousePos = uiMouse;
+            ImGui::GetIO().MouseDown[0] = uiHeld || uiPressed;
+            uiPressed = false;
             ImGui::NewFrame();
             overlays.Draw(Runner::kFrameSeconds, w, h);
             ImGui::Render();

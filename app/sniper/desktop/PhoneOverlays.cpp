@@ -9,7 +9,7 @@
 
 #include <imgui.h>
 
-#include "engine/core/Log.h"
+#include "engine/math/DateTime.h"
 #include "platform/Dispatcher.h"
 #include "platform/Services.h"
 
@@ -89,7 +89,78 @@ void PhoneOverlays::Attach() {
     }
 }
 
+void PhoneOverlays::DrawServiceButtons() {
+    using platform::AdFormat;
+    platform::AdMediation& ads = platform::Services::ads();
+    static const std::string kUnit = "developer-test";
+    auto testAd = [&](AdFormat format) {
+        if (!ads.IsInitialized()) {
+            ads.SetSdkKey(platform::Services::settings().keys.adSdkKey);
+            ads.InitializeSdk();
+        }
+        pendingAd_ = static_cast<int>(format);
+        adWait_ = 0;
+        devStatus_ = "loading a test ad";
+    };
+    if (ImGui::Button("Rewarded ad")) testAd(AdFormat::Rewarded);
+    ImGui::SameLine();
+    if (ImGui::Button("Interstitial")) testAd(AdFormat::Interstitial);
+    if (pendingAd_ >= 0 && ads.IsInitialized()) {
+        const auto format = static_cast<AdFormat>(pendingAd_);
+        if (ads.IsReady(format, kUnit)) {
+            ads.Show(format, kUnit);
+            pendingAd_ = -1;
+            devStatus_.clear();
+        } else if (adWait_ == 0) {
+            ads.Load(format, kUnit);
+            adWait_ = 1;
+        } else if (++adWait_ > 600) {  // ten seconds of frames
+            devStatus_ = "no test ad filled (see the ads settings)";
+            pendingAd_ = -1;
+        }
+    }
+    if (ImGui::Button("Consent form")) {
+        platform::Services::consent().RequestInfoUpdate([this](std::optional<platform::FormError> error) {
+            if (error) {
+                devStatus_ = "consent update: " + error->message;
+                return;
+            }
+            platform::Services::consent().LoadConsentForm(
+                [this](std::shared_ptr<platform::LoadedConsentForm> form, std::optional<platform::FormError> why) {
+                    if (why) devStatus_ = "consent form: " + why->message;
+                    else if (form) form->Show([](std::optional<platform::FormError>) {});
+                });
+        });
+    }
+    ImGui::SameLine();
+    if (ImGui::Button("Privacy options")) {
+        platform::Services::consent().ShowPrivacyOptionsForm([this](std::optional<platform::FormError> error) {
+            if (error) devStatus_ = "privacy options: " + error->message;
+        });
+    }
+    ImGui::SameLine();
+    if (ImGui::Button("Notification")) {
+        platform::Notifications& n = platform::Services::notifications();
+        if (!n.HasUserAuthorizedPermission(platform::Notifications::kPostNotifications))
+            n.RequestUserPermission(platform::Notifications::kPostNotifications);  // the player's answer comes later
+        n.RegisterChannel({"developer", "Developer", "Test notifications", platform::Importance::Default});
+        platform::Notification note;
+        note.title = "Sniper";
+        note.text = "A test notification from the developer tools.";
+        note.fireTime = engine::DateTime::Now().AddSeconds(2);
+        auto id = n.SendNotification(note, "developer");
+        devStatus_ = id ? "notification in 2 s" : id.error();
+    }
+    if (!devStatus_.empty()) ImGui::TextWrapped("%s", devStatus_.c_str());
+}
+
 void PhoneOverlays::Draw(double seconds, int width, int height) {
+    // Notifications whose time has come are delivered (and shown) about once a second.
+    sincePoll_ += seconds;
+    if (sincePoll_ >= 1.0) {
+        sincePoll_ = 0;
+        (void)platform::Services::notifications().Scheduled();
+    }
     const ImVec2 screen(static_cast<float>(width), static_cast<float>(height));
     const ImGuiWindowFlags bare = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings;
 
@@ -167,9 +238,12 @@ void PhoneOverlays::Draw(double seconds, int width, int height) {
     }
 
     if (devTools) {
-        ImGui::SetNextWindowPos({10, screen.y - 230}, ImGuiCond_FirstUseEver);
-        ImGui::SetNextWindowSize({300, 220}, ImGuiCond_FirstUseEver);
-        if (ImGui::Begin("Developer tools (F1)", &devTools) && drawDevTools) drawDevTools();
+        ImGui::SetNextWindowPos({10, screen.y - 290}, ImGuiCond_FirstUseEver);
+        ImGui::SetNextWindowSize({330, 280}, ImGuiCond_FirstUseEver);
+        if (ImGui::Begin("Developer tools (F1)", &devTools)) {
+            if (drawDevTools) drawDevTools();
+            DrawServiceButtons();
+        }
         ImGui::End();
     }
 }

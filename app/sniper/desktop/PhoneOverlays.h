@@ -27,6 +27,9 @@ public:
     bool devTools = false;               ///< The developer window's switch (F1).
     std::function<void()> drawDevTools;  ///< Fills the developer window.
 
+    /// Developer actions: meet each service as a player would (a test ad, the forms, a notification).
+    void DrawServiceButtons();
+
     /// Opens an address with the desktop's opener (xdg-open), never through a shell.
     static platform::ServiceResult OpenUrl(const std::string& url);
 
@@ -40,6 +43,10 @@ private:
     std::shared_ptr<Ad> ad_;
     std::shared_ptr<Form> form_;
     std::deque<Banner> banners_;
+    std::string devStatus_;
+    int pendingAd_ = -1;  ///< Format of a test ad waiting for its load, -1 when none.
+    int adWait_ = 0;      ///< Frames since the test ad's load was asked for.
+    double sincePoll_ = 0;
     const void* attachedAds_ = nullptr;
     const void* attachedConsent_ = nullptr;
     const void* attachedDevice_ = nullptr;
