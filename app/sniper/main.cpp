@@ -17,6 +17,8 @@
 #include "engine/io/Reachability.h"
 #include "engine/math/DateTime.h"
 #include "engine/runtime/Engine.h"
+#include "platform/PlatformSettings.h"
+#include "platform/Services.h"
 
 namespace {
 
@@ -31,14 +33,17 @@ struct Options {
     std::optional<double> seconds;
     std::string inputFile;
     std::string now = "2026-01-01T00:00:00Z";
+    std::string platformFile;
+    std::vector<std::pair<std::string, std::string>> platform;  ///< Service options, in order.
 };
 
 int Usage(const std::string& why) {
     std::fprintf(stderr,
                  "sniper: %s\n"
                  "usage: sniper --headless [--data-dir DIR] [--frames N | --seconds S] [--input FILE] [--now UTC] [--content DIR]\n"
-                 "                      [--network none|carrier|lan]\n",
-                 why.c_str());
+                 "                      [--network none|carrier|lan] [--platform FILE] [service options]\n"
+                 "service options (override the data folder's platform.json, or FILE):\n%s",
+                 why.c_str(), platform::PlatformSettings::OptionsHelp().c_str());
     return 2;
 }
 
@@ -74,13 +79,23 @@ int main(int argc, char** argv) {
             Usage("runs the game");
             return 0;
         }
-        if (a != "--data-dir" && a != "--frames" && a != "--seconds" && a != "--input" &&
-            a != "--now" && a != "--content" &&
-            a != "--network")
-            return Usage("unknown argument " + std::string(a));
+        const bool runnerOption = a == "--data-dir" || a == "--frames" || a == "--seconds" || a == "--input" ||
+                                  a == "--now" || a == "--content" || a == "--network" || a == "--platform";
+        bool serviceOption = false;
+        if (!runnerOption) {
+            platform::PlatformSettings scratch;
+            const std::string error = scratch.ApplyOption(a, v ? v : "", serviceOption);
+            if (!serviceOption) return Usage("unknown argument " + std::string(a));
+            if (!v) return Usage(std::string(a) + " needs a value");
+            if (!error.empty()) return Usage(error);
+        }
         if (!v) return Usage(std::string(a) + " needs a value");
         ++i;
-        if (a == "--data-dir") {
+        if (serviceOption) {
+            opt.platform.emplace_back(a, v);
+        } else if (a == "--platform") {
+            opt.platformFile = v;
+        } else if (a == "--data-dir") {
             opt.dataDir = v;
         } else if (a == "--input") {
             opt.inputFile = v;
@@ -125,17 +140,31 @@ int main(int argc, char** argv) {
                                 static_cast<double>(engine::Time::realtimeSinceStartup()) * 1e7);
     });
 
-    if (!opt.network.empty()) {
-        const auto network = engine::io::Reachability::Parse(opt.network);
-        if (!network) return Usage("--network needs none, carrier or lan");
-        engine::io::Reachability::Set(*network);
-    }
+    if (!opt.network.empty() && !engine::io::Reachability::Parse(opt.network))
+        return Usage("--network needs none, carrier or lan");
 
     engine::EngineSettings settings;
     settings.dataFolder = opt.dataDir;
     settings.contentRoot = opt.contentDir;
     engine::Engine::Init(settings);
     engine::World::Reset();
+
+    // The phone's services: the data folder's platform.json (or --platform FILE), then the options.
+    platform::PlatformSettings services;
+    if (!opt.platformFile.empty()) {
+        if (auto error = platform::PlatformSettings::LoadFile(opt.platformFile, services); !error.empty()) {
+            std::fprintf(stderr, "sniper: %s\n", error.c_str());
+            return 1;
+        }
+    } else {
+        services = platform::PlatformSettings::LoadOrCreate();
+    }
+    for (const auto& [option, value] : opt.platform) {
+        bool known = false;
+        if (auto error = services.ApplyOption(option, value, known); !error.empty()) return Usage(error);
+    }
+    if (!opt.network.empty()) services.device.network = opt.network;
+    platform::Services::Install(services);
     if (!engine::SceneManager::LoadScene(0)) {
         std::fprintf(stderr, "sniper: the start-up scene (build index 0) could not be loaded\n");
         return 1;

@@ -4,6 +4,8 @@
 #include <string>
 #include <thread>
 
+#include "engine/animation/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -16,6 +18,7 @@
 #include "engine/io/Reachability.h"
 #include "engine/io/Storage.h"
 #include "engine/io/StorageFault.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiRuntime.h"
 
@@ -86,6 +89,9 @@ void Engine::Init(const EngineSettings& settings) {
         UiRuntime::Install();
         Tweens::Install();
     }
+    AnimationSystem::Init();
+    AudioSystem::Init();
+    RenderSystem::Init();
     if (!settings.dataFolder.empty()) {
         io::Storage::SetDataFolder(settings.dataFolder);
         io::Prefs::Reload();

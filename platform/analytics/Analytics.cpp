@@ -1,13 +1,8 @@
 #include "platform/analytics/Analytics.h"
 
+#include "engine/core/Log.h"
+#include "platform/Dispatcher.h"
 #include "platform/ServiceSlot.h"
-
-#include <filesystem>
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
-#include "engine/io/Storage.h"
 
 namespace platform {
 
@@ -17,9 +12,8 @@ RecordingAnalytics& DefaultAnalyticsRecorder() { return Slot::Fallback(); }
 Analytics& Analytics::Service() { return Slot::Get(); }
 void Analytics::SetService(std::shared_ptr<Analytics> service) { Slot::Set(std::move(service)); }
 
-RecordingAnalytics::RecordingAnalytics(RecordingAnalyticsSettings settings) : _settings(std::move(settings)) {}
-
-std::string RecordingAnalytics::ToJsonLine(const AnalyticsEvent& event) {
+namespace {
+nlohmann::ordered_json EventJson(const AnalyticsEvent& event) {
     nlohmann::ordered_json params = nlohmann::ordered_json::array();
     for (const auto& p : event.parameters) {
         nlohmann::ordered_json entry;
@@ -30,22 +24,58 @@ std::string RecordingAnalytics::ToJsonLine(const AnalyticsEvent& event) {
     nlohmann::ordered_json line;
     line["event"] = event.name;
     line["params"] = std::move(params);
-    // Replace invalid UTF-8 rather than throw: a bad name must not stop the game.
-    return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return line;
 }
+}  // namespace
+
+RecordingAnalytics::RecordingAnalytics(RecordingAnalyticsSettings settings)
+    : _settings(std::move(settings)), _log(_settings.logName, _settings.writeLog) {}
+
+std::string RecordingAnalytics::ToJsonLine(const AnalyticsEvent& event) { return EventLog::Dump(EventJson(event)); }
 
 void RecordingAnalytics::LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) {
+    if (!_collection) return;
     _events.push_back({std::string(name), {parameters.begin(), parameters.end()}});
-    if (!_settings.writeLog) return;
+    _log.Append(EventJson(_events.back()));
+}
 
-    // A plain append: the log is a record for tests and players, not state the game reads back,
-    // so it needs no atomic rewrite.
-    auto path = engine::io::Storage::PathFor(_settings.logName);
-    if (!path) return;
-    std::error_code ec;
-    std::filesystem::create_directories(path->parent_path(), ec);
-    std::ofstream out(*path, std::ios::app | std::ios::binary);
-    if (out) out << ToJsonLine(_events.back()) << '\n';
+void RecordingAnalytics::CheckAndFixDependencies(std::function<void(DependencyStatus)> done) {
+    // The real check answers on a worker thread; the game gets its answer on the main thread.
+    const DependencyStatus status = _settings.dependencies;
+    Dispatcher::After(_settings.dependencyLatency, _life.Guard([this, status, done = std::move(done)] {
+        if (status == DependencyStatus::Available) _started = true;
+        if (done) done(status);
+    }));
+}
+
+std::optional<std::string> RecordingAnalytics::App() const {
+    if (!_started) return std::nullopt;
+    return std::string("[DEFAULT]");
+}
+
+ServiceResult RecordingAnalytics::NeedsStart(std::string_view call) const {
+    if (_started) return ServiceResult::Ok();
+    return ServiceResult::Fail(ServiceError::NotStarted,
+                               std::string(call) + ": analytics has not started; call it after the dependency check answered Available");
+}
+
+ServiceResult RecordingAnalytics::SetConsent(const ConsentSignals& signals) {
+    if (auto r = NeedsStart("SetConsent"); !r) return r;
+    for (const auto& [type, status] : signals) _consent[type] = status;
+    return ServiceResult::Ok();
+}
+
+ServiceResult RecordingAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
+    if (auto r = NeedsStart("SetAnalyticsCollectionEnabled"); !r) return r;
+    _collection = enabled;
+    return ServiceResult::Ok();
+}
+
+ServiceResult RecordingAnalytics::SetSessionTimeoutDuration(double seconds) {
+    if (auto r = NeedsStart("SetSessionTimeoutDuration"); !r) return r;
+    if (!(seconds > 0)) return ServiceResult::Fail(ServiceError::Invalid, "the session time-out must be above 0 seconds");
+    _sessionTimeout = seconds;
+    return ServiceResult::Ok();
 }
 
 }  // namespace platform

@@ -159,10 +159,10 @@ TEST_F(AnalyticsBuilderTest, EventsAreAppendedToTheLog) {
     EXPECT_EQ(text.str(),
               R"({"event":"skin_use","params":[{"name":"skin_type","value":"face"},{"name":"skin_name","value":"face_2"},)"
               R"({"name":"level_count","value":"17"},{"name":"soft_balance","value":"2500"},)"
-              R"({"name":"playtime","value":"321"}]})"
+              R"({"name":"playtime","value":"321"}],"time":0.0})"
               "\n"
               R"({"event":"arcade_step","params":[{"name":"step","value":1},{"name":"step_name","value":"a"},)"
-              R"({"name":"level","value":2}]})"
+              R"({"name":"level","value":2}],"time":0.0})"
               "\n");
     EXPECT_EQ(logging->Events().size(), 2u);
 }

@@ -1,0 +1,102 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/io/Outcome.h"
+#include "platform/Dispatcher.h"
+#include "platform/PlatformSettings.h"
+#include "platform/ServiceResult.h"
+#include "platform/device/SharedPreferences.h"
+
+namespace platform {
+
+/// A locale as the phone reports it.
+struct DeviceLocale {
+    std::string language;  ///< "pt"
+    std::string country;   ///< "BR"; may be empty
+};
+
+/// Haptic patterns the game uses.
+enum class HapticKind { SoftImpact };
+/// The answer of the tracking-authorisation request (the iOS dialog; always authorised here).
+enum class TrackingAuthorization { Authorized };
+
+/// The phone itself.
+class Device {
+public:
+    virtual ~Device() = default;
+    /// The platform's default locale (what the phone reports below API level 24).
+    virtual DeviceLocale DefaultLocale() const = 0;
+    /// The locales of the current activity's configuration, first one in use.
+    virtual std::vector<DeviceLocale> ConfigurationLocales() const = 0;
+    /// The operating-system description; contains "API-<n>".
+    virtual std::string OperatingSystem() const = 0;
+    /// The Android API level; 0 when it cannot be read.
+    virtual int ApiLevel() const = 0;
+    /// The default shared preferences (the consent form writes its TCF strings there).
+    virtual SharedPreferences& DefaultSharedPreferences() = 0;
+    /// Opens a web or store address in the browser / store app; only http, https and market
+    /// addresses without blanks or control characters are opened.
+    virtual ServiceResult OpenUrl(const std::string& url) = 0;
+    /// Opens this app's store page ("market://details?id=" + app id).
+    virtual ServiceResult OpenStorePage() = 0;
+    /// Sends the app to the home screen without quitting (the app is paused until it comes back).
+    virtual void GoToHomeScreen() = 0;
+    /// One haptic pulse; an error when the vibrator fails (callers log it and go on).
+    virtual ServiceResult Haptic(HapticKind kind) = 0;
+    /// A debug build of the program (NDEBUG not defined).
+    virtual bool IsDebugBuild() const = 0;
+    /// A development build (region caches bypassed, developer texts shown).
+    virtual bool IsDevelopmentBuild() const = 0;
+    virtual engine::io::Outcome<std::string> ApplicationVersion() const = 0;
+    virtual engine::io::Outcome<int> BuildVersionCode() const = 0;
+    virtual int ScreenWidth() const = 0;   ///< Pixels.
+    virtual int ScreenHeight() const = 0;  ///< Pixels.
+    virtual TrackingAuthorization RequestTrackingAuthorization() { return TrackingAuthorization::Authorized; }
+
+    static Device& Service();
+    static void SetService(std::shared_ptr<Device> service);
+};
+
+/// Opens an address outside the game (the desktop program passes its browser opener).
+using UrlOpener = std::function<ServiceResult(const std::string& url)>;
+
+/// The phone of this build, described by the settings. Opened addresses, haptic pulses and home
+/// presses are logged and kept for tests; a UrlOpener set by the desktop program really opens.
+class SimulatedDevice : public Device {
+public:
+    explicit SimulatedDevice(DeviceSettings settings = {});
+
+    DeviceLocale DefaultLocale() const override;
+    std::vector<DeviceLocale> ConfigurationLocales() const override { return {DefaultLocale()}; }
+    std::string OperatingSystem() const override;
+    int ApiLevel() const override { return settings_.apiLevel; }
+    SharedPreferences& DefaultSharedPreferences() override { return prefs_; }
+    ServiceResult OpenUrl(const std::string& url) override;
+    ServiceResult OpenStorePage() override;
+    void GoToHomeScreen() override;
+    ServiceResult Haptic(HapticKind kind) override;
+    bool IsDebugBuild() const override;
+    bool IsDevelopmentBuild() const override { return settings_.developmentBuild; }
+    engine::io::Outcome<std::string> ApplicationVersion() const override;
+    engine::io::Outcome<int> BuildVersionCode() const override;
+    int ScreenWidth() const override { return settings_.screenWidth; }
+    int ScreenHeight() const override { return settings_.screenHeight; }
+
+    void SetUrlOpener(UrlOpener opener) { opener_ = std::move(opener); }
+    const std::vector<std::string>& openedUrls() const { return opened_; }
+    int hapticPulses() const { return haptics_; }
+    int homePresses() const { return homes_; }
+
+private:
+    DeviceSettings settings_;
+    SharedPreferences prefs_;
+    UrlOpener opener_;
+    std::vector<std::string> opened_;
+    int haptics_ = 0, homes_ = 0;
+    Lifetime life_;
+};
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+#include "platform/device/SharedPreferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/io/Storage.h"
+
+namespace platform {
+
+using Json = nlohmann::ordered_json;
+
+// {"IABTCF_gdprApplies": {"int": 1}, "IABTCF_TCString": {"string": "C..."}}
+void SharedPreferences::Load() {
+    loaded_ = true;
+    values_.clear();
+    const std::string name(kFileName);
+    if (!engine::io::Storage::Exists(name)) return;
+    const auto text = engine::io::Storage::ReadText(name);
+    const Json root = text ? Json::parse(*text, nullptr, false) : Json(nullptr);
+    std::map<std::string, Value, std::less<>> values;
+    bool damaged = !root.is_object();
+    if (!damaged) {
+        for (const auto& [key, entry] : root.items()) {
+            if (!entry.is_object() || entry.size() != 1) { damaged = true; break; }
+            const std::string& tag = entry.begin().key();
+            const Json& v = entry.begin().value();
+            if (tag == "int" && v.is_number_integer()) values.emplace(key, v.get<int>());
+            else if (tag == "bool" && v.is_boolean()) values.emplace(key, v.get<bool>());
+            else if (tag == "string" && v.is_string()) values.emplace(key, v.get<std::string>());
+            else { damaged = true; break; }
+        }
+    }
+    if (damaged) {
+        engine::Log::Warning("default shared preferences are damaged; moved aside to " + name + ".bad, starting empty");
+        if (auto moved = engine::io::Storage::MoveAside(name, name + ".bad"); !moved) engine::Log::Error(moved.error);
+        return;
+    }
+    values_ = std::move(values);
+}
+
+const std::map<std::string, SharedPreferences::Value, std::less<>>& SharedPreferences::All() {
+    if (!loaded_) Load();
+    return values_;
+}
+
+namespace {
+template <class T, class Map>
+T Get(Map& values, std::string_view key, T fallback) {
+    const auto it = values.find(key);
+    if (it == values.end()) return fallback;
+    if (const T* v = std::get_if<T>(&it->second)) return *v;
+    return fallback;
+}
+}  // namespace
+
+int SharedPreferences::GetInt(std::string_view key, int d) { return Get<int>(All(), key, d); }
+bool SharedPreferences::GetBool(std::string_view key, bool d) { return Get<bool>(All(), key, d); }
+std::string SharedPreferences::GetString(std::string_view key, std::string_view d) {
+    return Get<std::string>(All(), key, std::string(d));
+}
+bool SharedPreferences::Contains(std::string_view key) { return All().contains(key); }
+
+void SharedPreferences::PutInt(std::string_view key, int value) { All(); values_[std::string(key)] = value; }
+void SharedPreferences::PutBool(std::string_view key, bool value) { All(); values_[std::string(key)] = value; }
+void SharedPreferences::PutString(std::string_view key, std::string_view value) {
+    All();
+    values_[std::string(key)] = std::string(value);
+}
+void SharedPreferences::Remove(std::string_view key) {
+    All();
+    if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
+}
+
+bool SharedPreferences::Commit() {
+    Json root = Json::object();
+    for (const auto& [key, value] : All()) {
+        Json entry;
+        std::visit([&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            entry[std::is_same_v<T, int> ? "int" : std::is_same_v<T, bool> ? "bool" : "string"] = v;
+        }, value);
+        root[key] = std::move(entry);
+    }
+    const auto written = engine::io::Storage::WriteText(
+        kFileName, root.dump(1, '\t', false, Json::error_handler_t::replace) + "\n");
+    if (!written) engine::Log::Error("could not write the default shared preferences: " + written.error);
+    return written.ok;
+}
+
+}  // namespace platform
