@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -16,14 +18,15 @@ public:
     static bool Execute(GameObject* target, D& data, void (H::*fn)(D&)) {
         if (target == nullptr || !target->activeInHierarchy()) return false;
         const Ref<GameObject> keep(target);
+        // Handles first: a handler may destroy its siblings at once.
+        std::vector<std::pair<H*, Ref<Component>>> handlers;
+        for (H* h : target->GetComponents<H>()) handlers.emplace_back(h, Ref<Component>(dynamic_cast<Component*>(h)));
         bool any = false;
-        for (H* h : target->GetComponents<H>()) {
-            auto* c = dynamic_cast<Component*>(h);
-            if (c == nullptr || !c->isActiveAndEnabled()) continue;
-            const Ref<Component> alive(c);
+        for (auto& [h, alive] : handlers) {
+            if (!keep || !keep->activeInHierarchy()) break;
+            if (!alive || !alive->isActiveAndEnabled()) continue;
             (h->*fn)(data);
             any = true;
-            if (!keep || !alive) break;
         }
         return any;
     }
