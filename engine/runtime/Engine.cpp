@@ -16,6 +16,8 @@
 #include "engine/io/Reachability.h"
 #include "engine/io/Storage.h"
 #include "engine/io/StorageFault.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiRuntime.h"
 
 namespace engine {
 namespace {
@@ -81,6 +83,8 @@ void Engine::Init(const EngineSettings& settings) {
         World::AddPhaseHook(Phase::PreUpdate, [] { io::MainThreadQueue::Drain(); });
         World::AddResetHook(ResetModules);
         InstallIoLogSink();
+        UiRuntime::Install();
+        Tweens::Install();
     }
     if (!settings.dataFolder.empty()) {
         io::Storage::SetDataFolder(settings.dataFolder);
