@@ -1,6 +1,9 @@
 #pragma once
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/ClassInfo.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -20,12 +23,24 @@ public:
     Vector2 pivot{0.5f, 0.5f};     ///< Normalised within `rect`.
     float pixelsPerUnit = 100.0f;  ///< Pixels per world metre for sprite renderers.
 
+    /// The sprite covering all of `texture` (pivot at the centre, named as the texture), made once
+    /// per texture and kept by the render module until World::Reset; null for null.
+    static Sprite* WholeTexture(Texture2D* texture);
+
     /// Resource path the sprite was loaded from ("" when made in code).
     const std::string& resourcePath() const { return resourcePath_; }
     void setResourcePath(std::string path) { resourcePath_ = std::move(path); }
 
 private:
     std::string resourcePath_;
+};
+
+/// Sprite fields accept a sprite ({"asset": "ui/icons/Icon_1"} naming a "*.sprite" file) or a
+/// texture (a PNG), which reads as its whole-texture sprite; written back by resource path.
+template <>
+struct FieldCodec<Ref<Sprite>> {
+    static std::string Read(const nlohmann::json& v, Ref<Sprite>& out, ReferenceResolver& resolver);
+    static void Write(const Ref<Sprite>& value, nlohmann::json& out);
 };
 
 }  // namespace engine

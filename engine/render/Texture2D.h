@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/ClassInfo.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -32,6 +36,19 @@ private:
     int height_ = 0;
     std::vector<std::uint8_t> pixels_;
     std::string resourcePath_;
+};
+
+namespace detail {
+/// Registers the render module's resource loaders (PNG, sprites, meshes, materials) if they are
+/// not yet, so content naming pictures reads right even before Engine::Init.
+void EnsureRenderLoaders();
+}  // namespace detail
+
+/// Texture fields: {"asset": "Textures/Heroes/Hero_skin_1"} naming a PNG; written back by path.
+template <>
+struct FieldCodec<Ref<Texture2D>> {
+    static std::string Read(const nlohmann::json& v, Ref<Texture2D>& out, ReferenceResolver& resolver);
+    static void Write(const Ref<Texture2D>& value, nlohmann::json& out);
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <string>
 #include <thread>
 
+#include "engine/animation/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -18,6 +20,7 @@
 #include "engine/io/StorageFault.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiRuntime.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 namespace {
@@ -86,6 +89,9 @@ void Engine::Init(const EngineSettings& settings) {
         UiRuntime::Install();
         Tweens::Install();
     }
+    AnimationSystem::Init();
+    AudioSystem::Init();
+    RenderSystem::Init();
     if (!settings.dataFolder.empty()) {
         io::Storage::SetDataFolder(settings.dataFolder);
         io::Prefs::Reload();

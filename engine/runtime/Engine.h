@@ -10,7 +10,8 @@ struct EngineSettings {
 };
 
 /// Wires the engine modules into the world's frame: input at the frame start, background
-/// completions before Update, io log lines into the engine log. World::Reset then also returns
+/// completions before Update, animation, audio time and camera renders, io log lines into the
+/// engine log. World::Reset then also returns
 /// the modules below the world to how the program set them up at the last Init: input cleared,
 /// the shared generator at seed 0, the io log into the engine log, no storage fault hook, the
 /// data folder, content root and reachability as they were at Init, prefs re-read from the file.

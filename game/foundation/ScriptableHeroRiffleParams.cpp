@@ -41,6 +41,7 @@ float ScriptableHeroRiffleParams::GetStabilityInvers(int c) const {
 
 void ScriptableHeroRiffleParams::Bind(engine::ClassInfo<ScriptableHeroRiffleParams>& c) {
     c.Field("Id", &ScriptableHeroRiffleParams::Id);
+    c.Field("Icon", &ScriptableHeroRiffleParams::Icon);
     c.Field("Gun", &ScriptableHeroRiffleParams::Gun);
     c.Field("StartDamage", &ScriptableHeroRiffleParams::StartDamage);
     c.Field("Bullet", &ScriptableHeroRiffleParams::Bullet);

@@ -3,6 +3,7 @@
 #include "engine/core/DataAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
 
 /// Parameter asset of one rifle ("ScriptableObjects/riffle/HeroRiffle_" + id). Holds the base
 /// statistics; rifles past the twelve base models (cycle index 13 and up) follow fixed formulas.
@@ -10,6 +11,7 @@
 class ScriptableHeroRiffleParams : public engine::DataAsset {
 public:
     int Id = 0;                        ///< The rifle id, from 1.
+    engine::Ref<engine::Sprite> Icon;  ///< Shop icon.
     engine::Ref<engine::GameObject> Gun;  ///< Template of the rifle model.
     int StartDamage = 80;              ///< Damage of a base rifle.
     int Bullet = 3;                    ///< Magazine size of a base rifle.

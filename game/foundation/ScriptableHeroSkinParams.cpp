@@ -38,6 +38,10 @@ void ScriptableHeroSkinParams::Bind(engine::ClassInfo<ScriptableHeroSkinParams>&
     c.Field("HeroName", &ScriptableHeroSkinParams::HeroName);
     c.Field("StartHP", &ScriptableHeroSkinParams::StartHP);
     c.Field("HpPerLevel", &ScriptableHeroSkinParams::HpPerLevel);
+    c.Field("Icon", &ScriptableHeroSkinParams::Icon);
+    c.Field("BackColor", &ScriptableHeroSkinParams::BackColor);
+    c.Field("SmallCard", &ScriptableHeroSkinParams::SmallCard);
+    c.Field("TextureHero", &ScriptableHeroSkinParams::TextureHero);
     c.Field("Hat", &ScriptableHeroSkinParams::Hat);
     c.Field("CardTypeNeedToUpgrade", &ScriptableHeroSkinParams::CardTypeNeedToUpgrade);
     c.Field("Perks", &ScriptableHeroSkinParams::Perks);

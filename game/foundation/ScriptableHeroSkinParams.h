@@ -6,6 +6,8 @@
 #include "engine/core/DataAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "game/foundation/CardsData.h"
 #include "game/foundation/PerkData.h"
 
@@ -17,6 +19,10 @@ public:
     std::string HeroName = "New Item";    ///< Display name (shop).
     int StartHP = 0;                      ///< Hit points at skin level 1.
     int HpPerLevel = 5;                   ///< Hit points added per further skin level.
+    engine::Ref<engine::Sprite> Icon;       ///< Shop icon.
+    engine::Ref<engine::Sprite> BackColor;  ///< Slot background, a sprite named "Back_icon_" + its number.
+    engine::Ref<engine::Sprite> SmallCard;  ///< Icon of the card colour that levels it.
+    engine::Ref<engine::Texture2D> TextureHero;  ///< Body texture ("_MainTex" of the cloth's second material).
     engine::Ref<engine::GameObject> Hat;  ///< Template of the skin's hat.
     CardsData::CardTypeEnum CardTypeNeedToUpgrade = CardsData::CardTypeEnum::blue;  ///< Card colour that levels it.
     std::vector<PerkData> Perks;          ///< The skin's perks, in display order.

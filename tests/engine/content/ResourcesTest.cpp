@@ -13,7 +13,7 @@ TEST_F(ResourcesLoad, FindsEachKindByPathIgnoringCaseAndAnswersEmptyWhenMissing)
     Write("resources/json/contracts.json", R"({"contracts": []})");
     Write("resources/prebaf/Canvas_fade.template.json", R"({"root": {"name": "Canvas_fade"}})");
     Write("resources/ScriptableObjects/HeroSkin/HeroSkin_1.asset.json", R"({"class": "TestSkin", "fields": {"damage": 3}})");
-    Write("resources/sound/Hero_riffle/Riffle_shoot.wav", "RIFF1234");
+    Write("resources/sound/Hero_riffle/Riffle_shoot.ogg", "OggS1234");
 
     Ref<TextAsset> text = Resources::Load<TextAsset>("json/contracts");
     ASSERT_TRUE(text);
@@ -32,9 +32,10 @@ TEST_F(ResourcesLoad, FindsEachKindByPathIgnoringCaseAndAnswersEmptyWhenMissing)
     EXPECT_EQ(fade->name(), "Canvas_fade");
     EXPECT_EQ(GameObject::Find("Canvas_fade"), nullptr) << "a template root is not in any live scene";
 
-    // Until a loader claims ".wav", a sound is just bytes; both spellings the game uses find it.
+    // Until a loader claims ".ogg" (the audio module claims only ".wav"), a sound is just bytes;
+    // both spellings the game uses find it.
     EXPECT_TRUE(Resources::Load<TextAsset>("sound/Hero_riffle/Riffle_Shoot"));
-    Resources::RegisterLoader({".WAV"}, [](const ResourceFile& file) -> std::unique_ptr<Object> {
+    Resources::RegisterLoader({".OGG"}, [](const ResourceFile& file) -> std::unique_ptr<Object> {
         auto clip = std::make_unique<TestClip>();
         clip->bytes = static_cast<std::size_t>(std::filesystem::file_size(file.file));
         return clip;
@@ -45,7 +46,7 @@ TEST_F(ResourcesLoad, FindsEachKindByPathIgnoringCaseAndAnswersEmptyWhenMissing)
     EXPECT_EQ(clip->bytes, 8u);
     EXPECT_EQ(clip->name(), "Riffle_shoot");
     EXPECT_FALSE(Resources::Load<TextAsset>("sound/Hero_riffle/Riffle_shoot")) << "a claimed file is not text";
-    Resources::RegisterLoader({".wav"}, nullptr);
+    Resources::RegisterLoader({".ogg"}, nullptr);
     Resources::Refresh();
     EXPECT_TRUE(Resources::Load<TextAsset>("sound/Hero_riffle/Riffle_shoot")) << "given back to text";
 
