@@ -15,6 +15,12 @@ class AdServiceSupport {
 public:
     AdServiceSupport() = delete;
 
+    /// The units and bid slots both services start with (scenes may set others).
+    static constexpr const char* kRewardedAdUnitId = "4c7e2a91d0b3f658";
+    static constexpr const char* kInterstitialAdUnitId = "9a15e3c0b7d2846f";
+    static constexpr const char* kBiddingRewardedAdUnitId = "b2f0c6d4-71a8-4e39-9d5b-3c8e1f207a64";
+    static constexpr const char* kBiddingInterstitialAdUnitId = "e7a3d1f9-2c54-4b80-8f6e-1d9b4c7a0e35";
+
     /// Longest wait between two load attempts, seconds (2^6).
     static constexpr int kMaxRetryExponent = 6;
     /// Name of the mediation platform in "ad_impression" and the network a bid is asked for.

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "game/foundation/AdServiceSupport.h"
 #include "game/foundation/RewardedAdCall.h"
 #include "platform/ads/AdMediation.h"
 
@@ -26,10 +27,10 @@ public:
     using onRewardComplite = engine::Event<>;
     using onRewardCancel = engine::Event<>;
 
-    std::string rewardedAdUnitId = "4c7e2a91d0b3f658";      ///< Mediation unit of the rewarded format.
-    std::string interstitialAdUnitId = "9a15e3c0b7d2846f";  ///< Mediation unit of the interstitial format.
-    std::string biddingRewardedAdUnitId = "b2f0c6d4-71a8-4e39-9d5b-3c8e1f207a64";      ///< Bid slot, rewarded.
-    std::string biddingInterstitialAdUnitId = "e7a3d1f9-2c54-4b80-8f6e-1d9b4c7a0e35";  ///< Bid slot, interstitial.
+    std::string rewardedAdUnitId = AdServiceSupport::kRewardedAdUnitId;      ///< Mediation unit of the rewarded format.
+    std::string interstitialAdUnitId = AdServiceSupport::kInterstitialAdUnitId;  ///< Mediation unit of the interstitial format.
+    std::string biddingRewardedAdUnitId = AdServiceSupport::kBiddingRewardedAdUnitId;      ///< Bid slot, rewarded.
+    std::string biddingInterstitialAdUnitId = AdServiceSupport::kBiddingInterstitialAdUnitId;  ///< Bid slot, interstitial.
 
     int retryAttempt = 0;                 ///< Load failures in a row, both formats together.
     engine::Ref<GameController> _gc;      ///< The level controller; none in the arena and deathmatch.
