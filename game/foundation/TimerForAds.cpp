@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/StateHash.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/foundation/MyDebug.h"
@@ -18,10 +17,6 @@ const bool kHooks = [] {
         TimerForAds::_timerToRewart = 60;
         TimerForAds::_ready = true;
         TimerForAds::_isInitialized = false;
-    });
-    engine::AddStateHashHook("TimerForAds", [](engine::Fnv1a64& h) {
-        h.F32(TimerForAds::_timer);
-        h.U32(TimerForAds::_ready ? 1u : 0u);
     });
     return true;
 }();

@@ -131,6 +131,20 @@ TEST_F(AdsTest, WatchedRewardedAdReportsWatchedOnceAndCompletesOnce) {
     EXPECT_TRUE(mediation_->IsRewardedAdReady(ads_->rewardedAdUnitId)) << "reloaded";
 }
 
+TEST_F(AdsTest, RewardedAdThatFailsToDisplayEndsAsACancel) {
+    settings_.ads.displayFails = true;
+    Level();
+    int complete = 0, cancel = 0;
+    ads_->onRewardCompliteEvent.Add([&] { ++complete; });
+    ads_->onRewardCancelEvent.Add([&] { ++cancel; });
+    ads_->ShowRewards("win_bonus_widget");
+    Step(0.2f);
+    EXPECT_EQ(complete, 0);
+    EXPECT_EQ(cancel, 1);
+    EXPECT_EQ(Funnel().back(), "video_ads_watch:canceled@win_bonus_widget");
+    EXPECT_TRUE(music_->isPlaying());
+}
+
 TEST_F(AdsTest, RewardedAdClosedEarlyReportsCanceledAndGrantsNothing) {
     settings_.ads.closeEarly = true;
     Level();
