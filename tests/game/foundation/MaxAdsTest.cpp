@@ -312,3 +312,22 @@ TEST_F(AdsTest, SceneWithoutLevelControllerReadsTheSwitchFromTheSave) {
     EXPECT_FALSE(GameController::gameController) << "still a scene without a level controller";
     EXPECT_FALSE(ads->showInterstitial("restart"));
 }
+
+TEST_F(AdsTest, ContinueRevivesAfterARewardAndRestartsTheLevelOtherwise) {
+    Level();
+    ads_->showAdsContinue();
+    Step(settings_.ads.showSeconds + 1);
+    EXPECT_EQ(gc_->_continueThisLevel, 1);
+    EXPECT_FALSE(log_->Contains("restart:")) << "a paid continue never restarts";
+    EXPECT_EQ(Funnel().back(), "video_ads_watch:watched@continue_btn");
+
+    harness_.emplace(temp_.path());
+    mediation_.reset();
+    settings_.ads.closeEarly = true;
+    Level();
+    ads_->showAdsContinue();
+    Step(settings_.ads.showSeconds + 1);
+    EXPECT_EQ(gc_->_continueThisLevel, 0);
+    EXPECT_TRUE(log_->Contains("restart: interstitial allowed at lose_level"));
+    EXPECT_TRUE(music_->isPaused()) << "the level reloads, so the music stays paused";
+}
