@@ -18,9 +18,9 @@
 #include "engine/io/Reachability.h"
 #include "engine/io/Storage.h"
 #include "engine/io/StorageFault.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiRuntime.h"
-#include "engine/render/RenderSystem.h"
 
 namespace engine {
 namespace {
