@@ -4,8 +4,10 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
+
 
 namespace engine {
 namespace {
@@ -27,11 +29,20 @@ struct InputState {
     std::vector<FingerState> fingers;  // in finger-down order
     std::vector<PendingTouch> pendingTouches;
     std::vector<std::pair<KeyCode, bool>> pendingKeys;
+    std::vector<PendingTouch> pendingMouse;
     std::array<bool, kKeyCount> held{}, down{}, up{};
     bool pointerDown = false, pointerUp = false;
     Vector2 pointer;
-    int width = 1080, height = 1920;
+    Input::MouseState mouse;
+    bool mousePresent = false;
+    std::string pendingText, text;
+    int width = Screen::kDefaultWidth, height = Screen::kDefaultHeight;
 };
+
+ScriptedInput::PathResolver& Resolver() {
+    static ScriptedInput::PathResolver r;
+    return r;
+}
 
 InputState& S() {
     static InputState s;
@@ -70,6 +81,9 @@ void Screen::SetResolution(int width, int height) {
 Vector2 Screen::ScreenToViewport(Vector2 p) {
     return {p.x / static_cast<float>(S().width), p.y / static_cast<float>(S().height)};
 }
+Vector2 Screen::ViewportToScreen(Vector2 v) {
+    return {v.x * static_cast<float>(S().width), v.y * static_cast<float>(S().height)};
+}
 
 int Input::touchCount() { return static_cast<int>(S().fingers.size()); }
 
@@ -78,9 +92,19 @@ Touch Input::GetTouch(int index) {
     return S().fingers[static_cast<size_t>(index)].touch;
 }
 
-bool Input::GetMouseButton(int button) { return button == 0 && !S().fingers.empty() && S().fingers.front().touch.phase != TouchPhase::Ended; }
-bool Input::GetMouseButtonDown(int button) { return button == 0 && S().pointerDown; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && S().pointerUp; }
+bool Input::GetMouseButton(int button) {
+    if (button != 0) return false;
+    if (S().mouse.held) return true;
+    return !S().fingers.empty() && S().fingers.front().touch.phase != TouchPhase::Ended;
+}
+bool Input::GetMouseButtonDown(int button) { return button == 0 && (S().pointerDown || S().mouse.down); }
+bool Input::GetMouseButtonUp(int button) { return button == 0 && (S().pointerUp || S().mouse.up); }
+bool Input::anyPointerHeld() { return touchCount() > 0 || GetMouseButton(0); }
+bool Input::mousePresent() { return S().mousePresent; }
+const std::string& Input::inputString() { return S().text; }
+Input::MouseState Input::mouse() { return S().mouse; }
+void Input::FeedMouse(FingerEvent event, Vector2 position) { S().pendingMouse.push_back({-1, event, position}); }
+void Input::FeedText(std::string_view text) { S().pendingText += text; }
 Vector3 Input::mousePosition() { return {S().pointer.x, S().pointer.y, 0}; }
 
 bool Input::GetKey(KeyCode key) { return S().held[static_cast<size_t>(key)]; }
@@ -134,6 +158,22 @@ void Input::BeginFrame() {
         s.pointerUp = s.fingers.front().touch.phase == TouchPhase::Ended;
     }
 
+    s.mouse.down = s.mouse.up = false;
+    for (const auto& e : s.pendingMouse) {
+        s.mousePresent = true;
+        s.mouse.position = e.position;
+        if (e.event == FingerEvent::Down && !s.mouse.held) s.mouse.down = s.mouse.held = true;
+        if (e.event == FingerEvent::Up && s.mouse.held) {
+            s.mouse.up = true;
+            s.mouse.held = false;
+        }
+    }
+    s.pendingMouse.clear();
+    // The mouse is the primary pointer while no finger is down.
+    if (s.fingers.empty() && s.mousePresent) s.pointer = s.mouse.position;
+    s.text = std::move(s.pendingText);
+    s.pendingText.clear();
+
     s.down.fill(false);
     s.up.fill(false);
     for (auto [key, isDown] : s.pendingKeys) {
@@ -176,21 +216,75 @@ bool ScriptedInput::Parse(std::string_view text, std::string& error) {
         }
         if (!(ls >> kind)) return fail("missing event kind");
         std::string action;
+        auto parseFinger = [&](Input::FingerEvent& out) {
+            if (action == "down") out = Input::FingerEvent::Down;
+            else if (action == "move") out = Input::FingerEvent::Move;
+            else if (action == "up") out = Input::FingerEvent::Up;
+            else return false;
+            return true;
+        };
         if (kind == "touch") {
             if (!(ls >> e.finger >> action)) return fail("expected: touch <finger> down|move|up <x> <y>");
-            if (action == "down") e.fingerEvent = Input::FingerEvent::Down;
-            else if (action == "move") e.fingerEvent = Input::FingerEvent::Move;
-            else if (action == "up") e.fingerEvent = Input::FingerEvent::Up;
-            else return fail("unknown touch action '" + action + "'");
+            if (!parseFinger(e.fingerEvent)) return fail("unknown touch action '" + action + "'");
             if (!(ls >> e.position.x >> e.position.y)) return fail("expected touch position <x> <y>");
+        } else if (kind == "mouse") {
+            e.kind = Kind::Mouse;
+            if (!(ls >> action)) return fail("expected: mouse down|move|up <x> <y>");
+            if (!parseFinger(e.fingerEvent)) return fail("unknown mouse action '" + action + "'");
+            if (!(ls >> e.position.x >> e.position.y)) return fail("expected mouse position <x> <y>");
         } else if (kind == "key") {
             std::string name;
-            if (!(ls >> name >> action)) return fail("expected: key <name> down|up");
+            if (!(ls >> name >> action)) return fail("expected: key <name> down|up|press");
             e.isKey = true;
+            e.kind = Kind::Key;
             e.key = KeyCodeFromName(name);
             if (e.key == KeyCode::None) return fail("unknown key '" + name + "'");
-            if (action != "down" && action != "up") return fail("unknown key action '" + action + "'");
-            e.keyDown = action == "down";
+            if (action != "down" && action != "up" && action != "press") return fail("unknown key action '" + action + "'");
+            e.keyDown = action != "up";
+            if (action == "press") {
+                Add(e);
+                e.keyDown = false;
+            }
+        } else if (kind == "tap") {
+            if (!(ls >> e.position.x >> e.position.y)) return fail("expected: tap <x> <y> [finger]");
+            if (!(ls >> e.finger)) {
+                if (!ls.eof()) return fail("expected a finger number after the tap position");
+                e.finger = 0;
+                ls.clear();
+            }
+            Add(e);
+            e.time += kTapSeconds;
+            e.fingerEvent = Input::FingerEvent::Up;
+        } else if (kind == "drag") {
+            Vector2 to;
+            double seconds = 0;
+            if (!(ls >> e.position.x >> e.position.y >> to.x >> to.y >> seconds) || seconds < 0)
+                return fail("expected: drag <x0> <y0> <x1> <y1> <seconds> [finger]");
+            if (!(ls >> e.finger)) {
+                if (!ls.eof()) return fail("expected a finger number after the drag time");
+                e.finger = 0;
+                ls.clear();
+            }
+            const Vector2 from = e.position;
+            Add(e);
+            const int steps = std::max(1, static_cast<int>(std::ceil(seconds * 60.0 - 1e-9)));
+            for (int i = 1; i <= steps; ++i) {
+                Event m = e;
+                m.fingerEvent = Input::FingerEvent::Move;
+                m.time = e.time + seconds * i / steps;
+                m.position = Vector2::LerpUnclamped(from, to, static_cast<float>(i) / static_cast<float>(steps));
+                Add(m);
+            }
+            e.time += seconds + kTapSeconds;
+            e.position = to;
+            e.fingerEvent = Input::FingerEvent::Up;
+        } else if (kind == "click") {
+            e.kind = Kind::Click;
+            if (!(ls >> e.text)) return fail("expected: click <object path>");
+        } else if (kind == "text") {
+            e.kind = Kind::Text;
+            std::getline(ls >> std::ws, e.text);
+            if (e.text.empty()) return fail("expected: text <characters>");
         } else {
             return fail("unknown event kind '" + kind + "'");
         }
@@ -223,11 +317,30 @@ void ScriptedInput::Add(Event e) {
     events_.insert(at, e);
 }
 
+void ScriptedInput::SetPathResolver(PathResolver resolver) { Resolver() = std::move(resolver); }
+
 void ScriptedInput::FeedUntil(double frameEndTime) {
     while (next_ < events_.size() && events_[next_].time < frameEndTime) {
-        const Event& e = events_[next_++];
-        if (e.isKey) Input::FeedKey(e.key, e.keyDown);
-        else Input::FeedTouch(e.finger, e.fingerEvent, e.position);
+        const Event e = events_[next_++];
+        switch (e.kind) {
+            case Kind::Key: Input::FeedKey(e.key, e.keyDown); break;
+            case Kind::Touch: Input::FeedTouch(e.finger, e.fingerEvent, e.position); break;
+            case Kind::Mouse: Input::FeedMouse(e.fingerEvent, e.position); break;
+            case Kind::Text: Input::FeedText(e.text); break;
+            case Kind::Click: {
+                // The element is looked up when the click falls due: it may be made by then.
+                std::optional<Vector2> at = Resolver() ? Resolver()(e.text) : std::nullopt;
+                if (!at) break;  // the resolver reports it
+                Input::FeedTouch(e.finger, Input::FingerEvent::Down, *at);
+                Event up = e;
+                up.kind = Kind::Touch;
+                up.fingerEvent = Input::FingerEvent::Up;
+                up.position = *at;
+                up.time = e.time + kTapSeconds;
+                Add(up);
+                break;
+            }
+        }
     }
 }
 

@@ -19,6 +19,8 @@
 #include "engine/io/Storage.h"
 #include "engine/io/StorageFault.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiRuntime.h"
 
 namespace engine {
 namespace {
@@ -84,6 +86,8 @@ void Engine::Init(const EngineSettings& settings) {
         World::AddPhaseHook(Phase::PreUpdate, [] { io::MainThreadQueue::Drain(); });
         World::AddResetHook(ResetModules);
         InstallIoLogSink();
+        UiRuntime::Install();
+        Tweens::Install();
     }
     AnimationSystem::Init();
     AudioSystem::Init();

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Storage.h"
+#include "engine/ui/UiRuntime.h"
 
 namespace harness {
 
@@ -61,6 +62,27 @@ void Harness::StepSeconds(float seconds) { StepFrames(static_cast<int>(std::lrou
 void Harness::Touch(int finger, Input::FingerEvent event, Vector2 position) { Input::FeedTouch(finger, event, position); }
 
 void Harness::Key(KeyCode key, bool down) { Input::FeedKey(key, down); }
+
+bool Harness::Press(std::string_view path, int finger) {
+    const std::optional<Vector2> at = UiRuntime::ScreenPointOf(path);
+    if (!at || finger < 0 || finger >= 10) return false;
+    pressedAt_[finger] = *at;
+    Input::FeedTouch(finger, Input::FingerEvent::Down, *at);
+    StepFrames(1);
+    return true;
+}
+
+void Harness::Release(int finger) {
+    if (finger < 0 || finger >= 10) return;
+    Input::FeedTouch(finger, Input::FingerEvent::Up, pressedAt_[finger]);
+    StepFrames(1);
+}
+
+bool Harness::Click(std::string_view path, int finger) {
+    if (!Press(path, finger)) return false;
+    Release(finger);
+    return true;
+}
 
 GameObject* Harness::Find(std::string_view path) const {
     const size_t slash = path.find('/');

@@ -44,6 +44,15 @@ public:
     void Touch(int finger, engine::Input::FingerEvent event, engine::Vector2 position);
     void Key(engine::KeyCode key, bool down);
 
+    /// Taps the UI element at `path` at the centre of its rectangle through the event system:
+    /// the finger goes down in one frame and up in the next (two frames run). What is on top
+    /// there takes the tap, as for a player. False (nothing fed) when no active element of a
+    /// screen-space canvas is at that path.
+    bool Click(std::string_view path, int finger = 0);
+    /// Puts a finger down on the element at `path` and runs one frame; Release lifts it.
+    bool Press(std::string_view path, int finger = 0);
+    void Release(int finger = 0);
+
     /// The object at "Root/Child/..." in the active or persistent scene, inactive ones included.
     engine::GameObject* Find(std::string_view path) const;
 
@@ -52,6 +61,7 @@ public:
 
 private:
     engine::ScriptedInput script_;
+    engine::Vector2 pressedAt_[10];
     int frames_ = 0;
 };
 

@@ -97,3 +97,96 @@ TEST_F(InputTest, ScriptErrorsNameTheLine) {
         EXPECT_EQ(error, expected) << text;
     }
 }
+
+TEST_F(InputTest, BackKeyIsSeenOncePerPress) {
+    ScriptedInput script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("0.00 key back down\n"
+                             "0.10 key back up\n"      // held over several frames
+                             "0.20 key escape press\n"  // down and up inside one frame
+                             "0.30 key back press\n",
+                             error))
+        << error;
+    int seen = 0;
+    for (int frame = 1; frame <= 30; ++frame) {
+        script.FeedUntil(frame / 60.0);
+        Input::BeginFrame();
+        if (Input::GetBackKeyDown()) ++seen;
+    }
+    EXPECT_EQ(seen, 3);
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+}
+
+TEST_F(InputTest, ScriptedTapsDragsAndTheMouse) {
+    ScriptedInput script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("0 tap 10 20\n"
+                             "1 drag 0 0 60 30 0.05 2\n"
+                             "2 mouse down 7 8\n"
+                             "2.5 mouse up 7 8\n"
+                             "3 text hi\n",
+                             error))
+        << error;
+    // tap: down + up; drag: down + 3 moves + up; mouse: 2; text: 1.
+    ASSERT_EQ(script.events().size(), 2u + 5u + 2u + 1u);
+    script.FeedUntil(0.01);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    script.FeedUntil(0.03);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::mousePosition(), (Vector3{10, 20, 0}));
+
+    script.FeedUntil(1.01);
+    Input::BeginFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 2);
+    script.FeedUntil(1.06);
+    Input::BeginFrame();
+    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{60, 30}));
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    script.FeedUntil(1.2);
+    Input::BeginFrame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::anyPointerHeld());
+
+    script.FeedUntil(2.1);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::mousePresent());
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_TRUE(Input::anyPointerHeld());
+    EXPECT_EQ(Input::touchCount(), 0);  // the mouse is no touch
+    script.FeedUntil(3.1);
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_EQ(Input::inputString(), "hi");
+    Input::BeginFrame();
+    EXPECT_EQ(Input::inputString(), "");
+}
+
+TEST_F(InputTest, NewScriptErrorsNameTheLine) {
+    struct Case { const char* text; const char* error; };
+    for (auto [text, expected] : {Case{"0 tap 1", "line 1: expected: tap <x> <y> [finger]"},
+                                  Case{"0 drag 0 0 1 1", "line 1: expected: drag <x0> <y0> <x1> <y1> <seconds> [finger]"},
+                                  Case{"0 drag 0 0 1 1 -2", "line 1: expected: drag <x0> <y0> <x1> <y1> <seconds> [finger]"},
+                                  Case{"0 mouse press 1 2", "line 1: unknown mouse action 'press'"},
+                                  Case{"0 click", "line 1: expected: click <object path>"},
+                                  Case{"0 key back hold", "line 1: unknown key action 'hold'"},
+                                  Case{"0 tap 1 2 x", "line 1: expected a finger number after the tap position"}}) {
+        ScriptedInput script;
+        std::string error;
+        EXPECT_FALSE(script.Parse(text, error)) << text;
+        EXPECT_EQ(error, expected) << text;
+    }
+}
+
+TEST_F(InputTest, ScreenSizeAndViewport) {
+    EXPECT_EQ(Screen::width(), Screen::kDefaultWidth);
+    Screen::SetResolution(1080, 1920);
+    EXPECT_EQ(Screen::ScreenToViewport({540, 480}), (Vector2{0.5f, 0.25f}));
+    EXPECT_EQ(Screen::ViewportToScreen({0.5f, 0.25f}), (Vector2{540, 480}));
+    Screen::SetResolution(0, -5);
+    EXPECT_EQ(Screen::width(), 1);
+    Screen::SetResolution(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}

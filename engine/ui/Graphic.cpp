@@ -1,0 +1,45 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+
+ENGINE_REGISTER_CLASS(engine::Graphic)
+
+namespace engine {
+
+void Graphic::Bind(ClassInfo<Graphic>& c) {
+    c.Field("color", &Graphic::color);
+    c.Field("raycastTarget", &Graphic::raycastTarget);
+    c.Field("material", &Graphic::material);
+}
+
+void Graphic::Awake() {
+    if (rectTransform() == nullptr) gameObject()->AddComponent<RectTransform>();
+}
+
+Color Graphic::displayedColor() const {
+    Color c = color * tint;
+    c.a *= rendererAlpha * CanvasGroup::EffectiveAlpha(*gameObject());
+    return c;
+}
+
+RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(true); }
+
+bool Graphic::Raycast(Vector2 screenPoint) const {
+    const RectTransform* rt = rectTransform();
+    if (rt == nullptr) return false;
+    Vector2 local;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*rt, screenPoint, local)) return false;
+    const Rect r = rt->rect();
+    const Rect padded = Rect::MinMaxRect(r.xMin() + raycastPadding.x, r.yMin() + raycastPadding.y,
+                                         r.xMax() - raycastPadding.z, r.yMax() - raycastPadding.w);
+    return padded.Contains(local);
+}
+
+}  // namespace engine
