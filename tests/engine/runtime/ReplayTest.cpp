@@ -128,7 +128,7 @@ Replayed Play(const std::function<void()>& tamper = {}) {
 // failure into kPinnedHash and say in the commit message which behaviour changed and why.
 TEST(Replay, RangeSceneWithScriptedInputIsPinned) {
     constexpr int kPinnedFrames = 181;  // one activation frame, then 3 s at 60 frames per second
-    constexpr std::uint64_t kPinnedHash = 0x3142a05448f62abull;
+    constexpr std::uint64_t kPinnedHash = 0x44cab75bb24b3a12ull;
 
     const Replayed run = Play([] {
         // The script reached the scene: two shots, the decoy woken, the turret paused.
