@@ -1,0 +1,113 @@
+#include "game/consent/RegionUtility/RegionCode.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/io/HttpRequest.h"
+#include "engine/io/Prefs.h"
+#include "game/consent/ConsentPlatform.h"
+#include "game/consent/ConsentText.h"
+#include "game/consent/RegionUtility/GeoIpResponse.h"
+#include "game/consent/UserConsentManager.h"
+
+using engine::io::HttpRequest;
+using engine::io::HttpResult;
+using engine::io::Prefs;
+
+std::string RegionCode::GeoIpUrl() { return ConsentPlatform::GeoIpHost() + "/mycountry"; }
+
+std::optional<std::string> RegionCode::CachedCode() {
+    if (!Prefs::HasKey(PrefKey)) return std::nullopt;
+    return Prefs::GetString(PrefKey, "");
+}
+
+bool RegionCode::IsValid(const std::optional<std::string>& code) { return code && code->size() == 2; }
+
+void RegionCode::ClearCache() {
+    Prefs::DeleteKey(PrefKey);
+    (void)Prefs::Save();
+}
+
+std::string RegionCode::Preview(std::string_view text) {
+    if (text.empty()) return "<empty>";
+    std::string out(text);
+    for (char& c : out)
+        if (c == '\r' || c == '\n') c = ' ';
+    if (out.size() > LogBodyPreviewChars) {
+        // Cut on a character boundary so the log line stays valid UTF-8.
+        std::size_t cut = LogBodyPreviewChars;
+        while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
+        out = out.substr(0, cut) + "...";
+    }
+    return out;
+}
+
+void RegionCode::LogGeoIpFailure(std::string_view reason, const HttpRequest* request) {
+    const std::string url = request ? request->url() : GeoIpUrl();
+    const long http = request ? request->responseCode() : 0;
+    const std::string error = request && !request->error().empty() ? request->error() : "unknown";
+    const std::string body = request ? request->text() : std::string();
+    UserConsentManager::Log("GeoIP failure. reason=" + std::string(reason) + " url=" + url +
+                            " http=" + std::to_string(http) + " error=" + error + " bodyPreview=" + Preview(body));
+}
+
+engine::Routine RegionCode::Get(Result result) {
+    if (Prefs::HasKey(PrefKey) && !ConsentPlatform::IsDevelopmentBuild()) {
+        if (Prefs::HasKey(PrefsKeyDate)) {
+            if (consent_text::IsToday(Prefs::GetString(PrefsKeyDate, ""))) {
+                UserConsentManager::Log("Not fetching geoip, since last successful fetch was less than 1 day ago.");
+                *result = CachedCode();
+                co_return;
+            }
+        } else {
+            UserConsentManager::Log("No date saved for last successful geoip fetch.");
+        }
+    }
+    auto fetched = std::make_shared<std::optional<std::string>>();
+    co_await GetInternal(fetched);
+    if (IsValid(*fetched)) {
+        Prefs::SetString(PrefKey, **fetched);
+        Prefs::SetString(PrefsKeyDate, consent_text::TodayText());
+        (void)Prefs::Save();
+    }
+    *result = *fetched;
+}
+
+engine::Routine RegionCode::GetInternal(Result result) {
+    const std::string url = GeoIpUrl();
+    std::shared_ptr<HttpRequest> request = ConsentPlatform::GetEndpoint(url, RequestTimeoutSeconds);
+    auto timedOut = std::make_shared<bool>(false);
+    co_await ConsentPlatform::AwaitRequest(request, RequestTimeoutSeconds, timedOut);
+    if (*timedOut) {
+        LogGeoIpFailure("timeout", request.get());
+        *result = CachedCode();
+        co_return;
+    }
+    if (request->result() != HttpResult::Success) {
+        LogGeoIpFailure("request_failed", request.get());
+        *result = CachedCode();
+        co_return;
+    }
+    const std::string& body = request->text();
+    if (consent_text::IsBlank(body)) {
+        LogGeoIpFailure("empty_body", request.get());
+        *result = CachedCode();
+        co_return;
+    }
+    GeoIpResponse answer;
+    try {
+        const nlohmann::json json = nlohmann::json::parse(body);
+        if (json.is_object() && json.contains("country_code") && !json["country_code"].is_null())
+            answer.country_code = json["country_code"].get<std::string>();
+    } catch (const std::exception& e) {
+        UserConsentManager::LogError("GeoIP parse error. url=" + url + " msg=" + e.what() + " bodyPreview=" + Preview(body));
+        *result = CachedCode();
+        co_return;
+    }
+    if (consent_text::IsBlank(answer.country_code)) {
+        UserConsentManager::LogError("GeoIP missing country_code. url=" + url + " http=" +
+                                     std::to_string(request->responseCode()) + " bodyPreview=" + Preview(body));
+        *result = CachedCode();
+        co_return;
+    }
+    *result = consent_text::ToLower(consent_text::Trim(answer.country_code));
+}
