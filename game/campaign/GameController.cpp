@@ -1,7 +1,14 @@
 #include "game/campaign/GameController.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/io/Prefs.h"
 #include "game/foundation/SaveFile.h"
 #include "game/foundation/setting/StaticSetting.h"
 
@@ -72,6 +79,80 @@ void GameController::saveGame() {
 
 void GameController::SendEvent(std::string_view name, EventParameters parameters) {
     StaticSetting::SendEvent(name, std::move(parameters), nullptr);
+}
+
+void GameController::stopMusic() {
+    if (backGraundMusic && backGraundMusic->isPlaying()) backGraundMusic->Pause();
+}
+
+void GameController::playMusic() {
+    if (!backGraundMusic) return;
+    backGraundMusic->volume = engine::AudioListener::volume();
+    if (!backGraundMusic->isPlaying()) backGraundMusic->UnPause();
+}
+
+void GameController::setXXMoney(int x) {
+    _moneyForLevel *= x;
+    _tempMoney *= x;
+}
+
+void GameController::setAdsMoney() {
+    _money += 300;
+    saveGame();
+}
+
+void GameController::setBulletComplite() {
+    bulletRifl = std::clamp(bulletRifl + 1, 4, StaticSetting::MaxBulletLevel);
+    saveGame();
+}
+
+void GameController::setReloadAdsComplite() {
+    setSkillUpdate("reload", 0);
+    saveGame();
+}
+
+void GameController::setAimAdsComplite() {
+    setSkillUpdate("aim", 0);
+    saveGame();
+}
+
+void GameController::setSkillUpdate(std::string_view name, float value) {
+    if (name == "heal") {
+        maxHPHero += static_cast<int>(value);
+        heroHealthLevel += 1;
+    } else if (name == "damage") {
+        engine::io::Prefs::SetInt(std::string(StaticSetting::WEAPON_BOOST_KEY), 100);
+        damageHero += static_cast<int>(value);
+        heroDamageLevel += 1;
+    } else if (name == "reload") {
+        const float step = reloadSpeedLevel <= 10 ? 0.096f : 0.064f;
+        reloadSpeedLevel += 1;
+        reloadSpeed = std::clamp(reloadSpeed + step, 1.0f, 2.6f);
+    } else if (name == "aim") {
+        const float step = aimSpeedLevel <= 10 ? -1.5f : -0.5f;
+        aimSpeedLevel += 1;
+        aimSpeed = std::clamp(aimSpeed + step, 10.0f, 30.0f);
+    }
+}
+
+// The windows and actors these grants reach (the lose window, the hero, the cameras, the bandits,
+// the bundle and upgrade windows, the scene reload) come with the level's interface and actors;
+// until then the controller's own part runs and the rest is logged.
+void GameController::continueWithAds() {
+    _continueThisLevel += 1;
+    if (engine::GameObject* zone = engine::GameObject::Find("Escape_Zone")) engine::Object::Destroy(zone);
+    engine::Log::Info("continueWithAds: revive " + std::to_string(_continueThisLevel));
+}
+
+void GameController::skipLevelRewards() { engine::Log::Info("skipLevelRewards"); }
+
+void GameController::setBandleRevart() { engine::Log::Info("setBandleRevart"); }
+
+void GameController::setHealOrDamageAdsComplite() { engine::Log::Info("setHealOrDamageAdsComplite"); }
+
+void GameController::restart(bool, bool showInter, std::string_view placement) {
+    engine::Log::Info("restart: interstitial " + std::string(showInter ? "allowed" : "not allowed") + " at " +
+                      std::string(placement));
 }
 
 void GameController::Bind(engine::ClassInfo<GameController>& c) {

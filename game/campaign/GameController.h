@@ -193,6 +193,36 @@ public:
     /// Sends an analytics event through the common builder, which takes this controller's save.
     void SendEvent(std::string_view name, EventParameters parameters);
 
+    // ----- music and what the ad service grants (its rewarded flows call these) -----
+    /// Pauses the level's music when it plays; nothing without music.
+    void stopMusic();
+    /// Sets the music's volume to the listener volume and resumes it when it is not playing.
+    void playMusic();
+    /// The level's reward times `x`: `_moneyForLevel` and `_tempMoney`.
+    void setXXMoney(int x);
+    /// The free-money gift: `Money` += 300 and the save is written.
+    void setAdsMoney();
+    /// One more bullet in the magazine, kept within 4 … StaticSetting::MaxBulletLevel; saved.
+    void setBulletComplite();
+    /// One reload upgrade, saved.
+    void setReloadAdsComplite();
+    /// One aim upgrade, saved.
+    void setAimAdsComplite();
+    /// One upgrade step of "heal", "damage", "reload" or "aim" (`value` truncated where an integer
+    /// is added); any other name does nothing. The file is not written.
+    void setSkillUpdate(std::string_view name, float value);
+    /// The revive after the rewarded continue.
+    void continueWithAds();
+    /// The skip-level reward: every counted bandit dies.
+    void skipLevelRewards();
+    /// The equipment bundle after its rewarded ad.
+    void setBandleRevart();
+    /// The heal or damage offer after its rewarded ad.
+    void setHealOrDamageAdsComplite();
+    /// Restarts the level (`sendEvent` is not used), with an interstitial at `placement` when
+    /// `showInter` and the pacing allow one.
+    void restart(bool sendEvent, bool showInter, std::string_view placement);
+
     // ----- properties -----
     int& CountAmo() { return _countAmo; }
     int& CurrLevel() { return _currLevel; }

@@ -14,5 +14,10 @@ public:
 
     void Awake() override;
 
+    /// Pauses the arcade music (the scene object "soundBack") when it exists and plays.
+    void stopMusic();
+    /// Sets the arcade music's volume to the listener volume and resumes it when it is not playing.
+    void playMusic();
+
     static void Bind(engine::ClassInfo<ArcadeGameController>&) {}
 };
