@@ -52,6 +52,7 @@
 //         static std::string Read(const nlohmann::json& v, Color& out, ReferenceResolver& resolver);
 //         static void Write(const Color& value, nlohmann::json& out);
 //     };
+// (A codec may also return the JSON from Write, and add Copy(src, dst, remap) for references.)
 // This header does not include the JSON library; the readers and writers are in FieldCodec.cpp.
 
 namespace engine {
@@ -384,9 +385,11 @@ struct FieldType {
     void (*append)(void* list, void* element) = nullptr;
     // Struct: the nested struct's own description.
     const ClassInfoBase& (*info)() = nullptr;
-    // Custom: a module's FieldCodec<T> (see the top of this file); copied with copyFrom.
+    // Custom: a module's FieldCodec<T> (see the top of this file); copied with its Copy when it
+    // has one (a value holding references), else with copyFrom.
     std::string (*read)(void* value, const nlohmann::json& v, ReferenceResolver& resolver) = nullptr;
     void (*write)(const void* value, nlohmann::json& out) = nullptr;
+    void (*copy)(const void* src, void* dst, const RefRemap& remap) = nullptr;
 };
 
 namespace detail {
@@ -420,7 +423,19 @@ FieldType MakeFieldType() {
         t.read = [](void* value, const nlohmann::json& v, ReferenceResolver& r) {
             return FieldCodec<T>::Read(v, *static_cast<T*>(value), r);
         };
-        t.write = [](const void* value, nlohmann::json& out) { FieldCodec<T>::Write(*static_cast<const T*>(value), out); };
+        t.write = [](const void* value, nlohmann::json& out) {
+            const T& v = *static_cast<const T*>(value);
+            if constexpr (requires { FieldCodec<T>::Write(v, out); }) {
+                FieldCodec<T>::Write(v, out);
+            } else {
+                out = FieldCodec<T>::Write(v);  // a codec returning JSON (its header includes the library)
+            }
+        };
+        if constexpr (requires(const T& src, T& dst, const RefRemap& remap) { FieldCodec<T>::Copy(src, dst, remap); }) {
+            t.copy = [](const void* src, void* dst, const RefRemap& remap) {
+                FieldCodec<T>::Copy(*static_cast<const T*>(src), *static_cast<T*>(dst), remap);
+            };
+        }
     } else if constexpr (std::is_same_v<T, bool>) {
         t.kind = K::Bool;
     } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {

@@ -280,6 +280,13 @@ void CopyFieldValue(const FieldType& type, const void* src, void* dst, const Ref
             return;
         }
         case Kind::Struct: type.info().CopyFields(src, dst, remap); return;
+        case Kind::Custom:
+            if (type.copy) {
+                type.copy(src, dst, remap);
+                return;
+            }
+            type.copyFrom(dst, src);
+            return;
         default: type.copyFrom(dst, src); return;
     }
 }

@@ -303,3 +303,60 @@ TEST_F(ClassInfoTest, NamespacedNamesAndExplicitNames) {
     EXPECT_NE(dynamic_cast<rivals::Medic*>(root->AddComponent("rivals.Medic")), nullptr);
     EXPECT_EQ(root->AddComponent<rivals::Medic>()->classInfo(), b);
 }
+
+namespace {
+/// A module's own field kind: a colour written as "#rrggbb".
+struct Tint {
+    int rgb = 0;
+    bool operator==(const Tint&) const = default;
+};
+}  // namespace
+
+template <>
+struct engine::FieldCodec<Tint> {
+    static std::string Read(const json& v, Tint& out, ReferenceResolver&) {
+        const std::string text = v.is_string() ? v.get<std::string>() : std::string();
+        if (text.size() != 7 || text[0] != '#' || text.find_first_not_of("0123456789abcdef", 1) != std::string::npos) {
+            return "expected \"#rrggbb\"";
+        }
+        out.rgb = std::stoi(text.substr(1), nullptr, 16);
+        return {};
+    }
+    static void Write(const Tint& t, json& out) {
+        char text[8];
+        std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(t.rgb));
+        out = text;
+    }
+};
+
+namespace {
+class Painter : public Component {
+public:
+    Tint tint;
+    std::vector<Tint> palette;
+    static void Bind(ClassInfo<Painter>& c) {
+        c.Field("tint", &Painter::tint);
+        c.Field("palette", &Painter::palette);
+    }
+};
+}  // namespace
+
+TEST_F(ClassInfoTest, ModuleKindsReadWriteAndCopyThroughTheirCodec) {
+    auto* painter = GameObject::Create("Painter")->AddComponent<Painter>();
+    const ClassInfoBase& info = EnsureRegistered<Painter>();
+    const json fields = json::parse(R"({"tint": "#ff8000", "palette": ["#000001", "#000002"]})");
+    ASSERT_EQ(info.ReadFields(painter, fields, resolver), "");
+    EXPECT_EQ(painter->tint, Tint{0xff8000});
+    EXPECT_EQ(painter->palette, (std::vector<Tint>{{1}, {2}}));
+    EXPECT_EQ(info.WriteFields(painter), fields);
+
+    // A refused element leaves the whole list as it was.
+    EXPECT_EQ(info.ReadFields(painter, json::parse(R"({"palette": ["#000003", "red"]})"), resolver),
+              "palette: [1]: expected \"#rrggbb\"");
+    EXPECT_EQ(painter->palette, (std::vector<Tint>{{1}, {2}}));
+
+    auto* copy = Object::Instantiate(painter);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->tint, painter->tint);
+    EXPECT_EQ(copy->palette, painter->palette);
+}
