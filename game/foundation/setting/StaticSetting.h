@@ -246,6 +246,23 @@ public:
     static void WaitAndWindowsOpen(engine::Component* host, std::vector<WindowsNameEnum::Name>& openWindows,
                                    WindowsNameEnum::Name name, std::function<void()> callback);
 
+    // ----- small lookups -----
+    /// Footer tabs with an attention mark, in this order: 1 when shop, 3 when chalange, 4 when leage.
+    static std::vector<int> GetAttendensBtnArray(bool shop, bool chalange, bool leage);
+    /// Footer tabs still locked: 1 when not shop, 3 when not chalange, 4 when not leage.
+    static std::vector<int> GetLocketBtnArray(bool shop, bool chalange, bool leage);
+    /// The reward-particle kind of a card colour: blue 4, yellow 8, pink 16, anything else 0.
+    static int GetConvestCartType(CardsData::CardTypeEnum colour);
+    /// True for the weapon bonus level types Gatling (2), Cannon (3) and Pistol (4).
+    static bool AnyBonusLevelType(int gameType);
+    /// "+" and the perk's start value with "." as separator, then "%" except for NONE and EXSTRA_BULLET.
+    static std::string GetValueAndProcent(const PerkData& perk);
+    /// True when the screen is wider than 9:16 (width / height above 0.5625).
+    static bool isTable();
+    /// The scene name of curve-bullet level `n` (callers pass the level number − 1); empty, with an
+    /// error logged, when the scene has no level list or the list is too short.
+    static std::string GetSlowBulletLevelName(int n);
+
     // ----- network -----
     /// True when the device reports no network at all.
     static bool internetDown();

@@ -19,6 +19,9 @@
 #include "game/campaign/newEnemy/CivilHumans.h"
 #include "game/campaign/newEnemy/Human_v2.h"
 #include "game/foundation/setting/StaticSetting.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "game/weapons/SlowmoBulletEffect/SlowBulletLevelSetting.h"
 #include "game/weapons/traps/ITraps.h"
 #include "tests/harness/Harness.h"
 #include "tests/harness/TempFolder.h"
@@ -252,6 +255,46 @@ TEST_F(ShotHelpersTest, PopupQueueOpensOneAfterAnotherAndNeverOnceItsHostIsGone)
     h_.StepFrames(5);
     EXPECT_EQ(opened.size(), 2u);
     EXPECT_TRUE(queue.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SmallLookupsTest, FooterPerksScreenAndCurveLevels) {
+    harness::Harness h;
+    using V = std::vector<int>;
+    EXPECT_EQ(StaticSetting::GetAttendensBtnArray(true, false, true), (V{1, 4}));
+    EXPECT_EQ(StaticSetting::GetLocketBtnArray(true, false, true), (V{3}));
+    EXPECT_EQ(StaticSetting::GetLocketBtnArray(false, false, false), (V{1, 3, 4}));
+    EXPECT_EQ(StaticSetting::GetConvestCartType(CardsData::CardTypeEnum::yellow), 8);
+    EXPECT_EQ(StaticSetting::GetConvestCartType(static_cast<CardsData::CardTypeEnum>(9)), 0);
+    for (int type = 0; type <= 5; ++type) EXPECT_EQ(StaticSetting::AnyBonusLevelType(type), type >= 2 && type <= 4) << type;
+
+    struct Case { PerkTypeEnum kind; float value; const char* text; };
+    for (auto [kind, value, text] : {Case{PerkTypeEnum::CRIT_CHANCE, 10, "+10%"}, Case{PerkTypeEnum::EXSTRA_BULLET, 10, "+10"},
+                                     Case{PerkTypeEnum::CRIT_CHANCE, 2.5f, "+2.5%"}, Case{PerkTypeEnum::NONE, 1, "+1"}}) {
+        PerkData perk;
+        perk.PerkType = kind;
+        perk.StartValue = value;
+        EXPECT_EQ(StaticSetting::GetValueAndProcent(perk), text);
+    }
+
+    engine::Screen::SetResolution(1080, 1920);
+    EXPECT_FALSE(StaticSetting::isTable());
+    engine::Screen::SetResolution(1536, 2048);
+    EXPECT_TRUE(StaticSetting::isTable());
+    engine::Screen::SetResolution(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+
+    engine::LogCapture log;
+    EXPECT_EQ(StaticSetting::GetSlowBulletLevelName(0), "");
+    auto* levels = h.Create("SlowBulletLevelSetting")->AddComponent<SlowBulletLevelSetting>();
+    for (int i = 0; i < 12; ++i) levels->AllLevel.push_back("curve_" + std::to_string(i));
+    EXPECT_EQ(StaticSetting::GetSlowBulletLevelName(3), "curve_3");
+    EXPECT_EQ(StaticSetting::GetSlowBulletLevelName(11), "curve_11");
+    EXPECT_EQ(StaticSetting::GetSlowBulletLevelName(12), "curve_1") << "past the loop it folds back by 11";
+    EXPECT_EQ(StaticSetting::GetSlowBulletLevelName(-1), "");
+    EXPECT_EQ(log.Count(engine::LogType::Error), 2);
 }
 
 }  // namespace
