@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -295,6 +296,12 @@ Tween::Ptr Tweens::ColorTo(Graphic* g, Color to, float duration) {
 std::shared_ptr<Tweener<float>> Tweens::FieldOfView(const Object* camera, std::function<float()> get,
                                                     std::function<void(float)> set, float to, float duration) {
     return Make<float>(std::move(get), std::move(set), to, duration, camera);
+}
+
+Tween::Ptr Tweens::FieldOfView(Camera* camera, float to, float duration) {
+    const Ref<Camera> r(camera);
+    return Make<float>([r] { return r ? r->fieldOfView : 0.0f; }, [r](float v) { if (r) r->fieldOfView = v; }, to, duration,
+                       camera);
 }
 
 Sequence::SequencePtr Tweens::NewSequence() {

@@ -17,6 +17,7 @@ class Transform;
 class RectTransform;
 class CanvasGroup;
 class Graphic;
+class Camera;
 
 /// How a rotate tween turns to its Euler end: the short way per axis (Fast), the literal angles
 /// (FastBeyond360: 0 to 360 is a full turn), or by the given angles about the local axes
@@ -83,6 +84,9 @@ public:
     /// A field of view through a setter (a camera's); `camera` is the target for kill and queries.
     static std::shared_ptr<Tweener<float>> FieldOfView(const Object* camera, std::function<float()> get,
                                                        std::function<void(float)> set, float to, float duration);
+
+    /// A camera's field of view (degrees); the camera is the target.
+    static Tween::Ptr FieldOfView(Camera* camera, float to, float duration);
 
     static Sequence::SequencePtr NewSequence();
 

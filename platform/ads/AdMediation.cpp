@@ -117,6 +117,19 @@ void SimulatedAdMediation::Show(AdFormat format, const std::string& unit) {
     Dispatcher::After(0, life_.Guard([this, format, unit, info] {
         AdCallbacks& cb = Callbacks(format);
         cb.onAdDisplayed.Invoke(unit, info);
+        if (presenter_) {
+            // The player decides; the answers reach the game at the next frame boundary, as the SDK posts them.
+            presenter_->Present(
+                format, info, settings_.showSeconds,
+                life_.Guard([this, format, unit, info] {
+                    Dispatcher::After(0, life_.Guard([this, format, unit, info] { Callbacks(format).onAdClicked.Invoke(unit, info); }));
+                }),
+                life_.Guard([this, format, unit, info](const AdViewing& viewing) {
+                    const bool paid = format == AdFormat::Interstitial || viewing.watched;
+                    Dispatcher::After(0, life_.Guard([this, format, unit, paid, info] { Finish(format, unit, paid, info); }));
+                }));
+            return;
+        }
         if (settings_.clicked) {
             Dispatcher::After(settings_.showSeconds / 2, life_.Guard([&cb, unit, info] { cb.onAdClicked.Invoke(unit, info); }));
         }

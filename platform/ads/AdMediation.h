@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -108,6 +109,23 @@ public:
     static void SetService(std::shared_ptr<AdMediation> service);
 };
 
+/// What the player did with a shown full-screen ad.
+struct AdViewing {
+    bool watched = true;   ///< Stayed until the end (a rewarded ad pays); false: closed early.
+    bool clicked = false;  ///< Tapped the ad while it was on screen.
+};
+
+/// Puts a shown ad in front of the player and reports, on the main thread, when it is closed.
+/// Headless the settings decide (its time on screen, closed early or not, clicked or not); the
+/// desktop program shows an overlay with a countdown and a close button.
+class AdPresenter {
+public:
+    virtual ~AdPresenter() = default;
+    /// `onScreenSeconds` is the ad's length; `clicked` may be called while it shows, `closed` once.
+    virtual void Present(AdFormat format, const AdInfo& info, double onScreenSeconds, std::function<void()> clicked,
+                         std::function<void(const AdViewing&)> closed) = 0;
+};
+
 /// The mediation service of this build. Loads fill as the settings say (always, never, or a rate
 /// drawn from its own seeded generator, so the game's shared generator is untouched) after the
 /// load latency; without network they fail. A shown ad raises displayed at the next frame, then
@@ -135,6 +153,8 @@ public:
 
     /// Ads shown so far, for tests.
     int showCount() const { return shows_; }
+    /// Replaces who shows the ads (the desktop program's overlay); null: the settings.
+    void SetPresenter(std::shared_ptr<AdPresenter> presenter) { presenter_ = std::move(presenter); }
 
 private:
     struct Unit {
@@ -153,6 +173,7 @@ private:
     std::uint64_t rng_;
     int shows_ = 0;
     std::map<std::pair<AdFormat, std::string>, Unit> units_;
+    std::shared_ptr<AdPresenter> presenter_;
     Lifetime life_;
 };
 

@@ -83,9 +83,16 @@ void SimulatedNotifications::Save() const {
 void SimulatedNotifications::Deliver() {
     Load();
     const engine::DateTime now = engine::DateTime::Now();
-    const auto before = scheduled_.size();
-    std::erase_if(scheduled_, [&](const ScheduledNotification& s) { return s.notification.fireTime.ticks() <= now.ticks(); });
-    if (scheduled_.size() != before) Save();
+    std::vector<ScheduledNotification> due;
+    std::erase_if(scheduled_, [&](const ScheduledNotification& s) {
+        const bool fired = s.notification.fireTime.ticks() <= now.ticks();
+        if (fired) due.push_back(s);
+        return fired;
+    });
+    if (due.empty()) return;
+    Save();
+    if (delivered_)
+        for (const ScheduledNotification& s : due) delivered_(s);
 }
 
 void SimulatedNotifications::RegisterChannel(const NotificationChannel& channel) {

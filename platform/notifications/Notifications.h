@@ -87,6 +87,8 @@ public:
     std::vector<ScheduledNotification> Scheduled() override;
 
     const std::vector<NotificationChannel>& channels() { Load(); return channels_; }
+    /// Called for each notification as it is delivered (the desktop program shows a banner).
+    void SetDeliveredListener(std::function<void(const ScheduledNotification&)> listener) { delivered_ = std::move(listener); }
     int promptsShown() const { return prompts_; }
 
 private:
@@ -96,6 +98,7 @@ private:
     NotificationSettings settings_;
     int apiLevel_;
     bool loaded_ = false;
+    std::function<void(const ScheduledNotification&)> delivered_;
     std::string permission_;  ///< "", "granted" or "denied"
     std::vector<NotificationChannel> channels_;
     std::vector<ScheduledNotification> scheduled_;

@@ -19,7 +19,10 @@ if "$sniper" --headless --data-dir "$tmp" --frames 1 --input "$tmp/bad.input" 2>
   echo "a bad input file was accepted"; exit 1
 fi
 grep -q "line 1: unknown touch action 'press'" "$tmp/err" || { cat "$tmp/err"; exit 1; }
-if "$sniper" --frames 1 2>/dev/null; then echo "ran without --headless"; exit 1; fi
+for bad in "--size 12x960 --frames 1" "--size wide --frames 1" "--screenshot x.png" "--headless --frames 1 --screenshot x.png"; do
+  # shellcheck disable=SC2086
+  if "$sniper" $bad 2>/dev/null; then echo "the window options took: $bad"; exit 1; fi
+done
 "$sniper" --headless --data-dir "$tmp" --frames 1 --network none > /dev/null
 if "$sniper" --headless --frames 1 --network wifi 2>/dev/null; then echo "a bad --network was accepted"; exit 1; fi
 echo "runner ok"

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tests/harness/Harness.h"
 
@@ -230,4 +231,17 @@ TEST_F(TweenTest, TheSameRunGivesTheSameStateHash) {
     };
     const auto first = run();
     EXPECT_EQ(run(), first);
+}
+
+TEST_F(TweenTest, FieldOfViewOfACamera) {
+    auto* cam = h.Create("Main Camera")->AddComponent<Camera>();
+    cam->fieldOfView = 60;
+    Tweens::FieldOfView(cam, 30, 0.5f)->SetEase(Ease::OutQuart);
+    h.StepSeconds(0.25f);
+    EXPECT_LT(cam->fieldOfView, 45.0f);
+    EXPECT_TRUE(Tweens::IsTweening(cam));
+    Tweens::Kill(cam);  // the zoom stops where it is
+    const float now = cam->fieldOfView;
+    h.StepSeconds(0.5f);
+    EXPECT_EQ(cam->fieldOfView, now);
 }

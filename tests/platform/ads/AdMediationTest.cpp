@@ -1,3 +1,5 @@
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -230,4 +232,45 @@ TEST_F(AdMediationTest, ReloadingFromTheRewardHandlerLoadsTheNextAdWhileTheFirst
     StepSeconds(settings_.ads.showSeconds + settings_.ads.loadLatency + 0.5f);
     EXPECT_EQ(names_, (std::vector<std::string>{"displayed", "reward", "revenue", "hidden", "loaded"}));
     EXPECT_TRUE(ads.IsRewardedAdReady(kUnit));
+}
+
+// A presenter (the desktop overlay) decides instead of the settings: closed early pays nothing,
+// watched to the end pays, and a tap on the ad is reported; answers come at later frames.
+TEST_F(AdMediationTest, PresenterClosesTheAdAndDecidesTheReward) {
+    struct Overlay : platform::AdPresenter {
+        std::function<void()> click;
+        std::function<void(const platform::AdViewing&)> close;
+        double seconds = 0;
+        void Present(platform::AdFormat, const AdInfo&, double onScreen, std::function<void()> clicked,
+                     std::function<void(const platform::AdViewing&)> closed) override {
+            seconds = onScreen;
+            click = std::move(clicked);
+            close = std::move(closed);
+        }
+    };
+    AdMediation& ads = Started();
+    auto overlay = std::make_shared<Overlay>();
+    auto* simulated = dynamic_cast<platform::SimulatedAdMediation*>(&ads);
+    ASSERT_NE(simulated, nullptr);
+    simulated->SetPresenter(overlay);
+    Record(ads);
+    int clicks = 0;
+    ads.rewarded.onAdClicked.Add([&clicks](const std::string&, const AdInfo&) { ++clicks; });
+    for (bool watched : {false, true}) {
+        ads.LoadRewardedAd(kUnit);
+        StepSeconds(settings_.ads.loadLatency + 0.05f);
+        names_.clear();
+        ads.ShowRewardedAd(kUnit);
+        StepSeconds(settings_.ads.showSeconds + 1);
+        EXPECT_EQ(names_, (std::vector<std::string>{"displayed"})) << "the ad stays until the player closes it";
+        EXPECT_DOUBLE_EQ(overlay->seconds, settings_.ads.showSeconds);
+        overlay->click();
+        overlay->close({watched, true});
+        EXPECT_EQ(names_.size(), 1u) << "an answer ran inside the close";
+        Step(4);
+        const std::vector<std::string> paid{"displayed", "reward", "revenue", "hidden"};
+        const std::vector<std::string> unpaid{"displayed", "revenue", "hidden"};
+        EXPECT_EQ(names_, watched ? paid : unpaid) << "watched " << watched;
+    }
+    EXPECT_EQ(clicks, 2);
 }

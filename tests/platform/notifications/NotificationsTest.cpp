@@ -113,3 +113,19 @@ TEST_F(NotificationsTest, AnUnknownChannelOrADamagedFileIsAnError) {
     EXPECT_TRUE(std::filesystem::exists(temp_.path() / "notifications.json.bad"));
     EXPECT_EQ(log_->Count(engine::LogType::Warning, "notification schedule is damaged"), 1);
 }
+
+TEST_F(NotificationsTest, TheDeliveredListenerHearsEachNotificationOnceWhenItsTimeComes) {
+    Notifications& n = Ready();
+    auto* simulated = dynamic_cast<platform::SimulatedNotifications*>(&n);
+    ASSERT_NE(simulated, nullptr);
+    std::vector<std::string> banners;
+    simulated->SetDeliveredListener([&](const platform::ScheduledNotification& s) { banners.push_back(s.notification.text); });
+    ASSERT_TRUE(n.SendNotification(Reminder("soon", 60), "return_channel"));
+    ASSERT_TRUE(n.SendNotification(Reminder("later", 600), "return_channel"));
+    n.Scheduled();
+    EXPECT_TRUE(banners.empty());
+    now_ += engine::TimeSpan::TicksPerSecond * 61;
+    n.Scheduled();
+    n.Scheduled();
+    EXPECT_EQ(banners, (std::vector<std::string>{"soon"}));
+}

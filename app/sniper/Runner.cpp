@@ -1,0 +1,197 @@
+#include "Runner.h"
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <string_view>
+
+#include "engine/content/SceneManager.h"
+#include "engine/core/StateHash.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/io/Reachability.h"
+#include "engine/math/DateTime.h"
+#include "engine/runtime/Engine.h"
+#include "platform/PlatformSettings.h"
+#include "platform/Services.h"
+
+namespace sniper {
+namespace {
+
+std::optional<double> ParseNumber(std::string_view text) {
+    try {
+        size_t used = 0;
+        double v = std::stod(std::string(text), &used);
+        if (used != text.size() || v < 0) return std::nullopt;
+        return v;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+bool ParseSize(std::string_view text, int& w, int& h) {
+    const auto x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    const auto a = ParseNumber(text.substr(0, x)), b = ParseNumber(text.substr(x + 1));
+    if (!a || !b || *a < 64 || *b < 64 || *a > 8192 || *b > 8192) return false;
+    if (*a != static_cast<int>(*a) || *b != static_cast<int>(*b)) return false;
+    w = static_cast<int>(*a);
+    h = static_cast<int>(*b);
+    return true;
+}
+
+double Percentile(const std::vector<double>& sorted, double p) {
+    if (sorted.empty()) return 0;
+    const auto i = static_cast<size_t>(p * static_cast<double>(sorted.size() - 1) + 0.5);
+    return sorted[std::min(sorted.size() - 1, i)];
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "usage: sniper [--size WxH] [--screenshot FILE] [--dev-tools] [--mute] [common options]\n"
+           "       sniper --headless [common options]\n"
+           "common options: [--data-dir DIR] [--frames N | --seconds S] [--input FILE] [--now UTC] [--content DIR]\n"
+           "                [--network none|carrier|lan] [--platform FILE] [service options]\n"
+           "service options (override the data folder's platform.json, or FILE):\n" +
+           platform::PlatformSettings::OptionsHelp();
+}
+
+ParseResult ParseRunOptions(int argc, char** argv, RunOptions& opt, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        const char* v = (i + 1 < argc) ? argv[i + 1] : nullptr;
+        if (a == "--headless") {
+            opt.headless = true;
+            continue;
+        }
+        if (a == "--dev-tools") {
+            opt.devTools = true;
+            continue;
+        }
+        if (a == "--mute") {
+            opt.mute = true;
+            continue;
+        }
+        if (a == "--help" || a == "-h") return ParseResult::Help;
+        const bool runnerOption = a == "--data-dir" || a == "--frames" || a == "--seconds" || a == "--input" ||
+                                  a == "--now" || a == "--content" || a == "--network" || a == "--platform" ||
+                                  a == "--size" || a == "--screenshot";
+        bool serviceOption = false;
+        if (!runnerOption) {
+            platform::PlatformSettings scratch;
+            const std::string why = scratch.ApplyOption(a, v ? v : "", serviceOption);
+            if (!serviceOption) return error = "unknown argument " + std::string(a), ParseResult::Error;
+            if (!v) return error = std::string(a) + " needs a value", ParseResult::Error;
+            if (!why.empty()) return error = why, ParseResult::Error;
+        }
+        if (!v) return error = std::string(a) + " needs a value", ParseResult::Error;
+        ++i;
+        if (serviceOption) {
+            opt.platform.emplace_back(a, v);
+        } else if (a == "--platform") {
+            opt.platformFile = v;
+        } else if (a == "--data-dir") {
+            opt.dataDir = v;
+        } else if (a == "--input") {
+            opt.inputFile = v;
+        } else if (a == "--network") {
+            opt.network = v;
+        } else if (a == "--content") {
+            opt.contentDir = v;
+        } else if (a == "--now") {
+            opt.now = v;
+        } else if (a == "--screenshot") {
+            opt.screenshot = v;
+        } else if (a == "--size") {
+            if (!ParseSize(v, opt.width, opt.height))
+                return error = "--size needs WIDTHxHEIGHT in pixels, 64 to 8192 each (540x960)", ParseResult::Error;
+        } else if (a == "--frames") {
+            auto n = ParseNumber(v);
+            if (!n || *n != static_cast<double>(static_cast<long>(*n)))
+                return error = "--frames needs a whole number", ParseResult::Error;
+            opt.frames = static_cast<long>(*n);
+        } else {
+            auto s = ParseNumber(v);
+            if (!s) return error = "--seconds needs a number of seconds", ParseResult::Error;
+            opt.seconds = *s;
+        }
+    }
+    if (opt.frames && opt.seconds) return error = "give --frames or --seconds, not both", ParseResult::Error;
+    if (opt.headless && !opt.screenshot.empty())
+        return error = "--screenshot needs the window; leave out --headless", ParseResult::Error;
+    if (!opt.screenshot.empty() && !opt.frames && !opt.seconds)
+        return error = "--screenshot needs --frames N or --seconds S (which frame to keep)", ParseResult::Error;
+    if (!opt.network.empty() && !engine::io::Reachability::Parse(opt.network))
+        return error = "--network needs none, carrier or lan", ParseResult::Error;
+    if (!engine::DateTime::Parse(opt.now))
+        return error = "--now needs a date and time such as 2026-01-01T00:00:00Z", ParseResult::Error;
+    return ParseResult::Run;
+}
+
+long Runner::FrameBudget(long fallback) const {
+    return options_.frames    ? *options_.frames
+           : options_.seconds ? static_cast<long>(*options_.seconds / kFrameSeconds + 0.5)
+                              : fallback;
+}
+
+bool Runner::Start(const RunOptions& opt, std::string& error) {
+    options_ = opt;
+    if (!opt.inputFile.empty() && !script_.LoadFile(opt.inputFile, error)) return false;
+
+    // The run's clock starts at a fixed instant and follows simulated time, so a replay is exact.
+    const std::int64_t startTicks = engine::DateTime::Parse(opt.now)->ToUniversalTime().ticks();
+    engine::DateTime::SetUtcClock([startTicks] {
+        return startTicks + static_cast<std::int64_t>(
+                                static_cast<double>(engine::Time::realtimeSinceStartup()) * 1e7);
+    });
+
+    engine::EngineSettings settings;
+    settings.dataFolder = opt.dataDir;
+    settings.contentRoot = opt.contentDir;
+    engine::Engine::Init(settings);
+    engine::World::Reset();
+
+    // The phone's services: the data folder's platform.json (or --platform FILE), then the options.
+    platform::PlatformSettings services;
+    if (!opt.platformFile.empty()) {
+        if (auto why = platform::PlatformSettings::LoadFile(opt.platformFile, services); !why.empty())
+            return error = why, false;
+    } else {
+        services = platform::PlatformSettings::LoadOrCreate();
+    }
+    for (const auto& [option, value] : opt.platform) {
+        bool known = false;
+        if (auto why = services.ApplyOption(option, value, known); !why.empty()) return error = why, false;
+    }
+    if (!opt.network.empty()) services.device.network = opt.network;
+    platform::Services::Install(services);
+    if (!engine::SceneManager::LoadScene(0))
+        return error = "the start-up scene (build index 0) could not be loaded", false;
+    costs_.reserve(static_cast<size_t>(std::max(0L, FrameBudget(600))));
+    started_ = std::chrono::steady_clock::now();
+    return true;
+}
+
+void Runner::Step(long index, bool feedScript) {
+    if (feedScript) script_.FeedUntil(static_cast<double>(index + 1) * kFrameSeconds);
+    const auto t0 = std::chrono::steady_clock::now();
+    engine::World::Step(static_cast<float>(kFrameSeconds));
+    costs_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    ++stepped_;
+}
+
+std::string Runner::Finish() {
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+    engine::Engine::Quit();
+    const std::uint64_t hash = engine::StateHash();
+    std::vector<double> sorted = costs_;
+    std::sort(sorted.begin(), sorted.end());
+    const double fps = wall > 0 ? static_cast<double>(stepped_) / wall : 0;
+    char line[160];
+    std::snprintf(line, sizeof line, "frames=%ld fps=%.0f median_ms=%.4f p99_ms=%.4f hash=%016" PRIx64, stepped_, fps,
+                  Percentile(sorted, 0.5), Percentile(sorted, 0.99), hash);
+    return line;
+}
+
+}  // namespace sniper

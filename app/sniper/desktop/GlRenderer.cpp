@@ -1,0 +1,686 @@
+#include "desktop/GlRenderer.h"
+
+#define GL_GLEXT_PROTOTYPES
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "desktop/CanvasDrawer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TrailRenderer.h"
+
+namespace sniper {
+namespace {
+
+using namespace engine;
+
+// Lit meshes: lambert from one directional light over the ambient colour, then fog by distance.
+constexpr const char* kLitVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+uniform vec4 uST;
+out vec3 vNormal;
+out vec2 vUv;
+out vec3 vWorld;
+void main() {
+    vec4 world = uModel * vec4(aPos, 1.0);
+    vWorld = world.xyz;
+    vNormal = mat3(uModel) * aNormal;
+    vUv = aUv * uST.xy + uST.zw;
+    gl_Position = uViewProj * world;
+})";
+
+constexpr const char* kFogGlsl = R"(
+uniform int uFogMode;
+uniform vec4 uFogColor;
+uniform vec3 uFogParams;  // start, end, density
+uniform vec3 uEye;
+vec3 Fog(vec3 colour, vec3 world) {
+    if (uFogMode == 0) return colour;
+    float d = length(world - uEye);
+    float f = 1.0;
+    if (uFogMode == 1) f = clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
+    else if (uFogMode == 2) f = exp(-uFogParams.z * d);
+    else f = exp(-(uFogParams.z * d) * (uFogParams.z * d));
+    return mix(uFogColor.rgb, colour, f);
+}
+)";
+
+constexpr const char* kLitFsHead = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec3 vWorld;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+uniform int uLit;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec4 fragColor;
+)";
+constexpr const char* kLitFsBody = R"(
+void main() {
+    vec4 c = texture(uTex, vUv) * uColor;
+    if (uLit == 1) {
+        vec3 n = normalize(vNormal);
+        float lambert = max(dot(n, -uLightDir), 0.0);
+        c.rgb *= uAmbient + uLightColor * lambert;
+    }
+    fragColor = vec4(Fog(c.rgb, vWorld), c.a);
+})";
+
+constexpr const char* kBatchVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uMatrix;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vWorld = aPos;
+    gl_Position = uMatrix * vec4(aPos, 1.0);
+})";
+constexpr const char* kBatchFsHead = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vWorld;
+uniform sampler2D uTex;
+uniform int uCoverage;
+out vec4 fragColor;
+)";
+constexpr const char* kBatchFsBody = R"(
+void main() {
+    vec4 t = texture(uTex, vUv);
+    vec4 c = uCoverage == 1 ? vec4(vColor.rgb, vColor.a * t.r) : t * vColor;
+    fragColor = vec4(Fog(c.rgb, vWorld), c.a);
+})";
+
+unsigned Compile(GLenum kind, const std::string& source, std::string& error) {
+    const unsigned s = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(s, 1, &text, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        error = std::string("a shader did not compile: ") + log;
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+unsigned Link(const std::string& vs, const std::string& fs, std::string& error) {
+    const unsigned v = Compile(GL_VERTEX_SHADER, vs, error);
+    if (!v) return 0;
+    const unsigned f = Compile(GL_FRAGMENT_SHADER, fs, error);
+    if (!f) return 0;
+    const unsigned p = glCreateProgram();
+    glAttachShader(p, v);
+    glAttachShader(p, f);
+    glLinkProgram(p);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        error = std::string("a shader program did not link: ") + log;
+        return 0;
+    }
+    return p;
+}
+
+glm::vec3 V(Vector3 v) { return {v.x, v.y, v.z}; }
+
+// Object to world: the transform's world pose and lossy scale.
+glm::mat4 ModelOf(const Transform& t) {
+    const Quaternion q = t.rotation();
+    const glm::mat4 r = glm::mat4_cast(glm::quat(q.w, q.x, q.y, q.z));
+    return glm::translate(glm::mat4(1.0f), V(t.position())) * r * glm::scale(glm::mat4(1.0f), V(t.lossyScale()));
+}
+
+// The camera looks along its +z with +y up (left-handed); clip w is the distance in front.
+glm::mat4 ProjectionOf(const Camera& c, float aspect) {
+    const float n = c.nearClipPlane, f = std::max(c.farClipPlane, n + 1e-3f);
+    glm::mat4 p(0.0f);
+    if (c.orthographic) {
+        const float h = c.orthographicSize, w = h * aspect;
+        p[0][0] = 1.0f / w;
+        p[1][1] = 1.0f / h;
+        p[2][2] = 2.0f / (f - n);
+        p[3][2] = -(f + n) / (f - n);
+        p[3][3] = 1.0f;
+        return p;
+    }
+    const float t = 1.0f / std::tan(glm::radians(c.fieldOfView) * 0.5f);
+    p[0][0] = t / aspect;
+    p[1][1] = t;
+    p[2][2] = (f + n) / (f - n);
+    p[3][2] = -2.0f * f * n / (f - n);
+    p[2][3] = 1.0f;
+    return p;
+}
+
+glm::mat4 ViewOf(const Camera& c) {
+    const Transform& t = *c.transform();
+    const Quaternion q = t.rotation();
+    const glm::mat4 pose = glm::translate(glm::mat4(1.0f), V(t.position())) * glm::mat4_cast(glm::quat(q.w, q.x, q.y, q.z));
+    return glm::inverse(pose);
+}
+
+bool Culled(const Camera& camera, const GameObject& go) { return ((camera.cullingMask >> go.layer()) & 1) == 0; }
+
+bool IsUnlit(const Material* m) {
+    if (!m) return false;
+    const std::string& s = m->shader;
+    return s.find("Unlit") != std::string::npos || s.find("UI/") != std::string::npos ||
+           s.find("Sprites/") != std::string::npos || s.find("Particles/") != std::string::npos;
+}
+
+// Camera-facing ribbon through `points` with per-point width and colour.
+void Ribbon(GlRenderer& r, const std::vector<glm::vec3>& points, const std::vector<float>& widths,
+            const std::vector<Color>& colours, const glm::vec3& eye) {
+    std::vector<GlRenderer::Vertex> tris;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const glm::vec3 a = points[i], b = points[i + 1];
+        const glm::vec3 along = b - a;
+        if (glm::dot(along, along) < 1e-12f) continue;
+        glm::vec3 side = glm::cross(along, eye - (a + b) * 0.5f);
+        if (glm::dot(side, side) < 1e-12f) side = glm::vec3(0, 1, 0);
+        side = glm::normalize(side);
+        const glm::vec3 sa = side * (widths[i] * 0.5f), sb = side * (widths[i + 1] * 0.5f);
+        const Color ca = colours[i], cb = colours[i + 1];
+        auto vx = [](glm::vec3 p, Color c) { return GlRenderer::Vertex{p.x, p.y, p.z, 0.5f, 0.5f, c.r, c.g, c.b, c.a}; };
+        tris.insert(tris.end(), {vx(a - sa, ca), vx(a + sa, ca), vx(b + sb, cb), vx(a - sa, ca), vx(b + sb, cb), vx(b - sb, cb)});
+    }
+    if (!tris.empty()) r.Triangles(tris.data(), tris.size(), nullptr, GlRenderer::Sampling::Colour);
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer() = default;
+
+GlRenderer::~GlRenderer() {
+    for (auto& [id, m] : meshes_) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ibo);
+    }
+    for (auto& [id, t] : textures_) glDeleteTextures(1, &t.id);
+    if (white_) glDeleteTextures(1, &white_);
+    if (atlasTex_) glDeleteTextures(1, &atlasTex_);
+    if (batchVao_) glDeleteVertexArrays(1, &batchVao_);
+    if (batchVbo_) glDeleteBuffers(1, &batchVbo_);
+    if (litProgram_) glDeleteProgram(litProgram_);
+    if (batchProgram_) glDeleteProgram(batchProgram_);
+}
+
+bool GlRenderer::Init(std::string& error) {
+    litProgram_ = Link(kLitVs, std::string(kLitFsHead) + kFogGlsl + kLitFsBody, error);
+    if (!litProgram_) return false;
+    batchProgram_ = Link(kBatchVs, std::string(kBatchFsHead) + kFogGlsl + kBatchFsBody, error);
+    if (!batchProgram_) return false;
+    glGenVertexArrays(1, &batchVao_);
+    glGenBuffers(1, &batchVbo_);
+    glBindVertexArray(batchVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(5 * sizeof(float)));
+    glBindVertexArray(0);
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    std::string fontError;
+    if (!atlas_.Load(GlyphAtlas::kDefaultFont, fontError)) {
+        error = fontError + " (install fonts-dejavu-core)";
+        return false;
+    }
+    return true;
+}
+
+unsigned GlRenderer::TextureId(const Texture2D* texture) {
+    if (!texture || texture->width() <= 0 || texture->height() <= 0) return white_;
+    GpuTexture& t = textures_[texture->GetInstanceID()];
+    if (t.id && t.width == texture->width() && t.height == texture->height() && t.data == texture->pixels().data()) return t.id;
+    if (!t.id) glGenTextures(1, &t.id);
+    t.width = texture->width();
+    t.height = texture->height();
+    t.data = texture->pixels().data();
+    // Rows are stored top first; uv v = 0 is the bottom, so the bottom row goes first.
+    const std::size_t row = static_cast<std::size_t>(t.width) * 4;
+    std::vector<std::uint8_t> flipped(texture->pixels().size());
+    for (int y = 0; y < t.height; ++y)
+        std::copy_n(texture->pixels().data() + static_cast<std::size_t>(t.height - 1 - y) * row, row,
+                    flipped.data() + static_cast<std::size_t>(y) * row);
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    return t.id;
+}
+
+unsigned GlRenderer::AtlasId() {
+    if (!atlasTex_) {
+        glGenTextures(1, &atlasTex_);
+        glBindTexture(GL_TEXTURE_2D, atlasTex_);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    if (atlas_.dirty) {
+        glBindTexture(GL_TEXTURE_2D, atlasTex_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     atlas_.pixels().data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        atlas_.dirty = false;
+    }
+    return atlasTex_;
+}
+
+const GlRenderer::GpuMesh* GlRenderer::Upload(const Mesh& mesh) {
+    const std::vector<int> indices = mesh.triangles();
+    if (mesh.vertices.empty() || indices.empty()) return nullptr;
+    const std::uint64_t shape = (static_cast<std::uint64_t>(mesh.vertices.size()) << 32) | indices.size();
+    GpuMesh& g = meshes_[mesh.GetInstanceID()];
+    if (g.vao && g.shape == shape) return &g;
+    if (!g.vao) {
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glGenBuffers(1, &g.ibo);
+    }
+    g.shape = shape;
+    // Missing normals are made smooth here; missing uv read as (0, 0).
+    std::vector<Vector3> normals = mesh.normals;
+    if (normals.size() != mesh.vertices.size()) {
+        Mesh copy;
+        copy.vertices = mesh.vertices;
+        copy.setTriangles(indices);
+        copy.RecalculateNormals();
+        normals = copy.normals;
+    }
+    std::vector<float> data;
+    data.reserve(mesh.vertices.size() * 8);
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const Vector3 p = mesh.vertices[i], n = normals[i];
+        const Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2{};
+        data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
+    }
+    std::vector<std::uint32_t> idx;
+    idx.reserve(indices.size());
+    for (int i : indices)
+        idx.push_back(i >= 0 && i < static_cast<int>(mesh.vertices.size()) ? static_cast<std::uint32_t>(i) : 0u);
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * 4), idx.data(), GL_STATIC_DRAW);
+    for (int a = 0; a < 3; ++a) glEnableVertexAttribArray(static_cast<GLuint>(a));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(0));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(12));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(24));
+    glBindVertexArray(0);
+    g.indexCount = static_cast<int>(idx.size());
+    g.vertexCount = static_cast<int>(mesh.vertices.size());
+    return &g;
+}
+
+void GlRenderer::SetFogUniforms(unsigned program, const glm::vec3& eye) {
+    const int mode = !RenderSettings::fog ? 0 : static_cast<int>(RenderSettings::fogMode);
+    glUniform1i(glGetUniformLocation(program, "uFogMode"), mode);
+    const Color fc = RenderSettings::fogColor;
+    glUniform4f(glGetUniformLocation(program, "uFogColor"), fc.r, fc.g, fc.b, fc.a);
+    glUniform3f(glGetUniformLocation(program, "uFogParams"), RenderSettings::fogStartDistance,
+                RenderSettings::fogEndDistance, RenderSettings::fogDensity);
+    glUniform3f(glGetUniformLocation(program, "uEye"), eye.x, eye.y, eye.z);
+}
+
+void GlRenderer::DrawFrame(int width, int height) {
+    width_ = width;
+    height_ = height;
+    drawCalls_ = 0;
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (Camera* camera : Camera::allCameras())
+        if (!camera->targetTexture) DrawCamera(*camera);
+    // The screen canvases over everything, in pixels with the origin at the bottom left.
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    SetBatchState(glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1000.0f, 1000.0f), false,
+                  false);
+    CanvasDrawer(*this).DrawScreenCanvases();
+    Flush();
+}
+
+void GlRenderer::DrawCamera(Camera& camera) {
+    const Rect r = camera.rect;
+    const int x = static_cast<int>(std::lround(std::clamp(r.x, 0.0f, 1.0f) * static_cast<float>(width_)));
+    const int y = static_cast<int>(std::lround(std::clamp(r.y, 0.0f, 1.0f) * static_cast<float>(height_)));
+    const int w = static_cast<int>(std::lround(std::clamp(r.x + r.width, 0.0f, 1.0f) * static_cast<float>(width_))) - x;
+    const int h = static_cast<int>(std::lround(std::clamp(r.y + r.height, 0.0f, 1.0f) * static_cast<float>(height_))) - y;
+    if (w <= 0 || h <= 0) return;
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    switch (camera.clearFlags) {
+        case CameraClearFlags::SolidColor: {
+            const Color c = camera.backgroundColor;
+            glClearColor(c.r, c.g, c.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        }
+        case CameraClearFlags::Skybox: {
+            // No sky material in content: the sky is the ambient light's colour brightened.
+            const Color a = RenderSettings::ambientLight;
+            glClearColor(std::min(1.0f, a.r * 2 + 0.25f), std::min(1.0f, a.g * 2 + 0.35f), std::min(1.0f, a.b * 2 + 0.5f), 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        }
+        case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+        case CameraClearFlags::Nothing: break;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    const float aspect = static_cast<float>(w) / static_cast<float>(h);
+    const glm::mat4 viewProj = ProjectionOf(camera, aspect) * ViewOf(camera);
+    const glm::vec3 eye = V(camera.transform()->position());
+    eye_ = eye;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    DrawMeshes(camera, viewProj, eye);
+    DrawWorldBatched(camera, viewProj);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void GlRenderer::DrawMeshes(Camera& camera, const glm::mat4& viewProj, const glm::vec3& eye) {
+    struct Item {
+        Renderer* renderer;
+        const Mesh* mesh;
+        float distance;
+        bool transparent;
+    };
+    std::vector<Item> items;
+    auto add = [&](Renderer* r, const Mesh* mesh) {
+        if (!mesh || !r->isActiveAndEnabled() || Culled(camera, *r->gameObject())) return;
+        if (r->shadowCastingMode == ShadowCastingMode::ShadowsOnly) return;
+        const float a = r->EffectiveColor(0).a;
+        items.push_back({r, mesh, glm::length(V(r->transform()->position()) - eye), a < 0.999f});
+    };
+    for (MeshRenderer* r : Object::FindObjectsOfType<MeshRenderer>()) {
+        const MeshFilter* f = r->gameObject()->GetComponent<MeshFilter>();
+        add(r, f ? f->sharedMesh.get() : nullptr);
+    }
+    // Skinned bodies draw in their bind pose at their object.
+    for (SkinnedMeshRenderer* r : Object::FindObjectsOfType<SkinnedMeshRenderer>()) add(r, r->sharedMesh.get());
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.transparent != b.transparent) return !a.transparent;
+        return a.transparent && a.distance > b.distance;  // transparent ones far to near
+    });
+
+    glUseProgram(litProgram_);
+    glUniformMatrix4fv(glGetUniformLocation(litProgram_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    SetFogUniforms(litProgram_, eye);
+    glm::vec3 lightDir(0.3f, -1.0f, 0.4f), lightColour(0.0f);
+    for (Light* l : Object::FindObjectsOfType<Light>()) {
+        if (!l->isActiveAndEnabled() || l->type != LightType::Directional) continue;
+        lightDir = glm::normalize(V(l->transform()->forward()));
+        lightColour = glm::vec3(l->color.r, l->color.g, l->color.b) * l->intensity;
+        break;
+    }
+    const Color amb = RenderSettings::ambientLight;
+    glUniform3f(glGetUniformLocation(litProgram_, "uLightDir"), lightDir.x, lightDir.y, lightDir.z);
+    glUniform3f(glGetUniformLocation(litProgram_, "uLightColor"), lightColour.x, lightColour.y, lightColour.z);
+    glUniform3f(glGetUniformLocation(litProgram_, "uAmbient"), amb.r, amb.g, amb.b);
+    glUniform1i(glGetUniformLocation(litProgram_, "uTex"), 0);
+    const GLint uModel = glGetUniformLocation(litProgram_, "uModel");
+    const GLint uColor = glGetUniformLocation(litProgram_, "uColor");
+    const GLint uST = glGetUniformLocation(litProgram_, "uST");
+    const GLint uLit = glGetUniformLocation(litProgram_, "uLit");
+    glActiveTexture(GL_TEXTURE0);
+    for (const Item& it : items) {
+        const GpuMesh* g = Upload(*it.mesh);
+        if (!g) continue;
+        Renderer& r = *it.renderer;
+        const Material* m = r.sharedMaterial();
+        const MaterialPropertyBlock& block = r.propertyBlock();
+        const Color c = r.EffectiveColor(0);
+        Object* tex = block.HasTexture("_MainTex") ? block.GetTexture("_MainTex") : (m ? m->GetTexture("_MainTex") : nullptr);
+        Vector4 st{1, 1, 0, 0};
+        if (block.HasVector("_MainTex_ST")) st = block.GetVector("_MainTex_ST");
+        else if (m) st = {m->mainTextureScale().x, m->mainTextureScale().y, m->mainTextureOffset().x, m->mainTextureOffset().y};
+        glUniformMatrix4fv(uModel, 1, GL_FALSE, glm::value_ptr(ModelOf(*r.transform())));
+        glUniform4f(uColor, c.r, c.g, c.b, c.a);
+        glUniform4f(uST, st.x, st.y, st.z, st.w);
+        glUniform1i(uLit, IsUnlit(m) ? 0 : 1);
+        glBindTexture(GL_TEXTURE_2D, TextureId(dynamic_cast<Texture2D*>(tex)));
+        glDepthMask(it.transparent ? GL_FALSE : GL_TRUE);
+        glBindVertexArray(g->vao);
+        glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++drawCalls_;
+    }
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::DrawWorldBatched(Camera& camera, const glm::mat4& viewProj) {
+    SetBatchState(viewProj, true, true);
+    glDepthMask(GL_FALSE);
+    const glm::vec3 eye = eye_;
+    const Transform& ct = *camera.transform();
+    const glm::vec3 camRight = V(ct.right()), camUp = V(ct.up());
+
+    for (SpriteRenderer* s : Object::FindObjectsOfType<SpriteRenderer>()) {
+        if (!s->isActiveAndEnabled() || Culled(camera, *s->gameObject())) continue;
+        const Sprite* sp = s->sprite.get();
+        const glm::mat4 model = ModelOf(*s->transform());
+        float w = 1, h = 1, px = 0.5f, py = 0.5f, u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+        const Texture2D* tex = sp ? sp->texture.get() : nullptr;
+        if (sp) {
+            const float ppu = sp->pixelsPerUnit > 0 ? sp->pixelsPerUnit : 100.0f;
+            w = sp->rect.width / ppu;
+            h = sp->rect.height / ppu;
+            px = sp->pivot.x;
+            py = sp->pivot.y;
+            if (tex && tex->width() > 0 && tex->height() > 0) {
+                u0 = sp->rect.x / static_cast<float>(tex->width());
+                v0 = sp->rect.y / static_cast<float>(tex->height());
+                u1 = (sp->rect.x + sp->rect.width) / static_cast<float>(tex->width());
+                v1 = (sp->rect.y + sp->rect.height) / static_cast<float>(tex->height());
+            }
+        }
+        if (s->flipX) std::swap(u0, u1);
+        if (s->flipY) std::swap(v0, v1);
+        const float x0 = -px * w, y0 = -py * h, x1 = x0 + w, y1 = y0 + h;
+        const glm::vec3 corners[4] = {glm::vec3(model * glm::vec4(x0, y0, 0, 1)), glm::vec3(model * glm::vec4(x0, y1, 0, 1)),
+                                      glm::vec3(model * glm::vec4(x1, y1, 0, 1)), glm::vec3(model * glm::vec4(x1, y0, 0, 1))};
+        const glm::vec2 uv[4] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
+        const Color tint = s->EffectiveColor(0);
+        Quad(corners, uv, {s->color.r * tint.r, s->color.g * tint.g, s->color.b * tint.b, s->color.a * tint.a}, tex,
+             Sampling::Colour);
+    }
+
+    // World text: one em is characterSize × fontSize / 10 metres, laid along the object's right and up.
+    for (TextMesh* t : Object::FindObjectsOfType<TextMesh>()) {
+        if (!t->isActiveAndEnabled() || Culled(camera, *t->gameObject()) || t->text.empty()) continue;
+        const float em = t->characterSize * static_cast<float>(t->fontSize > 0 ? t->fontSize : 13) / 10.0f;
+        const float k = em / GlyphAtlas::kRasterPx;
+        const glm::mat4 model = ModelOf(*t->transform());
+        std::vector<std::string> lines(1);
+        for (char ch : t->text) {
+            if (ch == '\n') lines.emplace_back();
+            else lines.back().push_back(ch);
+        }
+        const float lineH = (atlas_.ascent() + atlas_.descent()) * k;
+        const float total = lineH * static_cast<float>(lines.size());
+        const int a = static_cast<int>(t->anchor);
+        const float top = total * (static_cast<float>(a / 3) * 0.5f);
+        for (std::size_t li = 0; li < lines.size(); ++li) {
+            const float width = atlas_.Measure(lines[li]) * k;
+            float pen = -width * (static_cast<float>(a % 3) * 0.5f);
+            const float baseline = top - static_cast<float>(li) * lineH - atlas_.ascent() * k;
+            for (std::size_t i = 0; i < lines[li].size();) {
+                const GlyphAtlas::Glyph& g = atlas_.Get(GlyphAtlas::NextCodePoint(lines[li], i));
+                if (g.x1 > g.x0) {
+                    const float gx0 = pen + g.x0 * k, gx1 = pen + g.x1 * k;
+                    const float gy0 = baseline - g.y1 * k, gy1 = baseline - g.y0 * k;
+                    const glm::vec3 c[4] = {glm::vec3(model * glm::vec4(gx0, gy0, 0, 1)), glm::vec3(model * glm::vec4(gx0, gy1, 0, 1)),
+                                            glm::vec3(model * glm::vec4(gx1, gy1, 0, 1)), glm::vec3(model * glm::vec4(gx1, gy0, 0, 1))};
+                    const glm::vec2 uv[4] = {{g.u0, g.v1}, {g.u0, g.v0}, {g.u1, g.v0}, {g.u1, g.v1}};
+                    Quad(c, uv, t->color, nullptr, Sampling::Coverage);
+                }
+                pen += g.advance * k;
+            }
+        }
+    }
+
+    // Particles: camera-facing squares of their start size, fading out over their life.
+    for (ParticleSystem* ps : Object::FindObjectsOfType<ParticleSystem>()) {
+        if (!ps->isActiveAndEnabled() || Culled(camera, *ps->gameObject())) continue;
+        for (const Particle& p : ps->particles()) {
+            const glm::vec3 at = V(ps->SimulationToWorld(p.position));
+            const glm::vec3 rx = camRight * (p.startSize * 0.5f), uy = camUp * (p.startSize * 0.5f);
+            const glm::vec3 c[4] = {at - rx - uy, at - rx + uy, at + rx + uy, at + rx - uy};
+            const glm::vec2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+            Color col = p.startColor;
+            if (p.startLifetime > 0) col.a *= std::clamp(p.remainingLifetime / p.startLifetime, 0.0f, 1.0f);
+            Quad(c, uv, col, nullptr, Sampling::Colour);
+        }
+    }
+
+    for (TrailRenderer* t : Object::FindObjectsOfType<TrailRenderer>()) {
+        if (!t->isActiveAndEnabled() || Culled(camera, *t->gameObject()) || t->positionCount() < 2) continue;
+        std::vector<glm::vec3> pts;
+        std::vector<float> widths;
+        std::vector<Color> cols;
+        const int n = t->positionCount();
+        for (int i = n - 1; i >= 0; --i) {  // newest (0 along the curves) first
+            const float along = n > 1 ? static_cast<float>(n - 1 - i) / static_cast<float>(n - 1) : 0.0f;
+            pts.push_back(V(t->GetPosition(i)));
+            widths.push_back(t->widthCurve.Evaluate(along) * t->widthMultiplier);
+            cols.push_back(t->colorGradient.Evaluate(along));
+        }
+        Ribbon(*this, pts, widths, cols, eye);
+    }
+    for (LineRenderer* l : Object::FindObjectsOfType<LineRenderer>()) {
+        if (!l->isActiveAndEnabled() || Culled(camera, *l->gameObject()) || l->positionCount() < 2) continue;
+        std::vector<glm::vec3> pts;
+        std::vector<float> widths;
+        std::vector<Color> cols;
+        const int n = l->positionCount();
+        const int count = l->loop ? n + 1 : n;
+        const Color tint = l->EffectiveColor(0);
+        for (int i = 0; i < count; ++i) {
+            const float along = static_cast<float>(i) / static_cast<float>(count - 1);
+            pts.push_back(V(l->WorldPosition(i % n)));
+            widths.push_back(l->WidthAt(along));
+            const Color c = l->colorGradient.Evaluate(along);
+            cols.push_back({c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a});
+        }
+        Ribbon(*this, pts, widths, cols, eye);
+    }
+    Flush();
+    CanvasDrawer(*this).DrawWorldCanvases(camera.cullingMask);
+    Flush();
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::SetBatchState(const glm::mat4& matrix, bool depthTest, bool fog) {
+    Flush();
+    batchMatrix_ = matrix;
+    batchFog_ = fog;
+    if (depthTest) glEnable(GL_DEPTH_TEST);
+    else glDisable(GL_DEPTH_TEST);
+}
+
+void GlRenderer::SetClip(bool on, int x, int y, int w, int h) {
+    Flush();
+    if (!on) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, std::max(0, w), std::max(0, h));
+}
+
+void GlRenderer::Triangles(const Vertex* vertices, std::size_t count, const Texture2D* texture, Sampling sampling) {
+    const unsigned id = sampling == Sampling::Coverage ? AtlasId() : TextureId(texture);
+    if (!batch_.empty() && (id != batchTexture_ || sampling != batchSampling_)) Flush();
+    batchTexture_ = id;
+    batchSampling_ = sampling;
+    batch_.insert(batch_.end(), vertices, vertices + count);
+}
+
+void GlRenderer::Quad(const glm::vec3 c[4], const glm::vec2 uv[4], Color k, const Texture2D* texture, Sampling sampling) {
+    auto vx = [&](int i) { return Vertex{c[i].x, c[i].y, c[i].z, uv[i].x, uv[i].y, k.r, k.g, k.b, k.a}; };
+    const Vertex v[6] = {vx(0), vx(1), vx(2), vx(0), vx(2), vx(3)};
+    Triangles(v, 6, texture, sampling);
+}
+
+void GlRenderer::Flush() {
+    if (batch_.empty()) return;
+    // Glyphs rasterised while batching reach the atlas texture before it is sampled.
+    if (batchSampling_ == Sampling::Coverage) batchTexture_ = AtlasId();
+    glUseProgram(batchProgram_);
+    glUniformMatrix4fv(glGetUniformLocation(batchProgram_, "uMatrix"), 1, GL_FALSE, glm::value_ptr(batchMatrix_));
+    glUniform1i(glGetUniformLocation(batchProgram_, "uTex"), 0);
+    glUniform1i(glGetUniformLocation(batchProgram_, "uCoverage"), batchSampling_ == Sampling::Coverage ? 1 : 0);
+    SetFogUniforms(batchProgram_, eye_);
+    if (!batchFog_) glUniform1i(glGetUniformLocation(batchProgram_, "uFogMode"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    glBindVertexArray(batchVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
+    glBindVertexArray(0);
+    ++drawCalls_;
+    batch_.clear();
+}
+
+}  // namespace sniper

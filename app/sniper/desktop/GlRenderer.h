@@ -1,0 +1,101 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "desktop/GlyphAtlas.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class Camera;
+class Canvas;
+class Mesh;
+class Object;
+class Texture2D;
+}  // namespace engine
+
+namespace sniper {
+
+/// Draws the world's render state with OpenGL 3.3 core (a current context is needed for every
+/// call): each camera in order with its clear flags, viewport, field of view and culling mask;
+/// mesh, skinned and sprite renderers, world text, particles, trails and lines; fog and one
+/// directional light; then world-space canvases with their camera and the screen canvases on
+/// top (CanvasDrawer). Uploads meshes and textures once and keeps them by instance id.
+class GlRenderer {
+public:
+    /// One vertex of the batched (unlit) pass: position, texture coordinate, colour.
+    struct Vertex {
+        float x, y, z, u, v;
+        float r, g, b, a;
+    };
+    /// What the batched pass samples: a texture's colour, or the glyph atlas's coverage.
+    enum class Sampling { Colour, Coverage };
+
+    GlRenderer();
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    /// Compiles the programs; false with `error` when the driver refuses them.
+    bool Init(std::string& error);
+    /// Draws a whole frame into the default framebuffer of `width` × `height` pixels.
+    void DrawFrame(int width, int height);
+
+    /// Batched triangles (three vertices each) drawn with `matrix` (clip from the vertices'
+    /// space) and `texture` (null: white) or the glyph atlas; flushed when the state changes.
+    void Triangles(const Vertex* vertices, std::size_t count, const engine::Texture2D* texture, Sampling sampling);
+    /// A quad of four corners (bottom-left, top-left, top-right, bottom-right) with their uv.
+    void Quad(const glm::vec3 corners[4], const glm::vec2 uv[4], engine::Color colour, const engine::Texture2D* texture,
+              Sampling sampling);
+    /// Sets the batched pass's matrix, depth use and fog (flushing what was batched).
+    void SetBatchState(const glm::mat4& matrix, bool depthTest, bool fog);
+    /// Limits batched drawing to a rectangle of framebuffer pixels (origin bottom-left); none: all.
+    void SetClip(bool on, int x = 0, int y = 0, int w = 0, int h = 0);
+    void Flush();
+
+    /// The glyph atlas texts draw with (DejaVu Sans unless content names another font).
+    GlyphAtlas& atlas() { return atlas_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    /// Draw calls of the last frame (for the developer window).
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    struct GpuMesh {
+        unsigned vao = 0, vbo = 0, ibo = 0;
+        int indexCount = 0, vertexCount = 0;
+        std::uint64_t shape = 0;  // vertex and index counts: an edited mesh uploads again
+    };
+    struct GpuTexture {
+        unsigned id = 0;
+        int width = 0, height = 0;
+        const void* data = nullptr;
+    };
+    void DrawCamera(engine::Camera& camera);
+    void DrawMeshes(engine::Camera& camera, const glm::mat4& viewProj, const glm::vec3& eye);
+    void DrawWorldBatched(engine::Camera& camera, const glm::mat4& viewProj);
+    const GpuMesh* Upload(const engine::Mesh& mesh);
+    unsigned TextureId(const engine::Texture2D* texture);
+    unsigned AtlasId();
+    void SetFogUniforms(unsigned program, const glm::vec3& eye);
+
+    unsigned litProgram_ = 0, batchProgram_ = 0;
+    unsigned batchVao_ = 0, batchVbo_ = 0;
+    unsigned white_ = 0, atlasTex_ = 0;
+    std::unordered_map<int, GpuMesh> meshes_;
+    std::unordered_map<int, GpuTexture> textures_;
+    std::vector<Vertex> batch_;
+    unsigned batchTexture_ = 0;
+    Sampling batchSampling_ = Sampling::Colour;
+    glm::mat4 batchMatrix_{1.0f};
+    glm::vec3 eye_{0.0f};
+    bool batchFog_ = true;
+    GlyphAtlas atlas_;
+    int width_ = 0, height_ = 0, drawCalls_ = 0;
+};
+
+}  // namespace sniper
