@@ -1,6 +1,5 @@
 #include "game/consent/GDPRWindowController.h"
 
-#include "engine/content/Resources.h"
 #include "game/consent/ConsentPlatform.h"
 #include "game/consent/ConsentText.h"
 #include "game/consent/HeaderBlockController.h"
@@ -11,13 +10,6 @@
 ENGINE_REGISTER_CLASS(GDPRWindowController)
 
 namespace {
-engine::Ref<engine::Sprite> LoadLogo(const std::string& path) {
-    if (path.empty()) return {};
-    engine::Ref<engine::Sprite> sprite = engine::Resources::Load<engine::Sprite>(path);
-    if (!sprite) UserConsentManager::LogWarning("Logo \"" + path + "\" could not be loaded; the window goes without it.");
-    return sprite;
-}
-
 void UseFont(const engine::Ref<engine::Text>& text, const engine::Ref<engine::Font>& font) {
     if (text) text->font = font;
 }
@@ -46,17 +38,17 @@ void GDPRWindowController::AddOnClickListener(std::function<void()> onConfirmed)
 
 void GDPRWindowController::Initialize(std::function<void()> onAccept, const GdprWindowTexts& texts,
                                       const std::string& linkTerms, const std::string& linkPrivacy,
-                                      const std::string& companyName, const std::string& companyLogo,
-                                      const std::string& sharkLogo) {
+                                      const std::string& companyName, engine::Ref<engine::Sprite> companyLogo,
+                                      engine::Ref<engine::Sprite> sharkLogo) {
     if (canvasGroup) canvasGroup->alpha = 0;
     StopAllCoroutines();
     StartCoroutine(Setup(std::move(onAccept), texts, linkTerms, linkPrivacy, companyName, companyLogo, sharkLogo));
 }
 
 engine::Routine GDPRWindowController::Setup(std::function<void()> onAccept, GdprWindowTexts texts, std::string linkTerms,
-                                            std::string linkPrivacy, std::string companyName, std::string companyLogo,
-                                            std::string sharkLogo) {
-    if (headerBlockController) headerBlockController->Setup(LoadLogo(companyLogo), LoadLogo(sharkLogo));
+                                            std::string linkPrivacy, std::string companyName,
+                                            engine::Ref<engine::Sprite> companyLogo, engine::Ref<engine::Sprite> sharkLogo) {
+    if (headerBlockController) headerBlockController->Setup(companyLogo, sharkLogo);
 
     if (texts.isHindi) {
         for (auto* t : {&headerText, &termsText, &privacyText, &acceptText}) UseFont(*t, hindiFontChankaya);

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -40,10 +41,9 @@ public:
     engine::Ref<engine::CanvasGroup> canvasGroup;  ///< 0 while setting up, 1 when shown.
 
     /// Sets the window up and shows it four frames later; `onAccept` runs on the accept button.
-    /// The logos are resource paths; empty or unloadable ones count as none.
     void Initialize(std::function<void()> onAccept, const GdprWindowTexts& texts, const std::string& linkTerms,
-                    const std::string& linkPrivacy, const std::string& companyName, const std::string& companyLogo,
-                    const std::string& sharkLogo);
+                    const std::string& linkPrivacy, const std::string& companyName,
+                    engine::Ref<engine::Sprite> companyLogo, engine::Ref<engine::Sprite> sharkLogo);
     /// One more listener on the accept button.
     void AddOnClickListener(std::function<void()> onConfirmed);
     /// The text's lines trimmed and joined with single blanks.
@@ -55,6 +55,6 @@ public:
 
 private:
     engine::Routine Setup(std::function<void()> onAccept, GdprWindowTexts texts, std::string linkTerms,
-                          std::string linkPrivacy, std::string companyName, std::string companyLogo,
-                          std::string sharkLogo);
+                          std::string linkPrivacy, std::string companyName, engine::Ref<engine::Sprite> companyLogo,
+                          engine::Ref<engine::Sprite> sharkLogo);
 };

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/render/Sprite.h"
 #include "game/consent/ConsentVersion.h"
 
 class BaseStep;
@@ -30,8 +31,8 @@ public:
     std::string termsLink;     ///< Opened by the window's terms button.
     std::string privacyLink;   ///< Opened by the privacy button.
     std::string companyName;   ///< Put in place of "<companyname>" and into the Hindi block.
-    std::string companyLogo;   ///< Resource path of the header logo; empty hides the header.
-    std::string sharkLogo;     ///< Resource path of the top picture beside a small logo; empty makes the logo big.
+    engine::Ref<engine::Sprite> companyLogo;  ///< Header logo; none hides the header.
+    engine::Ref<engine::Sprite> sharkLogo;    ///< Top picture beside a small logo; none makes the logo big.
     ConsentVersion TermsPrivacyVersion{1, 0};  ///< The window is shown again when the accepted version differs.
     engine::Ref<engine::GameObject> popupPrefab;  ///< The GDPR window template (GDPRWindowController).
     engine::Ref<InitStep> initStep;                         ///< Started first, awaited last.

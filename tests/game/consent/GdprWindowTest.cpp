@@ -4,9 +4,11 @@
 #include "engine/io/Prefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
 #include "game/consent/GDPRWindowController.h"
+#include "game/consent/HeaderBlockController.h"
 #include "game/consent/HindiBlockController.h"
 #include "game/consent/UnicodeToKruti.h"
 #include "game/consent/UserConsentLocalization.h"
@@ -58,7 +60,11 @@ TEST_F(GdprWindowTest, ShownFourFramesAfterSetUpAndAcceptedOnce) {
     EXPECT_NE(TextAt("Panel/MainText")->text.find("Dustreach Terms of Use"), std::string::npos);
     EXPECT_EQ(TextAt("Panel/TermsButton/Label")->text, "Terms of Use");
     EXPECT_EQ(TextAt("Panel/AcceptButton/Label")->text, "Accept");
-    EXPECT_FALSE(harness_->Find(std::string(kWindow) + "/Panel/Header/Container")->activeSelf());  // no logo
+    // A company logo without a top picture: the big-logo layout.
+    EXPECT_TRUE(harness_->Find(std::string(kWindow) + "/Panel/Header/Container")->activeSelf());
+    EXPECT_TRUE(harness_->Find(std::string(kWindow) + "/Panel/Header/Container/BigLogo")->activeSelf());
+    EXPECT_FALSE(harness_->Find(std::string(kWindow) + "/Panel/Header/Container/SmallLogo")->activeSelf());
+    EXPECT_TRUE(harness_->Find(std::string(kWindow) + "/Panel/Header/Container/BigLogo")->GetComponent<engine::Image>()->sprite);
     EXPECT_TRUE(harness_->Find(std::string(kWindow) + "/EventSystem")->GetComponent<engine::EventSystem>()->enabled());
     EXPECT_TRUE(log_.Contains("GDPR window is shown! Wait for confirmation"));
 
@@ -138,6 +144,39 @@ TEST_F(GdprWindowTest, TextsThatCannotBePreparedFallBackToEnglish) {
     ASSERT_TRUE(harness_->Click(std::string(kWindow) + "/Panel/AcceptButton"));
     EXPECT_TRUE(StepUntil([this] { return calls_ > 0; }, 120, false));
     EXPECT_FALSE(log_.Contains("Quillon flow exception"));
+}
+
+TEST_F(GdprWindowTest, HeaderLayoutFollowsTheLogos) {
+    engine::GameObject* root = harness_->Create("Header");
+    auto* header = root->AddComponent<HeaderBlockController>();
+    engine::GameObject* objects[5];
+    const char* names[5] = {"Container", "Big", "Small", "Space", "Top"};
+    for (int i = 0; i < 5; ++i) objects[i] = harness_->Create(names[i], root);
+    header->_headerContainer = objects[0];
+    header->_bigCompanyLogo = objects[1];
+    header->_smallCompanyLogo = objects[2];
+    header->_smallLogoExtraSpace = objects[3];
+    header->_smallLogoTopImage = objects[4];
+    header->_smallLogoImage = objects[2]->AddComponent<engine::Image>();
+    header->_bigLogoImage = objects[1]->AddComponent<engine::Image>();
+    header->_topImage = objects[4]->AddComponent<engine::Image>();
+    engine::Sprite logo("logo"), top("top");
+    struct Case {
+        engine::Sprite* logo;
+        engine::Sprite* top;
+        const char* active;  // container, big, small, space, top
+    };
+    for (const Case& c : {Case{nullptr, nullptr, "00000"}, Case{nullptr, &top, "00000"}, Case{&logo, nullptr, "11000"},
+                          Case{&logo, &top, "10111"}}) {
+        header->Setup(c.logo, c.top);
+        std::string active;
+        for (engine::GameObject* o : objects) active += o->activeSelf() ? '1' : '0';
+        EXPECT_EQ(active, c.active);
+    }
+    EXPECT_EQ(header->_smallLogoImage->sprite.get(), &logo);
+    EXPECT_EQ(header->_topImage->sprite.get(), &top);
+    EXPECT_TRUE(header->_hasCompanyLogo);
+    EXPECT_FALSE(header->_isBigCompanyLogo);
 }
 
 TEST_F(GdprWindowTest, CompanyNameLengthPicksTheHindiBlock) {
