@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/campaign/GameController.h"
 #include "game/foundation/EntitiesLocator.h"
 
 ENGINE_REGISTER_CLASS(MainUI)
@@ -33,7 +34,16 @@ void MainUI::HideAndShowAllElementOnStartLevel() {
     hideSkipBtn();
 }
 
+void MainUI::SetPricelColor(bool warning) {
+    const GameController* gc = GameController::gameController.get();
+    if (gc != nullptr && gc->LoseFriends) return;
+    engine::GameObject* marker = crossCivilOrAssistent.get();
+    if (marker == nullptr || marker->activeSelf() == warning) return;
+    marker->SetActive(warning);
+}
+
 void MainUI::Bind(engine::ClassInfo<MainUI>& c) {
+    c.Field("crossCivilOrAssistent", &MainUI::crossCivilOrAssistent);
     c.Method("showSkipBtn", &MainUI::showSkipBtn);
     c.Method("hideSkipBtn", &MainUI::hideSkipBtn);
 }

@@ -110,15 +110,22 @@ bool SimulatedNotifications::HasUserAuthorizedPermission(std::string_view permis
     return permission_ == "granted";
 }
 
-void SimulatedNotifications::RequestUserPermission(std::string_view permission) {
+void SimulatedNotifications::RequestUserPermission(std::string_view permission, PermissionResult onResult) {
     Load();
-    if (permission != kPostNotifications || apiLevel_ < kPermissionApiLevel || !permission_.empty()) return;
+    if (permission != kPostNotifications || apiLevel_ < kPermissionApiLevel || !permission_.empty()) {
+        if (onResult)
+            Dispatcher::After(0, life_.Guard([this, onResult, name = std::string(permission)] {
+                onResult(HasUserAuthorizedPermission(name));
+            }));
+        return;
+    }
     ++prompts_;
     const std::string answer = settings_.permission;
     if (answer == "unanswered") return;  // the prompt stays up; nothing changes
-    Dispatcher::After(settings_.answerSeconds, life_.Guard([this, answer] {
+    Dispatcher::After(settings_.answerSeconds, life_.Guard([this, answer, onResult] {
         permission_ = answer;
         Save();
+        if (onResult) onResult(answer == "granted");
     }));
 }
 

@@ -52,8 +52,12 @@ public:
     /// True when the user has granted `permission` (always below API level 33, where the
     /// notification permission does not exist).
     virtual bool HasUserAuthorizedPermission(std::string_view permission) const = 0;
-    /// Shows the permission prompt; the answer arrives later (or never, if the player ignores it).
-    virtual void RequestUserPermission(std::string_view permission) = 0;
+    /// Called on the main thread with whether the permission is granted once the player answered.
+    using PermissionResult = std::function<void(bool granted)>;
+    /// Shows the permission prompt; the answer arrives later (or never, if the player ignores it)
+    /// and is handed to `onResult`. Without a prompt to show (granted or refused before, or no such
+    /// permission at this API level) `onResult` gets the standing answer at the next frame.
+    virtual void RequestUserPermission(std::string_view permission, PermissionResult onResult = {}) = 0;
     /// Schedules `notification` on `channel`; its id, or an error when the channel is unknown or
     /// the permission is missing.
     virtual engine::io::Outcome<int> SendNotification(const Notification& notification, const std::string& channel) = 0;
@@ -77,7 +81,7 @@ public:
 
     void RegisterChannel(const NotificationChannel& channel) override;
     bool HasUserAuthorizedPermission(std::string_view permission) const override;
-    void RequestUserPermission(std::string_view permission) override;
+    void RequestUserPermission(std::string_view permission, PermissionResult onResult = {}) override;
     engine::io::Outcome<int> SendNotification(const Notification& notification, const std::string& channel) override;
     void CancelAllScheduledNotifications() override;
     std::vector<ScheduledNotification> Scheduled() override;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "engine/core/Ref.h"
 #include "engine/io/Record.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/RaycastHit.h"
+#include "game/UI/WindowsNameEnum.h"
 #include "game/foundation/CardsData.h"
 #include "game/foundation/EventParameters.h"
 #include "game/foundation/PerkData.h"
@@ -21,6 +24,11 @@ class EquipForQueue;
 class UpgradeSystemDescription;
 class ScriptableHeroSkinParams;
 class ScriptableHeroRiffleParams;
+namespace engine {
+class Camera;
+class Component;
+class GameObject;
+}
 
 /// The game-wide constants, level tables, balance formulas and analytics event builder. Never
 /// instantiated. Formulas read the campaign level controller through
@@ -198,6 +206,62 @@ public:
     static int GetCurcleIdRiffle(int id);
     /// One-entry cache of the last loaded rifle asset.
     static inline engine::Ref<ScriptableHeroRiffleParams> scriptableHeroRiffleParams;
+
+    // ----- shot helpers (main thread) -----
+    /// Sets off the trap the hit object belongs to: the nearest TrapsActivation on it or above
+    /// it, else the nearest ITraps, else nothing. `cause` is a TrapsActivationTypeEnum value
+    /// (none 0, bullet 1, explosiv 2).
+    static void ActivationTraps(engine::GameObject* hitObject, int cause);
+    /// Shows the "Blood" child of `effect`, turned toward `camera` (the main camera when null),
+    /// with one burst at time 0 of 15 particles on a head shot, else 5.
+    static void BulletEffectNew(engine::GameObject* effect, bool headshot, engine::Camera* camera = nullptr);
+    /// Damages the civilian on the hit object or above it (nothing for anyone else); with
+    /// `withEffect`, a blood burst at the hit point for 1 s.
+    static void ShotToCivil(const engine::RaycastHit& hit, engine::Vector3 shooterPosition, bool withEffect);
+    /// Every frame of the sniper camera: each 0.1 s of game time, casts a ray from the main camera
+    /// along its forward axis (150 m, every layer but 8) and shows the scope's warning marker when
+    /// a civilian or an ally is in the line of fire, anywhere along it.
+    static void CheckCivilOrAssistand();
+    static inline float _timerCheckAssistent = 0;              ///< Game seconds since the last check.
+    static inline engine::Ref<engine::Camera> _mainCamera;     ///< The cached main camera.
+
+    /// Adds `n` to the kill counter of mover kind `kind` (0 Idle … 3 TweenJump) and flushes the
+    /// preferences; another kind only flushes.
+    static void SuperHeadShotSetKillOne(int kind, int n);
+    /// Reflection mover speed: clamp(0.5 + 0.2 × (kills div 5), 0.5, 3.1).
+    static float SuperHeadShotGetMoveSpeedForReflaction();
+    /// Circle mover speed, the same rule on its own counter.
+    static float SuperHeadShotGetMoveSpeedForCircle();
+    /// Seconds per jump: clamp(1.1 − 0.2 × (kills div 10), 0.3, 1.1).
+    static float SuperHeadShotGetDurationForTween();
+    /// The next scheme of the 3-entry first-levels rotation; the position survives restarts.
+    static std::vector<int> SuperHeadShotGetFirstScheme();
+    /// The next scheme of the 29-entry full rotation.
+    static std::vector<int> SuperHeadShotGetFullScheme();
+
+    /// Queues popup `name`: a routine on `host` waits (a frame at a time) until `openWindows` is
+    /// empty, then adds the name and calls `callback`, in the same frame when the list is empty
+    /// already. The routine dies with its host, and then the popup never opens. `openWindows`
+    /// (the level controller's AnyWindowsIsOpenQueue) must live as long as the host.
+    static void WaitAndWindowsOpen(engine::Component* host, std::vector<WindowsNameEnum::Name>& openWindows,
+                                   WindowsNameEnum::Name name, std::function<void()> callback);
+
+    // ----- small lookups -----
+    /// Footer tabs with an attention mark, in this order: 1 when shop, 3 when chalange, 4 when leage.
+    static std::vector<int> GetAttendensBtnArray(bool shop, bool chalange, bool leage);
+    /// Footer tabs still locked: 1 when not shop, 3 when not chalange, 4 when not leage.
+    static std::vector<int> GetLocketBtnArray(bool shop, bool chalange, bool leage);
+    /// The reward-particle kind of a card colour: blue 4, yellow 8, pink 16, anything else 0.
+    static int GetConvestCartType(CardsData::CardTypeEnum colour);
+    /// True for the weapon bonus level types Gatling (2), Cannon (3) and Pistol (4).
+    static bool AnyBonusLevelType(int gameType);
+    /// "+" and the perk's start value with "." as separator, then "%" except for NONE and EXSTRA_BULLET.
+    static std::string GetValueAndProcent(const PerkData& perk);
+    /// True when the screen is wider than 9:16 (width / height above 0.5625).
+    static bool isTable();
+    /// The scene name of curve-bullet level `n` (callers pass the level number − 1); empty, with an
+    /// error logged, when the scene has no level list or the list is too short.
+    static std::string GetSlowBulletLevelName(int n);
 
     // ----- network -----
     /// True when the device reports no network at all.

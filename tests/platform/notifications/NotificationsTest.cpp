@@ -82,6 +82,25 @@ TEST_F(NotificationsTest, PermissionFollowsTheApiLevelAndThePlayersAnswer) {
     }
 }
 
+TEST_F(NotificationsTest, TheAnswerReachesTheRequestsCallbackWhenThePlayerGivesIt) {
+    settings_.device.apiLevel = 33;
+    settings_.notifications.answerSeconds = 12;
+    Install();
+    Notifications& n = platform::Services::notifications();
+    std::vector<bool> answers;
+    n.RequestUserPermission(Notifications::kPostNotifications, [&](bool granted) { answers.push_back(granted); });
+    StepSeconds(11.5f);
+    EXPECT_TRUE(answers.empty());
+    StepSeconds(1);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    // Asked again once answered: the standing answer, at the next frame, without a prompt.
+    n.RequestUserPermission(Notifications::kPostNotifications, [&](bool granted) { answers.push_back(granted); });
+    EXPECT_EQ(answers.size(), 1u);
+    Step();
+    EXPECT_EQ(answers, (std::vector<bool>{true, true}));
+    EXPECT_EQ(dynamic_cast<platform::SimulatedNotifications&>(n).promptsShown(), 1);
+}
+
 TEST_F(NotificationsTest, AnUnknownChannelOrADamagedFileIsAnError) {
     Notifications& n = Ready();
     const auto sent = n.SendNotification(Reminder("x", 60), "no_channel");
