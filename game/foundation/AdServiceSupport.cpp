@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/foundation/FaceBookManager.h"
 #include "game/foundation/setting/StaticSetting.h"
 #include "platform/Services.h"
 
@@ -72,16 +73,9 @@ void AdServiceSupport::ReportRevenue(const platform::AdInfo& info, bool sendImpr
     record.extras = {{"ad_unit", info.adUnitIdentifier}, {"country", country}};
     platform::Services::attribution().LogAdRevenue(record);
 
-    // The social start-up component sends this same event; until it is in every scene the
-    // service is called directly, only once it has been initialised (as the component's
-    // existence implies).
-    platform::Social& social = platform::Services::social();
-    if (social.IsInitialized())
-        social.LogAppEvent("ad_revenue_max", static_cast<float>(revenue),
-                           {{"adUnitIdentifier", info.adUnitIdentifier},
-                            {"networkName", info.networkName},
-                            {"countryCode", country},
-                            {"currency ", "USD"}});  // the key ends with a blank, as the reports expect
+    // The social start-up component survives scene loads once consent started it.
+    if (FaceBookManager::instanse)
+        FaceBookManager::instanse->sendPaidEvent(info.adUnitIdentifier, info.networkName, country, revenue);
 
     using platform::AnalyticsParameter;
     const std::vector<AnalyticsParameter> purchase = {{"adUnitIdentifier", info.adUnitIdentifier},

@@ -3,6 +3,7 @@
 #include "game/UI/MainUI.h"
 #include "game/foundation/AdServiceSupport.h"
 #include "game/foundation/EntitiesLocator.h"
+#include "game/foundation/FaceBookManager.h"
 #include "game/foundation/SaveFile.h"
 #include "tests/game/foundation/AdsFixture.h"
 
@@ -243,6 +244,7 @@ TEST_F(AdsTest, PaidImpressionReachesAnalyticsAttributionAndTheSocialService) {
     settings_.ads.revenue = 0.0125;
     Level();
     platform::Services::social().Init(nullptr, nullptr);
+    engine::GameObject::Create("FaceBookManager")->AddComponent<FaceBookManager>();
     Step(0.5f);
     ads_->ShowRewards("win_bonus_widget");
     Step(settings_.ads.showSeconds + 1);
