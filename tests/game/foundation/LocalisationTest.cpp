@@ -120,6 +120,9 @@ TEST_F(LocalisationTest, TheFirstOfTwoRowsWithOneIdWins) {
     table->localisationConfigRow->push_back(a);
     table->localisationConfigRow->push_back(b);
     LocalisationNoAds::LocalisationConfigNoAds = table;
+    // Only the English column is filled: pin the language rather than take whatever the consent
+    // library last chose.
+    Prefs::SetString("system_language", "en-en");
     EXPECT_EQ(Widget("DUP")->text, "first");
 }
 
