@@ -90,7 +90,8 @@ void CoreFrame_PendingCallsAndRoutines(benchmark::State& state) {
     const int pending = static_cast<int>(state.range(0));
     const int hosts = 100;
     std::vector<Busy*> busy;
-    for (int i = 0; i < hosts; ++i) busy.push_back(GameObject::Create("busy" + std::to_string(i))->AddComponent<Busy>());
+    for (int i = 0; i < hosts; ++i)
+        busy.push_back(GameObject::Create("busy" + std::to_string(i))->AddComponent<Busy>());
     // Half delayed calls (repeating, spread over 0.5-5 s), half routines: most wait on game
     // seconds, one in ten polls every frame.
     for (int i = 0; i < pending; ++i) {
@@ -207,7 +208,12 @@ void CoreFrame_DestroyChildrenOfOneParent(benchmark::State& state) {
         return out;
     });
 }
-BENCHMARK(CoreFrame_DestroyChildrenOfOneParent)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(CoreFrame_DestroyChildrenOfOneParent)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // A scene switch: every root of the old scene goes.
 void CoreFrame_SceneSwitch(benchmark::State& state) {

@@ -61,7 +61,8 @@ void BuildScene() {
     Mesh* ball = Mesh::CreatePrimitive(PrimitiveType::Sphere);
     for (int i = 0; i < 200; ++i) {
         GameObject* go = GameObject::Create("R" + std::to_string(i));
-        go->transform()->setPosition({static_cast<float>(i % 20) - 9.5f, static_cast<float>(i / 20) * 1.2f, static_cast<float>(i % 7)});
+        go->transform()->setPosition(
+            {static_cast<float>(i % 20) - 9.5f, static_cast<float>(i / 20) * 1.2f, static_cast<float>(i % 7)});
         go->AddComponent<MeshFilter>()->sharedMesh = Ref<Mesh>(i % 2 ? ball : box);
         auto* r = go->AddComponent<MeshRenderer>();
         Material* m = Material::Create("Standard");
@@ -75,7 +76,8 @@ void BuildScene() {
     panel->gameObject()->AddComponent<Image>()->color = {0, 0, 0, 0.3f};
     panel->gameObject()->AddComponent<Mask>();
     for (int i = 0; i < 48; ++i) {
-        RectTransform* cell = Element("Cell", panel, {static_cast<float>(i % 6) * 85 + 5, static_cast<float>(i / 6) * 115 + 5}, {80, 110});
+        RectTransform* cell = Element(
+            "Cell", panel, {static_cast<float>(i % 6) * 85 + 5, static_cast<float>(i / 6) * 115 + 5}, {80, 110});
         auto* img = cell->gameObject()->AddComponent<Image>();
         img->type = Image::Type::Filled;
         img->fillMethod = static_cast<Image::FillMethod>(i % 5);

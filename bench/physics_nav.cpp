@@ -55,19 +55,26 @@ struct RayScene {
         World::Reset();
         for (int i = 0; i < 200; ++i) {
             GameObject* go = GameObject::Create("c" + std::to_string(i));
-            go->transform()->setPosition({static_cast<float>((i * 7) % 9) - 4.0f, static_cast<float>((i * 3) % 5) - 2.0f,
-                                          i * 0.75f});
+            go->transform()->setPosition(
+                {static_cast<float>((i * 7) % 9) - 4.0f, static_cast<float>((i * 3) % 5) - 2.0f, i * 0.75f});
             go->setLayer(i % 10 == 0 ? 8 : 0);
             switch (i % 3) {
-                case 0: go->AddComponent<BoxCollider>(); break;
-                case 1: go->AddComponent<SphereCollider>(); break;
-                default: go->AddComponent<CapsuleCollider>(); break;
+                case 0:
+                    go->AddComponent<BoxCollider>();
+                    break;
+                case 1:
+                    go->AddComponent<SphereCollider>();
+                    break;
+                default:
+                    go->AddComponent<CapsuleCollider>();
+                    break;
             }
             if (i % 7 == 0) go->GetComponent<Collider>()->setIsTrigger(true);
             if (i % 5 == 0) go->AddComponent<Rigidbody>()->setIsKinematic(true);
         }
         World::Step(0.02f);
-        for (int k = 0; k < 32; ++k) origins.push_back({static_cast<float>(k % 8) - 3.5f, static_cast<float>(k / 8) - 1.5f, -1});
+        for (int k = 0; k < 32; ++k)
+            origins.push_back({static_cast<float>(k % 8) - 3.5f, static_cast<float>(k / 8) - 1.5f, -1});
     }
 };
 
@@ -103,7 +110,8 @@ double TimePerQuery(Fn fn, int rounds, const std::vector<Vector3>& origins, Vect
     for (int r = 0; r < rounds; ++r) {
         for (const Vector3& o : origins) hits += fn(o, direction);
     }
-    return std::chrono::duration<double, std::nano>(Clock::now() - t0).count() / (rounds * static_cast<double>(origins.size()));
+    return std::chrono::duration<double, std::nano>(Clock::now() - t0).count() /
+           (rounds * static_cast<double>(origins.size()));
 }
 
 void RayAll_EngineVsBullet(benchmark::State& state) {

@@ -60,9 +60,8 @@ std::size_t Dispatcher::DeliverDue() {
             ++it;
         }
     }
-    std::sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) {
-        return a.due != b.due ? a.due < b.due : a.order < b.order;
-    });
+    std::sort(due.begin(), due.end(),
+              [](const Entry& a, const Entry& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
     // Answers asked for from inside these callbacks land in q.entries with a later frame.
     for (Entry& e : due) e.fn();
     return due.size();

@@ -122,10 +122,14 @@ Field Text(std::string path, std::string option, std::string help, Get get, std:
 Field Fill() {
     Field f{"ads.fill", "--ads-fill", "always, never or a fill rate from 0 to 1"};
     auto fromText = [](PlatformSettings& s, std::string_view t) -> std::string {
-        if (t == "always") s.ads.fill = 1;
-        else if (t == "never") s.ads.fill = 0;
-        else if (auto v = NumberFrom(t); v && *v >= 0 && *v <= 1) s.ads.fill = *v;
-        else return "takes always, never or a rate from 0 to 1";
+        if (t == "always")
+            s.ads.fill = 1;
+        else if (t == "never")
+            s.ads.fill = 0;
+        else if (auto v = NumberFrom(t); v && *v >= 0 && *v <= 1)
+            s.ads.fill = *v;
+        else
+            return "takes always, never or a rate from 0 to 1";
         return {};
     };
     f.read = [fromText](PlatformSettings& s, const Json& j) -> std::string {
@@ -151,7 +155,8 @@ Field RemoteValues() {
     f.read = [](PlatformSettings& s, const Json& j) -> std::string {
         if (!j.is_object()) return "takes an object of key: value";
         for (const auto& [key, value] : j.items()) {
-            if (!value.is_primitive() || value.is_null()) return "value of \"" + key + "\" must be a text, number or flag";
+            if (!value.is_primitive() || value.is_null())
+                return "value of \"" + key + "\" must be a text, number or flag";
         }
         s.remoteConfig.values = j;
         return {};
@@ -163,15 +168,19 @@ Field RemoteValues() {
         const std::string key(t.substr(0, eq));
         const std::string value(t.substr(eq + 1));
         // Numbers and flags keep their type; everything else is text.
-        if (auto n = NumberFrom(value)) s.remoteConfig.values[key] = *n;
-        else if (value == "true" || value == "false") s.remoteConfig.values[key] = value == "true";
-        else s.remoteConfig.values[key] = value;
+        if (auto n = NumberFrom(value))
+            s.remoteConfig.values[key] = *n;
+        else if (value == "true" || value == "false")
+            s.remoteConfig.values[key] = value == "true";
+        else
+            s.remoteConfig.values[key] = value;
         return {};
     };
     return f;
 }
 
-#define AT(member) [](PlatformSettings& s) -> auto& { return s.member; }
+#define AT(member) \
+    [](PlatformSettings & s) -> auto& { return s.member; }
 
 const std::vector<Field>& Fields() {
     static const std::vector<Field> fields = [] {
@@ -179,9 +188,11 @@ const std::vector<Field>& Fields() {
         std::vector<Field> v;
         v.push_back(Fill());
         v.push_back(Number("ads.seed", "--ads-seed", "seed of the fill draws", AT(ads.seed), 0, 9.0e15));
-        v.push_back(Number("ads.initLatency", "--ads-init-latency", "seconds until the SDK is ready", AT(ads.initLatency), 0, kLong));
+        v.push_back(Number("ads.initLatency", "--ads-init-latency", "seconds until the SDK is ready",
+                           AT(ads.initLatency), 0, kLong));
         v.push_back(Number("ads.loadLatency", "--ads-latency", "seconds a load takes", AT(ads.loadLatency), 0, kLong));
-        v.push_back(Number("ads.showSeconds", "--ads-show-seconds", "seconds an ad is on screen", AT(ads.showSeconds), 0, kLong));
+        v.push_back(Number("ads.showSeconds", "--ads-show-seconds", "seconds an ad is on screen", AT(ads.showSeconds),
+                           0, kLong));
         Field reward = Flag("ads.closeEarly", "", "", AT(ads.closeEarly));
         v.push_back(reward);
         Field rewardOption{"", "--ads-reward", "paid or closed: a shown rewarded ad pays out or is closed early"};
@@ -191,45 +202,62 @@ const std::vector<Field>& Fields() {
             return {};
         };
         v.push_back(rewardOption);
-        v.push_back(Flag("ads.displayFails", "--ads-display-fails", "true: every shown ad fails to display", AT(ads.displayFails)));
+        v.push_back(Flag("ads.displayFails", "--ads-display-fails", "true: every shown ad fails to display",
+                         AT(ads.displayFails)));
         v.push_back(Flag("ads.clicked", "--ads-clicked", "true: the player taps every ad", AT(ads.clicked)));
-        v.push_back(Number("ads.revenue", "--ads-revenue", "US dollars per impression (below 0: unknown)", AT(ads.revenue), -1, 1000));
+        v.push_back(Number("ads.revenue", "--ads-revenue", "US dollars per impression (below 0: unknown)",
+                           AT(ads.revenue), -1, 1000));
         v.push_back(Text("ads.network", "--ads-network", "network name in the ad info", AT(ads.network)));
-        v.push_back(Text("ads.countryCode", "--ads-country", "country code of the SDK configuration", AT(ads.countryCode)));
-        v.push_back(Flag("ads.biddingFills", "--bidding-fills", "false: header-bidding requests fail", AT(ads.biddingFills)));
-        v.push_back(Number("ads.biddingLatency", "--bidding-latency", "seconds a bid takes", AT(ads.biddingLatency), 0, kLong));
+        v.push_back(
+            Text("ads.countryCode", "--ads-country", "country code of the SDK configuration", AT(ads.countryCode)));
+        v.push_back(
+            Flag("ads.biddingFills", "--bidding-fills", "false: header-bidding requests fail", AT(ads.biddingFills)));
+        v.push_back(
+            Number("ads.biddingLatency", "--bidding-latency", "seconds a bid takes", AT(ads.biddingLatency), 0, kLong));
         v.push_back(RemoteValues());
-        v.push_back(Number("remoteConfig.fetchLatency", "--remote-latency", "seconds a fetch takes", AT(remoteConfig.fetchLatency), 0, kLong));
-        v.push_back(Flag("remoteConfig.fetchFails", "--remote-fails", "true: every fetch fails", AT(remoteConfig.fetchFails)));
+        v.push_back(Number("remoteConfig.fetchLatency", "--remote-latency", "seconds a fetch takes",
+                           AT(remoteConfig.fetchLatency), 0, kLong));
+        v.push_back(
+            Flag("remoteConfig.fetchFails", "--remote-fails", "true: every fetch fails", AT(remoteConfig.fetchFails)));
         v.push_back(Number("remoteConfig.activateLatency", "", "", AT(remoteConfig.activateLatency), 0, kLong));
-        v.push_back(Text("consent.region", "--consent-region", "eea (form required) or other", AT(consent.region), {"eea", "other"}));
-        v.push_back(Text("consent.form", "--consent-form", "granted, denied, load-fails or show-fails", AT(consent.form),
-                         {"granted", "denied", "load-fails", "show-fails"}));
-        v.push_back(Flag("consent.updateFails", "--consent-update-fails", "true: the consent update answers an error", AT(consent.updateFails)));
-        v.push_back(Flag("consent.updateSilent", "--consent-update-silent", "true: the consent update never answers", AT(consent.updateSilent)));
-        v.push_back(Number("consent.updateLatency", "--consent-latency", "seconds the consent update takes", AT(consent.updateLatency), 0, kLong));
-        v.push_back(Number("consent.loadLatency", "--consent-form-latency", "seconds a form load takes", AT(consent.loadLatency), 0, kLong));
-        v.push_back(Number("consent.answerSeconds", "--consent-answer-seconds", "seconds the player spends in a form", AT(consent.answerSeconds), 0, kLong));
+        v.push_back(Text("consent.region", "--consent-region", "eea (form required) or other", AT(consent.region),
+                         {"eea", "other"}));
+        v.push_back(Text("consent.form", "--consent-form", "granted, denied, load-fails or show-fails",
+                         AT(consent.form), {"granted", "denied", "load-fails", "show-fails"}));
+        v.push_back(Flag("consent.updateFails", "--consent-update-fails", "true: the consent update answers an error",
+                         AT(consent.updateFails)));
+        v.push_back(Flag("consent.updateSilent", "--consent-update-silent", "true: the consent update never answers",
+                         AT(consent.updateSilent)));
+        v.push_back(Number("consent.updateLatency", "--consent-latency", "seconds the consent update takes",
+                           AT(consent.updateLatency), 0, kLong));
+        v.push_back(Number("consent.loadLatency", "--consent-form-latency", "seconds a form load takes",
+                           AT(consent.loadLatency), 0, kLong));
+        v.push_back(Number("consent.answerSeconds", "--consent-answer-seconds", "seconds the player spends in a form",
+                           AT(consent.answerSeconds), 0, kLong));
         v.push_back(Text("notifications.permission", "--notification-permission", "granted, denied or unanswered",
                          AT(notifications.permission), {"granted", "denied", "unanswered"}));
-        v.push_back(Number("notifications.answerSeconds", "--notification-answer-seconds", "seconds the player takes to answer",
-                           AT(notifications.answerSeconds), 0, kLong));
+        v.push_back(Number("notifications.answerSeconds", "--notification-answer-seconds",
+                           "seconds the player takes to answer", AT(notifications.answerSeconds), 0, kLong));
         v.push_back(Text("device.language", "--language", "device locale, e.g. pt-BR", AT(device.language)));
-        v.push_back(Text("device.osDescription", "--os", "operating-system text (empty: from the API level)", AT(device.osDescription)));
-        v.push_back(Number("device.apiLevel", "--api-level", "Android API level (0: unreadable)", AT(device.apiLevel), 0, 99));
+        v.push_back(Text("device.osDescription", "--os", "operating-system text (empty: from the API level)",
+                         AT(device.osDescription)));
+        v.push_back(
+            Number("device.apiLevel", "--api-level", "Android API level (0: unreadable)", AT(device.apiLevel), 0, 99));
         v.push_back(Text("device.network", "", "", AT(device.network), {"none", "carrier", "lan"}));
         v.push_back(Text("device.appId", "--app-id", "package name", AT(device.appId)));
         v.push_back(Text("device.appVersion", "--app-version", "application version text", AT(device.appVersion)));
         v.push_back(Number("device.buildCode", "--build-code", "build version code", AT(device.buildCode), 0, 2.0e9));
         v.push_back(Number("device.screenWidth", "--screen-width", "pixels", AT(device.screenWidth), 1, 100000));
         v.push_back(Number("device.screenHeight", "--screen-height", "pixels", AT(device.screenHeight), 1, 100000));
-        v.push_back(Flag("device.developmentBuild", "--development-build", "true: a development build", AT(device.developmentBuild)));
+        v.push_back(Flag("device.developmentBuild", "--development-build", "true: a development build",
+                         AT(device.developmentBuild)));
         v.push_back(Flag("device.hapticsFail", "", "", AT(device.hapticsFail)));
         v.push_back(Number("device.homeSeconds", "", "", AT(device.homeSeconds), -1, kLong));
         v.push_back(Text("tracking.dependencies", "--analytics-dependencies", "available or unavailable",
                          AT(tracking.dependencies), {"available", "unavailable"}));
         v.push_back(Number("tracking.dependencyLatency", "", "", AT(tracking.dependencyLatency), 0, kLong));
-        v.push_back(Flag("tracking.socialInitFails", "--social-fails", "true: the social service fails to start", AT(tracking.socialInitFails)));
+        v.push_back(Flag("tracking.socialInitFails", "--social-fails", "true: the social service fails to start",
+                         AT(tracking.socialInitFails)));
         v.push_back(Number("tracking.socialInitLatency", "", "", AT(tracking.socialInitLatency), 0, kLong));
         v.push_back(Text("keys.adSdkKey", "", "", AT(keys.adSdkKey), {}, true));
         v.push_back(Text("keys.biddingAppKey", "", "", AT(keys.biddingAppKey), {}, true));

@@ -11,38 +11,38 @@ namespace platform {
 
 /// How the ad network behaves.
 struct AdSettings {
-    double fill = 1.0;            ///< Chance that a load fills: 1 "always", 0 "never", else a rate.
-    std::uint64_t seed = 1;       ///< Seed of the fill draws (a rate gives the same fills every run).
-    double initLatency = 0.2;     ///< Seconds of real time before the SDK reports it is initialised.
-    double loadLatency = 0.5;     ///< Seconds of real time before a load answers.
-    double showSeconds = 5.0;     ///< Seconds an ad stays on screen.
-    bool closeEarly = false;      ///< A shown rewarded ad is closed before it pays out.
-    bool displayFails = false;    ///< A shown ad fails to display.
-    bool clicked = false;         ///< The player taps each shown ad.
-    double revenue = 0.012;       ///< US dollars paid per impression; below 0 means "not known".
-    std::string network = "SimAds";      ///< Network name in the ad info.
-    std::string countryCode = "US";      ///< Country the SDK's configuration reports.
-    bool biddingFills = true;     ///< A header-bidding request gets a bid (else an error).
-    double biddingLatency = 0.2;  ///< Seconds of real time before a bid answers.
+    double fill = 1.0;               ///< Chance that a load fills: 1 "always", 0 "never", else a rate.
+    std::uint64_t seed = 1;          ///< Seed of the fill draws (a rate gives the same fills every run).
+    double initLatency = 0.2;        ///< Seconds of real time before the SDK reports it is initialised.
+    double loadLatency = 0.5;        ///< Seconds of real time before a load answers.
+    double showSeconds = 5.0;        ///< Seconds an ad stays on screen.
+    bool closeEarly = false;         ///< A shown rewarded ad is closed before it pays out.
+    bool displayFails = false;       ///< A shown ad fails to display.
+    bool clicked = false;            ///< The player taps each shown ad.
+    double revenue = 0.012;          ///< US dollars paid per impression; below 0 means "not known".
+    std::string network = "SimAds";  ///< Network name in the ad info.
+    std::string countryCode = "US";  ///< Country the SDK's configuration reports.
+    bool biddingFills = true;        ///< A header-bidding request gets a bid (else an error).
+    double biddingLatency = 0.2;     ///< Seconds of real time before a bid answers.
 };
 
 /// How the remote configuration behaves.
 struct RemoteConfigSettings {
     nlohmann::ordered_json values = nlohmann::ordered_json::object();  ///< What a fetch brings.
-    double fetchLatency = 0.3;     ///< Seconds of real time before a fetch answers.
-    bool fetchFails = false;       ///< Every fetch fails.
-    double activateLatency = 0.05; ///< Seconds before an activation (or defaults) completes.
+    double fetchLatency = 0.3;                                         ///< Seconds of real time before a fetch answers.
+    bool fetchFails = false;                                           ///< Every fetch fails.
+    double activateLatency = 0.05;  ///< Seconds before an activation (or defaults) completes.
 };
 
 /// How the consent form (IAB TCF) behaves.
 struct ConsentSettings {
-    std::string region = "eea";     ///< "eea": the form is required; "other": it is not.
-    std::string form = "granted";   ///< The player's answer: "granted", "denied"; or "load-fails", "show-fails".
-    bool updateFails = false;       ///< The consent-information update answers with an error.
-    bool updateSilent = false;      ///< The update never answers.
-    double updateLatency = 0.3;     ///< Seconds before the update answers.
-    double loadLatency = 0.3;       ///< Seconds before a form load answers.
-    double answerSeconds = 2.0;     ///< Seconds the player spends in a shown form.
+    std::string region = "eea";    ///< "eea": the form is required; "other": it is not.
+    std::string form = "granted";  ///< The player's answer: "granted", "denied"; or "load-fails", "show-fails".
+    bool updateFails = false;      ///< The consent-information update answers with an error.
+    bool updateSilent = false;     ///< The update never answers.
+    double updateLatency = 0.3;    ///< Seconds before the update answers.
+    double loadLatency = 0.3;      ///< Seconds before a form load answers.
+    double answerSeconds = 2.0;    ///< Seconds the player spends in a shown form.
 };
 
 /// How the local notifications behave.
@@ -53,18 +53,18 @@ struct NotificationSettings {
 
 /// What the phone reports about itself.
 struct DeviceSettings {
-    std::string language = "en-US";   ///< Locale: language, "-", region.
-    std::string osDescription;        ///< Empty: built from the API level ("Android OS 13 / API-33 ...").
-    int apiLevel = 33;                ///< Android API level; 0 when it cannot be read.
-    std::string network = "lan";      ///< Reachability: "none", "carrier", "lan".
+    std::string language = "en-US";              ///< Locale: language, "-", region.
+    std::string osDescription;                   ///< Empty: built from the API level ("Android OS 13 / API-33 ...").
+    int apiLevel = 33;                           ///< Android API level; 0 when it cannot be read.
+    std::string network = "lan";                 ///< Reachability: "none", "carrier", "lan".
     std::string appId = "com.dustreach.sniper";  ///< Package name, for the store page.
-    std::string appVersion = "1.0.0"; ///< Application version text.
-    int buildCode = 1;                ///< Platform build version code.
-    int screenWidth = 1080;           ///< Pixels.
-    int screenHeight = 2340;          ///< Pixels.
-    bool developmentBuild = false;    ///< The development-build flag (region caches bypassed).
-    bool hapticsFail = false;         ///< The vibrator reports an error.
-    double homeSeconds = 1.0;         ///< Seconds away after "home screen" before the app is back; below 0 never.
+    std::string appVersion = "1.0.0";            ///< Application version text.
+    int buildCode = 1;                           ///< Platform build version code.
+    int screenWidth = 1080;                      ///< Pixels.
+    int screenHeight = 2340;                     ///< Pixels.
+    bool developmentBuild = false;               ///< The development-build flag (region caches bypassed).
+    bool hapticsFail = false;                    ///< The vibrator reports an error.
+    double homeSeconds = 1.0;  ///< Seconds away after "home screen" before the app is back; below 0 never.
 };
 
 /// How analytics, attribution and the social service start.
@@ -78,8 +78,7 @@ struct TrackingSettings {
 /// Keys and hosts the game's code passes to the services. They are never logged, and the settings
 /// file carries them only when someone put them there (the defaults stay in the program).
 struct KeySettings {
-    std::string adSdkKey =
-        "kQ2vN8rT4yW1eZ7uP3sL9aX6cM0bF5hJ2gD8kR4tV1nY7wE3qU9iO6pA0sZ5xC2lB8mN4jH1fG7dK3rT9yW6e";
+    std::string adSdkKey = "kQ2vN8rT4yW1eZ7uP3sL9aX6cM0bF5hJ2gD8kR4tV1nY7wE3qU9iO6pA0sZ5xC2lB8mN4jH1fG7dK3rT9yW6e";
     std::string biddingAppKey = "3f9a2c71-8d4e-4b6a-9c15-7e2d0f8b4a63";
     std::string attributionDevKey = "Vx7Qm2Lp9Rk4Tz8Nw3Hs6J";
     std::string attributionAppId = "com.dustreach.sniper";

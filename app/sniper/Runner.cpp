@@ -144,8 +144,7 @@ bool Runner::Start(const RunOptions& opt, std::string& error) {
     // The run's clock starts at a fixed instant and follows simulated time, so a replay is exact.
     const std::int64_t startTicks = engine::DateTime::Parse(opt.now)->ToUniversalTime().ticks();
     engine::DateTime::SetUtcClock([startTicks] {
-        return startTicks + static_cast<std::int64_t>(
-                                static_cast<double>(engine::Time::realtimeSinceStartup()) * 1e7);
+        return startTicks + static_cast<std::int64_t>(static_cast<double>(engine::Time::realtimeSinceStartup()) * 1e7);
     });
 
     engine::EngineSettings settings;

@@ -23,11 +23,11 @@ struct RunOptions {
     std::string platformFile;
     std::vector<std::pair<std::string, std::string>> platform;  ///< Service options, in order.
     // The window only.
-    int width = 540;          ///< Window pixels (--size WxH).
+    int width = 540;  ///< Window pixels (--size WxH).
     int height = 960;
-    std::string screenshot;   ///< --screenshot FILE: the last frame as PNG, then exit.
-    bool devTools = false;    ///< --dev-tools: the developer window from the start (F1 toggles).
-    bool mute = false;        ///< --mute: no sound device.
+    std::string screenshot;  ///< --screenshot FILE: the last frame as PNG, then exit.
+    bool devTools = false;   ///< --dev-tools: the developer window from the start (F1 toggles).
+    bool mute = false;       ///< --mute: no sound device.
 };
 
 /// What ParseRunOptions decided.

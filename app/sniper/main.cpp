@@ -19,9 +19,13 @@ int main(int argc, char** argv) {
     sniper::RunOptions opt;
     std::string error;
     switch (sniper::ParseRunOptions(argc, argv, opt, error)) {
-        case sniper::ParseResult::Help: std::printf("sniper: runs the game\n%s", sniper::UsageText().c_str()); return 0;
-        case sniper::ParseResult::Error: return Usage(error);
-        case sniper::ParseResult::Run: break;
+        case sniper::ParseResult::Help:
+            std::printf("sniper: runs the game\n%s", sniper::UsageText().c_str());
+            return 0;
+        case sniper::ParseResult::Error:
+            return Usage(error);
+        case sniper::ParseResult::Run:
+            break;
     }
     if (!opt.headless) return sniper::DesktopApp::Run(opt);
 

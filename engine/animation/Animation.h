@@ -20,10 +20,10 @@ public:
     Animation();
     ~Animation() override;
 
-    Ref<AnimationClip> clip;                 ///< Default clip: played on start when playAutomatically.
-    std::vector<Ref<AnimationClip>> clips;   ///< Clips by their names (the default clip is added too).
+    Ref<AnimationClip> clip;                ///< Default clip: played on start when playAutomatically.
+    std::vector<Ref<AnimationClip>> clips;  ///< Clips by their names (the default clip is added too).
     bool playAutomatically = true;
-    float speed = 1.0f;                      ///< Multiplies game time; 0 freezes.
+    float speed = 1.0f;  ///< Multiplies game time; 0 freezes.
 
     /// Plays the default clip from its start; false when there is none.
     bool Play();

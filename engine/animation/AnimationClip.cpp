@@ -30,18 +30,23 @@ std::string AnimationClip::ReadEvents(const nlohmann::json& j, std::vector<Anima
         ev.time = e["time"].get<float>();
         if (!std::isfinite(ev.time) || ev.time < 0) return at + "time must be 0 or more seconds";
         ev.functionName = e["function"].get<std::string>();
-        if (e.contains("int") && e["int"].is_number_integer()) ev.argument = e["int"].get<int>();
-        else if (e.contains("float") && e["float"].is_number()) ev.argument = e["float"].get<float>();
-        else if (e.contains("string") && e["string"].is_string()) ev.argument = e["string"].get<std::string>();
+        if (e.contains("int") && e["int"].is_number_integer())
+            ev.argument = e["int"].get<int>();
+        else if (e.contains("float") && e["float"].is_number())
+            ev.argument = e["float"].get<float>();
+        else if (e.contains("string") && e["string"].is_string())
+            ev.argument = e["string"].get<std::string>();
         out.push_back(std::move(ev));
     }
-    std::stable_sort(out.begin(), out.end(), [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
     return {};
 }
 
 io::Outcome<std::unique_ptr<AnimationClip>> AnimationClip::FromJson(const nlohmann::json& j, const std::string& where) {
     using R = io::Outcome<std::unique_ptr<AnimationClip>>;
-    if (!j.is_object()) return R::Fail(where + ": an animation clip is a JSON object {\"length\", \"loop\", \"events\"}");
+    if (!j.is_object())
+        return R::Fail(where + ": an animation clip is a JSON object {\"length\", \"loop\", \"events\"}");
     auto clip = std::make_unique<AnimationClip>();
     if (j.contains("length")) {
         if (!j["length"].is_number() || !(j["length"].get<float>() > 0))

@@ -31,8 +31,8 @@ public:
     AnimationClip(std::string name, float length, bool loop = false);
     ~AnimationClip() override = default;
 
-    float length = 1.0f;  ///< Seconds at speed 1 (never below 0.0001).
-    bool loop = false;    ///< Wraps at the end instead of holding the last frame.
+    float length = 1.0f;                 ///< Seconds at speed 1 (never below 0.0001).
+    bool loop = false;                   ///< Wraps at the end instead of holding the last frame.
     std::vector<AnimationEvent> events;  ///< Kept sorted by time.
 
     /// Adds an event keeping time order (events of equal time keep insertion order).

@@ -19,7 +19,7 @@ namespace engine {
 namespace {
 
 struct Registry {
-    std::vector<Animator*> animators;    // creation order (instance ids rise)
+    std::vector<Animator*> animators;  // creation order (instance ids rise)
     std::vector<Animation*> animations;
 };
 
@@ -48,10 +48,16 @@ std::unique_ptr<Object> LoadJsonFile(const ResourceFile& file, bool controller) 
     std::string error;
     if (controller) {
         auto c = AnimatorController::FromJson(*j, file.display);
-        if (c) made = std::move(*c); else error = c.error();
+        if (c)
+            made = std::move(*c);
+        else
+            error = c.error();
     } else {
         auto c = AnimationClip::FromJson(*j, file.display);
-        if (c) made = std::move(*c); else error = c.error();
+        if (c)
+            made = std::move(*c);
+        else
+            error = c.error();
     }
     if (!made) Log::Error(error);
     return made;

@@ -29,10 +29,14 @@ using PT = AnimatorControllerParameterType;
 
 const char* TypeName(PT t) {
     switch (t) {
-        case PT::Float: return "float";
-        case PT::Int: return "int";
-        case PT::Bool: return "bool";
-        case PT::Trigger: return "trigger";
+        case PT::Float:
+            return "float";
+        case PT::Int:
+            return "int";
+        case PT::Bool:
+            return "bool";
+        case PT::Trigger:
+            return "trigger";
     }
     return "?";
 }
@@ -63,7 +67,8 @@ void Animator::SetUp() {
     layers_.clear();
     const AnimatorController* ctl = controller.get();
     if (!ctl) return;
-    for (const AnimatorControllerParameter& p : ctl->parameters) params_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
+    for (const AnimatorControllerParameter& p : ctl->parameters)
+        params_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
     for (const AnimatorControllerLayer& l : ctl->layers) {
         Layer run;
         run.current = l.states.empty() ? -1 : std::clamp(l.defaultState, 0, static_cast<int>(l.states.size()) - 1);
@@ -75,8 +80,8 @@ void Animator::SetUp() {
                 std::unique_ptr<Object> made = cls ? cls->Create() : nullptr;
                 auto* b = dynamic_cast<StateMachineBehaviour*>(made.get());
                 if (!b) {
-                    Log::Error("Animator on '" + name() + "': state '" + l.states[s].name + "' names behaviour '" + d.type +
-                               "', which is not a registered StateMachineBehaviour class");
+                    Log::Error("Animator on '" + name() + "': state '" + l.states[s].name + "' names behaviour '" +
+                               d.type + "', which is not a registered StateMachineBehaviour class");
                     continue;
                 }
                 AssetResolver resolver;
@@ -102,10 +107,14 @@ int Animator::FindParam(std::string_view pname, PT type, bool report) const {
     const int i = ctl ? ctl->FindParameter(pname) : -1;
     if (i >= 0 && ctl->parameters[static_cast<std::size_t>(i)].type == type) return i;
     if (report && reported_.insert(std::string(pname) + "/" + TypeName(type)).second) {
-        if (!ctl) Log::Warning("Animator on '" + name() + "' has no controller; parameter '" + std::string(pname) + "' ignored");
-        else if (i < 0) Log::Warning("Animator on '" + name() + "': parameter '" + std::string(pname) + "' does not exist");
-        else Log::Warning("Animator on '" + name() + "': parameter '" + std::string(pname) + "' is a " +
-                          TypeName(ctl->parameters[static_cast<std::size_t>(i)].type) + ", not a " + TypeName(type));
+        if (!ctl)
+            Log::Warning("Animator on '" + name() + "' has no controller; parameter '" + std::string(pname) +
+                         "' ignored");
+        else if (i < 0)
+            Log::Warning("Animator on '" + name() + "': parameter '" + std::string(pname) + "' does not exist");
+        else
+            Log::Warning("Animator on '" + name() + "': parameter '" + std::string(pname) + "' is a " +
+                         TypeName(ctl->parameters[static_cast<std::size_t>(i)].type) + ", not a " + TypeName(type));
     }
     return -1;
 }
@@ -154,7 +163,8 @@ bool Animator::HasParameter(std::string_view n) const { return controller && con
 int Animator::layerCount() const { return controller ? static_cast<int>(controller->layers.size()) : 0; }
 int Animator::GetLayerIndex(std::string_view n) const { return controller ? controller->FindLayer(n) : -1; }
 std::string Animator::GetLayerName(int layer) const {
-    return controller && layer >= 0 && layer < layerCount() ? controller->layers[static_cast<std::size_t>(layer)].name : "";
+    return controller && layer >= 0 && layer < layerCount() ? controller->layers[static_cast<std::size_t>(layer)].name
+                                                            : "";
 }
 float Animator::GetLayerWeight(int layer) const {
     const_cast<Animator*>(this)->EnsureSetUp();
@@ -240,7 +250,8 @@ void Animator::CrossFade(std::string_view stateName, float durationSeconds, int 
         Log::Warning("Animator on '" + name() + "': no state '" + std::string(stateName) + "' to cross-fade to");
         return;
     }
-    StartTransition(l, dest, durationSeconds, static_cast<double>(normalizedTime) * desc.states[static_cast<std::size_t>(dest)].length);
+    StartTransition(l, dest, durationSeconds,
+                    static_cast<double>(normalizedTime) * desc.states[static_cast<std::size_t>(dest)].length);
 }
 
 // ----- evaluation -----
@@ -273,12 +284,24 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
         const float v = type == PT::Int ? static_cast<float>(p.i) : p.f;
         bool ok = false;
         switch (c.mode) {
-            case AnimatorCondition::Mode::If: ok = p.b; break;
-            case AnimatorCondition::Mode::IfNot: ok = !p.b; break;
-            case AnimatorCondition::Mode::Greater: ok = v > c.threshold; break;
-            case AnimatorCondition::Mode::Less: ok = v < c.threshold; break;
-            case AnimatorCondition::Mode::Equals: ok = v == c.threshold; break;
-            case AnimatorCondition::Mode::NotEqual: ok = v != c.threshold; break;
+            case AnimatorCondition::Mode::If:
+                ok = p.b;
+                break;
+            case AnimatorCondition::Mode::IfNot:
+                ok = !p.b;
+                break;
+            case AnimatorCondition::Mode::Greater:
+                ok = v > c.threshold;
+                break;
+            case AnimatorCondition::Mode::Less:
+                ok = v < c.threshold;
+                break;
+            case AnimatorCondition::Mode::Equals:
+                ok = v == c.threshold;
+                break;
+            case AnimatorCondition::Mode::NotEqual:
+                ok = v != c.threshold;
+                break;
         }
         if (!ok) return false;
     }
@@ -349,14 +372,16 @@ void Animator::StartTransition(int layer, int destination, float durationSeconds
 }
 
 bool Animator::Advance(int layer, int state, double& time, bool& fresh, double delta) {
-    const AnimatorState& s = controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
+    const AnimatorState& s =
+        controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
     const double from = time;
     time += delta * StateSpeed(s);
     if (time < 0) time = s.loop ? time : 0;  // reversed non-looping states stop at their start
     const bool includeStart = fresh;
     fresh = false;
     const bool fires = layer == 0 || layers_[static_cast<std::size_t>(layer)].weight > 0;
-    if (fires && time >= from) AnimationClip::FireEvents(s.events, s.length, s.loop, from, time, includeStart, *gameObject());
+    if (fires && time >= from)
+        AnimationClip::FireEvents(s.events, s.length, s.loop, from, time, includeStart, *gameObject());
     return alive() && !layers_.empty();
 }
 
@@ -476,14 +501,16 @@ std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int layer) co
     if (layer < 0 || layer >= static_cast<int>(layers_.size())) return {};
     const Layer& r = layers_[static_cast<std::size_t>(layer)];
     if (r.current < 0) return {};
-    const AnimatorState& s = controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(r.current)];
+    const AnimatorState& s =
+        controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(r.current)];
     float w = 1;
     if (r.next >= 0 && r.fadeDuration > 0) w = 1 - std::clamp(r.fadeElapsed / r.fadeDuration, 0.0f, 1.0f);
     return {AnimatorClipInfo{s.name, s.length, w}};
 }
 
 bool Animator::HasState(int layer, std::string_view n) const {
-    return controller && layer >= 0 && layer < layerCount() && controller->layers[static_cast<std::size_t>(layer)].FindState(n) >= 0;
+    return controller && layer >= 0 && layer < layerCount() &&
+           controller->layers[static_cast<std::size_t>(layer)].FindState(n) >= 0;
 }
 
 std::vector<StateMachineBehaviour*> Animator::GetBehaviours(int layer, std::string_view stateName) const {
@@ -492,7 +519,8 @@ std::vector<StateMachineBehaviour*> Animator::GetBehaviours(int layer, std::stri
     if (layer < 0 || layer >= static_cast<int>(layers_.size())) return out;
     const int s = controller->layers[static_cast<std::size_t>(layer)].FindState(stateName);
     if (s < 0) return out;
-    for (const auto& b : layers_[static_cast<std::size_t>(layer)].behaviours[static_cast<std::size_t>(s)]) out.push_back(b.get());
+    for (const auto& b : layers_[static_cast<std::size_t>(layer)].behaviours[static_cast<std::size_t>(s)])
+        out.push_back(b.get());
     return out;
 }
 

@@ -52,7 +52,8 @@ std::string ReadCondition(const nlohmann::json& c, const AnimatorController& ctl
     }
     if (!known) return "unknown mode '" + mode + "' (if, ifNot, greater, less, equals, notEqual)";
     const bool flag = out.mode == AnimatorCondition::Mode::If || out.mode == AnimatorCondition::Mode::IfNot;
-    const bool flagType = type == AnimatorControllerParameterType::Bool || type == AnimatorControllerParameterType::Trigger;
+    const bool flagType =
+        type == AnimatorControllerParameterType::Bool || type == AnimatorControllerParameterType::Trigger;
     if (flag != flagType) return "mode '" + mode + "' does not fit parameter '" + name + "'";
     if (type == AnimatorControllerParameterType::Trigger && out.mode == AnimatorCondition::Mode::IfNot)
         return "a trigger is tested with mode 'if' only";
@@ -63,7 +64,8 @@ std::string ReadCondition(const nlohmann::json& c, const AnimatorController& ctl
 
 std::string ReadTransition(const nlohmann::json& t, const AnimatorController& ctl, const AnimatorControllerLayer& layer,
                            AnimatorTransition& out) {
-    if (!t.is_object() || !t.contains("to") || !t["to"].is_string()) return "a transition needs a destination state \"to\"";
+    if (!t.is_object() || !t.contains("to") || !t["to"].is_string())
+        return "a transition needs a destination state \"to\"";
     const std::string to = t["to"].get<std::string>();
     out.destination = layer.FindState(to);
     if (out.destination < 0) return "unknown destination state '" + to + "'";
@@ -86,8 +88,9 @@ std::string ReadTransition(const nlohmann::json& t, const AnimatorController& ct
     return {};
 }
 
-std::string ReadTransitions(const nlohmann::json& list, const AnimatorController& ctl, const AnimatorControllerLayer& layer,
-                            std::vector<AnimatorTransition>& out, const std::string& at) {
+std::string ReadTransitions(const nlohmann::json& list, const AnimatorController& ctl,
+                            const AnimatorControllerLayer& layer, std::vector<AnimatorTransition>& out,
+                            const std::string& at) {
     if (!list.is_array()) return at + "transitions must be a list";
     for (std::size_t i = 0; i < list.size(); ++i) {
         AnimatorTransition t;
@@ -133,7 +136,8 @@ Result AnimatorController::FromJson(const nlohmann::json& j, const std::string& 
     if (j.contains("parameters")) {
         if (!j["parameters"].is_array()) return fail("\"parameters\" must be a list");
         for (const nlohmann::json& p : j["parameters"]) {
-            if (!p.is_object() || !p.contains("name") || !p["name"].is_string() || !p.contains("type") || !p["type"].is_string())
+            if (!p.is_object() || !p.contains("name") || !p["name"].is_string() || !p.contains("type") ||
+                !p["type"].is_string())
                 return fail("a parameter is {\"name\": text, \"type\": \"bool\" | \"int\" | \"float\" | \"trigger\"}");
             AnimatorControllerParameter par;
             par.name = p["name"].get<std::string>();
@@ -145,7 +149,8 @@ Result AnimatorController::FromJson(const nlohmann::json& j, const std::string& 
                 if (!ReadNumber(p, "default", par.defaultFloat, e, at)) return fail(e);
             } else if (type == "int") {
                 par.type = AnimatorControllerParameterType::Int;
-                if (p.contains("default") && !p["default"].is_number_integer()) return fail(at + "\"default\" must be a whole number");
+                if (p.contains("default") && !p["default"].is_number_integer())
+                    return fail(at + "\"default\" must be a whole number");
                 par.defaultInt = p.value("default", 0);
             } else if (type == "bool") {
                 par.type = AnimatorControllerParameterType::Bool;
@@ -173,7 +178,8 @@ Result AnimatorController::FromJson(const nlohmann::json& j, const std::string& 
             return fail(at + "\"states\" must list at least one state");
         // States first, so transitions can name states declared after them.
         for (const nlohmann::json& s : l["states"]) {
-            if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) return fail(at + "a state needs a \"name\"");
+            if (!s.is_object() || !s.contains("name") || !s["name"].is_string())
+                return fail(at + "a state needs a \"name\"");
             AnimatorState state;
             state.name = s["name"].get<std::string>();
             const std::string sat = at + "state '" + state.name + "': ";
@@ -185,8 +191,8 @@ Result AnimatorController::FromJson(const nlohmann::json& j, const std::string& 
             if (s.contains("speedParameter")) {
                 const std::string name = s["speedParameter"].is_string() ? s["speedParameter"].get<std::string>() : "";
                 state.speedParameter = ctl->FindParameter(name);
-                if (state.speedParameter < 0 ||
-                    ctl->parameters[static_cast<std::size_t>(state.speedParameter)].type != AnimatorControllerParameterType::Float)
+                if (state.speedParameter < 0 || ctl->parameters[static_cast<std::size_t>(state.speedParameter)].type !=
+                                                    AnimatorControllerParameterType::Float)
                     return fail(sat + "\"speedParameter\" must name a float parameter");
             }
             if (s.contains("events")) {

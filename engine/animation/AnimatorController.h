@@ -19,41 +19,41 @@ enum class AnimatorControllerParameterType { Float, Int, Bool, Trigger };
 struct AnimatorControllerParameter {
     std::string name;
     AnimatorControllerParameterType type = AnimatorControllerParameterType::Float;
-    float defaultFloat = 0;  ///< Float parameters.
-    int defaultInt = 0;      ///< Int parameters.
+    float defaultFloat = 0;    ///< Float parameters.
+    int defaultInt = 0;        ///< Int parameters.
     bool defaultBool = false;  ///< Bool parameters (triggers start unset).
 };
 
 /// One test a transition makes on a parameter.
 struct AnimatorCondition {
     enum class Mode { If, IfNot, Greater, Less, Equals, NotEqual };
-    Mode mode = Mode::If;   ///< If/IfNot: bool set or trigger set / bool unset; the rest compare numbers.
-    int parameter = -1;     ///< Index into the controller's parameters.
-    float threshold = 0;    ///< Compared value for Greater, Less, Equals, NotEqual.
+    Mode mode = Mode::If;  ///< If/IfNot: bool set or trigger set / bool unset; the rest compare numbers.
+    int parameter = -1;    ///< Index into the controller's parameters.
+    float threshold = 0;   ///< Compared value for Greater, Less, Equals, NotEqual.
 };
 
 /// A move from a state (or from any state) to another.
 struct AnimatorTransition {
-    int destination = -1;       ///< State index within the layer.
+    int destination = -1;                       ///< State index within the layer.
     std::vector<AnimatorCondition> conditions;  ///< All must hold.
-    bool hasExitTime = false;   ///< Waits until the source's normalised time reaches exitTime.
-    float exitTime = 1.0f;      ///< Normalised time of the source (1 = its end).
-    float duration = 0.0f;      ///< Cross-fade seconds; 0 switches at once.
-    float offset = 0.0f;        ///< Normalised time the destination starts at.
-    bool canTransitionToSelf = false;  ///< Any-state transitions only: may restart the current state.
+    bool hasExitTime = false;                   ///< Waits until the source's normalised time reaches exitTime.
+    float exitTime = 1.0f;                      ///< Normalised time of the source (1 = its end).
+    float duration = 0.0f;                      ///< Cross-fade seconds; 0 switches at once.
+    float offset = 0.0f;                        ///< Normalised time the destination starts at.
+    bool canTransitionToSelf = false;           ///< Any-state transitions only: may restart the current state.
 };
 
 /// A state machine behaviour named on a state: a registered StateMachineBehaviour class and its fields.
 struct AnimatorBehaviourDesc {
-    std::string type;     ///< Registered class name.
+    std::string type;  ///< Registered class name.
     nlohmann::json fields = nlohmann::json::object();
 };
 
 /// One state of a layer: a timeline with its own speed, and the transitions out of it.
 struct AnimatorState {
     std::string name;
-    float length = 1.0f;   ///< Seconds at speed 1.
-    float speed = 1.0f;    ///< Multiplies the animator's speed.
+    float length = 1.0f;      ///< Seconds at speed 1.
+    float speed = 1.0f;       ///< Multiplies the animator's speed.
     int speedParameter = -1;  ///< Float parameter that also multiplies the speed, or -1.
     bool loop = false;
     std::vector<AnimationEvent> events;

@@ -9,7 +9,9 @@ namespace engine {
 
 namespace {
 
-std::uint32_t U32(const std::uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24); }
+std::uint32_t U32(const std::uint8_t* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
 std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
 }  // namespace
@@ -63,7 +65,8 @@ io::Outcome<std::unique_ptr<AudioClip>> AudioClip::FromWav(std::span<const std::
         return R::Fail("format " + std::to_string(format) + " with " + std::to_string(bits) +
                        " bits is not supported (PCM 8/16/24/32 or float 32)");
     const std::size_t bytesPerSample = static_cast<std::size_t>(bits / 8);
-    const std::size_t count = dataSize / bytesPerSample / static_cast<std::size_t>(channels) * static_cast<std::size_t>(channels);
+    const std::size_t count =
+        dataSize / bytesPerSample / static_cast<std::size_t>(channels) * static_cast<std::size_t>(channels);
     auto clip = std::make_unique<AudioClip>();
     clip->setName(std::move(name));
     clip->channels_ = channels;
@@ -80,7 +83,8 @@ io::Outcome<std::unique_ptr<AudioClip>> AudioClip::FromWav(std::span<const std::
         } else if (bits == 16) {
             v = static_cast<std::int16_t>(U16(p)) / 32768.0f;
         } else if (bits == 24) {
-            std::int32_t s = static_cast<std::int32_t>((p[0] << 8) | (p[1] << 16) | (static_cast<std::uint32_t>(p[2]) << 24)) >> 8;
+            std::int32_t s =
+                static_cast<std::int32_t>((p[0] << 8) | (p[1] << 16) | (static_cast<std::uint32_t>(p[2]) << 24)) >> 8;
             v = static_cast<float>(s) / 8388608.0f;
         } else {
             v = static_cast<float>(static_cast<double>(static_cast<std::int32_t>(U32(p))) / 2147483648.0);
@@ -93,9 +97,16 @@ io::Outcome<std::unique_ptr<AudioClip>> AudioClip::FromWav(std::span<const std::
 std::vector<std::uint8_t> AudioClip::EncodeWav16(std::span<const float> samples, int channels, int frequency) {
     std::vector<std::uint8_t> out;
     out.reserve(44 + samples.size() * 2);
-    auto tag = [&out](const char* t) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(t[i])); };
-    auto put32 = [&out](std::uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i))); };
-    auto put16 = [&out](std::uint16_t v) { out.push_back(static_cast<std::uint8_t>(v)); out.push_back(static_cast<std::uint8_t>(v >> 8)); };
+    auto tag = [&out](const char* t) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(t[i]));
+    };
+    auto put32 = [&out](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    auto put16 = [&out](std::uint16_t v) {
+        out.push_back(static_cast<std::uint8_t>(v));
+        out.push_back(static_cast<std::uint8_t>(v >> 8));
+    };
     const std::uint32_t dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
     tag("RIFF");
     put32(36 + dataBytes);

@@ -26,9 +26,13 @@ public:
     static std::vector<std::uint8_t> EncodeWav16(std::span<const float> samples, int channels, int frequency);
 
     /// Seconds at pitch 1.
-    float length() const { return frequency_ > 0 ? static_cast<float>(samples()) / static_cast<float>(frequency_) : 0.0f; }
+    float length() const {
+        return frequency_ > 0 ? static_cast<float>(samples()) / static_cast<float>(frequency_) : 0.0f;
+    }
     /// Sample frames (one sample per channel each).
-    int samples() const { return channels_ > 0 ? static_cast<int>(data_.size() / static_cast<std::size_t>(channels_)) : 0; }
+    int samples() const {
+        return channels_ > 0 ? static_cast<int>(data_.size() / static_cast<std::size_t>(channels_)) : 0;
+    }
     int channels() const { return channels_; }
     /// Sample frames per second.
     int frequency() const { return frequency_; }

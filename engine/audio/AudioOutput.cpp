@@ -17,7 +17,8 @@ float SampleAt(const AudioOutput::Voice& v, double frame, int channel) {
     auto at = [&](long f) -> float {
         if (v.loop) f = ((f % v.frames) + v.frames) % v.frames;
         if (f < 0 || f >= v.frames) return 0.0f;
-        return v.samples[static_cast<std::size_t>(f) * static_cast<std::size_t>(v.channels) + static_cast<std::size_t>(ch)];
+        return v
+            .samples[static_cast<std::size_t>(f) * static_cast<std::size_t>(v.channels) + static_cast<std::size_t>(ch)];
     };
     const double base = std::floor(frame);
     const float t = static_cast<float>(frame - base);

@@ -19,7 +19,7 @@ public:
         float pitch = 1;                 ///< Playback rate.
         bool loop = false;
         float gainLeft = 1, gainRight = 1;
-        bool finished = false;           ///< Set by Mix when a non-looping voice ran out.
+        bool finished = false;  ///< Set by Mix when a non-looping voice ran out.
     };
 
     /// Snapshots every playing source and one-shot heard by the active listener. Main thread.

@@ -31,14 +31,14 @@ public:
 
     Ref<AudioClip> clip;
     bool loop = false;
-    float pitch = 1.0f;          ///< Playback rate, -3..3 (negative plays backwards).
-    float volume = 1.0f;         ///< 0..1.
-    bool playOnAwake = true;     ///< Plays when the source becomes enabled.
+    float pitch = 1.0f;       ///< Playback rate, -3..3 (negative plays backwards).
+    float volume = 1.0f;      ///< 0..1.
+    bool playOnAwake = true;  ///< Plays when the source becomes enabled.
     bool mute = false;
-    float spatialBlend = 0.0f;   ///< 0 = 2D (no distance fade or pan), 1 = fully 3D.
+    float spatialBlend = 0.0f;  ///< 0 = 2D (no distance fade or pan), 1 = fully 3D.
     AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
-    float minDistance = 1.0f;    ///< Metres: full volume inside.
-    float maxDistance = 500.0f;  ///< Metres: silent beyond (linear), no further fade (logarithmic).
+    float minDistance = 1.0f;           ///< Metres: full volume inside.
+    float maxDistance = 500.0f;         ///< Metres: silent beyond (linear), no further fade (logarithmic).
     AnimationCurve customRolloffCurve;  ///< Gain over distance / maxDistance (Custom mode).
     Ref<AudioMixer> outputAudioMixer;   ///< The mixer this source is routed through (its volumeMaster applies).
 

@@ -54,7 +54,8 @@ std::optional<BuildList> BuildList::Parse(std::string_view text, const std::stri
         bool ok = true;
         for (const auto& [key, value] : item.items()) {
             if (key == "index") {
-                if (!value.is_number_integer() || value.get<long long>() < 0 || value.get<long long>() > MaxBuildIndex) {
+                if (!value.is_number_integer() || value.get<long long>() < 0 ||
+                    value.get<long long>() > MaxBuildIndex) {
                     fail(where + "\"index\" must be a whole number from 0 to " + std::to_string(MaxBuildIndex));
                     ok = false;
                 } else {

@@ -21,8 +21,8 @@ ContentErrors CheckContent() {
         for (const BuildEntry& entry : list->entries()) {
             std::error_code ec;
             if (!fs::is_regular_file(root / entry.path, ec)) {
-                errors.push_back({rootName + "/build.json", "", "", "",
-                                  "scene '" + entry.name + "': no file '" + entry.path + "'"});
+                errors.push_back(
+                    {rootName + "/build.json", "", "", "", "scene '" + entry.name + "': no file '" + entry.path + "'"});
                 continue;
             }
             content::BuildSceneFromFile(root / entry.path, {entry.name, entry.buildIndex, entry.path}, errors);

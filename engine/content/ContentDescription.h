@@ -13,9 +13,9 @@ namespace engine {
 /// Scene files name objects from their top level ("Level_stuff/human"); template files name them
 /// from their root, root name first ("Enemy/Body"), and the root lands at `mountPath`.
 struct ContentScope {
-    std::string file;      ///< Display name of the file, for messages.
-    std::string rootName;  ///< Template files: the root's name as written; empty for scene files.
-    std::string mountPath; ///< Template files: path of the placed root in the built tree.
+    std::string file;       ///< Display name of the file, for messages.
+    std::string rootName;   ///< Template files: the root's name as written; empty for scene files.
+    std::string mountPath;  ///< Template files: path of the placed root in the built tree.
 
     /// The built-tree path of `path` as written in this file; nullopt when it cannot name
     /// anything here (a template path that does not start with the root's name).
@@ -40,8 +40,8 @@ struct ComponentDesc {
 
 /// The layer of an object as written: a number, or a name resolved when the object is built.
 struct LayerValue {
-    int number = 0;     ///< Used when `name` is empty.
-    std::string name;   ///< Layer name ("Human"), looked up in the layer table.
+    int number = 0;    ///< Used when `name` is empty.
+    std::string name;  ///< Layer name ("Human"), looked up in the layer table.
 };
 
 /// A change to one object inside a placed template, by path relative to the placed root ("" is
@@ -54,15 +54,15 @@ struct OverrideDesc {
         std::optional<bool> enabled;     ///< New enabled flag, if given.
         std::vector<FieldValue> fields;  ///< Values replacing the template's.
     };
-    std::string path;                       ///< Relative path under the placed root; "" = the root.
-    std::optional<bool> active;             ///< New own active flag, if given.
-    std::optional<std::string> tag;         ///< New tag, if given.
-    std::optional<LayerValue> layer;        ///< New layer, if given.
-    std::optional<Vector3> position;        ///< New local position, if given.
-    std::optional<Vector3> rotation;        ///< New local Euler angles in degrees, if given.
-    std::optional<Vector3> scale;           ///< New local scale, if given.
-    std::vector<Component> components;      ///< Field changes, in file order.
-    ScopePtr scope;                         ///< The file holding the override.
+    std::string path;                   ///< Relative path under the placed root; "" = the root.
+    std::optional<bool> active;         ///< New own active flag, if given.
+    std::optional<std::string> tag;     ///< New tag, if given.
+    std::optional<LayerValue> layer;    ///< New layer, if given.
+    std::optional<Vector3> position;    ///< New local position, if given.
+    std::optional<Vector3> rotation;    ///< New local Euler angles in degrees, if given.
+    std::optional<Vector3> scale;       ///< New local scale, if given.
+    std::vector<Component> components;  ///< Field changes, in file order.
+    ScopePtr scope;                     ///< The file holding the override.
 };
 
 /// An object as written: plain, or a placed template (`templatePath` set) with its own name, pose
@@ -85,8 +85,8 @@ struct ObjectDesc {
 
 /// A parsed scene file: its top-level objects.
 struct SceneDesc {
-    std::string file;              ///< Display name of the file.
-    std::vector<ObjectDesc> roots; ///< Top-level objects in order.
+    std::string file;               ///< Display name of the file.
+    std::vector<ObjectDesc> roots;  ///< Top-level objects in order.
 };
 
 /// A parsed template file: one root object.

@@ -15,7 +15,8 @@ std::string ToLowerAscii(std::string_view text) {
 
 std::pair<std::string, std::string> SplitResourceName(std::string_view fileName) {
     for (std::string_view suffix : {std::string_view(".template.json"), std::string_view(".asset.json")}) {
-        if (fileName.size() > suffix.size() && ToLowerAscii(fileName.substr(fileName.size() - suffix.size())) == suffix) {
+        if (fileName.size() > suffix.size() &&
+            ToLowerAscii(fileName.substr(fileName.size() - suffix.size())) == suffix) {
             return {std::string(fileName.substr(0, fileName.size() - suffix.size())),
                     std::string(fileName.substr(fileName.size() - suffix.size()))};
         }
@@ -51,7 +52,7 @@ ContentIndex ContentIndex::Scan(const std::filesystem::path& folder, std::string
         file.display = displayRoot.empty() ? rel.generic_string() : displayRoot + "/" + rel.generic_string();
         std::string lowerExt = ToLowerAscii(extension);
         file.kind = lowerExt == ".template.json" ? ResourceKind::Template
-                  : lowerExt == ".asset.json"    ? ResourceKind::DataAsset
+                    : lowerExt == ".asset.json"  ? ResourceKind::DataAsset
                                                  : ResourceKind::Other;
         index.files_.push_back(std::move(file));
     }

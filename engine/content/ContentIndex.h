@@ -18,10 +18,10 @@ enum class ResourceKind {
 
 /// One file under the resources folder.
 struct ResourceFile {
-    std::string path;           ///< Resource path as spelled on disk, without suffix: "sound/Hero_riffle/Riffle_shoot".
-    std::string extension;      ///< Suffix cut from the name: ".template.json", ".asset.json", ".json", ".wav", or "".
-    std::filesystem::path file; ///< Full path of the file.
-    std::string display;        ///< Name used in messages, e.g. "content/resources/json/contracts.json".
+    std::string path;       ///< Resource path as spelled on disk, without suffix: "sound/Hero_riffle/Riffle_shoot".
+    std::string extension;  ///< Suffix cut from the name: ".template.json", ".asset.json", ".json", ".wav", or "".
+    std::filesystem::path file;  ///< Full path of the file.
+    std::string display;         ///< Name used in messages, e.g. "content/resources/json/contracts.json".
     ResourceKind kind = ResourceKind::Other;
 };
 

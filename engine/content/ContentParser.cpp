@@ -29,15 +29,23 @@ namespace {
 
 const char* KindName(const json& v) {
     switch (v.type()) {
-        case json::value_t::null: return "null";
-        case json::value_t::object: return "an object";
-        case json::value_t::array: return "an array";
-        case json::value_t::string: return "a string";
-        case json::value_t::boolean: return "a boolean";
+        case json::value_t::null:
+            return "null";
+        case json::value_t::object:
+            return "an object";
+        case json::value_t::array:
+            return "an array";
+        case json::value_t::string:
+            return "a string";
+        case json::value_t::boolean:
+            return "a boolean";
         case json::value_t::number_integer:
-        case json::value_t::number_unsigned: return "a whole number";
-        case json::value_t::number_float: return "a number";
-        default: return "a value";
+        case json::value_t::number_unsigned:
+            return "a whole number";
+        case json::value_t::number_float:
+            return "a number";
+        default:
+            return "a value";
     }
 }
 
@@ -136,7 +144,10 @@ public:
         bool ok = true;
         if (auto e = v.find("enabled"); e != v.end()) {
             auto b = Bool(*e, "enabled", object);
-            if (b) c.enabled = *b; else ok = false;
+            if (b)
+                c.enabled = *b;
+            else
+                ok = false;
         }
         if (auto f = v.find("fields"); f != v.end()) ok = Fields(*f, c.fields, object, c.type) && ok;
         if (!ok) return std::nullopt;
@@ -152,14 +163,19 @@ public:
         o.scope = scope_;
         bool ok = true;
         if (auto p = v.find("path"); p != v.end()) {
-            if (auto s = String(*p, "path", instancePath)) o.path = *s; else ok = false;
+            if (auto s = String(*p, "path", instancePath))
+                o.path = *s;
+            else
+                ok = false;
         }
         std::string where = JoinPath(instancePath, o.path);
         if (auto p = v.find("active"); p != v.end()) ok = (o.active = Bool(*p, "active", where)).has_value() && ok;
         if (auto p = v.find("tag"); p != v.end()) ok = (o.tag = String(*p, "tag", where)).has_value() && ok;
         if (auto p = v.find("layer"); p != v.end()) ok = (o.layer = Layer(*p, where)).has_value() && ok;
-        if (auto p = v.find("position"); p != v.end()) ok = (o.position = Vec3(*p, "position", where)).has_value() && ok;
-        if (auto p = v.find("rotation"); p != v.end()) ok = (o.rotation = Vec3(*p, "rotation", where)).has_value() && ok;
+        if (auto p = v.find("position"); p != v.end())
+            ok = (o.position = Vec3(*p, "position", where)).has_value() && ok;
+        if (auto p = v.find("rotation"); p != v.end())
+            ok = (o.rotation = Vec3(*p, "rotation", where)).has_value() && ok;
         if (auto p = v.find("scale"); p != v.end()) ok = (o.scale = Vec3(*p, "scale", where)).has_value() && ok;
         if (auto p = v.find("components"); p != v.end()) {
             if (!p->is_array()) {
@@ -208,16 +224,21 @@ public:
         o.scope = scope_;
         bool ok = true;
         if (auto t = v.find("template"); t != v.end()) {
-            if (auto s = String(*t, "template", parentPath); s && !s->empty()) o.templatePath = *s;
+            if (auto s = String(*t, "template", parentPath); s && !s->empty())
+                o.templatePath = *s;
             else {
                 if (s) Fail(parentPath, "\"template\" must name a resource path");
                 ok = false;
             }
         }
         if (auto n = v.find("name"); n != v.end()) {
-            if (auto s = String(*n, "name", parentPath)) o.name = *s; else ok = false;
+            if (auto s = String(*n, "name", parentPath))
+                o.name = *s;
+            else
+                ok = false;
         }
-        std::string path = JoinPath(parentPath, o.name.empty() && !o.templatePath.empty() ? "[" + o.templatePath + "]" : o.name);
+        std::string path =
+            JoinPath(parentPath, o.name.empty() && !o.templatePath.empty() ? "[" + o.templatePath + "]" : o.name);
         if (o.name.empty() && o.templatePath.empty()) {
             Fail(path, "an object needs a \"name\"");
             ok = false;
@@ -228,13 +249,17 @@ public:
 
         const bool placed = !o.templatePath.empty();
         if (placed) {
-            ok = CheckKeys(v, {"template", "name", "tag", "layer", "active", "static", "position", "rotation", "scale",
-                               "components", "children", "overrides"},
-                           path, "a placed template") && ok;
+            ok = CheckKeys(v,
+                           {"template", "name", "tag", "layer", "active", "static", "position", "rotation", "scale",
+                            "components", "children", "overrides"},
+                           path, "a placed template") &&
+                 ok;
         } else {
-            ok = CheckKeys(v, {"name", "tag", "layer", "active", "static", "position", "rotation", "scale",
-                               "components", "children"},
-                           path, "an object") && ok;
+            ok = CheckKeys(v,
+                           {"name", "tag", "layer", "active", "static", "position", "rotation", "scale", "components",
+                            "children"},
+                           path, "an object") &&
+                 ok;
         }
         if (auto p = v.find("tag"); p != v.end()) ok = (o.tag = String(*p, "tag", path)).has_value() && ok;
         if (auto p = v.find("layer"); p != v.end()) ok = (o.layer = Layer(*p, path)).has_value() && ok;
@@ -250,7 +275,10 @@ public:
                 ok = false;
             } else {
                 for (const json& cv : *p) {
-                    if (auto c = Component(cv, path)) o.components.push_back(std::move(*c)); else ok = false;
+                    if (auto c = Component(cv, path))
+                        o.components.push_back(std::move(*c));
+                    else
+                        ok = false;
                 }
             }
         }
@@ -260,7 +288,10 @@ public:
                 ok = false;
             } else {
                 for (const json& cv : *p) {
-                    if (auto c = Object(cv, path)) o.children.push_back(std::move(*c)); else ok = false;
+                    if (auto c = Object(cv, path))
+                        o.children.push_back(std::move(*c));
+                    else
+                        ok = false;
                 }
             }
         }
@@ -270,7 +301,10 @@ public:
                 ok = false;
             } else {
                 for (const json& ov : *p) {
-                    if (auto c = Override(ov, path)) o.overrides.push_back(std::move(*c)); else ok = false;
+                    if (auto c = Override(ov, path))
+                        o.overrides.push_back(std::move(*c));
+                    else
+                        ok = false;
                 }
             }
         }
@@ -303,7 +337,10 @@ std::optional<SceneDesc> ParseScene(std::string_view text, const std::string& fi
     }
     bool ok = true;
     for (const json& v : *objects) {
-        if (auto o = r.Object(v, "")) scene.roots.push_back(std::move(*o)); else ok = false;
+        if (auto o = r.Object(v, ""))
+            scene.roots.push_back(std::move(*o));
+        else
+            ok = false;
     }
     if (!ok) return std::nullopt;
     return scene;
@@ -351,7 +388,9 @@ std::optional<AssetDesc> ParseAsset(std::string_view text, const std::string& fi
 namespace {
 
 void Rescope(ObjectDesc& o, const ScopePtr& from, const ScopePtr& to) {
-    auto swap = [&](ScopePtr& s) { if (s == from) s = to; };
+    auto swap = [&](ScopePtr& s) {
+        if (s == from) s = to;
+    };
     swap(o.scope);
     for (ComponentDesc& c : o.components) {
         swap(c.scope);
@@ -378,8 +417,10 @@ ObjectDesc* FindRelative(ObjectDesc& root, const std::string& relPath, bool& amb
         ObjectDesc* next = nullptr;
         for (ObjectDesc& child : at->children) {
             if (child.name != step) continue;
-            if (next) ambiguous = true;
-            else next = &child;
+            if (next)
+                ambiguous = true;
+            else
+                next = &child;
         }
         at = next;
     }
@@ -400,7 +441,8 @@ struct Expander {
         }
 
         const std::string file = node.scope ? node.scope->file : std::string();
-        const std::string shownPath = JoinPath(parentPath, node.name.empty() ? "[" + node.templatePath + "]" : node.name);
+        const std::string shownPath =
+            JoinPath(parentPath, node.name.empty() ? "[" + node.templatePath + "]" : node.name);
         std::string key = ToLowerAscii(node.templatePath);
         if (std::find(stack.begin(), stack.end(), key) != stack.end()) {
             errors.push_back({file, shownPath, "", "", "template '" + node.templatePath + "' places itself"});
@@ -451,7 +493,8 @@ struct Expander {
         bool ambiguous = false;
         ObjectDesc* o = FindRelative(placed, ov.path, ambiguous);
         if (!o) {
-            errors.push_back({file, target, "", "", "override: no object at path '" + ov.path + "' in the placed template"});
+            errors.push_back(
+                {file, target, "", "", "override: no object at path '" + ov.path + "' in the placed template"});
             return false;
         }
         if (ambiguous) {
@@ -502,7 +545,8 @@ std::optional<ObjectDesc> ExpandTemplate(const TemplateDesc& tmpl, const std::st
                                          const TemplateSource& source, ContentErrors& errors) {
     Expander e{source, errors, {ToLowerAscii(resourcePath)}};
     ObjectDesc root = tmpl.root;
-    Rescope(root, tmpl.root.scope, std::make_shared<ContentScope>(ContentScope{tmpl.file, tmpl.root.name, tmpl.root.name}));
+    Rescope(root, tmpl.root.scope,
+            std::make_shared<ContentScope>(ContentScope{tmpl.file, tmpl.root.name, tmpl.root.name}));
     if (!e.Node(root, "")) return std::nullopt;
     return root;
 }

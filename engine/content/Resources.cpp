@@ -31,8 +31,8 @@ struct State {
     fs::path root;
     bool rootChosen = false;
     std::optional<ContentIndex> index;
-    std::map<std::string, Resources::Loader> loaders;  // by lower-case extension
-    std::unordered_map<std::string, CacheEntry> cache;  // by file
+    std::map<std::string, Resources::Loader> loaders;           // by lower-case extension
+    std::unordered_map<std::string, CacheEntry> cache;          // by file
     std::unordered_map<std::string, ParsedTemplate> templates;  // by file
     unsigned generation = 0;
 };
@@ -83,9 +83,7 @@ State& S() {
     return *state;
 }
 
-bool HasLoader(const State& s, const ResourceFile& file) {
-    return s.loaders.count(ToLowerAscii(file.extension)) != 0;
-}
+bool HasLoader(const State& s, const ResourceFile& file) { return s.loaders.count(ToLowerAscii(file.extension)) != 0; }
 
 void LogErrors(const ContentErrors& errors) {
     for (const ContentError& e : errors) Log::Error(e.ToString());
@@ -121,8 +119,9 @@ Object* LoadFile(State& s, const ResourceFile& file) {
             }
             // The cache entry is filled before fields are read, so a template naming itself
             // resolves to its own root (a clone then points at the clone).
-            content::BuildTemplate(*parsed.desc, file.path, World::templates(), content::ResourceTemplates(),
-                                   [&s, &key](GameObject* root) { s.cache[key].object = Ref<Object>(root); }, errors);
+            content::BuildTemplate(
+                *parsed.desc, file.path, World::templates(), content::ResourceTemplates(),
+                [&s, &key](GameObject* root) { s.cache[key].object = Ref<Object>(root); }, errors);
             break;
         }
         case ResourceKind::DataAsset: {
@@ -146,7 +145,8 @@ Object* LoadFile(State& s, const ResourceFile& file) {
                     s.cache[key].object = Ref<Object>(made.get());
                     s.cache[key].owned = std::move(made);
                 } else {
-                    errors.push_back({file.display, "", "", "", "the loader for '" + file.extension + "' files refused it"});
+                    errors.push_back(
+                        {file.display, "", "", "", "the loader for '" + file.extension + "' files refused it"});
                 }
                 break;
             }
@@ -222,9 +222,7 @@ std::string Resources::DisplayName(const fs::path& file) {
     return file.generic_string();
 }
 
-Ref<Object> Resources::Load(std::string_view path) {
-    return Ref<Object>(LoadMatching(path, Want::Any, nullptr));
-}
+Ref<Object> Resources::Load(std::string_view path) { return Ref<Object>(LoadMatching(path, Want::Any, nullptr)); }
 
 void Resources::RegisterLoader(std::vector<std::string> extensions, Loader loader) {
     State& s = S();
@@ -258,11 +256,21 @@ Object* Resources::LoadMatching(std::string_view path, Want want, const std::fun
     for (const ResourceFile* file : index().Find(path)) {
         bool kindFits = false;
         switch (want) {
-            case Want::Any: kindFits = true; break;
-            case Want::Template: kindFits = file->kind == ResourceKind::Template; break;
-            case Want::DataAsset: kindFits = file->kind == ResourceKind::DataAsset; break;
-            case Want::Text: kindFits = file->kind == ResourceKind::Other && !HasLoader(s, *file); break;
-            case Want::Loaded: kindFits = file->kind == ResourceKind::Other && HasLoader(s, *file); break;
+            case Want::Any:
+                kindFits = true;
+                break;
+            case Want::Template:
+                kindFits = file->kind == ResourceKind::Template;
+                break;
+            case Want::DataAsset:
+                kindFits = file->kind == ResourceKind::DataAsset;
+                break;
+            case Want::Text:
+                kindFits = file->kind == ResourceKind::Other && !HasLoader(s, *file);
+                break;
+            case Want::Loaded:
+                kindFits = file->kind == ResourceKind::Other && HasLoader(s, *file);
+                break;
         }
         if (!kindFits) continue;
         Object* o = LoadFile(s, *file);

@@ -78,13 +78,15 @@ Ref<T> Resources::Load(std::string_view path) {
         auto* root = dynamic_cast<GameObject*>(LoadMatching(path, Want::Template, nullptr));
         return Ref<T>(root ? root->GetComponent<T>() : nullptr);
     } else if constexpr (std::is_base_of_v<DataAsset, T>) {
-        return Ref<T>::FromObject(LoadMatching(path, Want::DataAsset, [](Object* o) { return dynamic_cast<T*>(o) != nullptr; }));
+        return Ref<T>::FromObject(
+            LoadMatching(path, Want::DataAsset, [](Object* o) { return dynamic_cast<T*>(o) != nullptr; }));
     } else if constexpr (std::is_same_v<T, TextAsset>) {
         return Ref<T>::FromObject(LoadMatching(path, Want::Text, nullptr));
     } else if constexpr (std::is_same_v<T, Object>) {
         return Load(path);
     } else {
-        return Ref<T>::FromObject(LoadMatching(path, Want::Loaded, [](Object* o) { return dynamic_cast<T*>(o) != nullptr; }));
+        return Ref<T>::FromObject(
+            LoadMatching(path, Want::Loaded, [](Object* o) { return dynamic_cast<T*>(o) != nullptr; }));
     }
 }
 

@@ -160,7 +160,8 @@ SceneLoadResult Queue(std::optional<Source> source, ContentErrors errors, const 
     return result;
 }
 
-std::shared_ptr<AsyncOperation> QueueAsync(std::optional<Source> source, ContentErrors errors, const std::string& asked) {
+std::shared_ptr<AsyncOperation> QueueAsync(std::optional<Source> source, ContentErrors errors,
+                                           const std::string& asked) {
     auto op = std::make_shared<AsyncOperation>();
     if (!source) {
         LogFailure(errors, asked);
@@ -230,7 +231,8 @@ SceneLoadResult SceneManager::LoadSceneFromText(std::string_view json, std::stri
     return result;
 }
 
-std::unique_ptr<Scene> SceneManager::BuildSceneFromText(std::string_view json, std::string name, ContentErrors& errors) {
+std::unique_ptr<Scene> SceneManager::BuildSceneFromText(std::string_view json, std::string name,
+                                                        ContentErrors& errors) {
     const std::size_t before = errors.size();
     std::unique_ptr<Scene> scene = content::BuildSceneFromText(json, name, {name, -1, ""}, errors);
     if (!scene) {
@@ -248,7 +250,8 @@ SceneLoadResult SceneManager::ReloadActiveScene() {
         return LoadSceneFromFile(active->path());
     }
     SceneLoadResult result;
-    result.errors.push_back({"", "", "", "", "scene '" + active->name() + "' was built in code and cannot be reloaded"});
+    result.errors.push_back(
+        {"", "", "", "", "scene '" + active->name() + "' was built in code and cannot be reloaded"});
     LogFailure(result.errors, active->name());
     return result;
 }

@@ -60,9 +60,7 @@ const ClassInfoBase* ClassRegistry::Find(std::type_index type) {
     return it == r.byType.end() ? nullptr : it->second;
 }
 
-std::vector<const ClassInfoBase*> ClassRegistry::All() {
-    return {Reg().ordered.begin(), Reg().ordered.end()};
-}
+std::vector<const ClassInfoBase*> ClassRegistry::All() { return {Reg().ordered.begin(), Reg().ordered.end()}; }
 
 namespace detail {
 

@@ -231,8 +231,7 @@ public:
     /// Registers method `name` with no parameter or one int, float, bool, string or object pointer.
     template <class C, class R>
     ClassInfo& Method(std::string name, R (C::*fn)()) {
-        return AddMethod<C>(std::move(name), MethodInfo::Arg::None,
-                            [fn](C* self, const MethodArg&) { (self->*fn)(); });
+        return AddMethod<C>(std::move(name), MethodInfo::Arg::None, [fn](C* self, const MethodArg&) { (self->*fn)(); });
     }
     template <class C, class R, class P>
     ClassInfo& Method(std::string name, R (C::*fn)(P)) {
@@ -251,12 +250,14 @@ public:
                 const std::string s = detail::ArgToString(a);
                 (self->*fn)(s);
             });
-        } else if constexpr (std::is_pointer_v<D> && std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<D>>>) {
+        } else if constexpr (std::is_pointer_v<D> &&
+                             std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<D>>>) {
             return AddMethod<C>(std::move(name), MethodInfo::Arg::Object, [fn](C* self, const MethodArg& a) {
                 (self->*fn)(dynamic_cast<D>(detail::ArgToObject(a)));
             });
         } else {
-            static_assert(sizeof(P) == 0, "methods by name take no parameter or one int, float, bool, string or Object*");
+            static_assert(sizeof(P) == 0,
+                          "methods by name take no parameter or one int, float, bool, string or Object*");
             return *this;
         }
     }
@@ -465,7 +466,9 @@ FieldType MakeFieldType() {
         t.kind = K::List;
         t.element = &FieldTypeOf<E>();
         t.count = [](const void* list) { return static_cast<const T*>(list)->size(); };
-        t.get = [](const void* list, std::size_t i, void* out) { *static_cast<E*>(out) = (*static_cast<const T*>(list))[i]; };
+        t.get = [](const void* list, std::size_t i, void* out) {
+            *static_cast<E*>(out) = (*static_cast<const T*>(list))[i];
+        };
         t.append = [](void* list, void* e) { static_cast<T*>(list)->push_back(std::move(*static_cast<E*>(e))); };
     } else if constexpr (HasBind<T>::value && std::is_class_v<T> && !std::is_base_of_v<Object, T>) {
         t.kind = K::Struct;
@@ -487,14 +490,22 @@ const FieldType& FieldTypeOf() {
 
 template <class T>
 std::string FieldKindName() {
-    if constexpr (std::is_same_v<T, bool>) return "bool";
-    else if constexpr (std::is_same_v<T, int>) return "int";
-    else if constexpr (std::is_enum_v<T>) return "enum " + detail::ShortTypeName(typeid(T));
-    else if constexpr (std::is_integral_v<T>) return "integer";
-    else if constexpr (std::is_same_v<T, float>) return "float";
-    else if constexpr (std::is_floating_point_v<T>) return "number";
-    else if constexpr (std::is_same_v<T, std::string>) return "string";
-    else return detail::ShortTypeName(typeid(T));
+    if constexpr (std::is_same_v<T, bool>)
+        return "bool";
+    else if constexpr (std::is_same_v<T, int>)
+        return "int";
+    else if constexpr (std::is_enum_v<T>)
+        return "enum " + detail::ShortTypeName(typeid(T));
+    else if constexpr (std::is_integral_v<T>)
+        return "integer";
+    else if constexpr (std::is_same_v<T, float>)
+        return "float";
+    else if constexpr (std::is_floating_point_v<T>)
+        return "number";
+    else if constexpr (std::is_same_v<T, std::string>)
+        return "string";
+    else
+        return detail::ShortTypeName(typeid(T));
 }
 
 }  // namespace engine
@@ -503,10 +514,11 @@ std::string FieldKindName() {
 #define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
 /// Registers class T under its own name (without namespace) at static initialisation (put it in
 /// T's .cpp).
-#define ENGINE_REGISTER_CLASS(T) \
-    [[maybe_unused]] static const auto& ENGINE_CONCAT(engineClassRegistration_, __LINE__) = ::engine::EnsureRegistered<T>(#T);
+#define ENGINE_REGISTER_CLASS(T)                                                            \
+    [[maybe_unused]] static const auto& ENGINE_CONCAT(engineClassRegistration_, __LINE__) = \
+        ::engine::EnsureRegistered<T>(#T);
 /// Registers class T under `name`, for two classes of one name in different namespaces
 /// (e.g. ENGINE_REGISTER_CLASS_AS(Deathmatch::AudioManager, "Deathmatch.AudioManager")).
-#define ENGINE_REGISTER_CLASS_AS(T, name) \
+#define ENGINE_REGISTER_CLASS_AS(T, name)                                                   \
     [[maybe_unused]] static const auto& ENGINE_CONCAT(engineClassRegistration_, __LINE__) = \
         ::engine::EnsureRegistered<T>(std::string_view("=" name));

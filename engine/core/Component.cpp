@@ -42,8 +42,8 @@ void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (gameObject_ == nullptr || !awoken_ || destroyed_) return;
-    const bool live = gameObject_->activeInHierarchy_ && WorldAccess::IsLiveScene(gameObject_->scene_) &&
-                      !gameObject_->destroying_;
+    const bool live =
+        gameObject_->activeInHierarchy_ && WorldAccess::IsLiveScene(gameObject_->scene_) && !gameObject_->destroying_;
     if (!live) return;
     if (enabled && !enabledState_) {
         WorldAccess::SetEnabledState(this, true);
@@ -132,7 +132,9 @@ void Schedule(Component* c, std::string_view method, float delay, float rate, st
 
 }  // namespace
 
-void Component::Invoke(std::string_view method, float delaySeconds) { Schedule(this, method, delaySeconds, 0, invokes_); }
+void Component::Invoke(std::string_view method, float delaySeconds) {
+    Schedule(this, method, delaySeconds, 0, invokes_);
+}
 
 void Component::InvokeRepeating(std::string_view method, float delaySeconds, float repeatRateSeconds) {
     Schedule(this, method, delaySeconds, std::max(0.0f, repeatRateSeconds), invokes_);
@@ -153,7 +155,8 @@ void Component::CancelInvoke(std::string_view method) {
 bool Component::IsInvoking() const { return !invokes_.empty(); }
 
 bool Component::IsInvoking(std::string_view method) const {
-    return std::any_of(invokes_.begin(), invokes_.end(), [&](const detail::InvokeEntry* e) { return e->method == method; });
+    return std::any_of(invokes_.begin(), invokes_.end(),
+                       [&](const detail::InvokeEntry* e) { return e->method == method; });
 }
 
 void Component::SendMessage(std::string_view method, const MethodArg& arg) const {

@@ -128,14 +128,14 @@ private:
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
-    bool awoken_ = false;      // Awake ran
-    bool enabledState_ = false;  // OnEnable ran without a matching OnDisable
-    bool started_ = false;     // Start ran
-    bool destroyed_ = false;   // OnDestroy ran / being torn down
-    bool startQueued_ = false;  // waiting in the world's Start queue
+    bool awoken_ = false;         // Awake ran
+    bool enabledState_ = false;   // OnEnable ran without a matching OnDisable
+    bool started_ = false;        // Start ran
+    bool destroyed_ = false;      // OnDestroy ran / being torn down
+    bool startQueued_ = false;    // waiting in the world's Start queue
     std::uint8_t callbacks_ = 0;  // frame callbacks the class overrides (ClassInfoBase::frameCallbacks)
-    int liveIndex_ = -1;       // slot in the world's component list, -1 when not live
-    std::uint64_t order_ = 0;  // when it went live: its place within every phase
+    int liveIndex_ = -1;          // slot in the world's component list, -1 when not live
+    std::uint64_t order_ = 0;     // when it went live: its place within every phase
     // Per frame callback: index in the world's list of that phase (-1 none, <= -2 joining), and
     // the list's epoch the index belongs to (a left slot stays ours until the list is rebuilt).
     int phaseSlot_[3] = {-1, -1, -1};
@@ -151,41 +151,56 @@ namespace detail {
 // A callback T does not override names Component's own, so &T::Update has Component's type.
 // One that cannot be named from here (private, overloaded) counts as overridden.
 template <class T, class M>
-constexpr bool Overrides(M T::*) { return !std::is_same_v<T, Component>; }
+constexpr bool Overrides(M T::*) {
+    return !std::is_same_v<T, Component>;
+}
 
 template <class T>
 struct FrameCallbacksOf {
-    static constexpr unsigned value =
-        [] {
-            if constexpr (requires { &T::FixedUpdate; }) return Overrides(&T::FixedUpdate) ? 1u : 0u;
-            else return 1u;
-        }() |
-        [] {
-            if constexpr (requires { &T::Update; }) return Overrides(&T::Update) ? 2u : 0u;
-            else return 2u;
-        }() |
-        [] {
-            if constexpr (requires { &T::LateUpdate; }) return Overrides(&T::LateUpdate) ? 4u : 0u;
-            else return 4u;
-        }();
+    static constexpr unsigned value = [] {
+        if constexpr (requires { &T::FixedUpdate; })
+            return Overrides(&T::FixedUpdate) ? 1u : 0u;
+        else
+            return 1u;
+    }() | [] {
+        if constexpr (requires { &T::Update; })
+            return Overrides(&T::Update) ? 2u : 0u;
+        else
+            return 2u;
+    }() | [] {
+        if constexpr (requires { &T::LateUpdate; })
+            return Overrides(&T::LateUpdate) ? 4u : 0u;
+        else
+            return 4u;
+    }();
 };
 }  // namespace detail
 
 // ----- templates -----
 
 template <class T>
-T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
 template <class T>
-std::vector<T*> Component::GetComponents() const { return gameObject_->GetComponents<T>(); }
+std::vector<T*> Component::GetComponents() const {
+    return gameObject_->GetComponents<T>();
+}
 template <class T>
-T* Component::GetComponentInChildren(bool includeInactive) const { return gameObject_->GetComponentInChildren<T>(includeInactive); }
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
 template <class T>
 std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return gameObject_->GetComponentsInChildren<T>(includeInactive);
 }
 template <class T>
-T* Component::GetComponentInParent(bool includeInactive) const { return gameObject_->GetComponentInParent<T>(includeInactive); }
+T* Component::GetComponentInParent(bool includeInactive) const {
+    return gameObject_->GetComponentInParent<T>(includeInactive);
+}
 template <class T>
-T* Component::AddComponent() { return gameObject_->AddComponent<T>(); }
+T* Component::AddComponent() {
+    return gameObject_->AddComponent<T>();
+}
 
 }  // namespace engine

@@ -74,8 +74,14 @@ public:
         std::erase_if(*list_, [owner](const Entry& e) { return e.owner == owner; });
     }
 
-    Event& operator+=(Handler handler) { Add(std::move(handler)); return *this; }
-    Event& operator-=(Token token) { Remove(token); return *this; }
+    Event& operator+=(Handler handler) {
+        Add(std::move(handler));
+        return *this;
+    }
+    Event& operator-=(Token token) {
+        Remove(token);
+        return *this;
+    }
 
     /// Raises the event with the handlers present now.
     void Invoke(Args... args) const {
@@ -123,8 +129,10 @@ private:
 
     // Copy on write: a raise in progress keeps its snapshot while the list changes.
     void Own() {
-        if (!list_) list_ = std::make_shared<std::vector<Entry>>();
-        else if (list_.use_count() > 1) list_ = std::make_shared<std::vector<Entry>>(*list_);
+        if (!list_)
+            list_ = std::make_shared<std::vector<Entry>>();
+        else if (list_.use_count() > 1)
+            list_ = std::make_shared<std::vector<Entry>>(*list_);
     }
     void Append(Entry e) {
         Own();

@@ -11,15 +11,23 @@ namespace detail {
 
 std::string JsonTypeName(const nlohmann::json& v) {
     switch (v.type()) {
-        case nlohmann::json::value_t::null: return "null";
-        case nlohmann::json::value_t::object: return "object";
-        case nlohmann::json::value_t::array: return "array";
-        case nlohmann::json::value_t::string: return "string";
-        case nlohmann::json::value_t::boolean: return "bool";
+        case nlohmann::json::value_t::null:
+            return "null";
+        case nlohmann::json::value_t::object:
+            return "object";
+        case nlohmann::json::value_t::array:
+            return "array";
+        case nlohmann::json::value_t::string:
+            return "string";
+        case nlohmann::json::value_t::boolean:
+            return "bool";
         case nlohmann::json::value_t::number_integer:
-        case nlohmann::json::value_t::number_unsigned: return "integer";
-        case nlohmann::json::value_t::number_float: return "number";
-        default: return "unsupported value";
+        case nlohmann::json::value_t::number_unsigned:
+            return "integer";
+        case nlohmann::json::value_t::number_float:
+            return "number";
+        default:
+            return "unsupported value";
     }
 }
 
@@ -30,7 +38,8 @@ std::string ReadFloatArray(const nlohmann::json& v, float* out, int n, const cha
         }
         for (int i = 0; i < n; ++i) {
             if (!v[static_cast<std::size_t>(i)].is_number()) {
-                return "expected a number at [" + std::to_string(i) + "], got " + JsonTypeName(v[static_cast<std::size_t>(i)]);
+                return "expected a number at [" + std::to_string(i) + "], got " +
+                       JsonTypeName(v[static_cast<std::size_t>(i)]);
             }
             out[i] = static_cast<float>(v[static_cast<std::size_t>(i)].get<double>());
         }
@@ -40,7 +49,8 @@ std::string ReadFloatArray(const nlohmann::json& v, float* out, int n, const cha
         for (int i = 0; i < n; ++i) {
             auto it = v.find(names[i]);
             if (it == v.end()) continue;  // missing components keep 0
-            if (!it->is_number()) return std::string("expected a number for ") + names[i] + ", got " + JsonTypeName(*it);
+            if (!it->is_number())
+                return std::string("expected a number for ") + names[i] + ", got " + JsonTypeName(*it);
             out[i] = static_cast<float>(it->get<double>());
         }
         for (auto it = v.begin(); it != v.end(); ++it) {
@@ -126,7 +136,8 @@ nlohmann::json WriteReference(Object* obj) {
         const ClassInfoBase* cls = c->classInfo();
         return {{"ref", HierarchyPath(c->gameObject())}, {"component", cls ? cls->name() : std::string("?")}};
     }
-    if (auto* a = dynamic_cast<DataAsset*>(obj)) return {{"asset", a->resourcePath().empty() ? a->name() : a->resourcePath()}};
+    if (auto* a = dynamic_cast<DataAsset*>(obj))
+        return {{"asset", a->resourcePath().empty() ? a->name() : a->resourcePath()}};
     return {{"asset", obj->name()}};
 }
 
@@ -172,25 +183,40 @@ std::string ReadList(const FieldType& type, void* value, const nlohmann::json& v
 std::string ReadFieldValue(const FieldType& type, void* value, const nlohmann::json& v, ReferenceResolver& resolver) {
     switch (type.kind) {
         case Kind::Bool:
-            if (v.is_boolean()) { *static_cast<bool*>(value) = v.get<bool>(); return {}; }
+            if (v.is_boolean()) {
+                *static_cast<bool*>(value) = v.get<bool>();
+                return {};
+            }
             if (v.is_number_integer() && (v.get<std::int64_t>() == 0 || v.get<std::int64_t>() == 1)) {
                 *static_cast<bool*>(value) = v.get<std::int64_t>() != 0;
                 return {};
             }
             return "expected a bool, got " + detail::JsonTypeName(v);
         case Kind::Integer:
-            if (v.is_number_integer()) { type.setInt(value, v.get<std::int64_t>()); return {}; }
+            if (v.is_number_integer()) {
+                type.setInt(value, v.get<std::int64_t>());
+                return {};
+            }
             if (v.is_number_float()) {
                 const double d = v.get<double>();
-                if (d == static_cast<double>(static_cast<std::int64_t>(d))) { type.setInt(value, static_cast<std::int64_t>(d)); return {}; }
+                if (d == static_cast<double>(static_cast<std::int64_t>(d))) {
+                    type.setInt(value, static_cast<std::int64_t>(d));
+                    return {};
+                }
                 return "expected an integer, got " + v.dump();
             }
             return "expected an integer, got " + detail::JsonTypeName(v);
         case Kind::Float:
-            if (v.is_number()) { type.setFloat(value, v.get<double>()); return {}; }
+            if (v.is_number()) {
+                type.setFloat(value, v.get<double>());
+                return {};
+            }
             return "expected a number, got " + detail::JsonTypeName(v);
         case Kind::String:
-            if (v.is_string()) { *static_cast<std::string*>(value) = v.get<std::string>(); return {}; }
+            if (v.is_string()) {
+                *static_cast<std::string*>(value) = v.get<std::string>();
+                return {};
+            }
             return "expected a string, got " + detail::JsonTypeName(v);
         case Kind::Vector2: {
             static const char* const names[] = {"x", "y"};
@@ -206,28 +232,35 @@ std::string ReadFieldValue(const FieldType& type, void* value, const nlohmann::j
             if (e.empty()) *static_cast<Vector3*>(value) = {f[0], f[1], f[2]};
             return e;
         }
-        case Kind::Quaternion: return ReadQuaternion(v, *static_cast<Quaternion*>(value));
+        case Kind::Quaternion:
+            return ReadQuaternion(v, *static_cast<Quaternion*>(value));
         case Kind::Reference: {
             Object* found = nullptr;
             std::string e = detail::ResolveReference(v, resolver, type.name, type.accepts, found);
             if (e.empty()) type.setObject(value, found);
             return e;
         }
-        case Kind::List: return ReadList(type, value, v, resolver);
+        case Kind::List:
+            return ReadList(type, value, v, resolver);
         case Kind::Struct:
             if (!v.is_object()) return "expected an object, got " + detail::JsonTypeName(v);
             return type.info().ReadFields(value, v, resolver);
-        case Kind::Custom: return type.read(value, v, resolver);
+        case Kind::Custom:
+            return type.read(value, v, resolver);
     }
     return "unsupported field type " + type.name;
 }
 
 nlohmann::json WriteFieldValue(const FieldType& type, const void* value) {
     switch (type.kind) {
-        case Kind::Bool: return *static_cast<const bool*>(value);
-        case Kind::Integer: return type.getInt(value);
-        case Kind::Float: return type.getFloat(value);
-        case Kind::String: return *static_cast<const std::string*>(value);
+        case Kind::Bool:
+            return *static_cast<const bool*>(value);
+        case Kind::Integer:
+            return type.getInt(value);
+        case Kind::Float:
+            return type.getFloat(value);
+        case Kind::String:
+            return *static_cast<const std::string*>(value);
         case Kind::Vector2: {
             const auto& v = *static_cast<const Vector2*>(value);
             return nlohmann::json::array({v.x, v.y});
@@ -240,7 +273,8 @@ nlohmann::json WriteFieldValue(const FieldType& type, const void* value) {
             const auto& q = *static_cast<const Quaternion*>(value);
             return nlohmann::json::array({q.x, q.y, q.z, q.w});
         }
-        case Kind::Reference: return detail::WriteReference(type.getObject(value));
+        case Kind::Reference:
+            return detail::WriteReference(type.getObject(value));
         case Kind::List: {
             nlohmann::json a = nlohmann::json::array();
             std::shared_ptr<void> item = type.element->make();
@@ -250,7 +284,8 @@ nlohmann::json WriteFieldValue(const FieldType& type, const void* value) {
             }
             return a;
         }
-        case Kind::Struct: return type.info().WriteFields(value);
+        case Kind::Struct:
+            return type.info().WriteFields(value);
         case Kind::Custom: {
             nlohmann::json out;
             type.write(value, out);
@@ -279,7 +314,9 @@ void CopyFieldValue(const FieldType& type, const void* src, void* dst, const Ref
             type.assign(dst, items.get());
             return;
         }
-        case Kind::Struct: type.info().CopyFields(src, dst, remap); return;
+        case Kind::Struct:
+            type.info().CopyFields(src, dst, remap);
+            return;
         case Kind::Custom:
             if (type.copy) {
                 type.copy(src, dst, remap);
@@ -287,7 +324,9 @@ void CopyFieldValue(const FieldType& type, const void* src, void* dst, const Ref
             }
             type.copyFrom(dst, src);
             return;
-        default: type.copyFrom(dst, src); return;
+        default:
+            type.copyFrom(dst, src);
+            return;
     }
 }
 

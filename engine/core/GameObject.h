@@ -75,7 +75,10 @@ public:
     /// First component whose class is registered as `typeName` (or derives from it), or null.
     Component* GetComponent(std::string_view typeName) const;
     template <class T>
-    bool TryGetComponent(T*& out) const { out = GetComponent<T>(); return out != nullptr; }
+    bool TryGetComponent(T*& out) const {
+        out = GetComponent<T>();
+        return out != nullptr;
+    }
     /// Every component that is a T, in order.
     template <class T>
     std::vector<T*> GetComponents() const;

@@ -20,8 +20,8 @@ std::string Guid::NewGuid() {
     std::uint64_t& state = detail::W().guidState;
     std::uint64_t hi = Next(state);
     std::uint64_t lo = Next(state);
-    hi = (hi & ~0xF000ull) | 0x4000ull;                           // version 4
-    lo = (lo & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;    // variant 10
+    hi = (hi & ~0xF000ull) | 0x4000ull;                         // version 4
+    lo = (lo & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;  // variant 10
     static const char* hex = "0123456789abcdef";
     std::string out;
     out.reserve(36);

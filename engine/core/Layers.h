@@ -34,7 +34,9 @@ struct LayerMask {
     /// Mask of the named layers; unknown names add nothing.
     static LayerMask GetMask(std::initializer_list<std::string_view> names);
     template <class... Names>
-    static LayerMask GetMask(Names... names) { return GetMask({std::string_view(names)...}); }
+    static LayerMask GetMask(Names... names) {
+        return GetMask({std::string_view(names)...});
+    }
     /// True when layer `layer` (0-31) is in the mask.
     constexpr bool Contains(int layer) const {
         return layer >= 0 && layer < 32 && ((static_cast<std::uint32_t>(value) >> layer) & 1u) != 0;

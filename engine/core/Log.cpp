@@ -30,26 +30,32 @@ LogState& State() {
 }  // namespace
 
 struct LogWriter {
-static void Write(LogType type, std::string_view text) {
-    LogState& s = State();
-    if (s.console) {
-        switch (type) {
-            case LogType::Error:
-            case LogType::Assert:
-            case LogType::Exception: s.logger->error("{}", text); break;
-            case LogType::Warning: s.logger->warn("{}", text); break;
-            case LogType::Log: s.logger->info("{}", text); break;
+    static void Write(LogType type, std::string_view text) {
+        LogState& s = State();
+        if (s.console) {
+            switch (type) {
+                case LogType::Error:
+                case LogType::Assert:
+                case LogType::Exception:
+                    s.logger->error("{}", text);
+                    break;
+                case LogType::Warning:
+                    s.logger->warn("{}", text);
+                    break;
+                case LogType::Log:
+                    s.logger->info("{}", text);
+                    break;
+            }
         }
+        const std::string line(text);
+        for (LogCapture* c : s.captures) c->lines_.push_back({type, line});
+        // A line written by a handler is not handed to the handlers again (it would loop).
+        if (s.delivering) return;
+        s.delivering = true;
+        static const std::string noStack;
+        Log::messageReceived().Invoke(line, noStack, type);
+        s.delivering = false;
     }
-    const std::string line(text);
-    for (LogCapture* c : s.captures) c->lines_.push_back({type, line});
-    // A line written by a handler is not handed to the handlers again (it would loop).
-    if (s.delivering) return;
-    s.delivering = true;
-    static const std::string noStack;
-    Log::messageReceived().Invoke(line, noStack, type);
-    s.delivering = false;
-}
 };
 
 void Log::Info(std::string_view text) { LogWriter::Write(LogType::Log, text); }

@@ -20,7 +20,9 @@ std::string FieldCodec<Color>::Read(const nlohmann::json& v, Color& out, Referen
     if (e.empty()) out = {f[0], f[1], f[2], f[3]};
     return e;
 }
-void FieldCodec<Color>::Write(const Color& c, nlohmann::json& out) { out = nlohmann::json::array({c.r, c.g, c.b, c.a}); }
+void FieldCodec<Color>::Write(const Color& c, nlohmann::json& out) {
+    out = nlohmann::json::array({c.r, c.g, c.b, c.a});
+}
 
 std::string FieldCodec<Vector4>::Read(const nlohmann::json& v, Vector4& out, ReferenceResolver&) {
     static const char* const names[] = {"x", "y", "z", "w"};
@@ -29,7 +31,9 @@ std::string FieldCodec<Vector4>::Read(const nlohmann::json& v, Vector4& out, Ref
     if (e.empty()) out = {f[0], f[1], f[2], f[3]};
     return e;
 }
-void FieldCodec<Vector4>::Write(const Vector4& v, nlohmann::json& out) { out = nlohmann::json::array({v.x, v.y, v.z, v.w}); }
+void FieldCodec<Vector4>::Write(const Vector4& v, nlohmann::json& out) {
+    out = nlohmann::json::array({v.x, v.y, v.z, v.w});
+}
 
 std::string FieldCodec<Rect>::Read(const nlohmann::json& v, Rect& out, ReferenceResolver&) {
     static const char* const names[] = {"x", "y", "width", "height"};
@@ -38,7 +42,9 @@ std::string FieldCodec<Rect>::Read(const nlohmann::json& v, Rect& out, Reference
     if (e.empty()) out = Rect(f[0], f[1], f[2], f[3]);
     return e;
 }
-void FieldCodec<Rect>::Write(const Rect& r, nlohmann::json& out) { out = nlohmann::json::array({r.x, r.y, r.width, r.height}); }
+void FieldCodec<Rect>::Write(const Rect& r, nlohmann::json& out) {
+    out = nlohmann::json::array({r.x, r.y, r.width, r.height});
+}
 
 std::string FieldCodec<AnimationCurve>::Read(const nlohmann::json& v, AnimationCurve& out, ReferenceResolver&) {
     if (!v.is_array()) return "expected a list of keys [[time, value], ...], got " + detail::JsonTypeName(v);

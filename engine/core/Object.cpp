@@ -18,8 +18,9 @@ namespace detail {
 void ThrowMissingReference(const std::type_info& type, bool wasSet) {
     const std::string handle = "Ref<" + ShortTypeName(type) + ">";
     throw MissingReferenceError(
-        wasSet ? handle + ": the object it points to has been destroyed, but it is still being used; test the handle "
-                          "(if (ref)) before using it, or keep it only while the object lives"
+        wasSet ? handle +
+                     ": the object it points to has been destroyed, but it is still being used; test the handle "
+                     "(if (ref)) before using it, or keep it only while the object lives"
                : handle + " is empty: it was never given an object; assign one (or test it) before using it");
 }
 }  // namespace detail
@@ -69,7 +70,8 @@ void Object::Destroy(Object* obj, float delaySeconds) {
 void Object::DestroyImmediate(Object* obj) {
     if (obj == nullptr) return;
     if (dynamic_cast<Transform*>(obj) != nullptr) {
-        Log::Error("DestroyImmediate: a Transform cannot be destroyed; destroy its game object instead (" + obj->name() + ")");
+        Log::Error("DestroyImmediate: a Transform cannot be destroyed; destroy its game object instead (" +
+                   obj->name() + ")");
         return;
     }
     WorldAccess::DestroyNow(obj);
@@ -128,8 +130,8 @@ GameObject* WorldAccess::CloneDetached(const GameObject* src, MapRemap& remap, s
         std::unique_ptr<Object> made = info ? info->Create() : nullptr;
         auto* nc = dynamic_cast<Component*>(made.get());
         if (nc == nullptr) {
-            Log::Error("Instantiate: component " + std::string(info ? info->name() : typeid(*sc).name()) +
-                       " on '" + src->name() + "' cannot be created; skipped");
+            Log::Error("Instantiate: component " + std::string(info ? info->name() : typeid(*sc).name()) + " on '" +
+                       src->name() + "' cannot be created; skipped");
             continue;
         }
         made.release();
@@ -148,12 +150,13 @@ GameObject* WorldAccess::CloneDetached(const GameObject* src, MapRemap& remap, s
     return go;
 }
 
-GameObject* WorldAccess::CloneInto(const GameObject* original, Scene* scene, Transform* parent, bool keepWorld, bool atPose,
-                      Vector3 position, Quaternion rotation, bool suffix) {
+GameObject* WorldAccess::CloneInto(const GameObject* original, Scene* scene, Transform* parent, bool keepWorld,
+                                   bool atPose, Vector3 position, Quaternion rotation, bool suffix) {
     if (original == nullptr) return nullptr;
     if (parent != nullptr) scene = parent->gameObject()->scene();
     if (scene == nullptr) scene = W().active.get();
-    if (parent != nullptr && WorldAccess::IsLiveScene(parent->gameObject()->scene()) != WorldAccess::IsLiveScene(scene)) {
+    if (parent != nullptr &&
+        WorldAccess::IsLiveScene(parent->gameObject()->scene()) != WorldAccess::IsLiveScene(scene)) {
         Log::Error("Instantiate: parent is not in the target scene");
         return nullptr;
     }

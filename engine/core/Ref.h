@@ -45,20 +45,29 @@ public:
     /// The target as an engine Object, or null once destroyed.
     Object* object() const { return life_ ? life_->object : nullptr; }
     /// Forgets the target.
-    void reset() { life_.reset(); ptr_ = nullptr; }
+    void reset() {
+        life_.reset();
+        ptr_ = nullptr;
+    }
 
     /// The same target viewed as U (dynamic_cast), or an empty handle.
     template <class U>
-    Ref<U> As() const { return Ref<U>::FromObject(object()); }
+    Ref<U> As() const {
+        return Ref<U>::FromObject(object());
+    }
 
     /// Internal: liveness block and cached pointer (for conversions).
     const std::shared_ptr<detail::ObjectLife>& life() const { return life_; }
     T* rawPointer() const { return ptr_; }
 
     template <class U>
-    bool operator==(const Ref<U>& o) const { return object() == o.object(); }
+    bool operator==(const Ref<U>& o) const {
+        return object() == o.object();
+    }
     template <class U>
-    bool operator==(U* p) const { return SameAddress(get(), p); }
+    bool operator==(U* p) const {
+        return SameAddress(get(), p);
+    }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
 private:

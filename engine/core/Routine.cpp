@@ -177,17 +177,28 @@ void ResumeRoutine(const std::shared_ptr<RoutineState>& s) {
 void EnqueueRoutine(const std::shared_ptr<RoutineState>& s) {
     auto& w = W();
     switch (s->wait) {
-        case WaitKind::Seconds: PushTimed(w.scaledWaits, s); break;
-        case WaitKind::Realtime: PushTimed(w.realtimeWaits, s); break;
+        case WaitKind::Seconds:
+            PushTimed(w.scaledWaits, s);
+            break;
+        case WaitKind::Realtime:
+            PushTimed(w.realtimeWaits, s);
+            break;
         case WaitKind::NextFrame:
             s->frame = w.frameCount;
             w.nextFrameWaits.push_back(s);
             break;
-        case WaitKind::EndOfFrame: w.endOfFrameWaits.push_back(s); break;
-        case WaitKind::FixedUpdate: w.fixedWaits.push_back(s); break;
+        case WaitKind::EndOfFrame:
+            w.endOfFrameWaits.push_back(s);
+            break;
+        case WaitKind::FixedUpdate:
+            w.fixedWaits.push_back(s);
+            break;
         case WaitKind::Until:
-        case WaitKind::While: w.predicateWaits.push_back(s); break;
-        case WaitKind::Child: break;  // woken by the child's end
+        case WaitKind::While:
+            w.predicateWaits.push_back(s);
+            break;
+        case WaitKind::Child:
+            break;  // woken by the child's end
         case WaitKind::None:
             // Suspended on an awaitable we do not know: resume next frame.
             s->wait = WaitKind::NextFrame;

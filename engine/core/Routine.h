@@ -45,7 +45,11 @@ public:
     /// True while it holds a coroutine that has not been handed to a scheduler.
     bool valid() const { return static_cast<bool>(handle_); }
     /// Gives up ownership of the coroutine frame (the scheduler takes it).
-    Handle release() { Handle h = handle_; handle_ = {}; return h; }
+    Handle release() {
+        Handle h = handle_;
+        handle_ = {};
+        return h;
+    }
 
     /// Awaiting a Routine inside another routine starts it on the same host (its first step runs
     /// at once) and resumes the caller when it ends.

@@ -33,7 +33,10 @@ public:
     void U64(std::uint64_t v) { Bytes(&v, sizeof v); }
     void F32(float v);
     void F64(double v);
-    void Str(const char* s, std::size_t size) { U64(size); Bytes(s, size); }
+    void Str(const char* s, std::size_t size) {
+        U64(size);
+        Bytes(s, size);
+    }
     std::uint64_t value() const { return h_; }
 
 private:

@@ -129,7 +129,8 @@ void Transform::AttachTo(Transform* parent, int index) {
     } else {
         parent->CompactChildren();
         sib.insert(sib.begin() + index, this);
-        for (std::size_t i = static_cast<std::size_t>(index); i < sib.size(); ++i) sib[i]->siblingSlot_ = static_cast<int>(i);
+        for (std::size_t i = static_cast<std::size_t>(index); i < sib.size(); ++i)
+            sib[i]->siblingSlot_ = static_cast<int>(i);
     }
     dirty_ = false;  // force the walk below to reach every descendant
     MarkDirty();
@@ -329,9 +330,7 @@ Vector3 Transform::position() const {
     return worldPosition_;
 }
 
-void Transform::setPosition(Vector3 p) {
-    setLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(p) : p);
-}
+void Transform::setPosition(Vector3 p) { setLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(p) : p); }
 
 Quaternion Transform::rotation() const {
     UpdateWorld();

@@ -81,7 +81,8 @@ void WorldAccess::UnregisterLive(Component* c) {
     LeavePhases(c);
     if (c->liveIndex_ < 0) return;
     auto& w = W();
-    if (static_cast<std::size_t>(c->liveIndex_) < w.live.size() && w.live[static_cast<std::size_t>(c->liveIndex_)] == c) {
+    if (static_cast<std::size_t>(c->liveIndex_) < w.live.size() &&
+        w.live[static_cast<std::size_t>(c->liveIndex_)] == c) {
         w.live[static_cast<std::size_t>(c->liveIndex_)] = nullptr;
         ++w.liveHoles;
     }
@@ -174,7 +175,8 @@ void WorldAccess::PreparePhase(detail::PhaseList& l) {
     const bool crowded = l.holes > 32 && static_cast<std::size_t>(l.holes) * 4 > l.items.size();
     if (incoming.empty() && !crowded) return;
     const int p = static_cast<int>(&l - W().phases);
-    std::sort(incoming.begin(), incoming.end(), [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+    std::sort(incoming.begin(), incoming.end(),
+              [](const Component* a, const Component* b) { return a->order_ < b->order_; });
     if (!crowded && incoming.front()->order_ > l.lastOrder) {
         // New components come last: append, every other slot stays where it is.
         for (Component* c : incoming) {
@@ -267,9 +269,8 @@ void WorldAccess::SetSceneRecursive(GameObject* go, Scene* scene) {
 void WorldAccess::MakeSceneLive(Scene* scene) {
     std::vector<GameObject*> all;
     for (GameObject* r : scene->roots()) CollectSubtree(r, all);
-    std::sort(all.begin(), all.end(), [](const GameObject* a, const GameObject* b) {
-        return a->GetInstanceID() < b->GetInstanceID();
-    });
+    std::sort(all.begin(), all.end(),
+              [](const GameObject* a, const GameObject* b) { return a->GetInstanceID() < b->GetInstanceID(); });
     std::vector<std::pair<GameObject*, bool>> before;
     before.reserve(all.size());
     for (GameObject* g : all) before.emplace_back(g, false);

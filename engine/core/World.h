@@ -77,9 +77,9 @@ public:
 
     /// Pending work, for the state hash and tests.
     struct PendingCounts {
-        int routines = 0;          ///< Routines started and not ended.
-        int delayedCalls = 0;      ///< Pending Invoke / InvokeRepeating entries.
-        int delayedDestroys = 0;   ///< Destroy calls with a delay still to come.
+        int routines = 0;         ///< Routines started and not ended.
+        int delayedCalls = 0;     ///< Pending Invoke / InvokeRepeating entries.
+        int delayedDestroys = 0;  ///< Destroy calls with a delay still to come.
     };
     static PendingCounts pending();
     /// Due times (game or real seconds, as stored) of pending time-based waits, calls and delayed

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 
-
 namespace engine {
 namespace {
 
@@ -61,11 +60,25 @@ KeyCode KeyCodeFromName(std::string_view name) {
     std::string n(name);
     std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     static const std::pair<const char*, KeyCode> table[] = {
-        {"escape", KeyCode::Escape}, {"back", KeyCode::Escape}, {"space", KeyCode::Space},
-        {"return", KeyCode::Return}, {"enter", KeyCode::Return}, {"backspace", KeyCode::Backspace},
-        {"tab", KeyCode::Tab}, {"a", KeyCode::A}, {"d", KeyCode::D}, {"s", KeyCode::S}, {"w", KeyCode::W},
-        {"q", KeyCode::Q}, {"e", KeyCode::E}, {"r", KeyCode::R}, {"f", KeyCode::F}, {"up", KeyCode::UpArrow},
-        {"down", KeyCode::DownArrow}, {"left", KeyCode::LeftArrow}, {"right", KeyCode::RightArrow},
+        {"escape", KeyCode::Escape},
+        {"back", KeyCode::Escape},
+        {"space", KeyCode::Space},
+        {"return", KeyCode::Return},
+        {"enter", KeyCode::Return},
+        {"backspace", KeyCode::Backspace},
+        {"tab", KeyCode::Tab},
+        {"a", KeyCode::A},
+        {"d", KeyCode::D},
+        {"s", KeyCode::S},
+        {"w", KeyCode::W},
+        {"q", KeyCode::Q},
+        {"e", KeyCode::E},
+        {"r", KeyCode::R},
+        {"f", KeyCode::F},
+        {"up", KeyCode::UpArrow},
+        {"down", KeyCode::DownArrow},
+        {"left", KeyCode::LeftArrow},
+        {"right", KeyCode::RightArrow},
     };
     for (auto& [k, v] : table)
         if (n == k) return v;
@@ -217,10 +230,14 @@ bool ScriptedInput::Parse(std::string_view text, std::string& error) {
         if (!(ls >> kind)) return fail("missing event kind");
         std::string action;
         auto parseFinger = [&](Input::FingerEvent& out) {
-            if (action == "down") out = Input::FingerEvent::Down;
-            else if (action == "move") out = Input::FingerEvent::Move;
-            else if (action == "up") out = Input::FingerEvent::Up;
-            else return false;
+            if (action == "down")
+                out = Input::FingerEvent::Down;
+            else if (action == "move")
+                out = Input::FingerEvent::Move;
+            else if (action == "up")
+                out = Input::FingerEvent::Up;
+            else
+                return false;
             return true;
         };
         if (kind == "touch") {
@@ -239,7 +256,8 @@ bool ScriptedInput::Parse(std::string_view text, std::string& error) {
             e.kind = Kind::Key;
             e.key = KeyCodeFromName(name);
             if (e.key == KeyCode::None) return fail("unknown key '" + name + "'");
-            if (action != "down" && action != "up" && action != "press") return fail("unknown key action '" + action + "'");
+            if (action != "down" && action != "up" && action != "press")
+                return fail("unknown key action '" + action + "'");
             e.keyDown = action != "up";
             if (action == "press") {
                 Add(e);
@@ -323,10 +341,18 @@ void ScriptedInput::FeedUntil(double frameEndTime) {
     while (next_ < events_.size() && events_[next_].time < frameEndTime) {
         const Event e = events_[next_++];
         switch (e.kind) {
-            case Kind::Key: Input::FeedKey(e.key, e.keyDown); break;
-            case Kind::Touch: Input::FeedTouch(e.finger, e.fingerEvent, e.position); break;
-            case Kind::Mouse: Input::FeedMouse(e.fingerEvent, e.position); break;
-            case Kind::Text: Input::FeedText(e.text); break;
+            case Kind::Key:
+                Input::FeedKey(e.key, e.keyDown);
+                break;
+            case Kind::Touch:
+                Input::FeedTouch(e.finger, e.fingerEvent, e.position);
+                break;
+            case Kind::Mouse:
+                Input::FeedMouse(e.fingerEvent, e.position);
+                break;
+            case Kind::Text:
+                Input::FeedText(e.text);
+                break;
             case Kind::Click: {
                 // The element is looked up when the click falls due: it may be made by then.
                 std::optional<Vector2> at = Resolver() ? Resolver()(e.text) : std::nullopt;

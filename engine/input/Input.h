@@ -23,7 +23,26 @@ struct Touch {
 };
 
 /// Keys the game reads; Escape is the phone's back key.
-enum class KeyCode { None, Escape, Space, Return, Backspace, Tab, A, D, S, W, Q, E, R, F, UpArrow, DownArrow, LeftArrow, RightArrow };
+enum class KeyCode {
+    None,
+    Escape,
+    Space,
+    Return,
+    Backspace,
+    Tab,
+    A,
+    D,
+    S,
+    W,
+    Q,
+    E,
+    R,
+    F,
+    UpArrow,
+    DownArrow,
+    LeftArrow,
+    RightArrow
+};
 
 /// Parses a key name as written in input files ("escape", "back", "space", "a", ...).
 KeyCode KeyCodeFromName(std::string_view name);

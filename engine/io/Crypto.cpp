@@ -12,10 +12,14 @@ namespace {
 
 const EVP_CIPHER* CipherFor(std::size_t keySize) {
     switch (keySize) {
-        case 16: return EVP_aes_128_cbc();
-        case 24: return EVP_aes_192_cbc();
-        case 32: return EVP_aes_256_cbc();
-        default: return nullptr;
+        case 16:
+            return EVP_aes_128_cbc();
+        case 24:
+            return EVP_aes_192_cbc();
+        case 32:
+            return EVP_aes_256_cbc();
+        default:
+            return nullptr;
     }
 }
 
@@ -44,7 +48,9 @@ Outcome<Bytes> RunCipher(bool encrypt, std::span<const std::uint8_t> key, std::s
         EVP_CipherUpdate(ctx.get(), out.data(), &written, input.data(), static_cast<int>(input.size())) == 1 &&
         EVP_CipherFinal_ex(ctx.get(), out.data() + written, &tail) == 1;
     ERR_clear_error();  // keep OpenSSL's per-thread error queue from growing
-    if (!ok) return Outcome<Bytes>::Fail(encrypt ? "AES encryption failed" : "AES decryption failed: bad padding or wrong key");
+    if (!ok)
+        return Outcome<Bytes>::Fail(encrypt ? "AES encryption failed"
+                                            : "AES decryption failed: bad padding or wrong key");
     out.resize(static_cast<std::size_t>(written + tail));
     return out;
 }
@@ -120,7 +126,9 @@ Outcome<Bytes> Base64::Decode(std::string_view text) {
                 continue;
             }
             const int v = kDecode[c];
-            if (v < 0) return Outcome<Bytes>::Fail(std::string("Base64 has a bad character at group ") + std::to_string(i / 4));
+            if (v < 0)
+                return Outcome<Bytes>::Fail(std::string("Base64 has a bad character at group ") +
+                                            std::to_string(i / 4));
             n = (n << 6) | static_cast<std::uint32_t>(v);
         }
         out.push_back(static_cast<std::uint8_t>(n >> 16));

@@ -57,7 +57,8 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
     std::string_view line(data, n);
     if (line.starts_with("HTTP/")) {
         // The last status line wins (redirects, 100 Continue).
-        while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' ')) line.remove_suffix(1);
+        while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' '))
+            line.remove_suffix(1);
         job->statusLine = std::string(line);
     }
     return n;
@@ -180,7 +181,8 @@ private:
                 CURL* easy = MakeEasy(*job);
                 if (!easy || curl_multi_add_handle(multi_, easy) != CURLM_OK) {
                     if (easy) curl_easy_cleanup(easy);
-                    HttpRequest::Job::Deliver(job->owner, {HttpResult::ConnectionError, 0, "Could not start the request", {}});
+                    HttpRequest::Job::Deliver(job->owner,
+                                              {HttpResult::ConnectionError, 0, "Could not start the request", {}});
                     continue;
                 }
                 active_.emplace_back(easy, std::move(job));
@@ -198,7 +200,8 @@ private:
                 if (msg->msg != CURLMSG_DONE) continue;
                 CURL* easy = msg->easy_handle;
                 const CURLcode code = msg->data.result;
-                const auto it = std::find_if(active_.begin(), active_.end(), [&](const auto& a) { return a.first == easy; });
+                const auto it =
+                    std::find_if(active_.begin(), active_.end(), [&](const auto& a) { return a.first == easy; });
                 if (it == active_.end()) continue;
                 Job job = it->second;
                 if (!job->cancelled) HttpRequest::Job::Deliver(job->owner, Finish(*job, easy, code));
@@ -251,7 +254,9 @@ std::shared_ptr<HttpRequest> HttpRequest::Get(std::string url, HttpSettings sett
     const bool https = StartsWithNoCase(request->url_, "https://");
     const bool http = StartsWithNoCase(request->url_, "http://");
     if (!https && !(http && settings.allowPlainHttp)) {
-        Job::Deliver(request, {HttpResult::ConnectionError, 0, http ? "Insecure connection not allowed" : "Unsupported URL scheme", {}});
+        Job::Deliver(
+            request,
+            {HttpResult::ConnectionError, 0, http ? "Insecure connection not allowed" : "Unsupported URL scheme", {}});
         return request;
     }
     if (Reachability::Get() == NetworkReachability::NotReachable) {

@@ -17,10 +17,10 @@ enum class HttpResult {
 
 /// Options of one GET; the defaults suit the game's endpoints.
 struct HttpSettings {
-    int timeoutMs = 7000;                       ///< Whole request, connect included; 0 waits forever.
-    bool allowPlainHttp = false;                ///< Plain http:// is refused unless set (loopback tests).
+    int timeoutMs = 7000;                         ///< Whole request, connect included; 0 waits forever.
+    bool allowPlainHttp = false;                  ///< Plain http:// is refused unless set (loopback tests).
     std::size_t maxBodyBytes = 16 * 1024 * 1024;  ///< A longer answer fails as a connection error.
-    int maxRedirects = 10;                      ///< Redirects followed, to the same allowed schemes.
+    int maxRedirects = 10;                        ///< Redirects followed, to the same allowed schemes.
 };
 
 /// One HTTP GET. It runs on a worker thread with normal certificate validation; its outcome is

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kMaxDepth = 256;
 
-
 // How a nested error follows its place: ".Level: ..." or "[2].Level: ...".
 std::string_view Joint(const std::string& e) { return e.front() == '.' || e.front() == '[' ? "" : ": "; }
 
@@ -51,15 +50,19 @@ bool Carried(const MemberInfo& m, const JsonOptions& options) {
 Json WriteMember(const MemberInfo& m, const void* record, const JsonOptions& options) {
     const bool keepNull = options.allMembers;
     switch (m.kind) {
-        case MemberKind::Int32: return m.Value<std::int32_t>(record);
-        case MemberKind::Single: return FloatToJson(m.Value<float>(record));
-        case MemberKind::Boolean: return m.Value<bool>(record);
+        case MemberKind::Int32:
+            return m.Value<std::int32_t>(record);
+        case MemberKind::Single:
+            return FloatToJson(m.Value<float>(record));
+        case MemberKind::Boolean:
+            return m.Value<bool>(record);
         case MemberKind::String: {
             const auto& s = m.Value<NullableString>(record);
             if (!s) return keepNull ? Json(nullptr) : Json("");
             return *s;
         }
-        case MemberKind::Enum: return m.GetEnum(record);
+        case MemberKind::Enum:
+            return m.GetEnum(record);
         case MemberKind::Record: {
             const void* nested = m.Get(record);
             if (!nested) return keepNull ? Json(nullptr) : Json::object();
@@ -79,11 +82,16 @@ Json WriteMember(const MemberInfo& m, const void* record, const JsonOptions& opt
             }
             return out;
         }
-        case MemberKind::Int32List: return ArrayOf(m.Value<std::optional<List<std::int32_t>>>(record), keepNull);
-        case MemberKind::StringList: return ArrayOf(m.Value<std::optional<List<std::string>>>(record), keepNull);
-        case MemberKind::BooleanArray: return ArrayOf(m.Value<std::optional<std::vector<bool>>>(record), keepNull);
-        case MemberKind::Int32Array: return ArrayOf(m.Value<std::optional<std::vector<std::int32_t>>>(record), keepNull);
-        case MemberKind::StringArrayList: return ArrayOf(m.Value<std::optional<ArrayList>>(record), keepNull);
+        case MemberKind::Int32List:
+            return ArrayOf(m.Value<std::optional<List<std::int32_t>>>(record), keepNull);
+        case MemberKind::StringList:
+            return ArrayOf(m.Value<std::optional<List<std::string>>>(record), keepNull);
+        case MemberKind::BooleanArray:
+            return ArrayOf(m.Value<std::optional<std::vector<bool>>>(record), keepNull);
+        case MemberKind::Int32Array:
+            return ArrayOf(m.Value<std::optional<std::vector<std::int32_t>>>(record), keepNull);
+        case MemberKind::StringArrayList:
+            return ArrayOf(m.Value<std::optional<ArrayList>>(record), keepNull);
         case MemberKind::Int32BooleanDictionary: {
             const auto& d = m.Value<std::optional<Dictionary<std::int32_t, bool>>>(record);
             if (!d) return keepNull ? Json(nullptr) : Json::object();
@@ -108,8 +116,11 @@ Json WriteRecord(const RecordType& type, const void* record, const JsonOptions& 
 std::string TypeName(const Json& j) {
     if (j.is_number_float()) return "a decimal number";
     if (j.is_number()) return "an integer";
-    return std::string(j.is_object() ? "an object" : j.is_array() ? "an array" : j.is_string() ? "a text"
-                       : j.is_boolean() ? "a boolean" : "null");
+    return std::string(j.is_object()    ? "an object"
+                       : j.is_array()   ? "an array"
+                       : j.is_string()  ? "a text"
+                       : j.is_boolean() ? "a boolean"
+                                        : "null");
 }
 
 std::string Mismatch(std::string_view expected, const Json& found) {
@@ -124,7 +135,8 @@ std::optional<std::int32_t> ToInt32(const Json& j) {
     }
     if (j.is_number_integer()) {
         const auto v = j.get<std::int64_t>();
-        if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+        if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+            return std::nullopt;
         return static_cast<std::int32_t>(v);
     }
     if (j.is_number_float()) {
@@ -185,7 +197,8 @@ std::string ReadArray(const Json& j, std::optional<Container>& out) {
 
 std::string ReadMember(const Json& j, const MemberInfo& m, void* record, const JsonOptions& options, int depth) {
     switch (m.kind) {
-        case MemberKind::Int32: return ReadInt(j, m.Value<std::int32_t>(record));
+        case MemberKind::Int32:
+            return ReadInt(j, m.Value<std::int32_t>(record));
         case MemberKind::Single: {
             const auto f = FloatFromJson(j);
             if (!f) return Mismatch("a number", j);
@@ -245,11 +258,16 @@ std::string ReadMember(const Json& j, const MemberInfo& m, void* record, const J
             }
             return {};
         }
-        case MemberKind::Int32List: return ReadArray(j, m.Value<std::optional<List<std::int32_t>>>(record));
-        case MemberKind::StringList: return ReadArray(j, m.Value<std::optional<List<std::string>>>(record));
-        case MemberKind::BooleanArray: return ReadArray(j, m.Value<std::optional<std::vector<bool>>>(record));
-        case MemberKind::Int32Array: return ReadArray(j, m.Value<std::optional<std::vector<std::int32_t>>>(record));
-        case MemberKind::StringArrayList: return ReadArray(j, m.Value<std::optional<ArrayList>>(record));
+        case MemberKind::Int32List:
+            return ReadArray(j, m.Value<std::optional<List<std::int32_t>>>(record));
+        case MemberKind::StringList:
+            return ReadArray(j, m.Value<std::optional<List<std::string>>>(record));
+        case MemberKind::BooleanArray:
+            return ReadArray(j, m.Value<std::optional<std::vector<bool>>>(record));
+        case MemberKind::Int32Array:
+            return ReadArray(j, m.Value<std::optional<std::vector<std::int32_t>>>(record));
+        case MemberKind::StringArrayList:
+            return ReadArray(j, m.Value<std::optional<ArrayList>>(record));
         case MemberKind::Int32BooleanDictionary: {
             auto& d = m.Value<std::optional<Dictionary<std::int32_t, bool>>>(record);
             if (j.is_null()) {
@@ -261,7 +279,8 @@ std::string ReadMember(const Json& j, const MemberInfo& m, void* record, const J
             for (const auto& [key, value] : j.items()) {
                 std::int32_t k = 0;
                 const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), k);
-                if (ec != std::errc() || end != key.data() + key.size()) return JoinText({"key \"", key, "\" is not an integer"});
+                if (ec != std::errc() || end != key.data() + key.size())
+                    return JoinText({"key \"", key, "\" is not an integer"});
                 if (!value.is_boolean()) return JoinText({"[", key, "]: ", Mismatch("a boolean", value)});
                 if (!values.Add(k, value.get<bool>())) return JoinText({"key ", key, " appears twice"});
             }
@@ -311,7 +330,8 @@ public:
                 Frame& top = frames_.back();
                 top.lastKey = parsed.get<std::string>();
                 if (!top.keys.insert(top.lastKey).second && error_.empty())
-                    error_ = JoinText({top.place, top.place.empty() ? "" : ": ", "key \"", top.lastKey, "\" appears twice"});
+                    error_ =
+                        JoinText({top.place, top.place.empty() ? "" : ": ", "key \"", top.lastKey, "\" appears twice"});
                 break;
             }
             case Event::value:

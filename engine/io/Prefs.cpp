@@ -28,8 +28,8 @@ Store& TheStore() {
 
 void MoveAsideDamaged(const std::string& reason) {
     const std::string bad = std::string(Prefs::kFileName) + std::string(kBadSuffix);
-    IoLog(IoLogLevel::Warning, "preferences file is damaged (" + reason + "); moved aside to " + bad +
-                                   ", starting from defaults");
+    IoLog(IoLogLevel::Warning,
+          "preferences file is damaged (" + reason + "); moved aside to " + bad + ", starting from defaults");
     (void)Storage::MoveAside(Prefs::kFileName, bad);  // a failure is logged by storage
 }
 
@@ -39,15 +39,19 @@ void LoadLocked(Store& store) {
     store.loaded = true;
     FileBytes file = Storage::Read(Prefs::kFileName, detail::kMaxPrefsBytes);
     switch (file.state) {
-        case ReadState::Missing: return;
+        case ReadState::Missing:
+            return;
         case ReadState::Failed:
             // The file may be fine: keep it, and keep this run from writing defaults over it.
             Storage::Protect(Prefs::kFileName, "the preferences could not be read (" + file.error + ")");
             IoLog(IoLogLevel::Warning, "could not read the preferences (" + file.error +
                                            "); the file is left as it is for this run, starting from defaults");
             return;
-        case ReadState::TooLarge: MoveAsideDamaged(file.error); return;
-        case ReadState::Read: break;
+        case ReadState::TooLarge:
+            MoveAsideDamaged(file.error);
+            return;
+        case ReadState::Read:
+            break;
     }
     const std::string_view text(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
     detail::PrefsText parsed = detail::ParsePrefsText(text);

@@ -21,10 +21,10 @@ inline constexpr int kMaxPrefsDepth = 16;
 
 /// What a preferences text holds.
 struct PrefsText {
-    PrefsValues values;                 ///< Every good entry.
+    PrefsValues values;                   ///< Every good entry.
     std::vector<std::string> badEntries;  ///< One line per entry dropped, naming its key and why.
-    std::string error;                  ///< Set when the text is not a preferences file at all
-                                        ///< (too large, too deep, not JSON, not an object).
+    std::string error;                    ///< Set when the text is not a preferences file at all
+                                          ///< (too large, too deep, not JSON, not an object).
 };
 
 /// Reads the file's text; a bad entry costs only itself. Thread-safe.

@@ -21,7 +21,8 @@ std::optional<NetworkReachability> Reachability::Parse(std::string_view text) {
     if (text == "carrier" || text == "ReachableViaCarrierDataNetwork") {
         return NetworkReachability::ReachableViaCarrierDataNetwork;
     }
-    if (text == "lan" || text == "ReachableViaLocalAreaNetwork") return NetworkReachability::ReachableViaLocalAreaNetwork;
+    if (text == "lan" || text == "ReachableViaLocalAreaNetwork")
+        return NetworkReachability::ReachableViaLocalAreaNetwork;
     return std::nullopt;
 }
 

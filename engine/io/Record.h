@@ -76,8 +76,10 @@ public:
     }
     /// Sets the value of the key, appending the key when it is new.
     void Set(const K& key, V value) {
-        if (V* v = Find(key)) *v = std::move(value);
-        else entries_.emplace_back(key, std::move(value));
+        if (V* v = Find(key))
+            *v = std::move(value);
+        else
+            entries_.emplace_back(key, std::move(value));
     }
     /// The value of the key, or null.
     V* Find(const K& key) {
@@ -111,34 +113,45 @@ using NullableString = std::optional<std::string>;
 /// What a member holds, with the C++ member type behind it. "?" means std::optional<...> (null
 /// when empty). Names in brackets are the .NET types the binary files carry.
 enum class MemberKind : std::uint8_t {
-    Int32,           ///< std::int32_t [System.Int32]
-    Single,          ///< float [System.Single]
-    Boolean,         ///< bool [System.Boolean]
-    String,          ///< NullableString [System.String]
-    Enum,            ///< an enum with std::int32_t underlying type [a .NET enum, member "value__"]
-    Record,          ///< std::optional<U>, U a described record [a class]
-    RecordList,      ///< std::optional<List<U>> [List`1 of a class]
-    EnumList,        ///< std::optional<List<E>> [List`1 of an enum]
-    Int32List,       ///< std::optional<List<std::int32_t>> [List`1 of System.Int32]
-    StringList,      ///< std::optional<List<std::string>> [List`1 of System.String], no null items
-    BooleanArray,    ///< std::optional<std::vector<bool>> [System.Boolean[]]
-    Int32Array,      ///< std::optional<std::vector<std::int32_t>> [System.Int32[]]
-    StringArrayList, ///< std::optional<ArrayList> [System.Collections.ArrayList of strings]
+    Int32,                   ///< std::int32_t [System.Int32]
+    Single,                  ///< float [System.Single]
+    Boolean,                 ///< bool [System.Boolean]
+    String,                  ///< NullableString [System.String]
+    Enum,                    ///< an enum with std::int32_t underlying type [a .NET enum, member "value__"]
+    Record,                  ///< std::optional<U>, U a described record [a class]
+    RecordList,              ///< std::optional<List<U>> [List`1 of a class]
+    EnumList,                ///< std::optional<List<E>> [List`1 of an enum]
+    Int32List,               ///< std::optional<List<std::int32_t>> [List`1 of System.Int32]
+    StringList,              ///< std::optional<List<std::string>> [List`1 of System.String], no null items
+    BooleanArray,            ///< std::optional<std::vector<bool>> [System.Boolean[]]
+    Int32Array,              ///< std::optional<std::vector<std::int32_t>> [System.Int32[]]
+    StringArrayList,         ///< std::optional<ArrayList> [System.Collections.ArrayList of strings]
     Int32BooleanDictionary,  ///< std::optional<Dictionary<std::int32_t, bool>> [Dictionary`2]
 };
 
 /// Name of a kind, for messages.
 constexpr std::string_view MemberKindName(MemberKind k) {
-    constexpr std::string_view names[] = {"Int32",      "Single",     "Boolean",   "String",
-                                          "Enum",       "Record",     "RecordList", "EnumList",
-                                          "Int32List",  "StringList", "BooleanArray",
-                                          "Int32Array", "StringArrayList", "Int32BooleanDictionary"};
+    constexpr std::string_view names[] = {"Int32",
+                                          "Single",
+                                          "Boolean",
+                                          "String",
+                                          "Enum",
+                                          "Record",
+                                          "RecordList",
+                                          "EnumList",
+                                          "Int32List",
+                                          "StringList",
+                                          "BooleanArray",
+                                          "Int32Array",
+                                          "StringArrayList",
+                                          "Int32BooleanDictionary"};
     return names[static_cast<std::size_t>(k)];
 }
 
 class RecordType;
 struct MemberInfo;
-template <class T> const RecordType& RecordTypeOf();
+template <class T>
+const RecordType& RecordTypeOf();
 
 namespace detail {
 
@@ -165,27 +178,40 @@ struct NullableOpsFor {
     static void* Emplace(void* v) { return &static_cast<O*>(v)->emplace(); }
     static void* Get(void* v) { return &**static_cast<O*>(v); }
     static std::size_t Size(const void* v) {
-        if constexpr (requires(const Held& h) { h.size(); }) return (**static_cast<const O*>(v)).size();
-        else return 0;
+        if constexpr (requires(const Held& h) { h.size(); })
+            return (**static_cast<const O*>(v)).size();
+        else
+            return 0;
     }
     static void* At(void* v, std::size_t i) {
-        if constexpr (requires(Held& h) { h.data(); }) return &(**static_cast<O*>(v))[i];
-        else return nullptr;
+        if constexpr (requires(Held & h) { h.data(); })
+            return &(**static_cast<O*>(v))[i];
+        else
+            return nullptr;
     }
     static void Resize(void* v, std::size_t n) {
-        if constexpr (requires(Held& h) { h.resize(n); }) (**static_cast<O*>(v)).resize(n);
+        if constexpr (requires(Held & h) { h.resize(n); }) (**static_cast<O*>(v)).resize(n);
     }
     static constexpr NullableOps ops{&HasValue, &Reset, &Emplace, &Get, &Size, &At, &Resize};
 };
 
-template <class T> struct IsList : std::false_type {};
-template <class T> struct IsList<List<T>> : std::true_type { using Element = T; };
-template <class T> struct IsOptional : std::false_type {};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type { using Held = T; };
+template <class T>
+struct IsList : std::false_type {};
+template <class T>
+struct IsList<List<T>> : std::true_type {
+    using Element = T;
+};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {
+    using Held = T;
+};
 
 template <class T>
-concept DescribedRecord = std::is_class_v<T> && std::is_default_constructible_v<T> &&
-                          requires { &T::Describe; };
+concept DescribedRecord = std::is_class_v<T> && std::is_default_constructible_v<T> && requires {
+    &T::Describe;
+};
 
 template <class E>
 concept RecordEnum = std::is_enum_v<E> && std::is_same_v<std::underlying_type_t<E>, std::int32_t>;
@@ -194,10 +220,10 @@ concept RecordEnum = std::is_enum_v<E> && std::is_same_v<std::underlying_type_t<
 
 /// One member of a record: its name in the files, its kind and how to reach it in an object.
 struct MemberInfo {
-    std::string_view name;        ///< Field name in the files (as the game spells it).
-    MemberKind kind{};            ///< What it holds; fixes the C++ type (see MemberKind).
-    bool isPublic = true;         ///< False for private fields: binary files carry them, JSON not.
-    std::string_view enumType;    ///< Enum, EnumList: the enum's .NET type name ("A+B").
+    std::string_view name;      ///< Field name in the files (as the game spells it).
+    MemberKind kind{};          ///< What it holds; fixes the C++ type (see MemberKind).
+    bool isPublic = true;       ///< False for private fields: binary files carry them, JSON not.
+    std::string_view enumType;  ///< Enum, EnumList: the enum's .NET type name ("A+B").
     /// Record, RecordList: the element record's table (a function, so tables may refer to each
     /// other before they are built).
     const RecordType& (*recordType)() = nullptr;
@@ -209,8 +235,12 @@ struct MemberInfo {
     const void* Address(const void* object) const { return address_(const_cast<void*>(object), pointer_); }
 
     /// The member as its fixed C++ type V (see MemberKind). Unchecked: V must match the kind.
-    template <class V> V& Value(void* object) const { return *static_cast<V*>(Address(object)); }
-    template <class V> const V& Value(const void* object) const {
+    template <class V>
+    V& Value(void* object) const {
+        return *static_cast<V*>(Address(object));
+    }
+    template <class V>
+    const V& Value(const void* object) const {
         return *static_cast<const V*>(Address(object));
     }
 
@@ -243,8 +273,13 @@ struct MemberInfo {
     void SetEnumAt(void* object, std::size_t i, std::int32_t v) const { StoreInt(ListAt(object, i), v); }
 
 private:
-    template <class T> friend class RecordInfo;
-    static std::int32_t LoadInt(const void* p) { std::int32_t v; std::memcpy(&v, p, 4); return v; }
+    template <class T>
+    friend class RecordInfo;
+    static std::int32_t LoadInt(const void* p) {
+        std::int32_t v;
+        std::memcpy(&v, p, 4);
+        return v;
+    }
     static void StoreInt(void* p, std::int32_t v) { std::memcpy(p, &v, 4); }
 
     void* (*address_)(void* object, const unsigned char* pointer) = nullptr;
@@ -269,7 +304,8 @@ public:
     std::size_t Size() const { return size_; }
 
 private:
-    template <class T> friend class RecordInfo;
+    template <class T>
+    friend class RecordInfo;
     std::string_view name_;
     std::size_t size_ = 0;
     std::vector<MemberInfo> members_;
@@ -286,7 +322,9 @@ public:
 
     /// A public member; the kind follows from the member's type.
     template <class M>
-    void Member(std::string_view name, M T::*pointer) { Add(name, pointer, true, {}); }
+    void Member(std::string_view name, M T::*pointer) {
+        Add(name, pointer, true, {});
+    }
     /// A public enum (or enum list) member with an explicit .NET enum type name.
     template <class M>
     void Member(std::string_view name, M T::*pointer, std::string_view enumType) {
@@ -294,7 +332,9 @@ public:
     }
     /// A private field: the binary files carry it, the plain-record JSON does not.
     template <class M>
-    void Private(std::string_view name, M T::*pointer) { Add(name, pointer, false, {}); }
+    void Private(std::string_view name, M T::*pointer) {
+        Add(name, pointer, false, {});
+    }
 
 private:
     template <class M>
@@ -336,28 +376,44 @@ private:
 
     template <class M>
     static constexpr MemberKind KindOf() {
-        if constexpr (std::is_same_v<M, std::int32_t>) return MemberKind::Int32;
-        else if constexpr (std::is_same_v<M, float>) return MemberKind::Single;
-        else if constexpr (std::is_same_v<M, bool>) return MemberKind::Boolean;
-        else if constexpr (std::is_same_v<M, NullableString>) return MemberKind::String;
-        else if constexpr (detail::RecordEnum<M>) return MemberKind::Enum;
-        else if constexpr (std::is_same_v<M, std::optional<std::vector<bool>>>) return MemberKind::BooleanArray;
-        else if constexpr (std::is_same_v<M, std::optional<std::vector<std::int32_t>>>) return MemberKind::Int32Array;
-        else if constexpr (std::is_same_v<M, std::optional<List<std::int32_t>>>) return MemberKind::Int32List;
-        else if constexpr (std::is_same_v<M, std::optional<List<std::string>>>) return MemberKind::StringList;
-        else if constexpr (std::is_same_v<M, std::optional<ArrayList>>) return MemberKind::StringArrayList;
+        if constexpr (std::is_same_v<M, std::int32_t>)
+            return MemberKind::Int32;
+        else if constexpr (std::is_same_v<M, float>)
+            return MemberKind::Single;
+        else if constexpr (std::is_same_v<M, bool>)
+            return MemberKind::Boolean;
+        else if constexpr (std::is_same_v<M, NullableString>)
+            return MemberKind::String;
+        else if constexpr (detail::RecordEnum<M>)
+            return MemberKind::Enum;
+        else if constexpr (std::is_same_v<M, std::optional<std::vector<bool>>>)
+            return MemberKind::BooleanArray;
+        else if constexpr (std::is_same_v<M, std::optional<std::vector<std::int32_t>>>)
+            return MemberKind::Int32Array;
+        else if constexpr (std::is_same_v<M, std::optional<List<std::int32_t>>>)
+            return MemberKind::Int32List;
+        else if constexpr (std::is_same_v<M, std::optional<List<std::string>>>)
+            return MemberKind::StringList;
+        else if constexpr (std::is_same_v<M, std::optional<ArrayList>>)
+            return MemberKind::StringArrayList;
         else if constexpr (std::is_same_v<M, std::optional<Dictionary<std::int32_t, bool>>>)
             return MemberKind::Int32BooleanDictionary;
         else if constexpr (detail::IsOptional<M>::value) {
             using Held = typename detail::IsOptional<M>::Held;
-            if constexpr (detail::DescribedRecord<Held>) return MemberKind::Record;
+            if constexpr (detail::DescribedRecord<Held>)
+                return MemberKind::Record;
             else if constexpr (detail::IsList<Held>::value) {
                 using E = typename detail::IsList<Held>::Element;
-                if constexpr (detail::DescribedRecord<E>) return MemberKind::RecordList;
-                else if constexpr (detail::RecordEnum<E>) return MemberKind::EnumList;
-                else static_assert(sizeof(M) == 0, "unsupported list element type");
-            } else static_assert(sizeof(M) == 0, "unsupported nullable member type");
-        } else static_assert(sizeof(M) == 0, "unsupported member type");
+                if constexpr (detail::DescribedRecord<E>)
+                    return MemberKind::RecordList;
+                else if constexpr (detail::RecordEnum<E>)
+                    return MemberKind::EnumList;
+                else
+                    static_assert(sizeof(M) == 0, "unsupported list element type");
+            } else
+                static_assert(sizeof(M) == 0, "unsupported nullable member type");
+        } else
+            static_assert(sizeof(M) == 0, "unsupported member type");
     }
 
     RecordType& type_;

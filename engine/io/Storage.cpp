@@ -48,7 +48,7 @@ fs::path DefaultFolderFromEnvironment() {
 struct State {
     std::mutex mutex;
     fs::path folder = DefaultFolderFromEnvironment();
-    bool swept = false;                     ///< Stale temporaries of this folder removed.
+    bool swept = false;                              ///< Stale temporaries of this folder removed.
     std::map<fs::path, std::string> protectedPaths;  ///< Files kept as they are in this run, and why.
     std::set<fs::path> protectionReported;           ///< Of those, the ones whose refusal was logged.
 };
@@ -63,9 +63,7 @@ StorageFaultHook& FaultHook() {
     return hook;
 }
 
-bool Injected(StorageStep step, std::string_view name) {
-    return FaultHook() && FaultHook()(step, name);
-}
+bool Injected(StorageStep step, std::string_view name) { return FaultHook() && FaultHook()(step, name); }
 
 std::string ErrnoText(int err) { return std::error_code(err, std::generic_category()).message(); }
 
@@ -185,8 +183,8 @@ int SweepFolder(const fs::path& folder) {
         }
     }
     if (removed > 0) {
-        IoLog(IoLogLevel::Info, "removed " + std::to_string(removed) + " temporary file(s) that an earlier run left in " +
-                                    folder.string());
+        IoLog(IoLogLevel::Info, "removed " + std::to_string(removed) +
+                                    " temporary file(s) that an earlier run left in " + folder.string());
         SyncFolder(folder);
     }
     return removed;
@@ -206,8 +204,7 @@ fs::path CurrentFolder() {
 }
 
 std::optional<fs::path> PathIn(const fs::path& folder, std::string_view name) {
-    if (name.empty() || name.size() > kMaxNameLength || name == "." ||
-        name.find("..") != std::string_view::npos ||
+    if (name.empty() || name.size() > kMaxNameLength || name == "." || name.find("..") != std::string_view::npos ||
         name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) {
         return std::nullopt;
     }
@@ -342,7 +339,8 @@ IoResult Storage::WriteBytes(std::string_view name, std::span<const std::uint8_t
     const fs::path targetFolder = target->parent_path();
 
     std::string temp = (targetFolder / ("." + target->filename().string() + std::string(kTempMark) +
-                                        std::to_string(getpid()) + "-XXXXXX")).string();
+                                        std::to_string(getpid()) + "-XXXXXX"))
+                           .string();
     int fd = mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return Logged(Describe("could not create a temporary file in", targetFolder, errno));
 

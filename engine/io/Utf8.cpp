@@ -24,12 +24,12 @@ std::string SanitizeUtf8(std::string_view text) {
             length = 2;
         } else if (b >= 0xE0 && b <= 0xEF) {
             length = 3;
-            if (b == 0xE0) lo = 0xA0;   // no overlongs
-            if (b == 0xED) hi = 0x9F;   // no surrogates
+            if (b == 0xE0) lo = 0xA0;  // no overlongs
+            if (b == 0xED) hi = 0x9F;  // no surrogates
         } else if (b >= 0xF0 && b <= 0xF4) {
             length = 4;
-            if (b == 0xF0) lo = 0x90;   // no overlongs
-            if (b == 0xF4) hi = 0x8F;   // nothing past U+10FFFF
+            if (b == 0xF0) lo = 0x90;  // no overlongs
+            if (b == 0xF4) hi = 0x8F;  // nothing past U+10FFFF
         }
         if (length == 0) {
             out += kReplacement;

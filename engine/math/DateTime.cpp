@@ -79,7 +79,6 @@ TimeSpan SystemOffsetAt(std::int64_t utcTicks) {
 
 // ---- formatting helpers ----
 
-
 std::string Padded(std::int64_t value, int width) {
     std::string s = std::to_string(value < 0 ? -value : value);
     if (static_cast<int>(s.size()) < width) s.insert(0, width - s.size(), '0');
@@ -106,21 +105,40 @@ std::string OffsetText(TimeSpan offset, int style) {  // style 1: +3, 2: +03, 3:
 std::string_view ExpandStandard(std::string_view format) {
     if (format.size() != 1) return format;
     switch (format[0]) {
-        case 'd': return "MM/dd/yyyy";
-        case 'D': return "dddd, dd MMMM yyyy";
-        case 'f': return "dddd, dd MMMM yyyy HH:mm";
-        case 'F': return "dddd, dd MMMM yyyy HH:mm:ss";
-        case 'g': return "MM/dd/yyyy HH:mm";
-        case 'G': return "MM/dd/yyyy HH:mm:ss";
-        case 'M': case 'm': return "MMMM dd";
-        case 'o': case 'O': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
-        case 'R': case 'r': return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
-        case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
-        case 't': return "HH:mm";
-        case 'T': return "HH:mm:ss";
-        case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
-        case 'Y': case 'y': return "yyyy MMMM";
-        default: return format;
+        case 'd':
+            return "MM/dd/yyyy";
+        case 'D':
+            return "dddd, dd MMMM yyyy";
+        case 'f':
+            return "dddd, dd MMMM yyyy HH:mm";
+        case 'F':
+            return "dddd, dd MMMM yyyy HH:mm:ss";
+        case 'g':
+            return "MM/dd/yyyy HH:mm";
+        case 'G':
+            return "MM/dd/yyyy HH:mm:ss";
+        case 'M':
+        case 'm':
+            return "MMMM dd";
+        case 'o':
+        case 'O':
+            return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
+        case 'R':
+        case 'r':
+            return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
+        case 's':
+            return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+        case 't':
+            return "HH:mm";
+        case 'T':
+            return "HH:mm:ss";
+        case 'u':
+            return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
+        case 'Y':
+        case 'y':
+            return "yyyy MMMM";
+        default:
+            return format;
     }
 }
 
@@ -202,13 +220,15 @@ std::optional<DateTime> Build(const Parts& p) {
     if (!base) return std::nullopt;
     const std::int64_t ticks = base->ticks() + p.fraction;
     switch (p.zone) {
-        case Parts::Utc: return DateTime(ticks, DateTimeKind::Utc);
+        case Parts::Utc:
+            return DateTime(ticks, DateTimeKind::Utc);
         case Parts::Offset: {
             const std::int64_t utc = ticks - p.offsetMinutes * TimeSpan::TicksPerMinute;
             if (utc < 0 || utc > DateTime::MaxTicks) return std::nullopt;
             return DateTime(utc, DateTimeKind::Utc).ToLocalTime();
         }
-        case Parts::None: break;
+        case Parts::None:
+            break;
     }
     return DateTime(ticks, DateTimeKind::Unspecified);
 }
@@ -334,16 +354,23 @@ std::string_view TrimBlanks(std::string_view s) {
 
 TimeSpan TimeSpan::FromDays(double days) { return TimeSpan(Saturate(days * static_cast<double>(TicksPerDay))); }
 TimeSpan TimeSpan::FromHours(double hours) { return TimeSpan(Saturate(hours * static_cast<double>(TicksPerHour))); }
-TimeSpan TimeSpan::FromMinutes(double minutes) { return TimeSpan(Saturate(minutes * static_cast<double>(TicksPerMinute))); }
-TimeSpan TimeSpan::FromSeconds(double seconds) { return TimeSpan(Saturate(seconds * static_cast<double>(TicksPerSecond))); }
-TimeSpan TimeSpan::FromMilliseconds(double ms) { return TimeSpan(Saturate(ms * static_cast<double>(TicksPerMillisecond))); }
+TimeSpan TimeSpan::FromMinutes(double minutes) {
+    return TimeSpan(Saturate(minutes * static_cast<double>(TicksPerMinute)));
+}
+TimeSpan TimeSpan::FromSeconds(double seconds) {
+    return TimeSpan(Saturate(seconds * static_cast<double>(TicksPerSecond)));
+}
+TimeSpan TimeSpan::FromMilliseconds(double ms) {
+    return TimeSpan(Saturate(ms * static_cast<double>(TicksPerMillisecond)));
+}
 
 std::string TimeSpan::ToString() const { return ToString("c"); }
 
 std::string TimeSpan::ToString(std::string_view format) const {
     // Magnitudes of each part; the sign is written only by the standard formats.
     const bool negative = ticks < 0;
-    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(ticks) : static_cast<std::uint64_t>(ticks);
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(ticks) : static_cast<std::uint64_t>(ticks);
     const std::uint64_t days = magnitude / TicksPerDay;
     const int hours = static_cast<int>(magnitude / TicksPerHour % 24);
     const int minutes = static_cast<int>(magnitude / TicksPerMinute % 60);
@@ -353,13 +380,13 @@ std::string TimeSpan::ToString(std::string_view format) const {
     const auto d = static_cast<std::int64_t>(days);
     if (format.empty() || format == "c" || format == "t" || format == "T") {
         std::string out = JoinText({sign, days ? JoinText({std::to_string(days), "."}) : "", Padded(hours, 2), ":",
-                               Padded(minutes, 2), ":", Padded(seconds, 2)});
+                                    Padded(minutes, 2), ":", Padded(seconds, 2)});
         if (fraction) out += JoinText({".", Padded(fraction, 7)});
         return out;
     }
     if (format == "g") {
         std::string out = JoinText({sign, days ? JoinText({std::to_string(days), ":"}) : "", std::to_string(hours), ":",
-                               Padded(minutes, 2), ":", Padded(seconds, 2)});
+                                    Padded(minutes, 2), ":", Padded(seconds, 2)});
         if (fraction) {
             std::string f = Padded(fraction, 7);
             while (f.back() == '0') f.pop_back();
@@ -369,17 +396,29 @@ std::string TimeSpan::ToString(std::string_view format) const {
     }
     if (format == "G") {
         return JoinText({sign, std::to_string(days), ":", Padded(hours, 2), ":", Padded(minutes, 2), ":",
-                    Padded(seconds, 2), ".", Padded(fraction, 7)});
+                         Padded(seconds, 2), ".", Padded(fraction, 7)});
     }
     std::string out;
     for (std::size_t i = 0; i < format.size();) {
         const char c = format[i];
         const int n = RunLength(format, i);
         switch (c) {
-            case 'd': out += Padded(d, n); i += n; continue;
-            case 'h': out += Padded(hours, n >= 2 ? 2 : 1); i += n; continue;
-            case 'm': out += Padded(minutes, n >= 2 ? 2 : 1); i += n; continue;
-            case 's': out += Padded(seconds, n >= 2 ? 2 : 1); i += n; continue;
+            case 'd':
+                out += Padded(d, n);
+                i += n;
+                continue;
+            case 'h':
+                out += Padded(hours, n >= 2 ? 2 : 1);
+                i += n;
+                continue;
+            case 'm':
+                out += Padded(minutes, n >= 2 ? 2 : 1);
+                i += n;
+                continue;
+            case 's':
+                out += Padded(seconds, n >= 2 ? 2 : 1);
+                i += n;
+                continue;
             case 'f':
             case 'F': {
                 const int count = n > 7 ? 7 : n;
@@ -391,7 +430,9 @@ std::string TimeSpan::ToString(std::string_view format) const {
                 i += n;
                 continue;
             }
-            default: i = AppendLiteral(format, i, out); continue;
+            default:
+                i = AppendLiteral(format, i, out);
+                continue;
         }
     }
     return out;
@@ -508,24 +549,41 @@ std::string DateTime::ToString(std::string_view format) const {
         const int n = RunLength(f, i);
         switch (ch) {
             case 'y':
-                if (n == 1) out += std::to_string(c.year % 100);
-                else if (n == 2) out += Padded(c.year % 100, 2);
-                else out += Padded(c.year, n);
+                if (n == 1)
+                    out += std::to_string(c.year % 100);
+                else if (n == 2)
+                    out += Padded(c.year % 100, 2);
+                else
+                    out += Padded(c.year, n);
                 break;
             case 'M':
-                if (n >= 4) out += kMonthNames[c.month - 1];
-                else if (n == 3) out += std::string(kMonthNames[c.month - 1]).substr(0, 3);
-                else out += Padded(c.month, n);
+                if (n >= 4)
+                    out += kMonthNames[c.month - 1];
+                else if (n == 3)
+                    out += std::string(kMonthNames[c.month - 1]).substr(0, 3);
+                else
+                    out += Padded(c.month, n);
                 break;
             case 'd':
-                if (n >= 4) out += kDayNames[static_cast<int>(DayOfWeek())];
-                else if (n == 3) out += std::string(kDayNames[static_cast<int>(DayOfWeek())]).substr(0, 3);
-                else out += Padded(c.day, n);
+                if (n >= 4)
+                    out += kDayNames[static_cast<int>(DayOfWeek())];
+                else if (n == 3)
+                    out += std::string(kDayNames[static_cast<int>(DayOfWeek())]).substr(0, 3);
+                else
+                    out += Padded(c.day, n);
                 break;
-            case 'H': out += Padded(Hour(), n >= 2 ? 2 : 1); break;
-            case 'h': out += Padded(Hour() % 12 == 0 ? 12 : Hour() % 12, n >= 2 ? 2 : 1); break;
-            case 'm': out += Padded(Minute(), n >= 2 ? 2 : 1); break;
-            case 's': out += Padded(Second(), n >= 2 ? 2 : 1); break;
+            case 'H':
+                out += Padded(Hour(), n >= 2 ? 2 : 1);
+                break;
+            case 'h':
+                out += Padded(Hour() % 12 == 0 ? 12 : Hour() % 12, n >= 2 ? 2 : 1);
+                break;
+            case 'm':
+                out += Padded(Minute(), n >= 2 ? 2 : 1);
+                break;
+            case 's':
+                out += Padded(Second(), n >= 2 ? 2 : 1);
+                break;
             case 'f':
             case 'F': {
                 std::string digits = Padded(fraction, 7).substr(0, n > 7 ? 7 : n);
@@ -536,13 +594,19 @@ std::string DateTime::ToString(std::string_view format) const {
                 out += digits;
                 break;
             }
-            case 't': out += n >= 2 ? (Hour() < 12 ? "AM" : "PM") : (Hour() < 12 ? "A" : "P"); break;
+            case 't':
+                out += n >= 2 ? (Hour() < 12 ? "AM" : "PM") : (Hour() < 12 ? "A" : "P");
+                break;
             case 'K':  // each K is its own token
-                if (kind_ == DateTimeKind::Utc) out += "Z";
-                else if (kind_ == DateTimeKind::Local) out += OffsetText(localOffset(), 3);
+                if (kind_ == DateTimeKind::Utc)
+                    out += "Z";
+                else if (kind_ == DateTimeKind::Local)
+                    out += OffsetText(localOffset(), 3);
                 i += 1;
                 continue;
-            case 'z': out += OffsetText(localOffset(), n >= 3 ? 3 : n); break;
+            case 'z':
+                out += OffsetText(localOffset(), n >= 3 ? 3 : n);
+                break;
             case '%':
                 i += 1;
                 continue;
@@ -612,9 +676,12 @@ std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_
                 break;
             }
             case 't':
-                if (c.take('A')) p.pm = 0;
-                else if (c.take('P')) p.pm = 1;
-                else return std::nullopt;
+                if (c.take('A'))
+                    p.pm = 0;
+                else if (c.take('P'))
+                    p.pm = 1;
+                else
+                    return std::nullopt;
                 if (n >= 2 && !c.take('M')) return std::nullopt;
                 break;
             case 'K':

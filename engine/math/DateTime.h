@@ -71,7 +71,7 @@ enum class DayOfWeek : int { Sunday = 0, Monday, Tuesday, Wednesday, Thursday, F
 /// As in .NET, comparisons look at the ticks only, not the kind.
 class DateTime {
 public:
-    static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;  ///< 9999-12-31 23:59:59.9999999
+    static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;      ///< 9999-12-31 23:59:59.9999999
     static constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;  ///< 1970-01-01 00:00
 
     /// The minimum date (0001-01-01 00:00), unspecified kind.
@@ -80,9 +80,8 @@ public:
     constexpr explicit DateTime(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified)
         : ticks_(ticks < 0 ? 0 : (ticks > MaxTicks ? MaxTicks : ticks)), kind_(kind) {}
     /// From calendar parts; none when a part is out of range (month 13, 30 February, hour 24...).
-    static std::optional<DateTime> FromParts(int year, int month, int day, int hour = 0, int minute = 0,
-                                             int second = 0, int millisecond = 0,
-                                             DateTimeKind kind = DateTimeKind::Unspecified);
+    static std::optional<DateTime> FromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                                             int millisecond = 0, DateTimeKind kind = DateTimeKind::Unspecified);
 
     static constexpr DateTime MinValue() { return DateTime(); }
     static constexpr DateTime MaxValue() { return DateTime(MaxTicks); }

@@ -14,10 +14,10 @@ constexpr float F32(double x) { return static_cast<float>(x); }
 /// Scalar helpers in single precision. Every function takes and returns float unless it says
 /// otherwise; angles are degrees unless the name says radians. Rounding is half to even.
 struct Mathf {
-    static constexpr float PI = 3.1415927f;                       ///< π as the float the game uses.
-    static constexpr float Deg2Rad = PI * 2.0f / 360.0f;          ///< Multiply degrees by this for radians.
-    static constexpr float Rad2Deg = 1.0f / Deg2Rad;              ///< Multiply radians by this for degrees.
-    static constexpr float Epsilon = std::numeric_limits<float>::denorm_min();  ///< Smallest positive float.
+    static constexpr float PI = 3.1415927f;               ///< π as the float the game uses.
+    static constexpr float Deg2Rad = PI * 2.0f / 360.0f;  ///< Multiply degrees by this for radians.
+    static constexpr float Rad2Deg = 1.0f / Deg2Rad;      ///< Multiply radians by this for degrees.
+    static constexpr float Epsilon = std::numeric_limits<float>::denorm_min();          ///< Smallest positive float.
     static constexpr float Infinity = std::numeric_limits<float>::infinity();           ///< +∞ as a float.
     static constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();  ///< -∞ as a float.
 

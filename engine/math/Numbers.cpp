@@ -12,7 +12,6 @@
 namespace engine {
 namespace {
 
-
 constexpr int kFloatPrecision = 7;    // decimal digits a float holds
 constexpr int kDoublePrecision = 15;  // decimal digits a double holds
 
@@ -70,7 +69,8 @@ Decimal PrecisionDigits(double value, int significant) {
 Decimal IntegerDigits(std::int64_t value) {
     Decimal d;
     d.negative = value < 0;
-    const std::uint64_t magnitude = d.negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude =
+        d.negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     d.digits = std::to_string(magnitude);
     d.scale = static_cast<int>(d.digits.size());
     Trim(d);
@@ -321,22 +321,31 @@ std::string FormatReal(double value, int precision, std::string_view format) {
     if (format.empty()) return RenderGeneral(shortest(), precision);
     if (const auto s = ParseStandard(format)) {
         switch (s->letter) {
-            case 'G': case 'g': case 'R': case 'r':
-                if (s->precision <= 0 || s->letter == 'R' || s->letter == 'r') return RenderGeneral(shortest(), precision);
+            case 'G':
+            case 'g':
+            case 'R':
+            case 'r':
+                if (s->precision <= 0 || s->letter == 'R' || s->letter == 'r')
+                    return RenderGeneral(shortest(), precision);
                 return RenderGeneral(PrecisionDigits(value, s->precision), s->precision);
-            case 'F': case 'f': case 'N': case 'n': {
+            case 'F':
+            case 'f':
+            case 'N':
+            case 'n': {
                 Decimal d = PrecisionDigits(value, precision);
                 const int decimals = s->precision < 0 ? 2 : s->precision;
                 RoundAt(d, decimals);
                 return RenderFixed(d, 1, decimals, decimals, s->letter == 'N' || s->letter == 'n');
             }
-            case 'E': case 'e': {
+            case 'E':
+            case 'e': {
                 const int decimals = s->precision < 0 ? 6 : s->precision;
                 std::string out = RenderScientific(PrecisionDigits(value, decimals + 1), decimals);
                 if (s->letter == 'e') out[out.find('E')] = 'e';
                 return out;
             }
-            default: return RenderGeneral(shortest(), precision);
+            default:
+                return RenderGeneral(shortest(), precision);
         }
     }
     return FormatCustom(format, [&](bool percent) {
@@ -349,12 +358,16 @@ std::string FormatInteger(std::int64_t value, std::string_view format, int bits)
     if (format.empty()) return std::to_string(value);
     if (const auto s = ParseStandard(format)) {
         switch (s->letter) {
-            case 'G': case 'g': return std::to_string(value);
-            case 'D': case 'd': {
+            case 'G':
+            case 'g':
+                return std::to_string(value);
+            case 'D':
+            case 'd': {
                 const Decimal d = IntegerDigits(value);
                 return RenderFixed(d, std::max(1, s->precision), 0, 0, false);
             }
-            case 'X': case 'x': {
+            case 'X':
+            case 'x': {
                 std::uint64_t u = static_cast<std::uint64_t>(value);
                 if (bits == 32) u &= 0xFFFFFFFFull;
                 const char* hex = s->letter == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
@@ -366,11 +379,15 @@ std::string FormatInteger(std::int64_t value, std::string_view format, int bits)
                 if (static_cast<int>(out.size()) < s->precision) out.insert(0, s->precision - out.size(), '0');
                 return out;
             }
-            case 'F': case 'f': case 'N': case 'n': {
+            case 'F':
+            case 'f':
+            case 'N':
+            case 'n': {
                 const int decimals = s->precision < 0 ? 2 : s->precision;
                 return RenderFixed(IntegerDigits(value), 1, decimals, decimals, s->letter == 'N' || s->letter == 'n');
             }
-            case 'E': case 'e': {
+            case 'E':
+            case 'e': {
                 const int decimals = s->precision < 0 ? 6 : s->precision;
                 Decimal d = IntegerDigits(value);
                 RoundAt(d, decimals + 1 - d.scale);
@@ -378,7 +395,8 @@ std::string FormatInteger(std::int64_t value, std::string_view format, int bits)
                 if (s->letter == 'e') out[out.find('E')] = 'e';
                 return out;
             }
-            default: return std::to_string(value);
+            default:
+                return std::to_string(value);
         }
     }
     return FormatCustom(format, [&](bool percent) {
@@ -459,7 +477,8 @@ std::optional<T> ParseReal(std::string_view text) {
     const auto r = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
     if (r.ec == std::errc::result_out_of_range) {
         // Decimal magnitude decides between overflow and underflow.
-        const long long magnitude = leadingIntegerDigits > 0 ? leadingIntegerDigits + exponent : exponent - leadingFractionZeros;
+        const long long magnitude =
+            leadingIntegerDigits > 0 ? leadingIntegerDigits + exponent : exponent - leadingFractionZeros;
         return magnitude > 0 ? sign * std::numeric_limits<T>::infinity() : sign * T(0);
     }
     if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
@@ -523,10 +542,14 @@ std::string FormatArg::ToString(std::string_view format) const {
     switch (kind_) {
         case Kind::Int:
             return FormatInteger(int_, format, int_ >= INT32_MIN && int_ <= INT32_MAX ? 32 : 64);
-        case Kind::Float: return FormatReal(double_, kFloatPrecision, format);
-        case Kind::Double: return FormatReal(double_, kDoublePrecision, format);
-        case Kind::Bool: return int_ ? "True" : "False";
-        case Kind::Text: return std::string(text_);
+        case Kind::Float:
+            return FormatReal(double_, kFloatPrecision, format);
+        case Kind::Double:
+            return FormatReal(double_, kDoublePrecision, format);
+        case Kind::Bool:
+            return int_ ? "True" : "False";
+        case Kind::Text:
+            return std::string(text_);
     }
     return {};
 }

@@ -38,7 +38,9 @@ Vector2 Vector2::ClampMagnitude(Vector2 v, float maxLength) {
     return v / std::sqrt(sqrLength) * maxLength;
 }
 
-Vector2 Vector2::Reflect(Vector2 direction, Vector2 normal) { return direction - normal * (2.0f * Dot(normal, direction)); }
+Vector2 Vector2::Reflect(Vector2 direction, Vector2 normal) {
+    return direction - normal * (2.0f * Dot(normal, direction));
+}
 
 Vector2 Vector2::Min(Vector2 a, Vector2 b) { return {std::min(a.x, b.x), std::min(a.y, b.y)}; }
 Vector2 Vector2::Max(Vector2 a, Vector2 b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }

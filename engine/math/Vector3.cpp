@@ -87,7 +87,9 @@ Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadians
     return TurnToward(from, to, maxRadians) * length;
 }
 
-Vector3 Vector3::Reflect(Vector3 direction, Vector3 normal) { return direction - normal * (2.0f * Dot(normal, direction)); }
+Vector3 Vector3::Reflect(Vector3 direction, Vector3 normal) {
+    return direction - normal * (2.0f * Dot(normal, direction));
+}
 
 Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
 

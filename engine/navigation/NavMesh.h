@@ -6,9 +6,9 @@ namespace engine {
 
 /// Where a sample landed on the navmesh.
 struct NavMeshHit {
-    Vector3 position;     ///< Nearest point on the mesh.
-    float distance = 0;   ///< Metres from the sampled point.
-    bool hit = false;     ///< A point was found within the distance asked.
+    Vector3 position;    ///< Nearest point on the mesh.
+    float distance = 0;  ///< Metres from the sampled point.
+    bool hit = false;    ///< A point was found within the distance asked.
 };
 
 /// Queries on the scene's navmesh (Detour inside): the one most recently baked by a

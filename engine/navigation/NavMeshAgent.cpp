@@ -62,7 +62,8 @@ void NavMeshAgent::Update() {
         currentSpeed_ = 0;
         return;
     }
-    currentSpeed_ = detail::NextSpeed(currentSpeed_, speed, acceleration, dt, remaining - stoppingDistance, autoBraking);
+    currentSpeed_ =
+        detail::NextSpeed(currentSpeed_, speed, acceleration, dt, remaining - stoppingDistance, autoBraking);
     const float step = std::min(currentSpeed_ * dt, remaining - stoppingDistance);
     const Vector3 before = pos;
     const Vector3 dir = detail::WalkAlong(pos, path_.corners, nextCorner_, step);

@@ -18,7 +18,7 @@ enum class NavMeshPathStatus {
 class NavMeshPath {
 public:
     NavMeshPathStatus status = NavMeshPathStatus::PathInvalid;  ///< Result of the last query.
-    std::vector<Vector3> corners;                                ///< World points, metres.
+    std::vector<Vector3> corners;                               ///< World points, metres.
 
     /// Drops the corners and marks the path invalid (capacity kept).
     void ClearCorners();

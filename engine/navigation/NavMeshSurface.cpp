@@ -68,8 +68,10 @@ NavMeshSourceGeometry NavMeshSurface::CollectGeometry() const {
         for (int i = 1; i < go.componentCount(); ++i) {
             auto* c = dynamic_cast<Collider*>(go.componentAt(i));
             if (c == nullptr || !c->enabled() || c->isTrigger() || !IsStatic(*c)) continue;
-            if (auto* box = dynamic_cast<BoxCollider*>(c)) AddBox(*box, out);
-            else if (auto* mesh = dynamic_cast<MeshCollider*>(c)) AddMesh(*mesh, out);
+            if (auto* box = dynamic_cast<BoxCollider*>(c))
+                AddBox(*box, out);
+            else if (auto* mesh = dynamic_cast<MeshCollider*>(c))
+                AddMesh(*mesh, out);
         }
         return true;
     });

@@ -30,14 +30,14 @@ struct NavMeshSourceGeometry {
 /// geometry (one bake per room load).
 class NavMeshSurface : public Component {
 public:
-    float agentRadius = 0.5f;    ///< Metres kept clear of walls.
-    float agentHeight = 2.0f;    ///< Metres of headroom needed.
-    float maxSlope = 45.0f;      ///< Steepest walkable slope, degrees.
-    float stepHeight = 0.4f;     ///< Highest ledge an agent steps up, metres.
-    float cellSize = 0.1666667f; ///< Horizontal voxel size, metres (smaller: finer and slower).
-    float cellHeight = 0.1f;     ///< Vertical voxel size, metres.
-    std::int32_t layerMask = -1; ///< Layers whose geometry is collected (bit i: layer i).
-    bool bakeOnStart = false;    ///< Bake in Start.
+    float agentRadius = 0.5f;     ///< Metres kept clear of walls.
+    float agentHeight = 2.0f;     ///< Metres of headroom needed.
+    float maxSlope = 45.0f;       ///< Steepest walkable slope, degrees.
+    float stepHeight = 0.4f;      ///< Highest ledge an agent steps up, metres.
+    float cellSize = 0.1666667f;  ///< Horizontal voxel size, metres (smaller: finer and slower).
+    float cellHeight = 0.1f;      ///< Vertical voxel size, metres.
+    std::int32_t layerMask = -1;  ///< Layers whose geometry is collected (bit i: layer i).
+    bool bakeOnStart = false;     ///< Bake in Start.
 
     /// Collects the geometry and bakes; false (logged, the previous mesh kept) when there is no
     /// walkable geometry or the bake fails.

@@ -15,7 +15,8 @@ void BoxCollider::setCenter(Vector3 center) {
 }
 
 std::unique_ptr<btCollisionShape> BoxCollider::BuildShape(Vector3 scale) const {
-    const Vector3 half = Vector3::Max(Vector3::Scale(size_, Vector3::Max(scale, -scale)) * 0.5f, Vector3::one() * 1e-4f);
+    const Vector3 half =
+        Vector3::Max(Vector3::Scale(size_, Vector3::Max(scale, -scale)) * 0.5f, Vector3::one() * 1e-4f);
     auto box = std::make_unique<btBoxShape>(btVector3(half.x, half.y, half.z));
     // Bullet keeps its margin inside the box; thin boxes need a smaller one.
     const float smallest = std::min({half.x, half.y, half.z});

@@ -44,9 +44,12 @@ Bounds CapsuleCollider::localBounds() const {
     const float r = std::fabs(radius_);
     const float h = std::max(std::fabs(height_), 2 * r);
     Vector3 size{2 * r, 2 * r, 2 * r};
-    if (direction_ == Direction::X) size.x = h;
-    else if (direction_ == Direction::Z) size.z = h;
-    else size.y = h;
+    if (direction_ == Direction::X)
+        size.x = h;
+    else if (direction_ == Direction::Z)
+        size.z = h;
+    else
+        size.y = h;
     return Bounds(center_, size);
 }
 

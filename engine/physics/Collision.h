@@ -21,9 +21,9 @@ struct ContactPoint {
 
 /// What a collision callback receives: the other side and the contacts.
 struct Collision {
-    Ref<Collider> collider;       ///< The other collider.
-    Ref<Rigidbody> rigidbody;     ///< The other collider's body, or empty.
-    Vector3 relativeVelocity;     ///< Other's velocity minus ours at the time of contact, m/s.
+    Ref<Collider> collider;              ///< The other collider.
+    Ref<Rigidbody> rigidbody;            ///< The other collider's body, or empty.
+    Vector3 relativeVelocity;            ///< Other's velocity minus ours at the time of contact, m/s.
     std::vector<ContactPoint> contacts;  ///< Touching points, at least one.
 
     /// The other side's object: its body's object when it has a body, else its collider's.

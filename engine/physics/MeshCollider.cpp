@@ -15,7 +15,8 @@ bool MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> trian
     std::swap(vertices_, vertices);
     std::swap(triangles_, triangles);
     if (!Valid()) {
-        Log::Error("MeshCollider on '" + name() + "': triangle indices must come in threes and name existing vertices; mesh left unchanged");
+        Log::Error("MeshCollider on '" + name() +
+                   "': triangle indices must come in threes and name existing vertices; mesh left unchanged");
         std::swap(vertices_, vertices);
         std::swap(triangles_, triangles);
         return false;
@@ -41,7 +42,8 @@ bool MeshCollider::Valid() const {
 
 void MeshCollider::Awake() {
     if (!Valid()) {
-        Log::Error("MeshCollider on '" + name() + "': triangle indices must come in threes and name existing vertices; the mesh is ignored");
+        Log::Error("MeshCollider on '" + name() +
+                   "': triangle indices must come in threes and name existing vertices; the mesh is ignored");
         vertices_.clear();
         triangles_.clear();
     }
@@ -60,7 +62,8 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(Vector3 scale) const 
     // Bullet reads the vertex and index arrays in place: they stay owned by this component.
     meshData_ = std::make_unique<btTriangleIndexVertexArray>(
         static_cast<int>(triangles_.size() / 3), const_cast<int*>(triangles_.data()), 3 * static_cast<int>(sizeof(int)),
-        static_cast<int>(vertices_.size()), const_cast<float*>(&vertices_.data()->x), static_cast<int>(sizeof(Vector3)));
+        static_cast<int>(vertices_.size()), const_cast<float*>(&vertices_.data()->x),
+        static_cast<int>(sizeof(Vector3)));
     auto mesh = std::make_unique<btBvhTriangleMeshShape>(meshData_.get(), true);
     mesh->setLocalScaling(s);
     return mesh;

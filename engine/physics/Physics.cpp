@@ -31,7 +31,8 @@ bool Accepts(const Collider* c, LayerMask mask, bool triggers) {
 // Standalone colliders are filtered before the narrow phase; bodies per child afterwards.
 bool ProxyAccepted(const btBroadphaseProxy* proxy, LayerMask mask, bool triggers) {
     const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (obj->getUserIndex() == detail::kOwnerCollider) return Accepts(static_cast<const Collider*>(obj->getUserPointer()), mask, triggers);
+    if (obj->getUserIndex() == detail::kOwnerCollider)
+        return Accepts(static_cast<const Collider*>(obj->getUserPointer()), mask, triggers);
     return obj->getUserIndex() == detail::kOwnerBody;
 }
 
@@ -182,8 +183,10 @@ void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
     PhysicsWorld& w = PhysicsWorld::Get();
     auto set = [&w, ignore](int i, int j) {
         auto& row = w.collides[static_cast<std::size_t>(i)];
-        if (ignore) row &= ~(1u << j);
-        else row |= (1u << j);
+        if (ignore)
+            row &= ~(1u << j);
+        else
+            row |= (1u << j);
     };
     set(a, b);
     set(b, a);
@@ -215,11 +218,13 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
     cb.length = dist;
     w.world().rayTest(cb.from, cb.to, cb);
     if (cb.best == nullptr) return false;
-    hit = MakeHit(cb.best, FromBt(cb.from.lerp(cb.to, cb.m_closestHitFraction)), cb.normal, cb.m_closestHitFraction * dist);
+    hit = MakeHit(cb.best, FromBt(cb.from.lerp(cb.to, cb.m_closestHitFraction)), cb.normal,
+                  cb.m_closestHitFraction * dist);
     return true;
 }
 
-bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask, QueryTriggerInteraction triggers) {
+bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
+                      QueryTriggerInteraction triggers) {
     RaycastHit hit;
     return Raycast(origin, direction, hit, maxDistance, mask, triggers);
 }
@@ -254,7 +259,8 @@ std::span<const RaycastHit> Physics::SphereCastAll(Vector3 origin, float radius,
     const Vector3 dir = direction / len;
     btSphereShape sphere(radius);
     // Colliders the sphere already touches at the start come first.
-    std::span<Collider* const> start = Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(origin)), mask, triggers);
+    std::span<Collider* const> start =
+        Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(origin)), mask, triggers);
     w.hits.clear();
     for (Collider* c : start) w.hits.push_back(MakeHit(c, origin, -dir, 0));
     const float dist = std::min(maxDistance, kMaxRayLength);

@@ -76,26 +76,26 @@ public:
 
     /// Every collider the ray crosses within `maxDistance`, each once (its nearest hit), in the
     /// order the broadphase returns them: unsorted, callers sort by distance.
-    static std::span<const RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = kInfinity,
-                                                  LayerMask mask = kDefaultRaycastLayers,
-                                                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    static std::span<const RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
-                                                  LayerMask mask = kDefaultRaycastLayers,
-                                                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
+    static std::span<const RaycastHit> RaycastAll(
+        Vector3 origin, Vector3 direction, float maxDistance = kInfinity, LayerMask mask = kDefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::span<const RaycastHit> RaycastAll(
+        const Ray& ray, float maxDistance = kInfinity, LayerMask mask = kDefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
         return RaycastAll(ray.origin, ray.direction, maxDistance, mask, triggers);
     }
 
     /// Every collider a sphere of `radius` touches when swept from `origin` along `direction` for
     /// `maxDistance`, each once, unsorted. Colliders it overlaps at the start come first with
     /// distance 0, point `origin` and normal -direction.
-    static std::span<const RaycastHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction,
-                                                     float maxDistance = kInfinity,
-                                                     LayerMask mask = kDefaultRaycastLayers,
-                                                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::span<const RaycastHit> SphereCastAll(
+        Vector3 origin, float radius, Vector3 direction, float maxDistance = kInfinity,
+        LayerMask mask = kDefaultRaycastLayers, QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     /// Every collider touching or inside the sphere, each once, in a fixed order.
-    static std::span<Collider* const> OverlapSphere(Vector3 position, float radius, LayerMask mask = LayerMask::All(),
-                                                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::span<Collider* const> OverlapSphere(
+        Vector3 position, float radius, LayerMask mask = LayerMask::All(),
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     /// Every collider touching or inside the box (half size `halfExtents`, turned by `orientation`).
     static std::span<Collider* const> OverlapBox(Vector3 center, Vector3 halfExtents,
                                                  Quaternion orientation = Quaternion::identity(),

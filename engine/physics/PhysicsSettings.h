@@ -25,9 +25,9 @@ struct IgnoredLayerPair {
 ///         "gravity": [0, -9.81, 0] } }
 class PhysicsSettings : public DataAsset {
 public:
-    std::vector<std::string> layerNames;          ///< Name of layer i; empty entries keep the built-in name.
-    std::vector<IgnoredLayerPair> ignoredPairs;   ///< Pairs that do not collide; every other pair does.
-    Vector3 gravity{0, -9.81f, 0};                ///< Global gravity, m/s^2.
+    std::vector<std::string> layerNames;         ///< Name of layer i; empty entries keep the built-in name.
+    std::vector<IgnoredLayerPair> ignoredPairs;  ///< Pairs that do not collide; every other pair does.
+    Vector3 gravity{0, -9.81f, 0};               ///< Global gravity, m/s^2.
 
     /// Names the layers, sets the matrix (all pairs collide but the listed ones) and gravity.
     /// Returns false (logging each) when a pair names an unknown layer; the other pairs still apply.

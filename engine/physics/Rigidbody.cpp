@@ -28,9 +28,7 @@ Rigidbody::~Rigidbody() {
     if (registered_) PhysicsWorld::Get().Remove(this);
 }
 
-void Rigidbody::Awake() {
-    mass_ = std::max(mass_, 1e-7f);
-}
+void Rigidbody::Awake() { mass_ = std::max(mass_, 1e-7f); }
 
 void Rigidbody::OnEnable() {
     if (registered_) return;
@@ -171,8 +169,12 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     if (isKinematic_ || !registered_) return;
     PhysicsWorld::Get().Prepare();
     switch (mode) {
-        case ForceMode::Force: force_ += force; break;
-        case ForceMode::Acceleration: force_ += force * mass_; break;
+        case ForceMode::Force:
+            force_ += force;
+            break;
+        case ForceMode::Acceleration:
+            force_ += force * mass_;
+            break;
         case ForceMode::Impulse:
             if (body_) body_->applyCentralImpulse(ToBt(force));
             break;
@@ -196,7 +198,9 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     PhysicsWorld::Get().Prepare();
     if (!body_) return;
     switch (mode) {
-        case ForceMode::Force: torque_ += torque; break;
+        case ForceMode::Force:
+            torque_ += torque;
+            break;
         case ForceMode::Acceleration: {
             // Scale by the inertia so the angular acceleration is what was asked.
             const btVector3 inv = body_->getInvInertiaDiagLocal();
@@ -206,7 +210,9 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
             torque_ += FromBt(body_->getWorldTransform().getBasis() * scaled);
             break;
         }
-        case ForceMode::Impulse: body_->applyTorqueImpulse(ToBt(torque)); break;
+        case ForceMode::Impulse:
+            body_->applyTorqueImpulse(ToBt(torque));
+            break;
         case ForceMode::VelocityChange:
             body_->setAngularVelocity(body_->getAngularVelocity() + ToBt(torque) * body_->getAngularFactor());
             break;

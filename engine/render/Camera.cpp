@@ -28,8 +28,10 @@ int Camera::pixelWidth() const { return std::max(1, static_cast<int>(std::lround
 int Camera::pixelHeight() const { return std::max(1, static_cast<int>(std::lround(pixelRect().height))); }
 
 Rect Camera::pixelRect() const {
-    const float w = targetTexture ? static_cast<float>(targetTexture->width()) : static_cast<float>(std::max(Screen::width(), 1));
-    const float h = targetTexture ? static_cast<float>(targetTexture->height()) : static_cast<float>(std::max(Screen::height(), 1));
+    const float w =
+        targetTexture ? static_cast<float>(targetTexture->width()) : static_cast<float>(std::max(Screen::width(), 1));
+    const float h =
+        targetTexture ? static_cast<float>(targetTexture->height()) : static_cast<float>(std::max(Screen::height(), 1));
     return Rect(rect.x * w, rect.y * h, std::max(rect.width * w, 1.0f), std::max(rect.height * h, 1.0f));
 }
 
@@ -102,8 +104,10 @@ void Camera::Render() {
         for (Component* c : gameObject()->components()) comps.emplace_back(c);
         for (const Ref<Component>& c : comps) {
             if (!c || !c->enabled()) continue;
-            if (pre) c->OnPreRender();
-            else c->OnPostRender();
+            if (pre)
+                c->OnPreRender();
+            else
+                c->OnPostRender();
         }
     };
     send(true);

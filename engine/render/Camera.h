@@ -19,8 +19,8 @@ enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4
 
 /// What one render of a camera saw, for the drawer and for tests.
 struct CameraRenderRecord {
-    int frame = -1;       ///< Time::frameCount of the render.
-    bool fog = false;     ///< RenderSettings::fog while it drew (after OnPreRender).
+    int frame = -1;    ///< Time::frameCount of the render.
+    bool fog = false;  ///< RenderSettings::fog while it drew (after OnPreRender).
     Color fogColor;
     int cullingMask = -1;
     float fieldOfView = 60;
@@ -40,16 +40,16 @@ public:
     Camera();
     ~Camera() override;
 
-    float fieldOfView = 60.0f;       ///< Vertical, degrees.
-    float nearClipPlane = 0.3f;      ///< Metres.
-    float farClipPlane = 1000.0f;    ///< Metres.
+    float fieldOfView = 60.0f;     ///< Vertical, degrees.
+    float nearClipPlane = 0.3f;    ///< Metres.
+    float farClipPlane = 1000.0f;  ///< Metres.
     bool orthographic = false;
-    float orthographicSize = 5.0f;   ///< Half the view height in metres (orthographic).
-    float depth = 0;                 ///< Render order: lower first.
+    float orthographicSize = 5.0f;  ///< Half the view height in metres (orthographic).
+    float depth = 0;                ///< Render order: lower first.
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
-    int cullingMask = -1;            ///< Layers drawn, one bit per layer.
-    Rect rect{0, 0, 1, 1};           ///< Normalised part of the screen drawn into.
+    int cullingMask = -1;              ///< Layers drawn, one bit per layer.
+    Rect rect{0, 0, 1, 1};             ///< Normalised part of the screen drawn into.
     Ref<RenderTexture> targetTexture;  ///< Draws here instead of the screen when set.
 
     /// Width / height of what it draws into; setAspect overrides it until ResetAspect.

@@ -46,10 +46,12 @@ auto Blend(const std::vector<Key>& keys, float t, Get get, Mix mix, decltype(get
 
 Color Gradient::Evaluate(float time) const {
     const float t = std::clamp(time, 0.0f, 1.0f);
-    const Color c = Blend(colorKeys, t, [](const GradientColorKey& k) { return k.color; },
-                          [](Color a, Color b, float f) { return Color::LerpUnclamped(a, b, f); }, Color::white());
-    const float a = Blend(alphaKeys, t, [](const GradientAlphaKey& k) { return k.alpha; },
-                          [](float x, float y, float f) { return x + (y - x) * f; }, 1.0f);
+    const Color c = Blend(
+        colorKeys, t, [](const GradientColorKey& k) { return k.color; },
+        [](Color a, Color b, float f) { return Color::LerpUnclamped(a, b, f); }, Color::white());
+    const float a = Blend(
+        alphaKeys, t, [](const GradientAlphaKey& k) { return k.alpha; },
+        [](float x, float y, float f) { return x + (y - x) * f; }, 1.0f);
     return c.WithAlpha(a);
 }
 

@@ -16,14 +16,14 @@ public:
     LightType type = LightType::Directional;
     Color color = Color::white();
     float intensity = 1.0f;
-    float range = 10.0f;       ///< Metres (point and spot).
-    float spotAngle = 30.0f;   ///< Degrees (spot).
+    float range = 10.0f;      ///< Metres (point and spot).
+    float spotAngle = 30.0f;  ///< Degrees (spot).
     LightShadows shadows = LightShadows::None;
     float shadowStrength = 1.0f;  ///< 0..1.
     float shadowBias = 0.05f;
     float shadowNormalBias = 0.4f;
     LightShadowResolution shadowResolution = LightShadowResolution::FromQualitySettings;
-    int cullingMask = -1;      ///< Layers lit (bit per layer).
+    int cullingMask = -1;  ///< Layers lit (bit per layer).
 
     static void Bind(ClassInfo<Light>& c);
 };

@@ -13,9 +13,9 @@ namespace engine {
 /// length from a curve and colour from a gradient.
 class LineRenderer : public Renderer {
 public:
-    std::vector<Vector3> positions;  ///< The points, in order.
-    bool useWorldSpace = true;       ///< False: points are local to the object.
-    bool loop = false;               ///< Joins the last point to the first.
+    std::vector<Vector3> positions;                                 ///< The points, in order.
+    bool useWorldSpace = true;                                      ///< False: points are local to the object.
+    bool loop = false;                                              ///< Joins the last point to the first.
     AnimationCurve widthCurve = AnimationCurve::Constant(0, 1, 1);  ///< Width over 0..1 of the length.
     float widthMultiplier = 1.0f;
     Gradient colorGradient;

@@ -10,9 +10,14 @@ Material::Material(std::string shader_) : Object("Material"), shader(std::move(s
 }
 
 Material::Material(const Material& source)
-    : Object(source.name() + " (Instance)"), shader(source.shader), renderQueue(source.renderQueue), values_(source.values_) {}
+    : Object(source.name() + " (Instance)"),
+      shader(source.shader),
+      renderQueue(source.renderQueue),
+      values_(source.values_) {}
 
-Material* Material::Create(std::string shader) { return RenderSystem::Keep(std::make_unique<Material>(std::move(shader))); }
+Material* Material::Create(std::string shader) {
+    return RenderSystem::Keep(std::make_unique<Material>(std::move(shader)));
+}
 
 Material* Material::Instantiate(const Material* source) {
     return source ? RenderSystem::Keep(std::make_unique<Material>(*source)) : nullptr;
@@ -97,8 +102,10 @@ io::Outcome<std::unique_ptr<Material>> Material::FromJson(const nlohmann::json& 
         if (!j.contains(key)) continue;
         float f[4] = {0, 0, 0, 0};
         if (!number4(j[key], 2, f) || j[key].size() != 2) return fail(std::string("\"") + key + "\" must be [x, y]");
-        if (std::string_view(key) == "mainTextureOffset") m->setMainTextureOffset({f[0], f[1]});
-        else m->setMainTextureScale({f[0], f[1]});
+        if (std::string_view(key) == "mainTextureOffset")
+            m->setMainTextureOffset({f[0], f[1]});
+        else
+            m->setMainTextureScale({f[0], f[1]});
     }
     auto each = [&](const char* key, auto read) -> std::string {
         if (!j.contains(key)) return {};
@@ -114,24 +121,27 @@ io::Outcome<std::unique_ptr<Material>> Material::FromJson(const nlohmann::json& 
         m->SetFloat(n, v.get<float>());
         return std::string();
     });
-    if (e.empty()) e = each("colors", [&](const std::string& n, const nlohmann::json& v) {
-        Color c;
-        if (!colour(v, c)) return std::string("expected a colour");
-        m->SetColor(n, c);
-        return std::string();
-    });
-    if (e.empty()) e = each("vectors", [&](const std::string& n, const nlohmann::json& v) {
-        float f[4] = {0, 0, 0, 0};
-        if (!number4(v, 4, f)) return std::string("expected [x, y, z, w]");
-        m->SetVector(n, {f[0], f[1], f[2], f[3]});
-        return std::string();
-    });
-    if (e.empty()) e = each("textures", [&](const std::string& n, const nlohmann::json& v) {
-        Object* t = nullptr;
-        std::string te = texture(v, t);
-        if (te.empty()) m->SetTexture(n, t);
-        return te;
-    });
+    if (e.empty())
+        e = each("colors", [&](const std::string& n, const nlohmann::json& v) {
+            Color c;
+            if (!colour(v, c)) return std::string("expected a colour");
+            m->SetColor(n, c);
+            return std::string();
+        });
+    if (e.empty())
+        e = each("vectors", [&](const std::string& n, const nlohmann::json& v) {
+            float f[4] = {0, 0, 0, 0};
+            if (!number4(v, 4, f)) return std::string("expected [x, y, z, w]");
+            m->SetVector(n, {f[0], f[1], f[2], f[3]});
+            return std::string();
+        });
+    if (e.empty())
+        e = each("textures", [&](const std::string& n, const nlohmann::json& v) {
+            Object* t = nullptr;
+            std::string te = texture(v, t);
+            if (te.empty()) m->SetTexture(n, t);
+            return te;
+        });
     if (!e.empty()) return fail(e);
     return R(std::move(m));
 }

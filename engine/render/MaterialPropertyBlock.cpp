@@ -6,8 +6,10 @@ namespace {
 template <class M, class V>
 void Put(M& map, std::string_view name, V value) {
     auto it = map.find(name);
-    if (it == map.end()) map.emplace(std::string(name), std::move(value));
-    else it->second = std::move(value);
+    if (it == map.end())
+        map.emplace(std::string(name), std::move(value));
+    else
+        it->second = std::move(value);
 }
 template <class M, class V>
 V Get(const M& map, std::string_view name, V none) {

@@ -34,7 +34,8 @@ void AddRings(Mesh& m, std::vector<int>& tris, float radius, float stretch, int 
             p.y += n.y >= 0 ? stretch : -stretch;
             m.vertices.push_back(p);
             m.normals.push_back(n);
-            m.uv.push_back({static_cast<float>(s) / static_cast<float>(segments), 1 - static_cast<float>(r) / static_cast<float>(rings)});
+            m.uv.push_back({static_cast<float>(s) / static_cast<float>(segments),
+                            1 - static_cast<float>(r) / static_cast<float>(rings)});
         }
     }
     for (int r = 0; r < rings; ++r) {
@@ -83,7 +84,8 @@ void Mesh::RecalculateNormals() {
     normals.assign(vertices.size(), Vector3{});
     for (const auto& s : subMeshes_) {
         for (std::size_t i = 0; i + 2 < s.size(); i += 3) {
-            const auto a = static_cast<std::size_t>(s[i]), b = static_cast<std::size_t>(s[i + 1]), c = static_cast<std::size_t>(s[i + 2]);
+            const auto a = static_cast<std::size_t>(s[i]), b = static_cast<std::size_t>(s[i + 1]),
+                       c = static_cast<std::size_t>(s[i + 2]);
             if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size()) continue;
             const Vector3 n = Vector3::Cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
             normals[a] = normals[a] + n;
@@ -104,11 +106,13 @@ void Mesh::Clear() {
 
 std::string Mesh::Check() const {
     if (vertices.size() > static_cast<std::size_t>(kMaxVertices))
-        return std::to_string(vertices.size()) + " vertices, more than the " + std::to_string(kMaxVertices) + " a mesh may have";
+        return std::to_string(vertices.size()) + " vertices, more than the " + std::to_string(kMaxVertices) +
+               " a mesh may have";
     if (!normals.empty() && normals.size() != vertices.size()) return "normals must be empty or one per vertex";
     if (!uv.empty() && uv.size() != vertices.size()) return "uv must be empty or one per vertex";
     for (std::size_t s = 0; s < subMeshes_.size(); ++s) {
-        if (subMeshes_[s].size() % 3 != 0) return "sub-mesh " + std::to_string(s) + ": index count is not a multiple of 3";
+        if (subMeshes_[s].size() % 3 != 0)
+            return "sub-mesh " + std::to_string(s) + ": index count is not a multiple of 3";
         for (int i : subMeshes_[s])
             if (i < 0 || static_cast<std::size_t>(i) >= vertices.size())
                 return "sub-mesh " + std::to_string(s) + ": index " + std::to_string(i) + " names no vertex";
@@ -133,7 +137,8 @@ void Mesh::BuildPrimitive(PrimitiveType type, Mesh& m) {
     switch (type) {
         case PrimitiveType::Cube:
         case PrimitiveType::Cylinder:  // drawn as its bounding box: only the state matters headless
-            for (Vector3 n : {Vector3(0, 0, -1), Vector3(0, 0, 1), Vector3(-1, 0, 0), Vector3(1, 0, 0), Vector3(0, 1, 0), Vector3(0, -1, 0)}) {
+            for (Vector3 n : {Vector3(0, 0, -1), Vector3(0, 0, 1), Vector3(-1, 0, 0), Vector3(1, 0, 0),
+                              Vector3(0, 1, 0), Vector3(0, -1, 0)}) {
                 const Vector3 u = std::fabs(n.y) > 0.5f ? Vector3(1, 0, 0) : Vector3::Cross(Vector3(0, 1, 0), n);
                 const Vector3 v = Vector3::Cross(n, u);
                 AddQuad(m, tris, n * 0.5f, u * 0.5f, v * 0.5f, n);
@@ -151,7 +156,8 @@ void Mesh::BuildPrimitive(PrimitiveType type, Mesh& m) {
         case PrimitiveType::Plane:
             for (int z = 0; z < 10; ++z)
                 for (int x = 0; x < 10; ++x)
-                    AddQuad(m, tris, Vector3(-4.5f + x, 0, -4.5f + z), Vector3(0.5f, 0, 0), Vector3(0, 0, 0.5f), Vector3(0, 1, 0));
+                    AddQuad(m, tris, Vector3(-4.5f + x, 0, -4.5f + z), Vector3(0.5f, 0, 0), Vector3(0, 0, 0.5f),
+                            Vector3(0, 1, 0));
             m.setName("Plane");
             break;
         case PrimitiveType::Quad:
@@ -175,9 +181,10 @@ io::Outcome<std::unique_ptr<Mesh>> Mesh::FromJson(const nlohmann::json& j, const
     auto m = std::make_unique<Mesh>();
     if (j.contains("primitive")) {
         static const std::pair<const char*, PrimitiveType> kinds[] = {
-            {"box", PrimitiveType::Cube},     {"cube", PrimitiveType::Cube},   {"sphere", PrimitiveType::Sphere},
-            {"capsule", PrimitiveType::Capsule}, {"cylinder", PrimitiveType::Cylinder},
-            {"plane", PrimitiveType::Plane},  {"quad", PrimitiveType::Quad}};
+            {"box", PrimitiveType::Cube},          {"cube", PrimitiveType::Cube},
+            {"sphere", PrimitiveType::Sphere},     {"capsule", PrimitiveType::Capsule},
+            {"cylinder", PrimitiveType::Cylinder}, {"plane", PrimitiveType::Plane},
+            {"quad", PrimitiveType::Quad}};
         const std::string kind = j["primitive"].is_string() ? j["primitive"].get<std::string>() : "";
         for (const auto& [text, type] : kinds) {
             if (kind == text) {
@@ -196,8 +203,10 @@ io::Outcome<std::unique_ptr<Mesh>> Mesh::FromJson(const nlohmann::json& j, const
                 if (!v[static_cast<std::size_t>(i)].is_number()) return false;
                 f[i] = v[static_cast<std::size_t>(i)].get<float>();
             }
-            if constexpr (std::is_same_v<std::decay_t<decltype(out)>, std::vector<Vector3>>) out.push_back({f[0], f[1], f[2]});
-            else out.push_back({f[0], f[1]});
+            if constexpr (std::is_same_v<std::decay_t<decltype(out)>, std::vector<Vector3>>)
+                out.push_back({f[0], f[1], f[2]});
+            else
+                out.push_back({f[0], f[1]});
         }
         return true;
     };
@@ -209,19 +218,24 @@ io::Outcome<std::unique_ptr<Mesh>> Mesh::FromJson(const nlohmann::json& j, const
         }
         return true;
     };
-    if (!j.contains("vertices") || !vectors(j["vertices"], 3, m->vertices)) return fail("\"vertices\" must be a list of [x, y, z]");
-    if (j.contains("normals") && !vectors(j["normals"], 3, m->normals)) return fail("\"normals\" must be a list of [x, y, z]");
+    if (!j.contains("vertices") || !vectors(j["vertices"], 3, m->vertices))
+        return fail("\"vertices\" must be a list of [x, y, z]");
+    if (j.contains("normals") && !vectors(j["normals"], 3, m->normals))
+        return fail("\"normals\" must be a list of [x, y, z]");
     if (j.contains("uv") && !vectors(j["uv"], 2, m->uv)) return fail("\"uv\" must be a list of [u, v]");
     if (j.contains("subMeshes")) {
-        if (!j["subMeshes"].is_array() || j["subMeshes"].empty()) return fail("\"subMeshes\" must be a list of index lists");
+        if (!j["subMeshes"].is_array() || j["subMeshes"].empty())
+            return fail("\"subMeshes\" must be a list of index lists");
         for (std::size_t s = 0; s < j["subMeshes"].size(); ++s) {
             std::vector<int> idx;
-            if (!indices(j["subMeshes"][s], idx)) return fail("sub-mesh " + std::to_string(s) + " must list whole numbers");
+            if (!indices(j["subMeshes"][s], idx))
+                return fail("sub-mesh " + std::to_string(s) + " must list whole numbers");
             m->SetTriangles(std::move(idx), static_cast<int>(s));
         }
     } else {
         std::vector<int> idx;
-        if (j.contains("triangles") && !indices(j["triangles"], idx)) return fail("\"triangles\" must list whole numbers");
+        if (j.contains("triangles") && !indices(j["triangles"], idx))
+            return fail("\"triangles\" must list whole numbers");
         m->SetTriangles(std::move(idx), 0);
     }
     if (std::string e = m->Check(); !e.empty()) return fail(e);
@@ -230,7 +244,8 @@ io::Outcome<std::unique_ptr<Mesh>> Mesh::FromJson(const nlohmann::json& j, const
     return R(std::move(m));
 }
 
-io::Outcome<bool> Mesh::CombineMeshes(std::span<const CombineInstance> instances, bool mergeSubMeshes, bool useMatrices) {
+io::Outcome<bool> Mesh::CombineMeshes(std::span<const CombineInstance> instances, bool mergeSubMeshes,
+                                      bool useMatrices) {
     using R = io::Outcome<bool>;
     std::size_t total = 0;
     for (std::size_t i = 0; i < instances.size(); ++i) {
@@ -242,8 +257,8 @@ io::Outcome<bool> Mesh::CombineMeshes(std::span<const CombineInstance> instances
         total += src->vertices.size();
     }
     if (total > static_cast<std::size_t>(kMaxVertices))
-        return R::Fail("combined mesh would have " + std::to_string(total) + " vertices, more than " + std::to_string(kMaxVertices) +
-                       "; combine fewer meshes at a time");
+        return R::Fail("combined mesh would have " + std::to_string(total) + " vertices, more than " +
+                       std::to_string(kMaxVertices) + "; combine fewer meshes at a time");
     Mesh out;
     out.subMeshes_.clear();
     bool allNormals = true, allUv = true;
@@ -256,7 +271,9 @@ io::Outcome<bool> Mesh::CombineMeshes(std::span<const CombineInstance> instances
         const int base = out.vertexCount();
         for (std::size_t v = 0; v < src.vertices.size(); ++v) {
             out.vertices.push_back(useMatrices ? c.transform.MultiplyPoint3x4(src.vertices[v]) : src.vertices[v]);
-            if (allNormals) out.normals.push_back(useMatrices ? c.transform.MultiplyVector(src.normals[v]).normalized() : src.normals[v]);
+            if (allNormals)
+                out.normals.push_back(useMatrices ? c.transform.MultiplyVector(src.normals[v]).normalized()
+                                                  : src.normals[v]);
             if (allUv) out.uv.push_back(src.uv[v]);
         }
         std::vector<int> idx;

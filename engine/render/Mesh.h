@@ -40,8 +40,8 @@ public:
     ~Mesh() override = default;
 
     std::vector<Vector3> vertices;
-    std::vector<Vector3> normals;   ///< Empty or one per vertex.
-    std::vector<Vector2> uv;        ///< Empty or one per vertex.
+    std::vector<Vector3> normals;  ///< Empty or one per vertex.
+    std::vector<Vector2> uv;       ///< Empty or one per vertex.
 
     /// Sub-mesh count (at least 1).
     int subMeshCount() const { return static_cast<int>(subMeshes_.size()); }
@@ -76,8 +76,8 @@ public:
     /// Replaces this mesh with the combination of `instances` (each transformed by its matrix
     /// when `useMatrices`). With `mergeSubMeshes` everything becomes one sub-mesh, else one per
     /// instance. Refused (nothing changed) past kMaxVertices or for a missing mesh or sub-mesh.
-    [[nodiscard]] io::Outcome<bool> CombineMeshes(std::span<const CombineInstance> instances, bool mergeSubMeshes = true,
-                                                  bool useMatrices = true);
+    [[nodiscard]] io::Outcome<bool> CombineMeshes(std::span<const CombineInstance> instances,
+                                                  bool mergeSubMeshes = true, bool useMatrices = true);
 
 private:
     std::vector<std::vector<int>> subMeshes_{1};

@@ -99,10 +99,13 @@ void ParticleSystem::Clear(bool withChildren) {
 
 const Transform* ParticleSystem::SpaceTransform() const {
     switch (main.simulationSpace) {
-        case ParticleSystemSimulationSpace::World: return nullptr;
-        case ParticleSystemSimulationSpace::Custom: return main.customSimulationSpace ? main.customSimulationSpace.get() : nullptr;
+        case ParticleSystemSimulationSpace::World:
+            return nullptr;
+        case ParticleSystemSimulationSpace::Custom:
+            return main.customSimulationSpace ? main.customSimulationSpace.get() : nullptr;
         case ParticleSystemSimulationSpace::Local:
-        default: return transform();
+        default:
+            return transform();
     }
 }
 

@@ -32,7 +32,7 @@ struct Particle {
 struct ParticleBurst {
     float time = 0;
     int count = 30;
-    int cycleCount = 1;        ///< Repeats within one duration (0 = every interval forever).
+    int cycleCount = 1;  ///< Repeats within one duration (0 = every interval forever).
     float repeatInterval = 0.01f;
     static void Bind(ClassInfo<ParticleBurst>& c);
 };
@@ -40,7 +40,7 @@ struct ParticleBurst {
 /// Overrides for one Emit call (unset values come from the main module).
 struct EmitParams {
     bool hasPosition = false;
-    Vector3 position;         ///< Simulation-space position.
+    Vector3 position;  ///< Simulation-space position.
     bool hasVelocity = false;
     Vector3 velocity;
     bool hasLifetime = false;
@@ -65,14 +65,14 @@ class ParticleSystem : public Component {
 public:
     /// The main module.
     struct MainModule {
-        float duration = 5.0f;         ///< Seconds of one cycle.
+        float duration = 5.0f;  ///< Seconds of one cycle.
         bool loop = true;
         float startDelay = 0;
         float startLifetime = 5.0f;
         float startSpeed = 5.0f;
         float startSize = 1.0f;
         Color startColor = Color::white();
-        float gravityModifier = 0;     ///< Times the global gravity.
+        float gravityModifier = 0;  ///< Times the global gravity.
         float simulationSpeed = 1.0f;
         ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::Local;
         Ref<Transform> customSimulationSpace;
@@ -83,11 +83,13 @@ public:
     /// The emission module.
     struct EmissionModule {
         bool enabled = true;
-        float rateOverTime = 10.0f;    ///< Particles per second.
+        float rateOverTime = 10.0f;  ///< Particles per second.
         std::vector<ParticleBurst> bursts;
         int burstCount() const { return static_cast<int>(bursts.size()); }
         void SetBursts(std::vector<ParticleBurst> list) { bursts = std::move(list); }
-        ParticleBurst GetBurst(int i) const { return i >= 0 && i < burstCount() ? bursts[static_cast<std::size_t>(i)] : ParticleBurst{}; }
+        ParticleBurst GetBurst(int i) const {
+            return i >= 0 && i < burstCount() ? bursts[static_cast<std::size_t>(i)] : ParticleBurst{};
+        }
         void SetBurst(int i, ParticleBurst b);
         static void Bind(ClassInfo<EmissionModule>& c);
     };
@@ -126,7 +128,9 @@ public:
     /// Replaces the live particles with the first `count` of `particles`; those with no
     /// remaining lifetime die at once.
     void SetParticles(std::span<const Particle> particles, int count);
-    void SetParticles(std::span<const Particle> particles) { SetParticles(particles, static_cast<int>(particles.size())); }
+    void SetParticles(std::span<const Particle> particles) {
+        SetParticles(particles, static_cast<int>(particles.size()));
+    }
     const std::vector<Particle>& particles() const { return particles_; }
 
     /// Converts between world space and this system's simulation space.
@@ -154,9 +158,9 @@ private:
     bool playing_ = false;
     bool emitting_ = false;
     bool paused_ = false;
-    double time_ = 0;        // seconds into the current cycle
+    double time_ = 0;  // seconds into the current cycle
     double delayLeft_ = 0;
-    double rateCarry_ = 0;   // fractional particles owed by the rate
+    double rateCarry_ = 0;         // fractional particles owed by the rate
     std::vector<int> burstsDone_;  // per burst: repeats fired this cycle
 };
 

@@ -9,12 +9,12 @@ enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
 /// Scene-wide render settings that game code switches. The desktop drawer reads them; each
 /// camera's render record keeps the fog state it saw. Back to the defaults on World::Reset.
 struct RenderSettings {
-    static inline bool fog = false;                          ///< Whether fog is drawn.
+    static inline bool fog = false;  ///< Whether fog is drawn.
     static inline Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
     static inline FogMode fogMode = FogMode::ExponentialSquared;
-    static inline float fogDensity = 0.01f;                  ///< Exponential modes.
-    static inline float fogStartDistance = 0.0f;             ///< Metres, linear mode.
-    static inline float fogEndDistance = 300.0f;             ///< Metres, linear mode.
+    static inline float fogDensity = 0.01f;       ///< Exponential modes.
+    static inline float fogStartDistance = 0.0f;  ///< Metres, linear mode.
+    static inline float fogEndDistance = 300.0f;  ///< Metres, linear mode.
     static inline Color ambientLight{0.2f, 0.2f, 0.2f, 1.0f};
 
     /// Restores every setting above to its default.

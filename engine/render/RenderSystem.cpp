@@ -78,7 +78,9 @@ std::unique_ptr<Object> LoadSprite(const ResourceFile& file) {
         return nullptr;
     };
     if (!j->is_object() || !j->contains("texture") || !(*j)["texture"].is_string())
-        return fail("a sprite is {\"texture\": resource path, \"rect\": [x, y, w, h], \"pivot\": [x, y], \"pixelsPerUnit\": n}");
+        return fail(
+            "a sprite is {\"texture\": resource path, \"rect\": [x, y, w, h], \"pivot\": [x, y], \"pixelsPerUnit\": "
+            "n}");
     const std::string path = (*j)["texture"].get<std::string>();
     Ref<Texture2D> tex = Resources::Load<Texture2D>(path);
     if (!tex) return fail("no texture at resource path '" + path + "'");
@@ -97,7 +99,8 @@ std::unique_ptr<Object> LoadSprite(const ResourceFile& file) {
         float r[4];
         if (!numbers((*j)["rect"], 4, r)) return fail("\"rect\" must be [x, y, width, height] in pixels");
         if (r[0] < 0 || r[1] < 0 || r[2] <= 0 || r[3] <= 0 || r[0] + r[2] > tex->width() || r[1] + r[3] > tex->height())
-            return fail("\"rect\" must lie within the " + std::to_string(tex->width()) + " x " + std::to_string(tex->height()) + " texture");
+            return fail("\"rect\" must lie within the " + std::to_string(tex->width()) + " x " +
+                        std::to_string(tex->height()) + " texture");
         sprite->rect = Rect(r[0], r[1], r[2], r[3]);
     }
     if (j->contains("pivot")) {
@@ -106,7 +109,8 @@ std::unique_ptr<Object> LoadSprite(const ResourceFile& file) {
         sprite->pivot = {p[0], p[1]};
     }
     if (j->contains("pixelsPerUnit")) {
-        if (!(*j)["pixelsPerUnit"].is_number() || !((*j)["pixelsPerUnit"].get<float>() > 0)) return fail("\"pixelsPerUnit\" must be above 0");
+        if (!(*j)["pixelsPerUnit"].is_number() || !((*j)["pixelsPerUnit"].get<float>() > 0))
+            return fail("\"pixelsPerUnit\" must be above 0");
         sprite->pixelsPerUnit = (*j)["pixelsPerUnit"].get<float>();
     }
     sprite->setResourcePath(file.path);

@@ -7,7 +7,10 @@
 namespace engine {
 
 RenderTexture::RenderTexture(int width, int height, int depth)
-    : Object("RenderTexture"), width_(std::max(width, 1)), height_(std::max(height, 1)), depth_(depth <= 0 ? 0 : (depth <= 16 ? 16 : 24)) {}
+    : Object("RenderTexture"),
+      width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      depth_(depth <= 0 ? 0 : (depth <= 16 ? 16 : 24)) {}
 
 bool RenderTexture::Create() {
     created_ = true;

@@ -25,8 +25,8 @@ public:
     static RenderTexture* GetTemporary(int width, int height, int depth = 0);
     static void ReleaseTemporary(RenderTexture* texture);
 
-    int renderCount = 0;      ///< Renders received (camera renders and blits).
-    int lastRenderFrame = -1; ///< Time::frameCount of the last one.
+    int renderCount = 0;       ///< Renders received (camera renders and blits).
+    int lastRenderFrame = -1;  ///< Time::frameCount of the last one.
 
 private:
     int width_, height_, depth_;

@@ -45,19 +45,24 @@ std::vector<Material*> Renderer::materials() {
 
 Material* Renderer::GetMaterial(int index) {
     EnsureInstances();
-    return index >= 0 && index < static_cast<int>(instances_.size()) ? instances_[static_cast<std::size_t>(index)].get() : nullptr;
+    return index >= 0 && index < static_cast<int>(instances_.size()) ? instances_[static_cast<std::size_t>(index)].get()
+                                                                     : nullptr;
 }
 
 Color Renderer::EffectiveColor(int index, std::string_view n) {
     if (block_.HasColor(n)) return block_.GetColor(n);
-    const Material* m = index >= 0 && index < static_cast<int>(sharedMaterials.size()) ? sharedMaterials[static_cast<std::size_t>(index)].get() : nullptr;
+    const Material* m = index >= 0 && index < static_cast<int>(sharedMaterials.size())
+                            ? sharedMaterials[static_cast<std::size_t>(index)].get()
+                            : nullptr;
     if (!m) return Color::white();
     return n == "_Color" ? m->color() : m->GetColor(n);
 }
 
 float Renderer::EffectiveFloat(int index, std::string_view n) {
     if (block_.HasFloat(n)) return block_.GetFloat(n);
-    const Material* m = index >= 0 && index < static_cast<int>(sharedMaterials.size()) ? sharedMaterials[static_cast<std::size_t>(index)].get() : nullptr;
+    const Material* m = index >= 0 && index < static_cast<int>(sharedMaterials.size())
+                            ? sharedMaterials[static_cast<std::size_t>(index)].get()
+                            : nullptr;
     return m ? m->GetFloat(n) : 0.0f;
 }
 

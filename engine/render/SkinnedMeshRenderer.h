@@ -11,8 +11,8 @@ namespace engine {
 /// Draws a mesh deformed by a bone hierarchy; headless the bones only move its bounds' frame.
 class SkinnedMeshRenderer : public Renderer {
 public:
-    Ref<Mesh> sharedMesh;                ///< Swapping it swaps the body (skins, hats).
-    Ref<Transform> rootBone;             ///< Bounds follow it when set.
+    Ref<Mesh> sharedMesh;     ///< Swapping it swaps the body (skins, hats).
+    Ref<Transform> rootBone;  ///< Bounds follow it when set.
     std::vector<Ref<Transform>> bones;
 
     Bounds localBounds() const override { return sharedMesh ? sharedMesh->bounds() : Bounds{}; }

@@ -33,9 +33,9 @@ Sprite* Sprite::WholeTexture(Texture2D* texture) {
 std::string FieldCodec<Ref<Sprite>>::Read(const nlohmann::json& v, Ref<Sprite>& out, ReferenceResolver& resolver) {
     detail::EnsureRenderLoaders();
     Object* found = nullptr;
-    std::string e = detail::ResolveReference(v, resolver, "Ref<Sprite>", [](Object* o) {
-        return dynamic_cast<Sprite*>(o) != nullptr || dynamic_cast<Texture2D*>(o) != nullptr;
-    }, found);
+    std::string e = detail::ResolveReference(
+        v, resolver, "Ref<Sprite>",
+        [](Object* o) { return dynamic_cast<Sprite*>(o) != nullptr || dynamic_cast<Texture2D*>(o) != nullptr; }, found);
     if (!e.empty()) return e;
     if (auto* t = dynamic_cast<Texture2D*>(found)) found = Sprite::WholeTexture(t);
     out = Ref<Sprite>::FromObject(found);
@@ -44,10 +44,14 @@ std::string FieldCodec<Ref<Sprite>>::Read(const nlohmann::json& v, Ref<Sprite>& 
 
 void FieldCodec<Ref<Sprite>>::Write(const Ref<Sprite>& v, nlohmann::json& out) {
     const Sprite* s = v.get();
-    if (!s) out = nullptr;
-    else if (!s->resourcePath().empty()) out = {{"asset", s->resourcePath()}};
-    else if (s->texture && !s->texture->resourcePath().empty()) out = {{"asset", s->texture->resourcePath()}};
-    else out = {{"asset", s->name()}};
+    if (!s)
+        out = nullptr;
+    else if (!s->resourcePath().empty())
+        out = {{"asset", s->resourcePath()}};
+    else if (s->texture && !s->texture->resourcePath().empty())
+        out = {{"asset", s->texture->resourcePath()}};
+    else
+        out = {{"asset", s->name()}};
 }
 
 }  // namespace engine

@@ -8,15 +8,25 @@
 namespace engine {
 
 /// Where a TextMesh's text sits around its object's position.
-enum class TextAnchor { UpperLeft = 0, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft = 0,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 /// Text drawn in the world (damage numbers, level labels) facing the object's forward axis.
 class TextMesh : public Component {
 public:
     std::string text;
     Color color = Color::white();
-    int fontSize = 0;             ///< 0: the font's own size.
-    float characterSize = 1.0f;   ///< World size of one font unit.
+    int fontSize = 0;            ///< 0: the font's own size.
+    float characterSize = 1.0f;  ///< World size of one font unit.
     TextAnchor anchor = TextAnchor::UpperLeft;
 
     static void Bind(ClassInfo<TextMesh>& c);

@@ -17,7 +17,9 @@ class Texture2D : public Object {
 public:
     Texture2D() = default;
     Texture2D(std::string name, int width, int height)
-        : Object(std::move(name)), width_(width), height_(height),
+        : Object(std::move(name)),
+          width_(width),
+          height_(height),
           pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u, 0) {}
     ~Texture2D() override = default;
 

@@ -17,7 +17,8 @@ void TrailRenderer::Tick(float deltaSeconds) {
     std::erase_if(points_, [this](const Point& p) { return p.age > time; });
     if (emitting) {
         const Vector3 here = transform()->position();
-        if (points_.empty() || Vector3::Distance(points_.back().position, here) >= minVertexDistance) points_.push_back({here, 0});
+        if (points_.empty() || Vector3::Distance(points_.back().position, here) >= minVertexDistance)
+            points_.push_back({here, 0});
     }
     if (!points_.empty()) hadPoints_ = true;
     if (autodestruct && hadPoints_ && points_.empty()) Object::Destroy(gameObject());

@@ -15,10 +15,10 @@ class Fnv1a64;
 /// game time fall off. Width and colour run from the newest point (0) to the oldest (1).
 class TrailRenderer : public Renderer {
 public:
-    float time = 5.0f;                ///< Seconds a point lives.
-    float minVertexDistance = 0.1f;   ///< Metres moved before a new point.
+    float time = 5.0f;               ///< Seconds a point lives.
+    float minVertexDistance = 0.1f;  ///< Metres moved before a new point.
     bool emitting = true;
-    bool autodestruct = false;        ///< Destroys the object once the trail is empty after it moved.
+    bool autodestruct = false;  ///< Destroys the object once the trail is empty after it moved.
     AnimationCurve widthCurve = AnimationCurve::Constant(0, 1, 1);
     float widthMultiplier = 1.0f;
     Gradient colorGradient;

@@ -27,9 +27,15 @@ namespace {
 
 void ToEngineLog(io::detail::IoLogLevel level, const std::string& text) {
     switch (level) {
-        case io::detail::IoLogLevel::Info: Log::Info(text); break;
-        case io::detail::IoLogLevel::Warning: Log::Warning(text); break;
-        case io::detail::IoLogLevel::Error: Log::Error(text); break;
+        case io::detail::IoLogLevel::Info:
+            Log::Info(text);
+            break;
+        case io::detail::IoLogLevel::Warning:
+            Log::Warning(text);
+            break;
+        case io::detail::IoLogLevel::Error:
+            Log::Error(text);
+            break;
     }
 }
 

@@ -40,7 +40,7 @@ private:
     friend class Tweens;
     Sequence();
     struct Item {
-        Tween::Ptr tween;   ///< Null for a callback.
+        Tween::Ptr tween;  ///< Null for a callback.
         Callback callback;
         double at = 0;
     };

@@ -10,7 +10,10 @@ namespace engine {
 Tween::Tween() = default;
 Tween::~Tween() = default;
 
-Tween::Ptr Tween::SetId(TweenId id) { id_ = std::move(id); return shared_from_this(); }
+Tween::Ptr Tween::SetId(TweenId id) {
+    id_ = std::move(id);
+    return shared_from_this();
+}
 Tween::Ptr Tween::SetTarget(const Object* target) {
     target_ = Ref<Object>(const_cast<Object*>(target));
     hasTarget_ = target != nullptr;
@@ -28,30 +31,72 @@ Tween::Ptr Tween::SetEase(Ease ease, float overshootOrAmplitude, float period) {
     overshootSet_ = true;
     return shared_from_this();
 }
-Tween::Ptr Tween::SetDelay(float seconds) { delay_ = seconds > 0 ? seconds : 0; return shared_from_this(); }
+Tween::Ptr Tween::SetDelay(float seconds) {
+    delay_ = seconds > 0 ? seconds : 0;
+    return shared_from_this();
+}
 Tween::Ptr Tween::SetLoops(int loops, LoopType type) {
     loops_ = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
     loopType_ = type;
     return shared_from_this();
 }
-Tween::Ptr Tween::SetUpdate(bool independentUpdate) { independent_ = independentUpdate; return shared_from_this(); }
+Tween::Ptr Tween::SetUpdate(bool independentUpdate) {
+    independent_ = independentUpdate;
+    return shared_from_this();
+}
 Tween::Ptr Tween::SetUpdate(UpdateType type, bool independentUpdate) {
     updateType_ = type;
     independent_ = independentUpdate;
     return shared_from_this();
 }
-Tween::Ptr Tween::SetAutoKill(bool autoKill) { autoKill_ = autoKill; return shared_from_this(); }
-Tween::Ptr Tween::SetSpeedBased(bool speedBased) { speedBased_ = speedBased; return shared_from_this(); }
-Tween::Ptr Tween::SetRelative(bool relative) { relative_ = relative; return shared_from_this(); }
-Tween::Ptr Tween::From() { from_ = true; return shared_from_this(); }
-Tween::Ptr Tween::SetTimeScale(float scale) { timeScale_ = scale > 0 ? scale : 0; return shared_from_this(); }
-Tween::Ptr Tween::OnStart(Callback fn) { onStart_ = std::move(fn); return shared_from_this(); }
-Tween::Ptr Tween::OnPlay(Callback fn) { onPlay_ = std::move(fn); return shared_from_this(); }
-Tween::Ptr Tween::OnUpdate(Callback fn) { onUpdate_ = std::move(fn); return shared_from_this(); }
-Tween::Ptr Tween::OnStepComplete(Callback fn) { onStepComplete_ = std::move(fn); return shared_from_this(); }
-Tween::Ptr Tween::OnComplete(Callback fn) { onComplete_ = std::move(fn); return shared_from_this(); }
-Tween::Ptr Tween::OnKill(Callback fn) { onKill_ = std::move(fn); return shared_from_this(); }
-Tween::Ptr Tween::OnRewind(Callback fn) { onRewind_ = std::move(fn); return shared_from_this(); }
+Tween::Ptr Tween::SetAutoKill(bool autoKill) {
+    autoKill_ = autoKill;
+    return shared_from_this();
+}
+Tween::Ptr Tween::SetSpeedBased(bool speedBased) {
+    speedBased_ = speedBased;
+    return shared_from_this();
+}
+Tween::Ptr Tween::SetRelative(bool relative) {
+    relative_ = relative;
+    return shared_from_this();
+}
+Tween::Ptr Tween::From() {
+    from_ = true;
+    return shared_from_this();
+}
+Tween::Ptr Tween::SetTimeScale(float scale) {
+    timeScale_ = scale > 0 ? scale : 0;
+    return shared_from_this();
+}
+Tween::Ptr Tween::OnStart(Callback fn) {
+    onStart_ = std::move(fn);
+    return shared_from_this();
+}
+Tween::Ptr Tween::OnPlay(Callback fn) {
+    onPlay_ = std::move(fn);
+    return shared_from_this();
+}
+Tween::Ptr Tween::OnUpdate(Callback fn) {
+    onUpdate_ = std::move(fn);
+    return shared_from_this();
+}
+Tween::Ptr Tween::OnStepComplete(Callback fn) {
+    onStepComplete_ = std::move(fn);
+    return shared_from_this();
+}
+Tween::Ptr Tween::OnComplete(Callback fn) {
+    onComplete_ = std::move(fn);
+    return shared_from_this();
+}
+Tween::Ptr Tween::OnKill(Callback fn) {
+    onKill_ = std::move(fn);
+    return shared_from_this();
+}
+Tween::Ptr Tween::OnRewind(Callback fn) {
+    onRewind_ = std::move(fn);
+    return shared_from_this();
+}
 
 float Tween::Eased(float t) const {
     const Ease e = ease_ == Ease::Unset ? Tweens::defaultEase : ease_;

@@ -17,9 +17,15 @@ public:
     TweenId(std::string v) : v_(std::move(v)) {}
     TweenId(const char* v) : v_(std::string(v)) {}
     /// An engine object as a key (its Object address, whichever base the pointer has).
-    TweenId(const Object* o) { if (o) v_ = static_cast<const void*>(o); }
+    TweenId(const Object* o) {
+        if (o) v_ = static_cast<const void*>(o);
+    }
     /// Any other address as a key.
-    static TweenId Key(const void* p) { TweenId t; if (p) t.v_ = p; return t; }
+    static TweenId Key(const void* p) {
+        TweenId t;
+        if (p) t.v_ = p;
+        return t;
+    }
 
     bool empty() const { return std::holds_alternative<std::monostate>(v_); }
     bool operator==(const TweenId&) const = default;

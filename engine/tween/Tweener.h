@@ -19,7 +19,9 @@ inline int Lerp(int a, int b, float t) {
 inline Vector2 Lerp(Vector2 a, Vector2 b, float t) { return t == 1.0f ? b : a + (b - a) * t; }
 inline Vector3 Lerp(Vector3 a, Vector3 b, float t) { return t == 1.0f ? b : a + (b - a) * t; }
 inline Color Lerp(Color a, Color b, float t) { return t == 1.0f ? b : a + (b - a) * t; }
-inline Quaternion Lerp(Quaternion a, Quaternion b, float t) { return t == 1.0f ? b : Quaternion::SlerpUnclamped(a, b, t); }
+inline Quaternion Lerp(Quaternion a, Quaternion b, float t) {
+    return t == 1.0f ? b : Quaternion::SlerpUnclamped(a, b, t);
+}
 inline float Distance(float a, float b) { return std::fabs(b - a); }
 inline float Distance(int a, int b) { return std::fabs(static_cast<float>(b - a)); }
 inline float Distance(Vector2 a, Vector2 b) { return (b - a).magnitude(); }
@@ -72,7 +74,10 @@ public:
     void SetEvaluate(Evaluate fn) { evaluate_ = std::move(fn); }
     void SetStartupHook(StartupHook fn) { startupHook_ = std::move(fn); }
     /// Fixes the start value instead of reading it at start.
-    void SetStartValue(T v) { start_ = v; hasStart_ = true; }
+    void SetStartValue(T v) {
+        start_ = v;
+        hasStart_ = true;
+    }
 
     const T& startValue() const { return start_; }
     const T& endValue() const { return end_; }

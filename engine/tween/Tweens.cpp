@@ -40,7 +40,9 @@ float PunchWave(float t, int swings, float elasticity) {
     return s * (1.0f - t);
 }
 
-int Swings(int vibrato, float duration) { return std::max(2, static_cast<int>(static_cast<float>(vibrato) * duration)); }
+int Swings(int vibrato, float duration) {
+    return std::max(2, static_cast<int>(static_cast<float>(vibrato) * duration));
+}
 
 template <class T>
 typename Tweener<T>::Evaluate PunchEval(int swings, float elasticity) {
@@ -98,17 +100,25 @@ Tween::Ptr RotateTween(Transform* t, Vector3 euler, float duration, RotateMode m
     const Ref<Transform> r(t);
     if (mode == RotateMode::LocalAxisAdd) {
         auto base = std::make_shared<Quaternion>();
-        auto tw = Make<Vector3>(nullptr, [r, base](Vector3 v) { if (r) r->setLocalRotation(*base * Quaternion::Euler(v)); },
-                                euler, duration, t);
+        auto tw = Make<Vector3>(
+            nullptr,
+            [r, base](Vector3 v) {
+                if (r) r->setLocalRotation(*base * Quaternion::Euler(v));
+            },
+            euler, duration, t);
         tw->SetStartValue({});
-        tw->SetStartupHook([r, base](Vector3&, Vector3&) { if (r) *base = r->localRotation(); });
+        tw->SetStartupHook([r, base](Vector3&, Vector3&) {
+            if (r) *base = r->localRotation();
+        });
         return tw;
     }
     auto get = [r, local] { return r ? (local ? r->localEulerAngles() : r->eulerAngles()) : Vector3{}; };
     auto set = [r, local](Vector3 v) {
         if (!r) return;
-        if (local) r->setLocalEulerAngles(v);
-        else r->setEulerAngles(v);
+        if (local)
+            r->setLocalEulerAngles(v);
+        else
+            r->setEulerAngles(v);
     };
     auto tw = Make<Vector3>(get, set, euler, duration, t);
     if (mode == RotateMode::Fast) tw->SetStartupHook(ShortestWay);
@@ -126,8 +136,10 @@ Tween::Ptr MoveAxis(Transform* t, int axis, float to, float duration, bool local
         if (!r) return;
         Vector3 p = local ? r->localPosition() : r->position();
         (axis == 0 ? p.x : axis == 1 ? p.y : p.z) = v;
-        if (local) r->setLocalPosition(p);
-        else r->setPosition(p);
+        if (local)
+            r->setLocalPosition(p);
+        else
+            r->setPosition(p);
     };
     return Make<float>(get, set, to, duration, t);
 }
@@ -159,22 +171,28 @@ int ForMatching(const TweenId& key, F&& fn) {
 
 }  // namespace
 
-std::shared_ptr<Tweener<float>> Tweens::To(std::function<float()> get, std::function<void(float)> set, float end, float duration) {
+std::shared_ptr<Tweener<float>> Tweens::To(std::function<float()> get, std::function<void(float)> set, float end,
+                                           float duration) {
     return Make<float>(std::move(get), std::move(set), end, duration);
 }
-std::shared_ptr<Tweener<int>> Tweens::To(std::function<int()> get, std::function<void(int)> set, int end, float duration) {
+std::shared_ptr<Tweener<int>> Tweens::To(std::function<int()> get, std::function<void(int)> set, int end,
+                                         float duration) {
     return Make<int>(std::move(get), std::move(set), end, duration);
 }
-std::shared_ptr<Tweener<Vector2>> Tweens::To(std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 end, float duration) {
+std::shared_ptr<Tweener<Vector2>> Tweens::To(std::function<Vector2()> get, std::function<void(Vector2)> set,
+                                             Vector2 end, float duration) {
     return Make<Vector2>(std::move(get), std::move(set), end, duration);
 }
-std::shared_ptr<Tweener<Vector3>> Tweens::To(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 end, float duration) {
+std::shared_ptr<Tweener<Vector3>> Tweens::To(std::function<Vector3()> get, std::function<void(Vector3)> set,
+                                             Vector3 end, float duration) {
     return Make<Vector3>(std::move(get), std::move(set), end, duration);
 }
-std::shared_ptr<Tweener<Color>> Tweens::To(std::function<Color()> get, std::function<void(Color)> set, Color end, float duration) {
+std::shared_ptr<Tweener<Color>> Tweens::To(std::function<Color()> get, std::function<void(Color)> set, Color end,
+                                           float duration) {
     return Make<Color>(std::move(get), std::move(set), end, duration);
 }
-std::shared_ptr<Tweener<float>> Tweens::Value(float from, float to, float duration, std::function<void(float)> onUpdate) {
+std::shared_ptr<Tweener<float>> Tweens::Value(float from, float to, float duration,
+                                              std::function<void(float)> onUpdate) {
     auto t = Make<float>(nullptr, std::move(onUpdate), to, duration);
     t->SetStartValue(from);
     return t;
@@ -182,8 +200,11 @@ std::shared_ptr<Tweener<float>> Tweens::Value(float from, float to, float durati
 
 Tween::Ptr Tweens::Move(Transform* t, Vector3 to, float duration) {
     const Ref<Transform> r(t);
-    return Make<Vector3>([r] { return r ? r->position() : Vector3{}; }, [r](Vector3 v) { if (r) r->setPosition(v); }, to,
-                         duration, t);
+    return Make<Vector3>([r] { return r ? r->position() : Vector3{}; },
+                         [r](Vector3 v) {
+                             if (r) r->setPosition(v);
+                         },
+                         to, duration, t);
 }
 Tween::Ptr Tweens::MoveX(Transform* t, float to, float d) { return MoveAxis(t, 0, to, d, false); }
 Tween::Ptr Tweens::MoveY(Transform* t, float to, float d) { return MoveAxis(t, 1, to, d, false); }
@@ -191,7 +212,10 @@ Tween::Ptr Tweens::MoveZ(Transform* t, float to, float d) { return MoveAxis(t, 2
 Tween::Ptr Tweens::LocalMove(Transform* t, Vector3 to, float duration) {
     const Ref<Transform> r(t);
     return Make<Vector3>([r] { return r ? r->localPosition() : Vector3{}; },
-                         [r](Vector3 v) { if (r) r->setLocalPosition(v); }, to, duration, t);
+                         [r](Vector3 v) {
+                             if (r) r->setLocalPosition(v);
+                         },
+                         to, duration, t);
 }
 Tween::Ptr Tweens::LocalMoveX(Transform* t, float to, float d) { return MoveAxis(t, 0, to, d, true); }
 Tween::Ptr Tweens::LocalMoveY(Transform* t, float to, float d) { return MoveAxis(t, 1, to, d, true); }
@@ -206,15 +230,23 @@ Tween::Ptr Tweens::LocalRotate(Transform* t, Vector3 euler, float duration, Rota
 Tween::Ptr Tweens::LocalRotateQuaternion(Transform* t, Quaternion to, float duration) {
     const Ref<Transform> r(t);
     return Make<Quaternion>([r] { return r ? r->localRotation() : Quaternion{}; },
-                            [r](Quaternion q) { if (r) r->setLocalRotation(q); }, to, duration, t);
+                            [r](Quaternion q) {
+                                if (r) r->setLocalRotation(q);
+                            },
+                            to, duration, t);
 }
 
 Tween::Ptr Tweens::Scale(Transform* t, Vector3 to, float duration) {
     const Ref<Transform> r(t);
-    return Make<Vector3>([r] { return r ? r->localScale() : Vector3{}; }, [r](Vector3 v) { if (r) r->setLocalScale(v); },
+    return Make<Vector3>([r] { return r ? r->localScale() : Vector3{}; },
+                         [r](Vector3 v) {
+                             if (r) r->setLocalScale(v);
+                         },
                          to, duration, t);
 }
-Tween::Ptr Tweens::Scale(Transform* t, float uniform, float duration) { return Scale(t, Vector3{uniform, uniform, uniform}, duration); }
+Tween::Ptr Tweens::Scale(Transform* t, float uniform, float duration) {
+    return Scale(t, Vector3{uniform, uniform, uniform}, duration);
+}
 
 Tween::Ptr Tweens::PunchScale(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity) {
     auto tw = std::static_pointer_cast<Tweener<Vector3>>(Scale(t, punch, duration));
@@ -229,17 +261,24 @@ Tween::Ptr Tweens::PunchPosition(Transform* t, Vector3 punch, float duration, in
 Tween::Ptr Tweens::PunchRotation(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity) {
     const Ref<Transform> r(t);
     auto base = std::make_shared<Quaternion>();
-    auto tw = Make<Vector3>(nullptr, [r, base](Vector3 v) { if (r) r->setLocalRotation(*base * Quaternion::Euler(v)); },
-                            punch, duration, t);
+    auto tw = Make<Vector3>(
+        nullptr,
+        [r, base](Vector3 v) {
+            if (r) r->setLocalRotation(*base * Quaternion::Euler(v));
+        },
+        punch, duration, t);
     tw->SetStartValue({});
-    tw->SetStartupHook([r, base](Vector3&, Vector3&) { if (r) *base = r->localRotation(); });
+    tw->SetStartupHook([r, base](Vector3&, Vector3&) {
+        if (r) *base = r->localRotation();
+    });
     const int swings = Swings(vibrato, duration);
     tw->SetEvaluate([swings, elasticity](const Vector3&, const Vector3& p, float, float x) {
         return x >= 1.0f ? Vector3{} : p * PunchWave(x, swings, elasticity);
     });
     return tw;
 }
-Tween::Ptr Tweens::ShakePosition(Transform* t, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
+Tween::Ptr Tweens::ShakePosition(Transform* t, float duration, Vector3 strength, int vibrato, float randomness,
+                                 bool fadeOut) {
     auto tw = std::static_pointer_cast<Tweener<Vector3>>(LocalMove(t, strength, duration));
     const int swings = Swings(vibrato, duration);
     tw->SetEvaluate(ShakeEval<Vector3>(swings, ShakeAngles(swings, randomness), fadeOut));
@@ -259,7 +298,10 @@ Tween::Ptr Tweens::LocalJump(Transform* t, Vector3 end, float power, int jumps, 
 Tween::Ptr Tweens::AnchorPos(RectTransform* t, Vector2 to, float duration) {
     const Ref<RectTransform> r(t);
     return Make<Vector2>([r] { return r ? r->anchoredPosition() : Vector2{}; },
-                         [r](Vector2 v) { if (r) r->setAnchoredPosition(v); }, to, duration, t);
+                         [r](Vector2 v) {
+                             if (r) r->setAnchoredPosition(v);
+                         },
+                         to, duration, t);
 }
 Tween::Ptr Tweens::AnchorPosX(RectTransform* t, float to, float d) { return AnchorAxis(t, 0, to, d); }
 Tween::Ptr Tweens::AnchorPosY(RectTransform* t, float to, float d) { return AnchorAxis(t, 1, to, d); }
@@ -268,7 +310,8 @@ Tween::Ptr Tweens::PunchAnchorPos(RectTransform* t, Vector2 punch, float duratio
     tw->SetEvaluate(PunchEval<Vector2>(Swings(vibrato, duration), elasticity));
     return tw;
 }
-Tween::Ptr Tweens::ShakeAnchorPos(RectTransform* t, float duration, Vector2 strength, int vibrato, float randomness, bool fadeOut) {
+Tween::Ptr Tweens::ShakeAnchorPos(RectTransform* t, float duration, Vector2 strength, int vibrato, float randomness,
+                                  bool fadeOut) {
     auto tw = std::static_pointer_cast<Tweener<Vector2>>(AnchorPos(t, strength, duration));
     const int swings = Swings(vibrato, duration);
     tw->SetEvaluate(ShakeEval<Vector2>(swings, ShakeAngles(swings, randomness), fadeOut));
@@ -276,21 +319,35 @@ Tween::Ptr Tweens::ShakeAnchorPos(RectTransform* t, float duration, Vector2 stre
 }
 Tween::Ptr Tweens::SizeDelta(RectTransform* t, Vector2 to, float duration) {
     const Ref<RectTransform> r(t);
-    return Make<Vector2>([r] { return r ? r->sizeDelta() : Vector2{}; }, [r](Vector2 v) { if (r) r->setSizeDelta(v); }, to,
-                         duration, t);
+    return Make<Vector2>([r] { return r ? r->sizeDelta() : Vector2{}; },
+                         [r](Vector2 v) {
+                             if (r) r->setSizeDelta(v);
+                         },
+                         to, duration, t);
 }
 Tween::Ptr Tweens::Fade(CanvasGroup* g, float to, float duration) {
     const Ref<CanvasGroup> r(g);
-    return Make<float>([r] { return r ? r->alpha : 0.0f; }, [r](float a) { if (r) r->alpha = a; }, to, duration, g);
+    return Make<float>([r] { return r ? r->alpha : 0.0f; },
+                       [r](float a) {
+                           if (r) r->alpha = a;
+                       },
+                       to, duration, g);
 }
 Tween::Ptr Tweens::Fade(Graphic* g, float to, float duration) {
     const Ref<Graphic> r(g);
-    return Make<float>([r] { return r ? r->color.a : 0.0f; }, [r](float a) { if (r) r->color = r->color.WithAlpha(a); }, to,
-                       duration, g);
+    return Make<float>([r] { return r ? r->color.a : 0.0f; },
+                       [r](float a) {
+                           if (r) r->color = r->color.WithAlpha(a);
+                       },
+                       to, duration, g);
 }
 Tween::Ptr Tweens::ColorTo(Graphic* g, Color to, float duration) {
     const Ref<Graphic> r(g);
-    return Make<Color>([r] { return r ? r->color : Color{}; }, [r](Color c) { if (r) r->color = c; }, to, duration, g);
+    return Make<Color>([r] { return r ? r->color : Color{}; },
+                       [r](Color c) {
+                           if (r) r->color = c;
+                       },
+                       to, duration, g);
 }
 
 std::shared_ptr<Tweener<float>> Tweens::FieldOfView(const Object* camera, std::function<float()> get,
@@ -300,8 +357,11 @@ std::shared_ptr<Tweener<float>> Tweens::FieldOfView(const Object* camera, std::f
 
 Tween::Ptr Tweens::FieldOfView(Camera* camera, float to, float duration) {
     const Ref<Camera> r(camera);
-    return Make<float>([r] { return r ? r->fieldOfView : 0.0f; }, [r](float v) { if (r) r->fieldOfView = v; }, to, duration,
-                       camera);
+    return Make<float>([r] { return r ? r->fieldOfView : 0.0f; },
+                       [r](float v) {
+                           if (r) r->fieldOfView = v;
+                       },
+                       to, duration, camera);
 }
 
 Sequence::SequencePtr Tweens::NewSequence() {
@@ -322,29 +382,38 @@ int Tweens::KillAll(bool complete) {
     return n;
 }
 
-int Tweens::Complete(const TweenId& key) { return ForMatching(key, [](Tween& t) { t.Complete(); }); }
+int Tweens::Complete(const TweenId& key) {
+    return ForMatching(key, [](Tween& t) { t.Complete(); });
+}
 int Tweens::Rewind(const TweenId& key, bool includeDelay) {
     return ForMatching(key, [includeDelay](Tween& t) { t.Rewind(includeDelay); });
 }
 int Tweens::Restart(const TweenId& key, bool includeDelay) {
     return ForMatching(key, [includeDelay](Tween& t) { t.Restart(includeDelay); });
 }
-int Tweens::Pause(const TweenId& key) { return ForMatching(key, [](Tween& t) { t.Pause(); }); }
-int Tweens::Play(const TweenId& key) { return ForMatching(key, [](Tween& t) { t.Play(); }); }
+int Tweens::Pause(const TweenId& key) {
+    return ForMatching(key, [](Tween& t) { t.Pause(); });
+}
+int Tweens::Play(const TweenId& key) {
+    return ForMatching(key, [](Tween& t) { t.Play(); });
+}
 
 bool Tweens::IsTweening(const TweenId& key, bool alsoCheckIfPlaying) {
     for (const Tween::Ptr& t : List()) {
-        if (t && t->IsActive() && !t->TargetLost() && t->Matches(key) && (!alsoCheckIfPlaying || t->IsPlaying())) return true;
+        if (t && t->IsActive() && !t->TargetLost() && t->Matches(key) && (!alsoCheckIfPlaying || t->IsPlaying()))
+            return true;
     }
     return false;
 }
 
 int Tweens::TotalActiveTweens() {
-    return static_cast<int>(std::count_if(List().begin(), List().end(), [](const Tween::Ptr& t) { return t && t->IsActive(); }));
+    return static_cast<int>(
+        std::count_if(List().begin(), List().end(), [](const Tween::Ptr& t) { return t && t->IsActive(); }));
 }
 
 int Tweens::TotalPlayingTweens() {
-    return static_cast<int>(std::count_if(List().begin(), List().end(), [](const Tween::Ptr& t) { return t && t->IsPlaying(); }));
+    return static_cast<int>(
+        std::count_if(List().begin(), List().end(), [](const Tween::Ptr& t) { return t && t->IsPlaying(); }));
 }
 
 void Tweens::Add(const Tween::Ptr& tween) {
@@ -373,8 +442,10 @@ void Tweens::Update(UpdateType type, float scaledDelta, float unscaledDelta) {
         const double dt = static_cast<double>(t->independent_ ? unscaledDelta : scaledDelta) * t->timeScale_;
         t->SetElapsed(t->elapsed_ + dt);
         if (t->complete_ && !t->killed_) {
-            if (t->autoKill_) t->Kill();
-            else t->playing_ = false;
+            if (t->autoKill_)
+                t->Kill();
+            else
+                t->playing_ = false;
         }
     }
     std::erase_if(list, [](const Tween::Ptr& t) { return !t || t->killed_; });
@@ -384,8 +455,10 @@ void Tweens::Install() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    World::AddPhaseHook(Phase::Animation, [] { Update(UpdateType::Normal, Time::deltaTime(), Time::unscaledDeltaTime()); });
-    World::AddPhaseHook(Phase::FixedStep, [] { Update(UpdateType::Fixed, Time::fixedDeltaTime(), Time::fixedDeltaTime()); });
+    World::AddPhaseHook(Phase::Animation,
+                        [] { Update(UpdateType::Normal, Time::deltaTime(), Time::unscaledDeltaTime()); });
+    World::AddPhaseHook(Phase::FixedStep,
+                        [] { Update(UpdateType::Fixed, Time::fixedDeltaTime(), Time::fixedDeltaTime()); });
     World::AddResetHook([] { List().clear(); });
     AddStateHashHook("tween", [](Fnv1a64& h) {
         for (const Tween::Ptr& t : List()) {

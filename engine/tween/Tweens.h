@@ -36,13 +36,19 @@ public:
     static constexpr Ease defaultEase = Ease::OutQuad;
 
     // ----- values through a getter and a setter -----
-    static std::shared_ptr<Tweener<float>> To(std::function<float()> get, std::function<void(float)> set, float end, float duration);
-    static std::shared_ptr<Tweener<int>> To(std::function<int()> get, std::function<void(int)> set, int end, float duration);
-    static std::shared_ptr<Tweener<Vector2>> To(std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 end, float duration);
-    static std::shared_ptr<Tweener<Vector3>> To(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 end, float duration);
-    static std::shared_ptr<Tweener<Color>> To(std::function<Color()> get, std::function<void(Color)> set, Color end, float duration);
+    static std::shared_ptr<Tweener<float>> To(std::function<float()> get, std::function<void(float)> set, float end,
+                                              float duration);
+    static std::shared_ptr<Tweener<int>> To(std::function<int()> get, std::function<void(int)> set, int end,
+                                            float duration);
+    static std::shared_ptr<Tweener<Vector2>> To(std::function<Vector2()> get, std::function<void(Vector2)> set,
+                                                Vector2 end, float duration);
+    static std::shared_ptr<Tweener<Vector3>> To(std::function<Vector3()> get, std::function<void(Vector3)> set,
+                                                Vector3 end, float duration);
+    static std::shared_ptr<Tweener<Color>> To(std::function<Color()> get, std::function<void(Color)> set, Color end,
+                                              float duration);
     /// A float from `from` to `to` handed to `onUpdate` each step (no getter).
-    static std::shared_ptr<Tweener<float>> Value(float from, float to, float duration, std::function<void(float)> onUpdate);
+    static std::shared_ptr<Tweener<float>> Value(float from, float to, float duration,
+                                                 std::function<void(float)> onUpdate);
 
     // ----- transforms -----
     static Tween::Ptr Move(Transform* t, Vector3 to, float duration);
@@ -61,10 +67,13 @@ public:
     static Tween::Ptr Scale(Transform* t, Vector3 to, float duration);
     static Tween::Ptr Scale(Transform* t, float uniform, float duration);
     static Tween::Ptr PunchScale(Transform* t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
-    static Tween::Ptr PunchPosition(Transform* t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
+    static Tween::Ptr PunchPosition(Transform* t, Vector3 punch, float duration, int vibrato = 10,
+                                    float elasticity = 1);
     /// Punch of the local Euler angles.
-    static Tween::Ptr PunchRotation(Transform* t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
-    static Tween::Ptr ShakePosition(Transform* t, float duration, Vector3 strength, int vibrato = 10, float randomness = 90, bool fadeOut = true);
+    static Tween::Ptr PunchRotation(Transform* t, Vector3 punch, float duration, int vibrato = 10,
+                                    float elasticity = 1);
+    static Tween::Ptr ShakePosition(Transform* t, float duration, Vector3 strength, int vibrato = 10,
+                                    float randomness = 90, bool fadeOut = true);
     /// Jumps to `end` (world position) in `jumps` hops `power` high; the ease shapes the way across.
     static Tween::Ptr Jump(Transform* t, Vector3 end, float power, int jumps, float duration);
     static Tween::Ptr LocalJump(Transform* t, Vector3 end, float power, int jumps, float duration);
@@ -73,8 +82,10 @@ public:
     static Tween::Ptr AnchorPos(RectTransform* t, Vector2 to, float duration);
     static Tween::Ptr AnchorPosX(RectTransform* t, float to, float duration);
     static Tween::Ptr AnchorPosY(RectTransform* t, float to, float duration);
-    static Tween::Ptr PunchAnchorPos(RectTransform* t, Vector2 punch, float duration, int vibrato = 10, float elasticity = 1);
-    static Tween::Ptr ShakeAnchorPos(RectTransform* t, float duration, Vector2 strength, int vibrato = 10, float randomness = 90, bool fadeOut = true);
+    static Tween::Ptr PunchAnchorPos(RectTransform* t, Vector2 punch, float duration, int vibrato = 10,
+                                     float elasticity = 1);
+    static Tween::Ptr ShakeAnchorPos(RectTransform* t, float duration, Vector2 strength, int vibrato = 10,
+                                     float randomness = 90, bool fadeOut = true);
     static Tween::Ptr SizeDelta(RectTransform* t, Vector2 to, float duration);
     static Tween::Ptr Fade(CanvasGroup* g, float to, float duration);
     /// The graphic's colour alpha (other channels kept).

@@ -32,19 +32,28 @@ void CanvasGroup::Bind(ClassInfo<CanvasGroup>& c) {
 
 float CanvasGroup::EffectiveAlpha(const GameObject& go) {
     float a = 1;
-    ForGroups(go, [&](const CanvasGroup& g) { a *= g.alpha; return true; });
+    ForGroups(go, [&](const CanvasGroup& g) {
+        a *= g.alpha;
+        return true;
+    });
     return a;
 }
 
 bool CanvasGroup::AllowsInteraction(const GameObject& go) {
     bool ok = true;
-    ForGroups(go, [&](const CanvasGroup& g) { ok = ok && g.interactable; return ok; });
+    ForGroups(go, [&](const CanvasGroup& g) {
+        ok = ok && g.interactable;
+        return ok;
+    });
     return ok;
 }
 
 bool CanvasGroup::AllowsRaycasts(const GameObject& go) {
     bool ok = true;
-    ForGroups(go, [&](const CanvasGroup& g) { ok = ok && g.blocksRaycasts; return ok; });
+    ForGroups(go, [&](const CanvasGroup& g) {
+        ok = ok && g.blocksRaycasts;
+        return ok;
+    });
     return ok;
 }
 

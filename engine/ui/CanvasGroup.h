@@ -11,9 +11,9 @@ class GameObject;
 /// disabled group has no effect.
 class CanvasGroup : public Component {
 public:
-    float alpha = 1;              ///< 0..1, multiplies the subtree's drawing.
-    bool interactable = true;     ///< Controls below take input only when every group allows it.
-    bool blocksRaycasts = true;   ///< False lets pointer events pass through the subtree.
+    float alpha = 1;             ///< 0..1, multiplies the subtree's drawing.
+    bool interactable = true;    ///< Controls below take input only when every group allows it.
+    bool blocksRaycasts = true;  ///< False lets pointer events pass through the subtree.
     bool ignoreParentGroups = false;
 
     /// The product of the alphas of the groups on `go` and above.

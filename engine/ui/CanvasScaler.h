@@ -15,9 +15,9 @@ public:
     enum class ScaleMode : std::int32_t { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
 
     ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
-    float scaleFactor = 1;                      ///< Constant pixel size: the scale.
-    Vector2 referenceResolution{800, 600};      ///< Pixels the layout was designed for.
-    float matchWidthOrHeight = 0;               ///< 0 matches the width, 1 the height.
+    float scaleFactor = 1;                  ///< Constant pixel size: the scale.
+    Vector2 referenceResolution{800, 600};  ///< Pixels the layout was designed for.
+    float matchWidthOrHeight = 0;           ///< 0 matches the width, 1 the height.
     float referencePixelsPerUnit = 100;
 
     /// The canvas scale for a screen of that size in pixels.

@@ -51,7 +51,8 @@ void Dropdown::ClearOptions() {
 }
 
 void Dropdown::RefreshShownValue() {
-    const OptionData* o = value_ >= 0 && value_ < static_cast<int>(options.size()) ? &options[static_cast<std::size_t>(value_)] : nullptr;
+    const OptionData* o =
+        value_ >= 0 && value_ < static_cast<int>(options.size()) ? &options[static_cast<std::size_t>(value_)] : nullptr;
     if (Text* t = captionText.get()) t->text = o ? o->text : std::string();
     if (Image* i = captionImage.get()) {
         i->sprite = o ? o->image : Ref<Sprite>();
@@ -71,8 +72,10 @@ void Dropdown::Hide() {
 }
 
 void Dropdown::OnPointerClick(PointerEventData&) {
-    if (expanded_) Hide();
-    else Show();
+    if (expanded_)
+        Hide();
+    else
+        Show();
 }
 
 void Dropdown::OnEnable() {

@@ -69,7 +69,8 @@ void EventSystem::SetSelectedGameObject(GameObject* go, BaseEventData& data) {
     }
     if (selected_ == go) return;
     selecting_ = true;
-    if (GameObject* old = selected_.get()) ExecuteEvents::Execute<IDeselectHandler>(old, data, &IDeselectHandler::OnDeselect);
+    if (GameObject* old = selected_.get())
+        ExecuteEvents::Execute<IDeselectHandler>(old, data, &IDeselectHandler::OnDeselect);
     selected_ = go;
     if (go != nullptr) ExecuteEvents::Execute<ISelectHandler>(go, data, &ISelectHandler::OnSelect);
     selecting_ = false;
@@ -170,18 +171,21 @@ void EventSystem::ProcessPress(PointerEventData& d, GameObject* over, bool isTou
     // A press elsewhere than the selected object deselects it.
     if (ExecuteEvents::GetEventHandler<ISelectHandler>(over) != selected_.get()) SetSelectedGameObject(nullptr, d);
     if (isTouch) HandleEnterExit(d, over);
-    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, d, &IPointerDownHandler::OnPointerDown);
+    GameObject* pressed =
+        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, d, &IPointerDownHandler::OnPointerDown);
     if (pressed == nullptr) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     d.clickTime = Time::unscaledTime();
     d.pointerPress = pressed;
     d.rawPointerPress = over;
     d.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
     if (GameObject* drag = d.pointerDrag.get())
-        ExecuteEvents::Execute<IInitializePotentialDragHandler>(drag, d, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+        ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+            drag, d, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
 }
 
 void EventSystem::ProcessRelease(PointerEventData& d, GameObject* over, bool isTouch) {
-    if (GameObject* press = d.pointerPress.get()) ExecuteEvents::Execute<IPointerUpHandler>(press, d, &IPointerUpHandler::OnPointerUp);
+    if (GameObject* press = d.pointerPress.get())
+        ExecuteEvents::Execute<IPointerUpHandler>(press, d, &IPointerUpHandler::OnPointerUp);
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     if (d.pointerPress && d.pointerPress == clickHandler && d.eligibleForClick) {
         d.clickCount = 1;

@@ -20,7 +20,7 @@ class EventSystem : public Component {
 public:
     Ref<GameObject> firstSelectedGameObject;  ///< Selected when it starts.
     bool sendNavigationEvents = true;
-    int pixelDragThreshold = 10;              ///< Pixels a press must move before a drag begins.
+    int pixelDragThreshold = 10;  ///< Pixels a press must move before a drag begins.
 
     /// The event system that routes input, or null when no enabled one exists.
     static EventSystem* current();

@@ -34,7 +34,9 @@ void EventTrigger::OnPointerExit(PointerEventData& e) { Raise(EventTriggerType::
 void EventTrigger::OnPointerDown(PointerEventData& e) { Raise(EventTriggerType::PointerDown, e); }
 void EventTrigger::OnPointerUp(PointerEventData& e) { Raise(EventTriggerType::PointerUp, e); }
 void EventTrigger::OnPointerClick(PointerEventData& e) { Raise(EventTriggerType::PointerClick, e); }
-void EventTrigger::OnInitializePotentialDrag(PointerEventData& e) { Raise(EventTriggerType::InitializePotentialDrag, e); }
+void EventTrigger::OnInitializePotentialDrag(PointerEventData& e) {
+    Raise(EventTriggerType::InitializePotentialDrag, e);
+}
 void EventTrigger::OnBeginDrag(PointerEventData& e) { Raise(EventTriggerType::BeginDrag, e); }
 void EventTrigger::OnDrag(PointerEventData& e) { Raise(EventTriggerType::Drag, e); }
 void EventTrigger::OnEndDrag(PointerEventData& e) { Raise(EventTriggerType::EndDrag, e); }

@@ -12,8 +12,15 @@ namespace engine {
 
 /// The pointer events an EventTrigger entry can take.
 enum class EventTriggerType : std::int32_t {
-    PointerEnter = 0, PointerExit = 1, PointerDown = 2, PointerUp = 3, PointerClick = 4, Drag = 5,
-    InitializePotentialDrag = 12, BeginDrag = 13, EndDrag = 14,
+    PointerEnter = 0,
+    PointerExit = 1,
+    PointerDown = 2,
+    PointerUp = 3,
+    PointerClick = 4,
+    Drag = 5,
+    InitializePotentialDrag = 12,
+    BeginDrag = 13,
+    EndDrag = 14,
 };
 
 /// Takes every pointer event on its object and raises the entries for that event (several

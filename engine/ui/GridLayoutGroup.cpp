@@ -20,9 +20,12 @@ void GridLayoutGroup::Bind(ClassInfo<GridLayoutGroup>& c) {
 int GridLayoutGroup::Columns(int n) const {
     const int k = std::max(1, constraintCount);
     switch (constraint) {
-        case Constraint::FixedColumnCount: return k;
-        case Constraint::FixedRowCount: return std::max(1, (n + k - 1) / k);
-        case Constraint::Flexible: break;
+        case Constraint::FixedColumnCount:
+            return k;
+        case Constraint::FixedRowCount:
+            return std::max(1, (n + k - 1) / k);
+        case Constraint::Flexible:
+            break;
     }
     return std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(std::max(1, n))))));
 }
@@ -36,8 +39,8 @@ float GridLayoutGroup::totalPreferredSize(int axis) const {
     const int cells = axis == 0 ? cols : rows;
     const float cell = axis == 0 ? cellSize.x : cellSize.y;
     const float gap = axis == 0 ? spacing.x : spacing.y;
-    return static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical()) + cell * static_cast<float>(cells) +
-           gap * static_cast<float>(cells - 1);
+    return static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical()) +
+           cell * static_cast<float>(cells) + gap * static_cast<float>(cells - 1);
 }
 
 void GridLayoutGroup::SetLayout() {
@@ -57,7 +60,8 @@ void GridLayoutGroup::SetLayout() {
         cellsX = (n + k - 1) / k;
     } else {
         auto fit = [](float size, float cell, float gap) {
-            return cell + gap <= 0 ? 1 : std::max(1, static_cast<int>(std::floor((size + gap + 0.001f) / (cell + gap))));
+            return cell + gap <= 0 ? 1
+                                   : std::max(1, static_cast<int>(std::floor((size + gap + 0.001f) / (cell + gap))));
         };
         cellsX = fit(r.width - static_cast<float>(padding.horizontal()), cellSize.x, spacing.x);
         cellsY = fit(r.height - static_cast<float>(padding.vertical()), cellSize.y, spacing.y);
@@ -81,8 +85,10 @@ void GridLayoutGroup::SetLayout() {
         int y = startAxis == Axis::Horizontal ? i / perMain : i % perMain;
         if (cornerX == 1) x = actualX - 1 - x;
         if (cornerY == 1) y = actualY - 1 - y;
-        SetChildAlongAxis(*kids[static_cast<std::size_t>(i)], 0, start.x + (cellSize.x + spacing.x) * static_cast<float>(x), cellSize.x);
-        SetChildAlongAxis(*kids[static_cast<std::size_t>(i)], 1, start.y + (cellSize.y + spacing.y) * static_cast<float>(y), cellSize.y);
+        SetChildAlongAxis(*kids[static_cast<std::size_t>(i)], 0,
+                          start.x + (cellSize.x + spacing.x) * static_cast<float>(x), cellSize.x);
+        SetChildAlongAxis(*kids[static_cast<std::size_t>(i)], 1,
+                          start.y + (cellSize.y + spacing.y) * static_cast<float>(y), cellSize.y);
     }
 }
 

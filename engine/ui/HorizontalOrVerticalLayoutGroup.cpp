@@ -69,7 +69,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool vertic
             Sizes(*c, axis, mn, pf, fx);
             const float required = Mathf::Clamp(available, mn, fx > 0 ? size : pf);
             const float start = GetStartOffset(axis, required);
-            if (control) SetChildAlongAxis(*c, axis, start, required);
+            if (control)
+                SetChildAlongAxis(*c, axis, start, required);
             else {
                 const float own = axis == 0 ? c->rect().width : c->rect().height;
                 SetChildAlongAxisKeepSize(*c, axis, start + (required - own) * fraction);

@@ -12,10 +12,10 @@ public:
     enum class Type : std::int32_t { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
     enum class FillMethod : std::int32_t { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
 
-    Ref<Sprite> sprite;            ///< Empty draws plain colour.
+    Ref<Sprite> sprite;  ///< Empty draws plain colour.
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
-    int fillOrigin = 0;            ///< Edge or corner the fill starts from (per method).
+    int fillOrigin = 0;  ///< Edge or corner the fill starts from (per method).
     bool fillClockwise = true;
     bool preserveAspect = false;
 

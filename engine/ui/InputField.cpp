@@ -84,11 +84,15 @@ void InputField::OnDisable() {
 
 bool InputField::Accepts(char32_t c) const {
     switch (contentType) {
-        case ContentType::IntegerNumber: return (c >= '0' && c <= '9') || (c == '-' && text_.empty());
+        case ContentType::IntegerNumber:
+            return (c >= '0' && c <= '9') || (c == '-' && text_.empty());
         case ContentType::DecimalNumber:
-            return (c >= '0' && c <= '9') || (c == '-' && text_.empty()) || (c == '.' && text_.find('.') == std::string::npos);
-        case ContentType::Alphanumeric: return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        case ContentType::Standard: return c >= 0x20 && c != 0x7F;
+            return (c >= '0' && c <= '9') || (c == '-' && text_.empty()) ||
+                   (c == '.' && text_.find('.') == std::string::npos);
+        case ContentType::Alphanumeric:
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        case ContentType::Standard:
+            return c >= 0x20 && c != 0x7F;
     }
     return false;
 }

@@ -16,8 +16,8 @@ public:
     enum class ContentType : std::int32_t { Standard = 0, IntegerNumber = 2, DecimalNumber = 3, Alphanumeric = 4 };
 
     Ref<Text> textComponent;
-    Ref<Graphic> placeholder;          ///< Shown while the text is empty.
-    int characterLimit = 0;            ///< 0: no limit (code points).
+    Ref<Graphic> placeholder;  ///< Shown while the text is empty.
+    int characterLimit = 0;    ///< 0: no limit (code points).
     ContentType contentType = ContentType::Standard;
     bool readOnly = false;
     UIEvent<const std::string&> onValueChanged;

@@ -74,7 +74,8 @@ Vector2 Joystick::ScreenPointToAnchoredPosition(Vector2 screenPosition) const {
     const auto* base = dynamic_cast<const RectTransform*>(transform());
     const RectTransform* b = background.get();
     Vector2 local;
-    if (base == nullptr || b == nullptr || !RectTransformUtility::ScreenPointToLocalPointInRectangle(*base, screenPosition, local))
+    if (base == nullptr || b == nullptr ||
+        !RectTransformUtility::ScreenPointToLocalPointInRectangle(*base, screenPosition, local))
         return {};
     const Vector2 size = base->rect().size();
     const Vector2 pivotOffset = Vector2::Scale(base->pivot(), size);

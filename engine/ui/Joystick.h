@@ -18,10 +18,10 @@ class Joystick : public Component, public IPointerDownHandler, public IDragHandl
 public:
     enum class AxisOptions : std::int32_t { Both = 0, Horizontal = 1, Vertical = 2 };
 
-    float handleRange = 1;   ///< Handle travel in background radii.
-    float deadZone = 0;      ///< Inputs shorter than this read as zero.
+    float handleRange = 1;  ///< Handle travel in background radii.
+    float deadZone = 0;     ///< Inputs shorter than this read as zero.
     AxisOptions axisOptions = AxisOptions::Both;
-    bool snapX = false;      ///< Horizontal input snaps to -1, 0 or 1.
+    bool snapX = false;  ///< Horizontal input snaps to -1, 0 or 1.
     bool snapY = false;
     Ref<RectTransform> background;
     Ref<RectTransform> handle;

@@ -40,7 +40,8 @@ float LayoutGroup::GetStartOffset(int axis, float required) const {
     const RectTransform* rt = rectTransform();
     if (rt == nullptr) return 0;
     const float available = (axis == 0 ? rt->rect().width : rt->rect().height);
-    const float surplus = available - required - static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+    const float surplus =
+        available - required - static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
     const float fraction = axis == 0 ? AnchorX(childAlignment) : AnchorY(childAlignment);
     return static_cast<float>(axis == 0 ? padding.left : padding.top) + surplus * fraction;
 }

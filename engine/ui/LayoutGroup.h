@@ -27,8 +27,14 @@ public:
     /// Places the children now.
     virtual void SetLayout() {}
     /// Sizes the group needs for its children along an axis (padding included).
-    virtual float totalMinSize(int axis) const { (void)axis; return 0; }
-    virtual float totalPreferredSize(int axis) const { (void)axis; return 0; }
+    virtual float totalMinSize(int axis) const {
+        (void)axis;
+        return 0;
+    }
+    virtual float totalPreferredSize(int axis) const {
+        (void)axis;
+        return 0;
+    }
 
     RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
     /// The children it arranges, in sibling order.

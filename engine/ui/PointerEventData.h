@@ -27,15 +27,15 @@ public:
     enum class InputButton { Left = 0, Right = 1, Middle = 2 };
 
     int pointerId = 0;
-    Vector2 position;           ///< Now.
-    Vector2 delta;              ///< Since the last frame.
-    Vector2 pressPosition;      ///< Where it went down.
+    Vector2 position;       ///< Now.
+    Vector2 delta;          ///< Since the last frame.
+    Vector2 pressPosition;  ///< Where it went down.
     InputButton button = InputButton::Left;
-    Ref<GameObject> pointerEnter;      ///< Object the pointer is over (the entered handler).
-    Ref<GameObject> pointerPress;      ///< Object that took the press (down or click handler).
-    Ref<GameObject> rawPointerPress;   ///< Object hit at the press, handler or not.
+    Ref<GameObject> pointerEnter;     ///< Object the pointer is over (the entered handler).
+    Ref<GameObject> pointerPress;     ///< Object that took the press (down or click handler).
+    Ref<GameObject> rawPointerPress;  ///< Object hit at the press, handler or not.
     Ref<GameObject> lastPress;
-    Ref<GameObject> pointerDrag;       ///< Object that takes the drag.
+    Ref<GameObject> pointerDrag;  ///< Object that takes the drag.
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
     bool eligibleForClick = false;

@@ -8,8 +8,8 @@ namespace engine {
 /// A texture drawn in a rectangle (render textures, downloaded pictures).
 class RawImage : public Graphic {
 public:
-    Ref<Texture2D> texture;         ///< Empty draws plain colour.
-    Rect uvRect{0, 0, 1, 1};        ///< Part of the texture shown, normalised.
+    Ref<Texture2D> texture;   ///< Empty draws plain colour.
+    Rect uvRect{0, 0, 1, 1};  ///< Part of the texture shown, normalised.
 
     static void Bind(ClassInfo<RawImage>& c);
 };

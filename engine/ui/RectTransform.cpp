@@ -94,10 +94,18 @@ void RectTransform::ChangeRect(F&& change) {
     ApplyTree();
 }
 
-void RectTransform::setAnchorMin(Vector2 v) { ChangeRect([&] { anchorMin_ = v; }); }
-void RectTransform::setAnchorMax(Vector2 v) { ChangeRect([&] { anchorMax_ = v; }); }
-void RectTransform::setSizeDelta(Vector2 v) { ChangeRect([&] { sizeDelta_ = v; }); }
-void RectTransform::setPivot(Vector2 v) { ChangeRect([&] { pivot_ = v; }); }
+void RectTransform::setAnchorMin(Vector2 v) {
+    ChangeRect([&] { anchorMin_ = v; });
+}
+void RectTransform::setAnchorMax(Vector2 v) {
+    ChangeRect([&] { anchorMax_ = v; });
+}
+void RectTransform::setSizeDelta(Vector2 v) {
+    ChangeRect([&] { sizeDelta_ = v; });
+}
+void RectTransform::setPivot(Vector2 v) {
+    ChangeRect([&] { pivot_ = v; });
+}
 
 Vector2 RectTransform::anchoredPosition() const {
     SyncFromLocal();
@@ -197,8 +205,10 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const int i = static_cast<int>(axis);
     const Vector2 span = Vector2::Scale(parentSize(), anchorMax_ - anchorMin_);
     ChangeRect([&] {
-        if (i == 0) sizeDelta_.x = size - span.x;
-        else sizeDelta_.y = size - span.y;
+        if (i == 0)
+            sizeDelta_.x = size - span.x;
+        else
+            sizeDelta_.y = size - span.y;
     });
 }
 

@@ -37,7 +37,8 @@ Vector2 RectTransformUtility::ScreenCenter(const RectTransform& rect) {
     return WorldToScreenPoint(c);
 }
 
-Vector2 RectTransformUtility::LocalPointToLocalPoint(const RectTransform& from, Vector2 point, const RectTransform& to) {
+Vector2 RectTransformUtility::LocalPointToLocalPoint(const RectTransform& from, Vector2 point,
+                                                     const RectTransform& to) {
     return from.TransformPointTo(point, to);
 }
 

@@ -70,13 +70,17 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     Vector2 mn = cb.min(), mx = cb.max();
     if (horizontal) {
         mn.x += delta.x, mx.x += delta.x;
-        if (mn.x > view.xMin()) offset.x = view.xMin() - mn.x;
-        else if (mx.x < view.xMax()) offset.x = view.xMax() - mx.x;
+        if (mn.x > view.xMin())
+            offset.x = view.xMin() - mn.x;
+        else if (mx.x < view.xMax())
+            offset.x = view.xMax() - mx.x;
     }
     if (vertical) {
         mn.y += delta.y, mx.y += delta.y;
-        if (mx.y < view.yMax()) offset.y = view.yMax() - mx.y;
-        else if (mn.y > view.yMin()) offset.y = view.yMin() - mn.y;
+        if (mx.y < view.yMax())
+            offset.y = view.yMax() - mx.y;
+        else if (mn.y > view.yMin())
+            offset.y = view.yMin() - mn.y;
     }
     return offset;
 }
@@ -129,7 +133,9 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity = {}; }
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (!isActiveAndEnabled() || content == nullptr) return;
     RectTransform* v = viewRect();
-    if (v == nullptr || !RectTransformUtility::ScreenPointToLocalPointInRectangle(*v, e.position, pointerStartLocalCursor_)) return;
+    if (v == nullptr ||
+        !RectTransformUtility::ScreenPointToLocalPointInRectangle(*v, e.position, pointerStartLocalCursor_))
+        return;
     contentStartPosition_ = content->anchoredPosition();
     dragging_ = true;
 }

@@ -23,16 +23,16 @@ public:
     enum class MovementType : std::int32_t { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 
     Ref<RectTransform> content;
-    Ref<RectTransform> viewport;       ///< Empty: this object's rectangle.
+    Ref<RectTransform> viewport;  ///< Empty: this object's rectangle.
     bool horizontal = true;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;
-    float elasticity = 0.1f;           ///< Seconds the spring back takes, roughly.
+    float elasticity = 0.1f;  ///< Seconds the spring back takes, roughly.
     bool inertia = true;
-    float decelerationRate = 0.135f;   ///< Velocity kept per second.
+    float decelerationRate = 0.135f;  ///< Velocity kept per second.
     float scrollSensitivity = 1;
-    Vector2 velocity;                  ///< Content units per second.
-    UIEvent<Vector2> onValueChanged;   ///< The normalised position after a move.
+    Vector2 velocity;                 ///< Content units per second.
+    UIEvent<Vector2> onValueChanged;  ///< The normalised position after a move.
 
     /// 0..1 per axis: (0, 0) shows the content's lower-left, (0, 1) its upper-left.
     Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }

@@ -48,7 +48,8 @@ Selectable::SelectionState Selectable::currentSelectionState() const {
 }
 
 void Selectable::Select() {
-    if (EventSystem* es = EventSystem::current(); es && !es->alreadySelecting()) es->SetSelectedGameObject(gameObject());
+    if (EventSystem* es = EventSystem::current(); es && !es->alreadySelecting())
+        es->SetSelectedGameObject(gameObject());
 }
 
 void Selectable::RefreshTransition() {
@@ -56,11 +57,21 @@ void Selectable::RefreshTransition() {
     if (g == nullptr || transition != Transition::ColorTint) return;
     Color c = colors.normalColor;
     switch (currentSelectionState()) {
-        case SelectionState::Normal: c = colors.normalColor; break;
-        case SelectionState::Highlighted: c = colors.highlightedColor; break;
-        case SelectionState::Pressed: c = colors.pressedColor; break;
-        case SelectionState::Selected: c = colors.selectedColor; break;
-        case SelectionState::Disabled: c = colors.disabledColor; break;
+        case SelectionState::Normal:
+            c = colors.normalColor;
+            break;
+        case SelectionState::Highlighted:
+            c = colors.highlightedColor;
+            break;
+        case SelectionState::Pressed:
+            c = colors.pressedColor;
+            break;
+        case SelectionState::Selected:
+            c = colors.selectedColor;
+            break;
+        case SelectionState::Disabled:
+            c = colors.disabledColor;
+            break;
     }
     g->tint = c * colors.colorMultiplier;
 }

@@ -38,8 +38,8 @@ public:
     enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 
     Transition transition = Transition::ColorTint;
-    ColorBlock colors;               ///< Changes show from the next state change or frame.
-    Ref<Graphic> targetGraphic;      ///< Tinted by the transition.
+    ColorBlock colors;           ///< Changes show from the next state change or frame.
+    Ref<Graphic> targetGraphic;  ///< Tinted by the transition.
 
     bool interactable() const { return interactable_; }
     void setInteractable(bool value);

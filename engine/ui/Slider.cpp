@@ -65,8 +65,10 @@ void Slider::UpdateVisuals() {
     auto set = [&](Vector2& v, float f) { (axis == 0 ? v.x : v.y) = f; };
     if (RectTransform* fill = fillRect.get()) {
         Vector2 mn = fill->anchorMin(), mx = fill->anchorMax();
-        if (reverse) set(mn, 1 - n), set(mx, 1);
-        else set(mn, 0), set(mx, n);
+        if (reverse)
+            set(mn, 1 - n), set(mx, 1);
+        else
+            set(mn, 0), set(mx, n);
         fill->setAnchorMin(mn);
         fill->setAnchorMax(mx);
     }
@@ -81,9 +83,12 @@ void Slider::UpdateVisuals() {
 
 void Slider::UpdateDrag(const PointerEventData& e) {
     RectTransform* area = nullptr;
-    if (handleRect && dynamic_cast<RectTransform*>(handleRect->parent())) area = dynamic_cast<RectTransform*>(handleRect->parent());
-    else if (fillRect && dynamic_cast<RectTransform*>(fillRect->parent())) area = dynamic_cast<RectTransform*>(fillRect->parent());
-    else area = dynamic_cast<RectTransform*>(transform());
+    if (handleRect && dynamic_cast<RectTransform*>(handleRect->parent()))
+        area = dynamic_cast<RectTransform*>(handleRect->parent());
+    else if (fillRect && dynamic_cast<RectTransform*>(fillRect->parent()))
+        area = dynamic_cast<RectTransform*>(fillRect->parent());
+    else
+        area = dynamic_cast<RectTransform*>(transform());
     if (area == nullptr) return;
     Vector2 local;
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, e.position, local)) return;

@@ -16,7 +16,7 @@ public:
     Ref<RectTransform> fillRect;
     Ref<RectTransform> handleRect;
     Direction direction = Direction::LeftToRight;
-    bool wholeNumbers = false;     ///< Values round to whole numbers.
+    bool wholeNumbers = false;  ///< Values round to whole numbers.
     UIEvent<float> onValueChanged;
 
     float minValue() const { return minValue_; }

@@ -5,7 +5,15 @@ namespace engine {
 
 /// Where text (or a layout group's children) sits in its rectangle.
 enum class TextAnchor : std::int32_t {
-    UpperLeft = 0, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
+    UpperLeft = 0,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 
 /// Horizontal (0, 0.5, 1) and vertical (0 top, 0.5, 1 bottom) fractions of an anchor.

@@ -7,7 +7,7 @@ namespace engine {
 /// An on/off control; its check-mark graphic shows while on.
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
-    Ref<Graphic> graphic;            ///< The check mark.
+    Ref<Graphic> graphic;  ///< The check mark.
     UIEvent<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }

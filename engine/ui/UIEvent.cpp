@@ -30,20 +30,30 @@ void PersistentCall::Bind(ClassInfo<PersistentCall>& c) {
 }
 
 std::string FieldCodec<CallArgument>::Read(const nlohmann::json& a, CallArgument& out, ReferenceResolver&) {
-    if (a.is_boolean()) out.value = a.get<bool>() ? 1 : 0;
-    else if (a.is_number_integer()) out.value = static_cast<int>(a.get<std::int64_t>());
-    else if (a.is_number()) out.value = static_cast<float>(a.get<double>());
-    else if (a.is_string()) out.value = a.get<std::string>();
-    else if (a.is_null()) out.value = std::monostate{};
-    else return "expected a bool, number or string, got " + detail::JsonTypeName(a);
+    if (a.is_boolean())
+        out.value = a.get<bool>() ? 1 : 0;
+    else if (a.is_number_integer())
+        out.value = static_cast<int>(a.get<std::int64_t>());
+    else if (a.is_number())
+        out.value = static_cast<float>(a.get<double>());
+    else if (a.is_string())
+        out.value = a.get<std::string>();
+    else if (a.is_null())
+        out.value = std::monostate{};
+    else
+        return "expected a bool, number or string, got " + detail::JsonTypeName(a);
     return {};
 }
 
 void FieldCodec<CallArgument>::Write(const CallArgument& v, nlohmann::json& out) {
-    if (auto* i = std::get_if<int>(&v.value)) out = *i;
-    else if (auto* f = std::get_if<float>(&v.value)) out = *f;
-    else if (auto* s = std::get_if<std::string>(&v.value)) out = *s;
-    else out = nullptr;
+    if (auto* i = std::get_if<int>(&v.value))
+        out = *i;
+    else if (auto* f = std::get_if<float>(&v.value))
+        out = *f;
+    else if (auto* s = std::get_if<std::string>(&v.value))
+        out = *s;
+    else
+        out = nullptr;
 }
 
 }  // namespace engine

@@ -52,11 +52,15 @@ public:
     Token AddListener(Listener listener) { return listeners_.Add(std::move(listener)); }
     /// Adds `owner->method`, skipped once the owner (an engine object) is destroyed.
     template <class C, class R>
-    void AddListener(C* owner, R (C::*method)(Args...)) { listeners_.Add(owner, method); }
+    void AddListener(C* owner, R (C::*method)(Args...)) {
+        listeners_.Add(owner, method);
+    }
     /// Removes one listener; false when none matched.
     bool RemoveListener(Token token) { return listeners_.Remove(token); }
     template <class C, class R>
-    bool RemoveListener(C* owner, R (C::*method)(Args...)) { return listeners_.Remove(owner, method); }
+    bool RemoveListener(C* owner, R (C::*method)(Args...)) {
+        return listeners_.Remove(owner, method);
+    }
     /// Drops every run-time listener (persistent calls stay).
     void RemoveAllListeners() { listeners_.Clear(); }
     /// Run-time listeners now.

@@ -69,7 +69,8 @@ void UiRuntime::RefreshCanvases() {
 }
 
 void UiRuntime::RebuildLayouts() {
-    ForRootCanvases([](Canvas& c) { LayoutRebuilder::ForceRebuildLayoutImmediate(dynamic_cast<RectTransform*>(c.transform())); });
+    ForRootCanvases(
+        [](Canvas& c) { LayoutRebuilder::ForceRebuildLayoutImmediate(dynamic_cast<RectTransform*>(c.transform())); });
 }
 
 std::optional<Vector2> UiRuntime::ScreenPointOf(const GameObject& go) {
@@ -129,7 +130,8 @@ void UiRuntime::Install() {
     World::AddResetHook([] { EventSystem::ResetAll(); });
     ScriptedInput::SetPathResolver([](std::string_view path) {
         std::optional<Vector2> at = ScreenPointOf(path);
-        if (!at) Log::Error("scripted click: no active element of a screen-space canvas at '" + std::string(path) + "'");
+        if (!at)
+            Log::Error("scripted click: no active element of a screen-space canvas at '" + std::string(path) + "'");
         return at;
     });
     AddStateHashHook("ui", [](Fnv1a64& h) {

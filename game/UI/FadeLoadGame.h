@@ -13,7 +13,8 @@ class FadeLoadGame : public engine::Component {
 public:
     static constexpr float FadeSeconds = 0.4f;  ///< Each way.
 
-    engine::Ref<engine::CanvasGroup> CanvasGroup;  ///< The overlay's group; its alpha is the fade (own object's when unset).
+    engine::Ref<engine::CanvasGroup>
+        CanvasGroup;  ///< The overlay's group; its alpha is the fade (own object's when unset).
 
     void Awake() override;
     /// Fades in over 0.4 s, then runs `action` (may be empty) and Hide().

@@ -53,26 +53,26 @@ public:
     static inline engine::Ref<GameController> gameController;
 
     // ----- fields the scene supplies -----
-    GameTypes gameType = GameTypes::Sniper;                ///< The level's type.
-    engine::Vector3 phiziks{0, -9.8f, 0};                  ///< Gravity while the level runs, m/s².
-    float waitToWin = 2;                                   ///< Seconds before the win window opens.
-    float waitToLose = 3;                                  ///< Seconds before the lose window opens.
-    int maxHPHero = 100;   ///< The hero's maximum hit points; the saved `heroHealth` once loaded.
-    int damageHero = 80;   ///< The hero's damage; the saved `heroDamage` once loaded.
-    float timeToDamage = 0;  ///< The hero's exposure delay in seconds; 0 means 2.5.
-    int maxHPEnemy = 100;       ///< Enemy hit points in the mounted-weapon levels.
-    int damageEnemy = 20;       ///< Damage of one enemy shot.
-    int BossMaxHPEnemy = 500;   ///< Boss hit-point base.
-    bool Is3DWalking = false;   ///< Read by the actors' movement.
-    int _moneyForLevel = 100;   ///< Base level reward before the multiplier.
-    float enemyMidleDistance = 30;  ///< Aiming distance of the mounted weapons, metres.
-    bool isEscapeLevel = false;     ///< The level has an escaping target.
-    engine::Ref<engine::GameObject> hero;              ///< The hero's model (child "fbi": the body).
-    engine::Ref<engine::GameObject> sheadShotEff;      ///< Headshot particle effect.
-    engine::Ref<engine::GameObject> CritEffect;        ///< Critical-hit particle effect.
-    engine::Ref<engine::GameObject> SuperCritEffect;   ///< Super-critical-hit particle effect.
-    engine::Ref<engine::GameObject> TargetForWindows;  ///< The wanted poster's body.
-    engine::Ref<engine::GameObject> HatConteiner;      ///< The wanted poster's hat holder.
+    GameTypes gameType = GameTypes::Sniper;  ///< The level's type.
+    engine::Vector3 phiziks{0, -9.8f, 0};    ///< Gravity while the level runs, m/s².
+    float waitToWin = 2;                     ///< Seconds before the win window opens.
+    float waitToLose = 3;                    ///< Seconds before the lose window opens.
+    int maxHPHero = 100;                     ///< The hero's maximum hit points; the saved `heroHealth` once loaded.
+    int damageHero = 80;                     ///< The hero's damage; the saved `heroDamage` once loaded.
+    float timeToDamage = 0;                  ///< The hero's exposure delay in seconds; 0 means 2.5.
+    int maxHPEnemy = 100;                    ///< Enemy hit points in the mounted-weapon levels.
+    int damageEnemy = 20;                    ///< Damage of one enemy shot.
+    int BossMaxHPEnemy = 500;                ///< Boss hit-point base.
+    bool Is3DWalking = false;                ///< Read by the actors' movement.
+    int _moneyForLevel = 100;                ///< Base level reward before the multiplier.
+    float enemyMidleDistance = 30;           ///< Aiming distance of the mounted weapons, metres.
+    bool isEscapeLevel = false;              ///< The level has an escaping target.
+    engine::Ref<engine::GameObject> hero;    ///< The hero's model (child "fbi": the body).
+    engine::Ref<engine::GameObject> sheadShotEff;        ///< Headshot particle effect.
+    engine::Ref<engine::GameObject> CritEffect;          ///< Critical-hit particle effect.
+    engine::Ref<engine::GameObject> SuperCritEffect;     ///< Super-critical-hit particle effect.
+    engine::Ref<engine::GameObject> TargetForWindows;    ///< The wanted poster's body.
+    engine::Ref<engine::GameObject> HatConteiner;        ///< The wanted poster's hat holder.
     engine::Ref<LootSystemController> _lootSystemMoney;  ///< Money kill-reward burst, or none.
     engine::Ref<LootSystemController> _lootSystemGold;   ///< Gold kill-reward burst, or none.
     engine::Ref<LootSystemController> _lootSystemCard;   ///< Card kill-reward burst, or none.
@@ -123,41 +123,41 @@ public:
     bool winLevelForQuest = false;
 
     // ----- run-time state -----
-    int _maxLevel = 75;             ///< StaticSetting::MaxLevel, copied at creation.
-    int startHeroDamage = 80;       ///< The scene's damageHero before the save was loaded.
-    int startHeroHealth = 100;      ///< The scene's maxHPHero before the save was loaded.
-    float _timeToDamageHero = 2.5f; ///< Exposure delay in use, seconds.
-    float _timerLevelPlay = 0;      ///< Game-time seconds since the scene started.
-    int _countEnemy = 0;            ///< Counted bandits.
-    int _countKillEnemy = 0;        ///< Counted bandits that died.
-    int _allEnemyOnStartLevel = 0;  ///< Counted bandits plus targets and bosses.
+    int _maxLevel = 75;              ///< StaticSetting::MaxLevel, copied at creation.
+    int startHeroDamage = 80;        ///< The scene's damageHero before the save was loaded.
+    int startHeroHealth = 100;       ///< The scene's maxHPHero before the save was loaded.
+    float _timeToDamageHero = 2.5f;  ///< Exposure delay in use, seconds.
+    float _timerLevelPlay = 0;       ///< Game-time seconds since the scene started.
+    int _countEnemy = 0;             ///< Counted bandits.
+    int _countKillEnemy = 0;         ///< Counted bandits that died.
+    int _allEnemyOnStartLevel = 0;   ///< Counted bandits plus targets and bosses.
     bool _targetDead = false;
     bool _civilDead = false;
     bool _levelWIN = false;
     bool _loseEscape = false;
     bool LoseFriends = false;
-    bool _isAttempt = false;        ///< The level alarm has gone up.
-    bool _isBoss = false;           ///< The level has a boss.
-    engine::Ref<Human> _bossObj;    ///< The boss, when there is one.
-    engine::Ref<engine::GameObject> _targetObj;  ///< The level's target, found one frame after the start.
-    int _headShot = 0;              ///< Headshots so far.
+    bool _isAttempt = false;                          ///< The level alarm has gone up.
+    bool _isBoss = false;                             ///< The level has a boss.
+    engine::Ref<Human> _bossObj;                      ///< The boss, when there is one.
+    engine::Ref<engine::GameObject> _targetObj;       ///< The level's target, found one frame after the start.
+    int _headShot = 0;                                ///< Headshots so far.
     std::vector<engine::Vector3> _headShotSlowCache;  ///< Headshot positions held back during a curve-bullet flight.
-    int _continueThisLevel = 0;     ///< Revives bought in this level.
+    int _continueThisLevel = 0;                       ///< Revives bought in this level.
     int _tempMoney = 0;
     int _moneyGoldForLevel = 0;
     int _collectebleGold = 0;
     int CurrLevelScoreLeaderBoard = 0;  ///< Grows by each killed enemy's maximum hit points.
     int _cardToRewardLevelCount = 0;
     CardsData::CardTypeEnum _cardToRewardLevelType = CardsData::CardTypeEnum::blue;
-    int _countAmo = 0;              ///< Magazine size, written by the hero.
-    std::vector<engine::Ref<Human>> _allEnemy;       ///< Every Human of the level except allies.
-    std::vector<engine::Ref<Human_v2>> AllFriends;   ///< Allies.
-    std::vector<engine::Ref<CivilHumans>> AllCivil;  ///< Civilians.
+    int _countAmo = 0;                                              ///< Magazine size, written by the hero.
+    std::vector<engine::Ref<Human>> _allEnemy;                      ///< Every Human of the level except allies.
+    std::vector<engine::Ref<Human_v2>> AllFriends;                  ///< Allies.
+    std::vector<engine::Ref<CivilHumans>> AllCivil;                 ///< Civilians.
     std::optional<std::vector<engine::Ref<Shelters>>> AllShelters;  ///< Shelters, or none.
-    std::vector<engine::Ref<WaveManager>> enemiesPacks;  ///< Wave managers, each added by itself.
-    engine::Ref<engine::GameObject> LastDeadCivilOrFriends;  ///< The civilian or ally that died last.
-    std::vector<WindowsNameEnum::Name> AnyWindowsIsOpenQueue;  ///< The popup queue.
-    bool pause = false;             ///< A lobby window is open; actors freeze their animation.
+    std::vector<engine::Ref<WaveManager>> enemiesPacks;             ///< Wave managers, each added by itself.
+    engine::Ref<engine::GameObject> LastDeadCivilOrFriends;         ///< The civilian or ally that died last.
+    std::vector<WindowsNameEnum::Name> AnyWindowsIsOpenQueue;       ///< The popup queue.
+    bool pause = false;  ///< A lobby window is open; actors freeze their animation.
     bool FooterHididng = false;
     bool NewShopTutorStart = false;
     bool _canShowTutorForNewShop = true;
@@ -179,11 +179,11 @@ public:
     engine::Vector3 _startPhiziks{0, -9.8f, 0};  ///< Gravity restored when the controller goes.
 
     // ----- events (no arguments) -----
-    engine::Event<> OnAttemptEvent;          ///< The level alarm, once.
-    engine::Event<> onNextWaveStartEvent;    ///< One frame after a wave manager released its next wave.
-    engine::Event<> OnGoldUpdateEvent;       ///< Gold was spent.
-    engine::Event<> OnShelterDamageEvent;    ///< A shelter or an ally was hit.
-    engine::Event<> OnShelterNextPhaseEvent; ///< A defending civilian reached a defence checkpoint.
+    engine::Event<> OnAttemptEvent;           ///< The level alarm, once.
+    engine::Event<> onNextWaveStartEvent;     ///< One frame after a wave manager released its next wave.
+    engine::Event<> OnGoldUpdateEvent;        ///< Gold was spent.
+    engine::Event<> OnShelterDamageEvent;     ///< A shelter or an ally was hit.
+    engine::Event<> OnShelterNextPhaseEvent;  ///< A defending civilian reached a defence checkpoint.
 
     void Awake() override;
 

@@ -11,7 +11,8 @@ std::string Shape(const std::string& text) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = utf16.find(u'\n', start);
-        out += ArabicFixerTool::FixLine(utf16.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start));
+        out += ArabicFixerTool::FixLine(
+            utf16.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start));
         if (end == std::u16string::npos) break;
         out.push_back(u'\n');
         start = end + 1;

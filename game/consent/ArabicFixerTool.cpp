@@ -23,11 +23,46 @@ constexpr char16_t Removed = 0xFFFF;  // the Alef folded into a Lam-Alef ligatur
 // Character classes as the text renderer's runtime defines them, for the ranges the consent texts use.
 bool IsPunctuation(char16_t c) {
     switch (c) {
-        case '!': case '"': case '#': case '%': case '&': case '\'': case '(': case ')': case '*': case ',':
-        case '-': case '.': case '/': case ':': case ';': case '?': case '@': case '[': case '\\': case ']':
-        case '_': case '{': case '}': case 0x00A1: case 0x00A7: case 0x00AB: case 0x00B6: case 0x00B7:
-        case 0x00BB: case 0x00BF: case 0x060C: case 0x060D: case 0x061B: case 0x061E: case 0x061F:
-        case 0x066A: case 0x066B: case 0x066C: case 0x066D: case 0x06D4:
+        case '!':
+        case '"':
+        case '#':
+        case '%':
+        case '&':
+        case '\'':
+        case '(':
+        case ')':
+        case '*':
+        case ',':
+        case '-':
+        case '.':
+        case '/':
+        case ':':
+        case ';':
+        case '?':
+        case '@':
+        case '[':
+        case '\\':
+        case ']':
+        case '_':
+        case '{':
+        case '}':
+        case 0x00A1:
+        case 0x00A7:
+        case 0x00AB:
+        case 0x00B6:
+        case 0x00B7:
+        case 0x00BB:
+        case 0x00BF:
+        case 0x060C:
+        case 0x060D:
+        case 0x061B:
+        case 0x061E:
+        case 0x061F:
+        case 0x066A:
+        case 0x066B:
+        case 0x066C:
+        case 0x066D:
+        case 0x06D4:
             return true;
         default:
             return (c >= 0x2010 && c <= 0x2027) || (c >= 0x2030 && c <= 0x205E) || (c >= 0x3001 && c <= 0x3003);
@@ -36,10 +71,37 @@ bool IsPunctuation(char16_t c) {
 
 bool IsSymbol(char16_t c) {
     switch (c) {
-        case '$': case '+': case '<': case '=': case '>': case '^': case '`': case '|': case '~': case 0x00A2:
-        case 0x00A3: case 0x00A4: case 0x00A5: case 0x00A6: case 0x00A8: case 0x00A9: case 0x00AC: case 0x00AE:
-        case 0x00AF: case 0x00B0: case 0x00B1: case 0x00B4: case 0x00B8: case 0x00D7: case 0x00F7: case 0x0606:
-        case 0x0607: case 0x0608: case 0x060B: case 0x060E: case 0x060F:
+        case '$':
+        case '+':
+        case '<':
+        case '=':
+        case '>':
+        case '^':
+        case '`':
+        case '|':
+        case '~':
+        case 0x00A2:
+        case 0x00A3:
+        case 0x00A4:
+        case 0x00A5:
+        case 0x00A6:
+        case 0x00A8:
+        case 0x00A9:
+        case 0x00AC:
+        case 0x00AE:
+        case 0x00AF:
+        case 0x00B0:
+        case 0x00B1:
+        case 0x00B4:
+        case 0x00B8:
+        case 0x00D7:
+        case 0x00F7:
+        case 0x0606:
+        case 0x0607:
+        case 0x0608:
+        case 0x060B:
+        case 0x060E:
+        case 0x060F:
             return true;
         default:
             return (c >= 0x20A0 && c <= 0x20C0) || (c >= 0x2100 && c <= 0x214F) || (c >= 0x2190 && c <= 0x23FF) ||
@@ -53,14 +115,25 @@ bool IsDigit(char16_t c) {
 
 // Upper- or lower-case letters: Latin, Greek and Cyrillic (Arabic letters have no case).
 bool IsCasedLetter(char16_t c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0x00C0 && c <= 0x024F && c != 0x00D7 && c != 0x00F7) ||
-           (c >= 0x0370 && c <= 0x03FF) || (c >= 0x0400 && c <= 0x04FF);
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+           (c >= 0x00C0 && c <= 0x024F && c != 0x00D7 && c != 0x00F7) || (c >= 0x0370 && c <= 0x03FF) ||
+           (c >= 0x0400 && c <= 0x04FF);
 }
 
 bool IsNonJoining(char16_t c) {
     switch (c) {
-        case 0xFE80: case 0xFE81: case 0xFE83: case 0xFE85: case 0xFE87: case 0xFE8D: case 0xFEA9: case 0xFEAB:
-        case 0xFEAD: case 0xFEAF: case 0xFEED: case 0xFB8A:
+        case 0xFE80:
+        case 0xFE81:
+        case 0xFE83:
+        case 0xFE85:
+        case 0xFE87:
+        case 0xFE8D:
+        case 0xFEA9:
+        case 0xFEAB:
+        case 0xFEAD:
+        case 0xFEAF:
+        case 0xFEED:
+        case 0xFB8A:
             return true;
         default:
             return false;
@@ -71,13 +144,20 @@ bool IsTashkeel(char16_t c) { return (c >= 0x064B && c <= 0x0653) || (c >= 0xFC6
 
 char16_t Mirror(char16_t c) {
     switch (c) {
-        case '(': return ')';
-        case ')': return '(';
-        case '<': return '>';
-        case '>': return '<';
-        case '[': return ']';
-        case ']': return '[';
-        default: return c;
+        case '(':
+            return ')';
+        case ')':
+            return '(';
+        case '<':
+            return '>';
+        case '>':
+            return '<';
+        case '[':
+            return ']';
+        case ']':
+            return '[';
+        default:
+            return c;
     }
 }
 }  // namespace
@@ -162,10 +242,14 @@ std::u16string ArabicFixerTool::FixLine(const std::u16string& line) {
         if (mapped[i] == Lam && i + 1 < n) {
             const char16_t next = mapped[i + 1];
             char16_t ligature = 0;
-            if (next == AlefMad) ligature = 0xFEF3;
-            else if (next == AlefHamza) ligature = 0xFEF5;
-            else if (next == AlefMaksoor) ligature = 0xFEF7;
-            else if (next == Alef) ligature = 0xFEF9;
+            if (next == AlefMad)
+                ligature = 0xFEF3;
+            else if (next == AlefHamza)
+                ligature = 0xFEF5;
+            else if (next == AlefMaksoor)
+                ligature = 0xFEF7;
+            else if (next == Alef)
+                ligature = 0xFEF9;
             if (ligature != 0) {
                 mapped[i] = ligature;
                 final[i + 1] = Removed;
@@ -180,7 +264,8 @@ std::u16string ArabicFixerTool::FixLine(const std::u16string& line) {
             else if (IsLeadingLetter(mapped, i))
                 final[i] = static_cast<char16_t>(mapped[i] + 2);
         }
-        if (useHinduNumbers && final[i] >= '0' && final[i] <= '9') final[i] = static_cast<char16_t>(0x0660 + (final[i] - '0'));
+        if (useHinduNumbers && final[i] >= '0' && final[i] <= '9')
+            final[i] = static_cast<char16_t>(0x0660 + (final[i] - '0'));
         if (skipNext) ++i;
     }
     if (showTashkeel) final = ReturnTashkeel(final, marks);

@@ -11,9 +11,13 @@ enum class ConsentFlowOutcome {
 
 constexpr std::string_view ToString(ConsentFlowOutcome o) {
     switch (o) {
-        case ConsentFlowOutcome::Obtained: return "Obtained";
-        case ConsentFlowOutcome::NotRequired: return "NotRequired";
-        case ConsentFlowOutcome::Denied: return "Denied";
-        default: return "Failed";
+        case ConsentFlowOutcome::Obtained:
+            return "Obtained";
+        case ConsentFlowOutcome::NotRequired:
+            return "NotRequired";
+        case ConsentFlowOutcome::Denied:
+            return "Denied";
+        default:
+            return "Failed";
     }
 }

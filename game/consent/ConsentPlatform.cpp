@@ -20,7 +20,8 @@ std::optional<std::string> MessageOf(const std::optional<platform::FormError>& e
 }
 
 bool IsLoopbackUrl(const std::string& url) {
-    for (const char* prefix : {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:", "http://localhost/", "http://[::1]:"})
+    for (const char* prefix :
+         {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:", "http://localhost/", "http://[::1]:"})
         if (url.rfind(prefix, 0) == 0) return true;
     return false;
 }
@@ -85,7 +86,8 @@ PrivacyOptionsRequirementStatus ConsentPlatform::PrivacyOptionsRequirement() {
 
 void ConsentPlatform::LoadConsentForm(FormAnswer answer) {
     platform::Services::consent().LoadConsentForm(
-        [answer = std::move(answer)](std::shared_ptr<platform::LoadedConsentForm> form, std::optional<platform::FormError> error) {
+        [answer = std::move(answer)](std::shared_ptr<platform::LoadedConsentForm> form,
+                                     std::optional<platform::FormError> error) {
             if (!error && !form) error = platform::FormError{0, "the consent form service gave no form"};
             if (!error) LoadedForm() = std::move(form);
             answer(MessageOf(error));
@@ -99,7 +101,8 @@ void ConsentPlatform::ShowLoadedForm(FormAnswer answer) {
         return;
     }
     // The form lives until its answer came.
-    form->Show([form, answer = std::move(answer)](std::optional<platform::FormError> error) { answer(MessageOf(error)); });
+    form->Show(
+        [form, answer = std::move(answer)](std::optional<platform::FormError> error) { answer(MessageOf(error)); });
 }
 
 void ConsentPlatform::ShowPrivacyOptionsForm(FormAnswer answer) {
@@ -134,8 +137,11 @@ void ConsentPlatform::OpenUrl(const std::string& url) {
         engine::Log::Warning("Could not open " + url + ": " + opened.message);
 }
 
-ConsentPlatform::AnalyticsCall ConsentPlatform::SetAnalyticsConsent(bool a, bool s, bool u, bool p, std::string& message) {
-    auto status = [](bool granted) { return granted ? platform::ConsentStatus::Granted : platform::ConsentStatus::Denied; };
+ConsentPlatform::AnalyticsCall ConsentPlatform::SetAnalyticsConsent(bool a, bool s, bool u, bool p,
+                                                                    std::string& message) {
+    auto status = [](bool granted) {
+        return granted ? platform::ConsentStatus::Granted : platform::ConsentStatus::Denied;
+    };
     const platform::ConsentSignals signals = {{platform::ConsentType::AnalyticsStorage, status(a)},
                                               {platform::ConsentType::AdStorage, status(s)},
                                               {platform::ConsentType::AdUserData, status(u)},

@@ -10,9 +10,13 @@ enum class PrivacyOptionsRequirementStatus { Unknown = 0, NotRequired = 1, Requi
 /// The enumerator's name ("NotRequired"), for log lines.
 constexpr std::string_view ToString(ConsentStatus s) {
     switch (s) {
-        case ConsentStatus::NotRequired: return "NotRequired";
-        case ConsentStatus::Required: return "Required";
-        case ConsentStatus::Obtained: return "Obtained";
-        default: return "Unknown";
+        case ConsentStatus::NotRequired:
+            return "NotRequired";
+        case ConsentStatus::Required:
+            return "Required";
+        case ConsentStatus::Obtained:
+            return "Obtained";
+        default:
+            return "Unknown";
     }
 }

@@ -24,8 +24,12 @@ BridgeState& S() {
 [[maybe_unused]] const bool resetRegistered = (engine::World::AddResetHook([] { S() = BridgeState{}; }), true);
 
 void Log(const std::string& text) { UserConsentManager::Log(std::string(FirebaseConsentManager::LogPrefix) + text); }
-void Warn(const std::string& text) { UserConsentManager::LogWarning(std::string(FirebaseConsentManager::LogPrefix) + text); }
-void Error(const std::string& text) { UserConsentManager::LogError(std::string(FirebaseConsentManager::LogPrefix) + text); }
+void Warn(const std::string& text) {
+    UserConsentManager::LogWarning(std::string(FirebaseConsentManager::LogPrefix) + text);
+}
+void Error(const std::string& text) {
+    UserConsentManager::LogError(std::string(FirebaseConsentManager::LogPrefix) + text);
+}
 const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 
 // One retry loop for both calls: every second (real time) while `pending` is set, at most 60 times.
@@ -61,10 +65,10 @@ void StartConsentRetry() {
 
 void StartCollectionRetry() {
     if (S().retryCollectionRunning) return;
-    UserConsentRunner::Host().StartCoroutine(Retry(&BridgeState::hasPendingCollection,
-                                                   &BridgeState::retryCollectionRunning,
-                                                   [] { FirebaseConsentManager::SetAnalyticsCollectionEnabled(true); },
-                                                   "Gave up waiting for analytics to start after 60 s; collection was not switched on."));
+    UserConsentRunner::Host().StartCoroutine(Retry(
+        &BridgeState::hasPendingCollection, &BridgeState::retryCollectionRunning,
+        [] { FirebaseConsentManager::SetAnalyticsCollectionEnabled(true); },
+        "Gave up waiting for analytics to start after 60 s; collection was not switched on."));
 }
 }  // namespace
 
@@ -119,7 +123,8 @@ void FirebaseConsentManager::SetAnalyticsCollectionEnabled(bool enabled) {
     }
 }
 
-std::string FirebaseConsentManager::GetAndroidDefaultSharedPrefsString(std::string_view key, std::string_view defaultValue) {
+std::string FirebaseConsentManager::GetAndroidDefaultSharedPrefsString(std::string_view key,
+                                                                       std::string_view defaultValue) {
     return ConsentPlatform::DefaultSharedPrefsString(key, defaultValue);
 }
 
@@ -133,6 +138,7 @@ void FirebaseConsentManager::ApplyConsentFromUmp() {
     }
     const bool purpose1 = purposes[0] == '1';
     const bool purpose4 = purposes.size() >= 4 && purposes[3] == '1';
-    Log("IABTCF_PurposeConsents: " + purposes + ", purpose1=" + TrueFalse(purpose1) + ", purpose4=" + TrueFalse(purpose4));
+    Log("IABTCF_PurposeConsents: " + purposes + ", purpose1=" + TrueFalse(purpose1) +
+        ", purpose4=" + TrueFalse(purpose4));
     SetConsentSignals(purpose1, purpose1, purpose1, purpose1 && purpose4);
 }

@@ -45,9 +45,10 @@ void GDPRWindowController::Initialize(std::function<void()> onAccept, const Gdpr
     StartCoroutine(Setup(std::move(onAccept), texts, linkTerms, linkPrivacy, companyName, companyLogo, sharkLogo));
 }
 
-engine::Routine GDPRWindowController::Setup(std::function<void()> onAccept, GdprWindowTexts texts, std::string linkTerms,
-                                            std::string linkPrivacy, std::string companyName,
-                                            engine::Ref<engine::Sprite> companyLogo, engine::Ref<engine::Sprite> sharkLogo) {
+engine::Routine GDPRWindowController::Setup(std::function<void()> onAccept, GdprWindowTexts texts,
+                                            std::string linkTerms, std::string linkPrivacy, std::string companyName,
+                                            engine::Ref<engine::Sprite> companyLogo,
+                                            engine::Ref<engine::Sprite> sharkLogo) {
     if (headerBlockController) headerBlockController->Setup(companyLogo, sharkLogo);
 
     if (texts.isHindi) {
@@ -98,9 +99,10 @@ engine::Routine GDPRWindowController::Setup(std::function<void()> onAccept, Gdpr
     if (privacyText) privacyText->text = ToOneLine(texts.privacy);
     if (acceptText) acceptText->text = texts.accept;
 
-    if (acceptButton) acceptButton->onClick.AddListener([onAccept] {
-        if (onAccept) onAccept();
-    });
+    if (acceptButton)
+        acceptButton->onClick.AddListener([onAccept] {
+            if (onAccept) onAccept();
+        });
     if (privacyButton) privacyButton->onClick.AddListener([linkPrivacy] { ConsentPlatform::OpenUrl(linkPrivacy); });
     if (termsButton) termsButton->onClick.AddListener([linkTerms] { ConsentPlatform::OpenUrl(linkTerms); });
 

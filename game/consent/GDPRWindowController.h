@@ -37,7 +37,7 @@ public:
     engine::Ref<engine::Font> thaiFont, hindiFontChankaya, defaultFont;
     engine::Ref<HeaderBlockController> headerBlockController;
     engine::Ref<HindiBlockController> hindiBlockController;
-    engine::Ref<engine::Text> isoIosText;        ///< Hidden in development builds.
+    engine::Ref<engine::Text> isoIosText;          ///< Hidden in development builds.
     engine::Ref<engine::CanvasGroup> canvasGroup;  ///< 0 while setting up, 1 when shown.
 
     /// Sets the window up and shows it four frames later; `onAccept` runs on the accept button.

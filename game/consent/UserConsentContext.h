@@ -10,11 +10,11 @@
 /// is followed by an explicit save. Main thread only.
 class UserConsentContext {
 public:
-    static constexpr std::string_view PrefsConsentKey = "cons";               ///< int: terms accepted (1).
-    static constexpr std::string_view PrefsAttKey = "consatt";                ///< int: tracking dialog answered.
-    static constexpr std::string_view PrefsCmpKey = "conscmp";                ///< text: UTC time of the last form answer.
-    static constexpr std::string_view PrefsQuillonVersion = "consver";        ///< text: library version.
-    static constexpr std::string_view PrefsTermsPrivacyVersion = "constpver"; ///< text: accepted terms version.
+    static constexpr std::string_view PrefsConsentKey = "cons";         ///< int: terms accepted (1).
+    static constexpr std::string_view PrefsAttKey = "consatt";          ///< int: tracking dialog answered.
+    static constexpr std::string_view PrefsCmpKey = "conscmp";          ///< text: UTC time of the last form answer.
+    static constexpr std::string_view PrefsQuillonVersion = "consver";  ///< text: library version.
+    static constexpr std::string_view PrefsTermsPrivacyVersion = "constpver";  ///< text: accepted terms version.
     /// A form answer counts for this many days.
     static constexpr double CmpAnswerValidDays = 30.0;
 

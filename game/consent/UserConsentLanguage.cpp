@@ -36,7 +36,8 @@ std::string BreakArabicLines(const std::string& shaped, const std::string& compa
     }
     const std::size_t tah = text.find(U'\u0637');
     if (tah != std::u32string::npos) BreakAt(text, static_cast<std::ptrdiff_t>(tah) - 1);
-    std::string joined = ReplaceAll(consent_text::FromUtf32(text), UserConsentLanguage::PlaceholderCompany, companyName);
+    std::string joined =
+        ReplaceAll(consent_text::FromUtf32(text), UserConsentLanguage::PlaceholderCompany, companyName);
     std::vector<std::string> lines = consent_text::Split(joined, '\n');
     std::string out;
     for (auto it = lines.rbegin(); it != lines.rend(); ++it) out += *it + "\n";

@@ -50,8 +50,10 @@ void UserConsentLocalization::OnLoaded() {
 }
 
 void UserConsentLocalization::SetLanguage(std::string_view iso) {
-    if (const std::optional<std::size_t> i = Find(consent_text::ToLower(iso))) currentLanguage = localizations[*i].languageIso;
-    else engine::Log::Error(Prefixed("Can't find language with iso " + std::string(iso) + "!"));
+    if (const std::optional<std::size_t> i = Find(consent_text::ToLower(iso)))
+        currentLanguage = localizations[*i].languageIso;
+    else
+        engine::Log::Error(Prefixed("Can't find language with iso " + std::string(iso) + "!"));
 }
 
 int UserConsentLocalization::AndroidApiVersion() const {
@@ -60,7 +62,8 @@ int UserConsentLocalization::AndroidApiVersion() const {
         if (lower.rfind("api-", 0) != 0) continue;
         int level = 0;
         std::size_t k = 4;
-        for (; k < lower.size() && lower[k] >= '0' && lower[k] <= '9' && level < 100000; ++k) level = level * 10 + (lower[k] - '0');
+        for (; k < lower.size() && lower[k] >= '0' && lower[k] <= '9' && level < 100000; ++k)
+            level = level * 10 + (lower[k] - '0');
         if (k == 4) continue;
         engine::Log::Info(Prefixed("Android system ver: " + std::to_string(level)));
         return level;
@@ -94,7 +97,9 @@ std::string UserConsentLocalization::BreakLongLabel(const std::string& label) {
     return consent_text::Trim(broken);
 }
 
-std::string UserConsentLocalization::GetGDPRHeaderLocalized(bool fromSettings) const { return Current().Header(fromSettings); }
+std::string UserConsentLocalization::GetGDPRHeaderLocalized(bool fromSettings) const {
+    return Current().Header(fromSettings);
+}
 
 std::string UserConsentLocalization::GetGDPRDescriptionLocalized(const std::string& companyName, bool) const {
     return Current().Description(companyName, false);

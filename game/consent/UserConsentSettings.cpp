@@ -35,9 +35,9 @@ UserConsentSettings::UserConsentSettings() : _cmpCountryCodes(BuiltInCmpCountryC
 }
 
 const std::vector<std::string>& UserConsentSettings::BuiltInCmpCountryCodes() {
-    static const std::vector<std::string> codes = {"at", "be", "bg", "hr", "cy", "cz", "dk", "ee", "fi", "fr", "de", "gr",
-                                                   "hu", "ie", "it", "lv", "lt", "lu", "mt", "nl", "pl", "pt", "ro", "sk",
-                                                   "si", "es", "se", "uk", "gb", "no", "li", "is", "br", "ch"};
+    static const std::vector<std::string> codes = {
+        "at", "be", "bg", "hr", "cy", "cz", "dk", "ee", "fi", "fr", "de", "gr", "hu", "ie", "it", "lv", "lt",
+        "lu", "mt", "nl", "pl", "pt", "ro", "sk", "si", "es", "se", "uk", "gb", "no", "li", "is", "br", "ch"};
     return codes;
 }
 
@@ -85,10 +85,12 @@ void UserConsentSettings::CheckSteps() const {
     if (gdpr != 0) throw std::runtime_error(prefix + "GDPR step should be first!");
     const int cmp = firstOf(static_cast<CmpStep*>(nullptr));
     if (cmp < 0) throw std::runtime_error(prefix + "CMP step is required!");
-    if (!anyAfter(static_cast<CmpStep*>(nullptr), 0)) throw std::runtime_error(prefix + "CMP step should be after GDPR step!");
+    if (!anyAfter(static_cast<CmpStep*>(nullptr), 0))
+        throw std::runtime_error(prefix + "CMP step should be after GDPR step!");
     const int att = firstOf(static_cast<AttStep*>(nullptr));
     if (att < 0) throw std::runtime_error(prefix + "ATT step is required for IOS 14.5+!");
-    if (!anyAfter(static_cast<AttStep*>(nullptr), cmp)) throw std::runtime_error(prefix + "ATT step should be after CMP step!");
+    if (!anyAfter(static_cast<AttStep*>(nullptr), cmp))
+        throw std::runtime_error(prefix + "ATT step should be after CMP step!");
 }
 
 void UserConsentSettings::UseCachedCmpCountriesList() {

@@ -28,14 +28,14 @@ public:
 
     UserConsentSettings();
 
-    std::string termsLink;     ///< Opened by the window's terms button.
-    std::string privacyLink;   ///< Opened by the privacy button.
-    std::string companyName;   ///< Put in place of "<companyname>" and into the Hindi block.
-    engine::Ref<engine::Sprite> companyLogo;  ///< Header logo; none hides the header.
-    engine::Ref<engine::Sprite> sharkLogo;    ///< Top picture beside a small logo; none makes the logo big.
-    ConsentVersion TermsPrivacyVersion{1, 0};  ///< The window is shown again when the accepted version differs.
+    std::string termsLink;                        ///< Opened by the window's terms button.
+    std::string privacyLink;                      ///< Opened by the privacy button.
+    std::string companyName;                      ///< Put in place of "<companyname>" and into the Hindi block.
+    engine::Ref<engine::Sprite> companyLogo;      ///< Header logo; none hides the header.
+    engine::Ref<engine::Sprite> sharkLogo;        ///< Top picture beside a small logo; none makes the logo big.
+    ConsentVersion TermsPrivacyVersion{1, 0};     ///< The window is shown again when the accepted version differs.
     engine::Ref<engine::GameObject> popupPrefab;  ///< The GDPR window template (GDPRWindowController).
-    engine::Ref<InitStep> initStep;                         ///< Started first, awaited last.
+    engine::Ref<InitStep> initStep;               ///< Started first, awaited last.
     engine::Ref<PrewarmedAttStep> prewarmedAttQuillonStep;  ///< Run only by ShowAtt.
     engine::Ref<SettingsCmpStep> settingsCmpStep;           ///< Run by ShowCmpFromSettings.
     std::vector<engine::Ref<BaseStep>> steps;               ///< The main steps, in order: GDPR, CMP, ATT.

@@ -16,7 +16,8 @@ double Now() { return static_cast<double>(engine::Time::realtimeSinceStartup());
 template <class T>
 T DefaultAs(ABConfigKeys key) {
     auto it = ABConfigDefaults::Dictionary.find(key);
-    const ABConfigValue value = it != ABConfigDefaults::Dictionary.end() ? it->second : ABConfigDefaults::DefaultOf(key);
+    const ABConfigValue value =
+        it != ABConfigDefaults::Dictionary.end() ? it->second : ABConfigDefaults::DefaultOf(key);
     if (const T* v = std::get_if<T>(&value)) return *v;
     engine::Log::Error("ABConfig: the key " + std::string(ToString(key)) + " has no default of the type asked for");
     return T{};
@@ -64,7 +65,7 @@ void ABConfig::FetchComplete(bool completed) {
     if (!completed || info.lastFetchStatus != platform::LastFetchStatus::Success) {
         const char* status = info.lastFetchStatus == platform::LastFetchStatus::NoFetchYet ? "NoFetchYet"
                              : info.lastFetchStatus == platform::LastFetchStatus::Pending  ? "Pending"
-                                                                                            : "Failure";
+                                                                                           : "Failure";
         engine::Log::Error(std::string("FetchComplete was unsuccessful\nLastFetchStatus: ") + status);
         return;
     }
@@ -134,20 +135,22 @@ int ABConfig::GetInt(ABConfigKeys key) {
 float ABConfig::GetFloat(ABConfigKeys key) {
     return Get<float>(key, "AB GetFloat error:", [](const platform::ConfigValue& v) -> engine::io::Outcome<float> {
         if (auto f = ParseFloat(v.StringValue())) return *f;
-        return engine::io::Outcome<float>::Fail("\"" + v.StringValue() + "\" is not a number with '.' as the decimal point");
+        return engine::io::Outcome<float>::Fail("\"" + v.StringValue() +
+                                                "\" is not a number with '.' as the decimal point");
     });
 }
 
 std::string ABConfig::GetString(ABConfigKeys key) {
-    return Get<std::string>(key, "AB GetString error:",
-                            [](const platform::ConfigValue& v) -> engine::io::Outcome<std::string> {
-                                return v.StringValue();
-                            });
+    return Get<std::string>(
+        key, "AB GetString error:", [](const platform::ConfigValue& v) -> engine::io::Outcome<std::string> {
+            return v.StringValue();
+        });
 }
 
 bool ABConfig::GetBool(ABConfigKeys key) {
-    return Get<bool>(key, "AB GetBool error:",
-                     [](const platform::ConfigValue& v) -> engine::io::Outcome<bool> { return v.BooleanValue(); });
+    return Get<bool>(key, "AB GetBool error:", [](const platform::ConfigValue& v) -> engine::io::Outcome<bool> {
+        return v.BooleanValue();
+    });
 }
 
 int ABConfig::IntOrDefault(ABConfigKeys key) {
@@ -166,7 +169,9 @@ bool ABConfig::BoolOrDefault(ABConfigKeys key) {
 }
 
 std::optional<float> ABConfig::ParseFloat(std::string_view text) {
-    auto blank = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\f' || ch == '\v'; };
+    auto blank = [](char ch) {
+        return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\f' || ch == '\v';
+    };
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);
     while (!text.empty() && blank(text.back())) text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
@@ -177,6 +182,4 @@ std::optional<float> ABConfig::ParseFloat(std::string_view text) {
     return value;
 }
 
-void ABConfig::Bind(engine::ClassInfo<ABConfig>& c) {
-    c.Field("fetchTimeout", &ABConfig::fetchTimeout);
-}
+void ABConfig::Bind(engine::ClassInfo<ABConfig>& c) { c.Field("fetchTimeout", &ABConfig::fetchTimeout); }

@@ -27,10 +27,10 @@ public:
     /// The one instance; a second one logs an error when created and does nothing.
     static inline engine::Ref<ABConfig> Instance;
 
-    bool zeroCacheTimeSpan = false;  ///< Fetch with a cache age of zero (StaticSetting.DevMenuEnable).
-    float fetchTimeout = 2;          ///< Seconds after the fetch request within which a fetch is activated.
-    double lastTimeFetchSent = 0;    ///< Real seconds since start-up: creation, then the fetch request.
-    bool IsDefaultsSet = false;      ///< The service has accepted the defaults.
+    bool zeroCacheTimeSpan = false;      ///< Fetch with a cache age of zero (StaticSetting.DevMenuEnable).
+    float fetchTimeout = 2;              ///< Seconds after the fetch request within which a fetch is activated.
+    double lastTimeFetchSent = 0;        ///< Real seconds since start-up: creation, then the fetch request.
+    bool IsDefaultsSet = false;          ///< The service has accepted the defaults.
     bool IsFetchedAndActivated = false;  ///< This run's fetch has been activated.
     std::optional<LoadingResultType> LoadingResult;  ///< Set once loading has finished.
     /// Called once when loading finishes, then cleared.

@@ -20,14 +20,22 @@ double ShortestDouble(float v) {
 
 ABConfigValue ABConfigDefaults::DefaultOf(ABConfigKeys key) {
     switch (key) {
-        case ABConfigKeys::interstitial_timer: return 20;
-        case ABConfigKeys::pit_boss_growth_rate: return 0.56f;
-        case ABConfigKeys::first_interstitial_level: return 3;
-        case ABConfigKeys::escape_arrow_enabled: return true;
-        case ABConfigKeys::combo_labels_on: return true;
-        case ABConfigKeys::money_particles_on: return true;
-        case ABConfigKeys::gold_upgrades_on: return true;
-        case ABConfigKeys::death_match_on: return false;
+        case ABConfigKeys::interstitial_timer:
+            return 20;
+        case ABConfigKeys::pit_boss_growth_rate:
+            return 0.56f;
+        case ABConfigKeys::first_interstitial_level:
+            return 3;
+        case ABConfigKeys::escape_arrow_enabled:
+            return true;
+        case ABConfigKeys::combo_labels_on:
+            return true;
+        case ABConfigKeys::money_particles_on:
+            return true;
+        case ABConfigKeys::gold_upgrades_on:
+            return true;
+        case ABConfigKeys::death_match_on:
+            return false;
     }
     return std::string();
 }
@@ -40,9 +48,12 @@ std::map<std::string, platform::RemoteDefault> ABConfigDefaults::GetDefaultValue
         platform::RemoteDefault boxed = std::visit(
             [](const auto& v) -> platform::RemoteDefault {
                 using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<V, int>) return std::int64_t{v};
-                else if constexpr (std::is_same_v<V, float>) return ShortestDouble(v);
-                else return v;
+                if constexpr (std::is_same_v<V, int>)
+                    return std::int64_t{v};
+                else if constexpr (std::is_same_v<V, float>)
+                    return ShortestDouble(v);
+                else
+                    return v;
             },
             value);
         byName.emplace(std::string(ToString(key)), std::move(boxed));

@@ -25,14 +25,22 @@ inline constexpr std::array<ABConfigKeys, 8> AllABConfigKeys = {
 /// The key's text, the name the remote-configuration service knows it by ("" for no key).
 constexpr std::string_view ToString(ABConfigKeys key) {
     switch (key) {
-        case ABConfigKeys::interstitial_timer: return "interstitial_timer";
-        case ABConfigKeys::pit_boss_growth_rate: return "pit_boss_growth_rate";
-        case ABConfigKeys::first_interstitial_level: return "first_interstitial_level";
-        case ABConfigKeys::escape_arrow_enabled: return "escape_arrow_enabled";
-        case ABConfigKeys::combo_labels_on: return "combo_labels_on";
-        case ABConfigKeys::money_particles_on: return "money_particles_on";
-        case ABConfigKeys::gold_upgrades_on: return "gold_upgrades_on";
-        case ABConfigKeys::death_match_on: return "death_match_on";
+        case ABConfigKeys::interstitial_timer:
+            return "interstitial_timer";
+        case ABConfigKeys::pit_boss_growth_rate:
+            return "pit_boss_growth_rate";
+        case ABConfigKeys::first_interstitial_level:
+            return "first_interstitial_level";
+        case ABConfigKeys::escape_arrow_enabled:
+            return "escape_arrow_enabled";
+        case ABConfigKeys::combo_labels_on:
+            return "combo_labels_on";
+        case ABConfigKeys::money_particles_on:
+            return "money_particles_on";
+        case ABConfigKeys::gold_upgrades_on:
+            return "gold_upgrades_on";
+        case ABConfigKeys::death_match_on:
+            return "death_match_on";
     }
     return "";
 }

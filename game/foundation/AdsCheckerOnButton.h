@@ -15,17 +15,17 @@ class MaxAds;
 /// once per 2 s and not while a reveal (Tweener) blocks it.
 class AdsCheckerOnButton : public engine::Component {
 public:
-    engine::Ref<MaxAds> _ads;                  ///< The campaign ad service, taken at creation.
-    engine::Ref<engine::Button> _adsBtn;       ///< The button on this object.
-    engine::Ref<engine::GameObject> _mask;     ///< Child "Mask_flash", shown while an ad is available.
-    engine::Ref<engine::GameObject> _adsYes;   ///< Shown while an ad is available.
-    engine::Ref<engine::GameObject> _adsNo;    ///< Shown while none is.
+    engine::Ref<MaxAds> _ads;                    ///< The campaign ad service, taken at creation.
+    engine::Ref<engine::Button> _adsBtn;         ///< The button on this object.
+    engine::Ref<engine::GameObject> _mask;       ///< Child "Mask_flash", shown while an ad is available.
+    engine::Ref<engine::GameObject> _adsYes;     ///< Shown while an ad is available.
+    engine::Ref<engine::GameObject> _adsNo;      ///< Shown while none is.
     std::string _enentName = "ENTER YOU EVENT";  ///< The placement passed to the ad service.
-    engine::UIEvent<> _compliteAds;      ///< After a reward.
-    engine::UIEvent<> _eventAfterStart;  ///< Right before the ad is requested.
-    engine::UIEvent<> _eventCancel;      ///< After a cancel.
-    std::string BlockOtherScript;        ///< While not empty, taps are ignored (the reveal's object name).
-    bool _showRewartStart = false;       ///< A tap was just handled.
+    engine::UIEvent<> _compliteAds;              ///< After a reward.
+    engine::UIEvent<> _eventAfterStart;          ///< Right before the ad is requested.
+    engine::UIEvent<> _eventCancel;              ///< After a cancel.
+    std::string BlockOtherScript;                ///< While not empty, taps are ignored (the reveal's object name).
+    bool _showRewartStart = false;               ///< A tap was just handled.
 
     /// The button's only click action.
     void TryShowAds();

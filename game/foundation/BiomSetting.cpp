@@ -41,9 +41,7 @@ bool BiomSetting::NeedToShotUpgradeWindows(int level) const {
     return table != nullptr && table->IsUpgrageLvl(PositionInBlock(level));
 }
 
-std::string BiomSetting::ItsX3_Or_X5_revard(int level) const {
-    return PositionInBlock(level) == 12 ? "x5" : "x3";
-}
+std::string BiomSetting::ItsX3_Or_X5_revard(int level) const { return PositionInBlock(level) == 12 ? "x5" : "x3"; }
 
 void BiomSetting::Bind(engine::ClassInfo<BiomSetting>& c) {
     c.Field("_settingBioms", &BiomSetting::_settingBioms);

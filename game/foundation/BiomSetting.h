@@ -15,7 +15,7 @@ public:
     static inline engine::Ref<BiomSetting> Instanse;
 
     std::vector<engine::Ref<BiomSettingScriptableObject>> _settingBioms;  ///< One table per biome, in order.
-    int _lvlInBiom = 15;  ///< Levels per biome.
+    int _lvlInBiom = 15;                                                  ///< Levels per biome.
 
     void Awake() override;
 

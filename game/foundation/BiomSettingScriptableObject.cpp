@@ -4,22 +4,38 @@ ENGINE_REGISTER_CLASS(BiomSettingScriptableObject)
 
 bool BiomSettingScriptableObject::IsUpgrageLvl(int position) const {
     switch (position) {
-        case 1: return Level_1_UpgradeOpen;
-        case 2: return Level_2_UpgradeOpen;
-        case 3: return Level_3_UpgradeOpen;
-        case 4: return Level_4_UpgradeOpen;
-        case 5: return Level_5_UpgradeOpen;
-        case 6: return Level_6_UpgradeOpen;
-        case 7: return Level_7_UpgradeOpen;
-        case 8: return Level_8_UpgradeOpen;
-        case 9: return Level_9_UpgradeOpen;
-        case 10: return Level_10_UpgradeOpen;
-        case 11: return Level_11_UpgradeOpen;
-        case 12: return Level_12_UpgradeOpen;
-        case 13: return Level_13_UpgradeOpen;
-        case 14: return Level_14_UpgradeOpen;
-        case 15: return Level_15_UpgradeOpen;
-        default: return false;
+        case 1:
+            return Level_1_UpgradeOpen;
+        case 2:
+            return Level_2_UpgradeOpen;
+        case 3:
+            return Level_3_UpgradeOpen;
+        case 4:
+            return Level_4_UpgradeOpen;
+        case 5:
+            return Level_5_UpgradeOpen;
+        case 6:
+            return Level_6_UpgradeOpen;
+        case 7:
+            return Level_7_UpgradeOpen;
+        case 8:
+            return Level_8_UpgradeOpen;
+        case 9:
+            return Level_9_UpgradeOpen;
+        case 10:
+            return Level_10_UpgradeOpen;
+        case 11:
+            return Level_11_UpgradeOpen;
+        case 12:
+            return Level_12_UpgradeOpen;
+        case 13:
+            return Level_13_UpgradeOpen;
+        case 14:
+            return Level_14_UpgradeOpen;
+        case 15:
+            return Level_15_UpgradeOpen;
+        default:
+            return false;
     }
 }
 

@@ -6,7 +6,7 @@
 /// upgrade window opens after that level.
 class BiomSettingScriptableObject : public engine::DataAsset {
 public:
-    bool Level_1_UpgradeOpen = false;   ///< Position 1 of the biome.
+    bool Level_1_UpgradeOpen = false;  ///< Position 1 of the biome.
     bool Level_2_UpgradeOpen = false;
     bool Level_3_UpgradeOpen = false;
     bool Level_4_UpgradeOpen = false;

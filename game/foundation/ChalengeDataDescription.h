@@ -14,9 +14,9 @@ public:
     /// The value's name as the game prints it ("Curve_bullet"); the number for other values.
     static std::string TypeName(TypeChalange type);
 
-    int LevelChalange = 0;                  ///< The mission's number within its mode.
-    int OpenLevel = 0;                      ///< Campaign level from which it is open.
-    engine::io::NullableString NameScreen;  ///< Scene name of a curve-bullet mission.
+    int LevelChalange = 0;                          ///< The mission's number within its mode.
+    int OpenLevel = 0;                              ///< Campaign level from which it is open.
+    engine::io::NullableString NameScreen;          ///< Scene name of a curve-bullet mission.
     TypeChalange TypeChalage = TypeChalange::None;  ///< Its mode.
 
     ChalengeDataDescription() = default;

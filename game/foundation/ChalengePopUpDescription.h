@@ -7,8 +7,8 @@ class ChalengePopUpDescription {
 public:
     int _showPopanInLevel = 0;  ///< Campaign level at which the popup is next shown.
     ChalengeDataDescription::TypeChalange _typeChalenge = ChalengeDataDescription::TypeChalange::None;  ///< Its mode.
-    bool ShowedFirst = false;   ///< Shown once already.
-    bool OlderPopap = false;    ///< Popup of an earlier kind.
+    bool ShowedFirst = false;  ///< Shown once already.
+    bool OlderPopap = false;   ///< Popup of an earlier kind.
 
     ChalengePopUpDescription() = default;
     /// Sets both through the properties (so both are logged).

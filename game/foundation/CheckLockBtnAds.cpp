@@ -12,7 +12,8 @@ ENGINE_REGISTER_CLASS(CheckLockBtnAds)
 void CheckLockBtnAds::Awake() {
     _ads = EntitiesLocator::Instance()->maxAds;
     if (_lock)
-        if (engine::Transform* text = _lock->transform()->Find("Text")) _textTimer = text->gameObject()->GetComponent<engine::Text>();
+        if (engine::Transform* text = _lock->transform()->Find("Text"))
+            _textTimer = text->gameObject()->GetComponent<engine::Text>();
     if (engine::Transform* parent = transform()->parent()) _btn = parent->gameObject()->GetComponent<engine::Button>();
     _timerInner = _timerStart;
     if (_textTimer) _textTimer->text = std::to_string(_timerInner);

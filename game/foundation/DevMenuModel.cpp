@@ -60,8 +60,8 @@ DevMenuModel::Control DevMenuModel::Input(std::string name, std::function<std::s
     return c;
 }
 
-DevMenuModel::Control DevMenuModel::Dropdown(std::string name, std::vector<std::string> options, std::function<int()> get,
-                                             std::function<void(int)> set) {
+DevMenuModel::Control DevMenuModel::Dropdown(std::string name, std::vector<std::string> options,
+                                             std::function<int()> get, std::function<void(int)> set) {
     Control c;
     c.kind = Kind::Dropdown;
     c.name = std::move(name);

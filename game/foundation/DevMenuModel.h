@@ -11,17 +11,17 @@ struct DevMenuModel {
     enum class Kind { Button, Toggle, Slider, Label, Input, Dropdown };
     struct Control {
         Kind kind = Kind::Button;
-        std::string name;                          ///< The control's name in the panel's template.
-        std::function<void()> press;               ///< Button.
-        std::function<bool()> getBool;             ///< Toggle.
+        std::string name;               ///< The control's name in the panel's template.
+        std::function<void()> press;    ///< Button.
+        std::function<bool()> getBool;  ///< Toggle.
         std::function<void(bool)> setBool;
-        std::function<float()> getFloat;           ///< Slider, within [min, max].
+        std::function<float()> getFloat;  ///< Slider, within [min, max].
         std::function<void(float)> setFloat;
         float min = 0, max = 1;
-        std::function<std::string()> getText;      ///< Label, Input.
+        std::function<std::string()> getText;             ///< Label, Input.
         std::function<void(const std::string&)> setText;  ///< Input.
-        std::vector<std::string> options;          ///< Dropdown entries.
-        std::function<int()> getIndex;             ///< Dropdown selection.
+        std::vector<std::string> options;                 ///< Dropdown entries.
+        std::function<int()> getIndex;                    ///< Dropdown selection.
         std::function<void(int)> setIndex;
     };
     struct Panel {
@@ -36,9 +36,11 @@ struct DevMenuModel {
     // Builders for the panels' own lists.
     static Control Button(std::string name, std::function<void()> press);
     static Control Toggle(std::string name, std::function<bool()> get, std::function<void(bool)> set);
-    static Control Slider(std::string name, float min, float max, std::function<float()> get, std::function<void(float)> set);
+    static Control Slider(std::string name, float min, float max, std::function<float()> get,
+                          std::function<void(float)> set);
     static Control Label(std::string name, std::function<std::string()> get);
-    static Control Input(std::string name, std::function<std::string()> get, std::function<void(const std::string&)> set);
+    static Control Input(std::string name, std::function<std::string()> get,
+                         std::function<void(const std::string&)> set);
     static Control Dropdown(std::string name, std::vector<std::string> options, std::function<int()> get,
                             std::function<void(int)> set);
 };

@@ -48,9 +48,12 @@ DevNotification::ParseResult DevNotification::TryParseWithDetails(const std::str
         return r;
     }
     r.Value = 0;
-    if (r.CleanedText.size() > 10) r.ErrorMessage = "Number is too long for int32";
-    else if (r.CleanedText == "-") r.ErrorMessage = "Only minus sign without numbers";
-    else r.ErrorMessage = "Unknown format error";
+    if (r.CleanedText.size() > 10)
+        r.ErrorMessage = "Number is too long for int32";
+    else if (r.CleanedText == "-")
+        r.ErrorMessage = "Only minus sign without numbers";
+    else
+        r.ErrorMessage = "Unknown format error";
     return r;
 }
 
@@ -63,8 +66,10 @@ void DevNotification::AddNotyfy() {
     }
     platform::Notification n;
     const std::string style = Lower(Pick(styles, styleIndex));
-    if (style == "bigtext") n.style = platform::NotificationStyle::BigText;
-    else if (style == "none") n.style = platform::NotificationStyle::None;
+    if (style == "bigtext")
+        n.style = platform::NotificationStyle::BigText;
+    else if (style == "none")
+        n.style = platform::NotificationStyle::None;
     else {
         ShowError("unknown notification style \"" + Pick(styles, styleIndex) + "\"");
         return;
@@ -99,18 +104,22 @@ DevMenuModel::Panel DevNotification::Panel() {
     using M = DevMenuModel;
     engine::Ref<DevNotification> self(this);
     auto field = [self](std::string DevNotification::*member) {
-        return std::pair{std::function<std::string()>([self, member] { return self ? self.get()->*member : std::string(); }),
-                         std::function<void(const std::string&)>([self, member](const std::string& v) {
-                             if (self) self.get()->*member = v;
-                         })};
+        return std::pair{
+            std::function<std::string()>([self, member] { return self ? self.get()->*member : std::string(); }),
+            std::function<void(const std::string&)>([self, member](const std::string& v) {
+                if (self) self.get()->*member = v;
+            })};
     };
     auto index = [self](int DevNotification::*member) {
         return std::pair{std::function<int()>([self, member] { return self ? self.get()->*member : 0; }),
-                         std::function<void(int)>([self, member](int v) { if (self) self.get()->*member = v; })};
+                         std::function<void(int)>([self, member](int v) {
+                             if (self) self.get()->*member = v;
+                         })};
     };
     M::Panel p{"Notification tester", {}};
-    for (auto [name, member] : {std::pair{"Title", &DevNotification::Title}, std::pair{"TextMess", &DevNotification::TextMess},
-                                std::pair{"Minutes", &DevNotification::Minutes}}) {
+    for (auto [name, member] :
+         {std::pair{"Title", &DevNotification::Title}, std::pair{"TextMess", &DevNotification::TextMess},
+          std::pair{"Minutes", &DevNotification::Minutes}}) {
         auto [get, set] = field(member);
         p.controls.push_back(M::Input(name, get, set));
     }
@@ -120,9 +129,14 @@ DevMenuModel::Panel DevNotification::Panel() {
         auto [get, set] = index(member);
         p.controls.push_back(M::Dropdown(name, list, get, set));
     }
-    p.controls.push_back(M::Button("AddNotyfy", [self] { if (self) self->AddNotyfy(); }));
-    p.controls.push_back(M::Button("ClearQueue", [self] { if (self) self->ClearQueue(); }));
-    p.controls.push_back(M::Label("queueTest", [self] { return self && self->errorShown ? self->errorText : std::string(); }));
+    p.controls.push_back(M::Button("AddNotyfy", [self] {
+        if (self) self->AddNotyfy();
+    }));
+    p.controls.push_back(M::Button("ClearQueue", [self] {
+        if (self) self->ClearQueue();
+    }));
+    p.controls.push_back(
+        M::Label("queueTest", [self] { return self && self->errorShown ? self->errorText : std::string(); }));
     return p;
 }
 

@@ -19,7 +19,7 @@ public:
         std::string ErrorMessage;
     };
 
-    std::string Title, TextMess, Minutes;  ///< The three text fields.
+    std::string Title, TextMess, Minutes;                   ///< The three text fields.
     std::vector<std::string> styles = {"None", "BigText"};  ///< "DropdownStyle".
     std::vector<std::string> smallIcons = {"small_1"};      ///< "DropdownSmall".
     std::vector<std::string> bigIcons = {"big_1"};          ///< "DropdownBig".

@@ -44,23 +44,27 @@ DevMenuModel::Panel DevSuperHeadShot::Panel() {
     using M = DevMenuModel;
     engine::Ref<DevSuperHeadShot> self(this);
     M::Panel p{"Super headshot", {}};
-    for (auto [row, field] : {std::pair{"ReflectionObj", &DevSuperHeadShot::ReflectionObj},
-                               std::pair{"CircleObj", &DevSuperHeadShot::CircleObj},
-                               std::pair{"TweenObj", &DevSuperHeadShot::TweenObj}}) {
+    for (auto [row, field] :
+         {std::pair{"ReflectionObj", &DevSuperHeadShot::ReflectionObj},
+          std::pair{"CircleObj", &DevSuperHeadShot::CircleObj}, std::pair{"TweenObj", &DevSuperHeadShot::TweenObj}}) {
         auto member = field;  // a named copy: clang 14 cannot capture structured bindings
-        p.controls.push_back(M::Label(std::string(row) + "/currentKill",
-                                      [self, member] { return self ? (self.get()->*member).currentKill : std::string(); }));
-        p.controls.push_back(M::Label(std::string(row) + "/returnSpeed",
-                                      [self, member] { return self ? (self.get()->*member).returnSpeed : std::string(); }));
+        p.controls.push_back(M::Label(std::string(row) + "/currentKill", [self, member] {
+            return self ? (self.get()->*member).currentKill : std::string();
+        }));
+        p.controls.push_back(M::Label(std::string(row) + "/returnSpeed", [self, member] {
+            return self ? (self.get()->*member).returnSpeed : std::string();
+        }));
     }
-    for (auto [name, call] : {std::pair{"ReflactionMinus", &DevSuperHeadShot::ReflactionMinus},
-                            std::pair{"ReflactionPlus", &DevSuperHeadShot::ReflactionPlus},
-                            std::pair{"CircleMinus", &DevSuperHeadShot::CircleMinus},
-                            std::pair{"CirclePlus", &DevSuperHeadShot::CirclePlus},
-                            std::pair{"TweenMinus", &DevSuperHeadShot::TweenMinus},
-                            std::pair{"TweenPlus", &DevSuperHeadShot::TweenPlus},
-                            std::pair{"Restart", &DevSuperHeadShot::Restart}})
-        p.controls.push_back(M::Button(name, [self, op = call] { if (self) (self.get()->*op)(); }));
+    for (auto [name, call] :
+         {std::pair{"ReflactionMinus", &DevSuperHeadShot::ReflactionMinus},
+          std::pair{"ReflactionPlus", &DevSuperHeadShot::ReflactionPlus},
+          std::pair{"CircleMinus", &DevSuperHeadShot::CircleMinus},
+          std::pair{"CirclePlus", &DevSuperHeadShot::CirclePlus},
+          std::pair{"TweenMinus", &DevSuperHeadShot::TweenMinus}, std::pair{"TweenPlus", &DevSuperHeadShot::TweenPlus},
+          std::pair{"Restart", &DevSuperHeadShot::Restart}})
+        p.controls.push_back(M::Button(name, [self, op = call] {
+            if (self) (self.get()->*op)();
+        }));
     return p;
 }
 

@@ -44,7 +44,8 @@ int DevelopConsole::TypeAnimFillBox() { return StaticSetting::DevMenuEnable ? Pr
 
 void DevelopConsole::Start() {
     levelOptions.clear();
-    for (int level = 1; level <= StaticSetting::MaxLevel; ++level) levelOptions.push_back("Level_" + std::to_string(level));
+    for (int level = 1; level <= StaticSetting::MaxLevel; ++level)
+        levelOptions.push_back("Level_" + std::to_string(level));
     if (const GameController* gc = GameController::gameController.get()) offAdsToggle = gc->adsOff;
     fpsShown = StaticSetting::DevMenuEnable && StaticSetting::EnabeFPS;
     SetAutoWin();
@@ -145,30 +146,67 @@ DevMenuModel::Panel DevelopConsole::Panel() {
     engine::Ref<DevelopConsole> self(this);
     // Every control acts through the live console; once it is gone they do nothing.
     auto act = [self](void (DevelopConsole::*op)()) {
-        return [self, op] { if (self) (self.get()->*op)(); };
+        return [self, op] {
+            if (self) (self.get()->*op)();
+        };
     };
     M::Panel p{"Developer console", {}};
-    p.controls.push_back(M::Toggle("autowin", [self] { return self && self->autowin; },
-                                   [self](bool on) { if (self) { self->autowin = on; self->AutoWin(); } }));
+    p.controls.push_back(M::Toggle(
+        "autowin", [self] { return self && self->autowin; },
+        [self](bool on) {
+            if (self) {
+                self->autowin = on;
+                self->AutoWin();
+            }
+        }));
     p.controls.push_back(M::Label("TimeTest/val", [self] { return self ? self->ditheringText : std::string(); }));
     p.controls.push_back(M::Button("DitheringUIMinus", act(&DevelopConsole::DitheringUIMinus)));
     p.controls.push_back(M::Button("DitheringUIPlus", act(&DevelopConsole::DitheringUIPlus)));
-    p.controls.push_back(M::Slider("Scrollbar", 0, 1, [self] { return self ? self->backTimeSlider : 0.0f; },
-                                   [self](float v) { if (self) { self->backTimeSlider = v; self->changeBackTime(); } }));
-    p.controls.push_back(M::Slider("sensa", 1, 100, [self] { return self ? self->sensaSlider : 0.0f; },
-                                   [self](float v) { if (self) { self->sensaSlider = v; self->changeSensa(); } }));
-    p.controls.push_back(M::Toggle("offJostik", [self] { return self && self->offJostik; },
-                                   [self](bool on) { if (self) { self->offJostik = on; self->offJoystik(); } }));
-    p.controls.push_back(M::Toggle("offAds", [self] { return self && self->offAdsToggle; },
-                                   [self](bool on) { if (self) { self->offAdsToggle = on; self->adsOff(); } }));
-    p.controls.push_back(M::Dropdown("DropdownLevel", levelOptions, [self] { return self ? self->dropdownLevel : 0; },
-                                     [self](int i) { if (self) self->dropdownLevel = i; }));
+    p.controls.push_back(M::Slider(
+        "Scrollbar", 0, 1, [self] { return self ? self->backTimeSlider : 0.0f; },
+        [self](float v) {
+            if (self) {
+                self->backTimeSlider = v;
+                self->changeBackTime();
+            }
+        }));
+    p.controls.push_back(M::Slider(
+        "sensa", 1, 100, [self] { return self ? self->sensaSlider : 0.0f; },
+        [self](float v) {
+            if (self) {
+                self->sensaSlider = v;
+                self->changeSensa();
+            }
+        }));
+    p.controls.push_back(M::Toggle(
+        "offJostik", [self] { return self && self->offJostik; },
+        [self](bool on) {
+            if (self) {
+                self->offJostik = on;
+                self->offJoystik();
+            }
+        }));
+    p.controls.push_back(M::Toggle(
+        "offAds", [self] { return self && self->offAdsToggle; },
+        [self](bool on) {
+            if (self) {
+                self->offAdsToggle = on;
+                self->adsOff();
+            }
+        }));
+    p.controls.push_back(M::Dropdown(
+        "DropdownLevel", levelOptions, [self] { return self ? self->dropdownLevel : 0; },
+        [self](int i) {
+            if (self) self->dropdownLevel = i;
+        }));
     p.controls.push_back(M::Button("loadLevelDropDown", act(&DevelopConsole::loadLevelDropDown)));
     p.controls.push_back(M::Button("nextLevel", act(&DevelopConsole::nextLevel)));
     p.controls.push_back(M::Button("LoadGunLevel", act(&DevelopConsole::LoadGunLevel)));
-    p.controls.push_back(M::Dropdown("typeAnimFillBox", {"own", "hide", "fire", "last chance"},
-                                     [] { return Prefs::GetInt(FILL_BOX_KEY, 0); },
-                                     [self](int i) { if (self) self->SetTypeAnimFilBox(i); }));
+    p.controls.push_back(M::Dropdown(
+        "typeAnimFillBox", {"own", "hide", "fire", "last chance"}, [] { return Prefs::GetInt(FILL_BOX_KEY, 0); },
+        [self](int i) {
+            if (self) self->SetTypeAnimFilBox(i);
+        }));
     p.controls.push_back(M::Button("ResetGame", act(&DevelopConsole::ResetGame)));
     return p;
 }

@@ -28,18 +28,18 @@ public:
 
     engine::Ref<engine::GameObject> windows;  ///< The console window (optional template part).
     bool windowsOpen = false;
-    bool autowin = false;          ///< Toggle "autowin".
-    bool offAdsToggle = false;     ///< Toggle "offAds".
-    bool offJostik = false;        ///< Toggle "offJostik".
-    bool fpsShown = false;         ///< The frame-rate display was created.
-    int dropdownLevel = 0;         ///< Selection of "DropdownLevel" (level − 1).
+    bool autowin = false;                   ///< Toggle "autowin".
+    bool offAdsToggle = false;              ///< Toggle "offAds".
+    bool offJostik = false;                 ///< Toggle "offJostik".
+    bool fpsShown = false;                  ///< The frame-rate display was created.
+    int dropdownLevel = 0;                  ///< Selection of "DropdownLevel" (level − 1).
     std::vector<std::string> levelOptions;  ///< "Level_1" … "Level_75".
-    std::string ditheringText;     ///< "TimeTest" / "val".
-    float backTimeSlider = 0.1f;   ///< Slider "Scrollbar".
-    std::string backTimeText;      ///< "Scrollbar" / "value".
-    float sensaSlider = 10;        ///< Slider "sensa".
-    std::string sensaText;         ///< "sensa" / "value".
-    float cameraSpeed = 1;         ///< sensa ÷ 10, for the sniper camera to take.
+    std::string ditheringText;              ///< "TimeTest" / "val".
+    float backTimeSlider = 0.1f;            ///< Slider "Scrollbar".
+    std::string backTimeText;               ///< "Scrollbar" / "value".
+    float sensaSlider = 10;                 ///< Slider "sensa".
+    std::string sensaText;                  ///< "sensa" / "value".
+    float cameraSpeed = 1;                  ///< sensa ÷ 10, for the sniper camera to take.
 
     void Start() override;
 

@@ -8,15 +8,22 @@
 class EnemyDataLevelHpSystem {
 public:
     /// The enemy kinds that grow.
-    enum class EnemyType : std::int32_t { standart_v1 = 0, standart_v2 = 1, pitBoss = 2, miniBoss = 3, escape = 4, boss = 5 };
+    enum class EnemyType : std::int32_t {
+        standart_v1 = 0,
+        standart_v2 = 1,
+        pitBoss = 2,
+        miniBoss = 3,
+        escape = 4,
+        boss = 5
+    };
     friend constexpr std::string_view RecordTypeName(EnemyType) { return "EnemyDataLevelHpSystem+EnemyType"; }
 
     EnemyType TypeEnemy = EnemyType::standart_v1;  ///< Which kind.
-    float CurrLevel = 0;          ///< Growth level; whole steps add hit points.
-    int StartHp = 0;              ///< Hit points at growth level 0.
-    int AddHpForOneLevel = 0;     ///< Hit points per whole growth level.
-    float GlobalCoeficent = 0;    ///< Growth per won level.
-    int MaxDamageToStopLevel = 0; ///< Shots to kill at which growth stops.
+    float CurrLevel = 0;                           ///< Growth level; whole steps add hit points.
+    int StartHp = 0;                               ///< Hit points at growth level 0.
+    int AddHpForOneLevel = 0;                      ///< Hit points per whole growth level.
+    float GlobalCoeficent = 0;                     ///< Growth per won level.
+    int MaxDamageToStopLevel = 0;                  ///< Shots to kill at which growth stops.
 
     /// `StartHp` + `AddHpForOneLevel` × truncate(`CurrLevel`), with 32-bit wrap-around.
     int GetHP() const;

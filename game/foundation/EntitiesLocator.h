@@ -22,18 +22,18 @@ public:
     /// The one instance, created on first use.
     static EntitiesLocator* Instance();
 
-    engine::Ref<MaxAds> maxAds;                       ///< The campaign ad service.
-    engine::Ref<HeroController> heroController;       ///< The hero.
-    engine::Ref<MainUI> mainUI;                       ///< The level's interface canvas.
-    engine::Ref<CameraControll> cameraControll;       ///< The sniper camera.
-    engine::Ref<CameraControllFps> cameraControllFps; ///< The first-person camera of bonus levels.
-    engine::Ref<OperatorController> operatorController;  ///< The scope.
-    engine::Ref<EnemyHideManager> enemyHideManager;   ///< The body-removal service.
-    engine::Ref<KillWindowsController> killWindowsController;  ///< The combo kill labels.
-    engine::Ref<LinkingPrefab> linkingPrefab;         ///< The holder of the money effect template.
+    engine::Ref<MaxAds> maxAds;                                      ///< The campaign ad service.
+    engine::Ref<HeroController> heroController;                      ///< The hero.
+    engine::Ref<MainUI> mainUI;                                      ///< The level's interface canvas.
+    engine::Ref<CameraControll> cameraControll;                      ///< The sniper camera.
+    engine::Ref<CameraControllFps> cameraControllFps;                ///< The first-person camera of bonus levels.
+    engine::Ref<OperatorController> operatorController;              ///< The scope.
+    engine::Ref<EnemyHideManager> enemyHideManager;                  ///< The body-removal service.
+    engine::Ref<KillWindowsController> killWindowsController;        ///< The combo kill labels.
+    engine::Ref<LinkingPrefab> linkingPrefab;                        ///< The holder of the money effect template.
     engine::Ref<PrefabWindowsUiConteyner> prefabWindowsUiConteyner;  ///< The window registry.
-    engine::Ref<FooterBtnController> footerController;  ///< The footer tab bar.
-    engine::Ref<CanvasBackPack> canvasBackPack;       ///< The reward backpack.
+    engine::Ref<FooterBtnController> footerController;               ///< The footer tab bar.
+    engine::Ref<CanvasBackPack> canvasBackPack;                      ///< The reward backpack.
 
 private:
     EntitiesLocator() = default;

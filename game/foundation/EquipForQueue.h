@@ -12,9 +12,9 @@ public:
     friend constexpr std::string_view RecordTypeName(EquipTypeEnum) { return "EquipForQueue+EquipTypeEnum"; }
 
     EquipTypeEnum EquipType = EquipTypeEnum::GUN;  ///< Rifle or skin.
-    int Id = 0;        ///< Rifle or skin id (from 1).
-    int Level = 1;     ///< Level the item comes with.
-    int IdCurcle = 0;  ///< Rifles past the twelfth: their cycle index (13 on); else 0.
+    int Id = 0;                                    ///< Rifle or skin id (from 1).
+    int Level = 1;                                 ///< Level the item comes with.
+    int IdCurcle = 0;                              ///< Rifles past the twelfth: their cycle index (13 on); else 0.
 
     EquipForQueue() = default;
     EquipForQueue(int id, EquipTypeEnum type, int level, int idCurcle)

@@ -20,8 +20,10 @@ public:
 
     /// Sets `name` to `value`: an existing name keeps its position, a new one is appended.
     void Set(std::string_view name, Value value) {
-        if (Value* v = Find(name)) *v = std::move(value);
-        else _entries.emplace_back(std::string(name), std::move(value));
+        if (Value* v = Find(name))
+            *v = std::move(value);
+        else
+            _entries.emplace_back(std::string(name), std::move(value));
     }
     /// The value of `name`, or null.
     Value* Find(std::string_view name) {

@@ -48,6 +48,4 @@ void FaceBookManager::sendPaidEvent(const std::string& adUnitIdentifier, const s
               {"currency ", "USD"}});  // the key ends with a blank, as the reports expect
 }
 
-void FaceBookManager::Bind(engine::ClassInfo<FaceBookManager>& c) {
-    c.Method("WaitCmp", &FaceBookManager::WaitCmp);
-}
+void FaceBookManager::Bind(engine::ClassInfo<FaceBookManager>& c) { c.Method("WaitCmp", &FaceBookManager::WaitCmp); }

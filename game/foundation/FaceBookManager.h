@@ -20,7 +20,8 @@ public:
     /// screens hide the game the time scale is 0.
     void WaitCmp();
     /// One app event with a value to sum and its parameters, in order.
-    void LogEvent(const std::string& name, float value, const std::vector<std::pair<std::string, std::string>>& parameters);
+    void LogEvent(const std::string& name, float value,
+                  const std::vector<std::pair<std::string, std::string>>& parameters);
     /// "ad_revenue_max" for one paid impression; nothing for a revenue below 0.
     void sendPaidEvent(const std::string& adUnitIdentifier, const std::string& networkName,
                        const std::string& countryCode, double revenue);

@@ -4,10 +4,10 @@
 /// A rifle the player may own, with its level (saved in `Save.HeroRifflesData`).
 class HeroRiffleData {
 public:
-    int Id = 0;          ///< Rifle id, from 1.
-    int Level = 1;       ///< Rifle level.
-    bool Open = false;   ///< Owned.
-    int _idCurcle = 0;   ///< Cycle index of a rifle past the twelve base models (13 on), else 0.
+    int Id = 0;         ///< Rifle id, from 1.
+    int Level = 1;      ///< Rifle level.
+    bool Open = false;  ///< Owned.
+    int _idCurcle = 0;  ///< Cycle index of a rifle past the twelve base models (13 on), else 0.
 
     HeroRiffleData() = default;
     /// A rifle at level 1, not owned.

@@ -8,9 +8,9 @@
 /// A hero skin the player may own, with its level and perks (saved in `Save.HeroSkinsData`).
 class HeroSkinData {
 public:
-    int Id = 0;         ///< Skin id, from 1.
-    int Level = 1;      ///< Skin level (1 to 10).
-    bool Open = false;  ///< Owned.
+    int Id = 0;                                                                              ///< Skin id, from 1.
+    int Level = 1;                                                                           ///< Skin level (1 to 10).
+    bool Open = false;                                                                       ///< Owned.
     std::optional<engine::io::List<PerkDataSave>> Perks = engine::io::List<PerkDataSave>{};  ///< In the asset's order.
 
     /// Gives the perks of skin `id` as its asset lists them (the skin asset

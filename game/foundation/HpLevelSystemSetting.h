@@ -9,9 +9,9 @@
 /// The editor's hit-point growth setting of one enemy kind.
 struct EnemyHpLevelSystemSetting {
     EnemyDataLevelHpSystem::EnemyType EnemyType = EnemyDataLevelHpSystem::EnemyType::standart_v1;  ///< The kind.
-    int StartHp = 0;             ///< Hit points at growth level 0.
-    int AddHpForOneLevel = 0;    ///< Hit points added per whole growth level.
-    float GlobalCoeficent = 0;   ///< Growth per won level (also the starting growth level).
+    int StartHp = 0;               ///< Hit points at growth level 0.
+    int AddHpForOneLevel = 0;      ///< Hit points added per whole growth level.
+    float GlobalCoeficent = 0;     ///< Growth per won level (also the starting growth level).
     int MaxDamageToStopLevel = 0;  ///< Growth stops while the hero needs this many shots or more.
 
     static void Bind(engine::ClassInfo<EnemyHpLevelSystemSetting>& c);

@@ -25,8 +25,8 @@ public:
             e.StartHp = s.StartHp;
             e.AddHpForOneLevel = s.AddHpForOneLevel;
             e.MaxDamageToStopLevel = s.MaxDamageToStopLevel;
-            e.GlobalCoeficent = e.TypeEnemy == EnemyDataLevelHpSystem::EnemyType::pitBoss ? pitBossGrowthRate
-                                                                                           : s.GlobalCoeficent;
+            e.GlobalCoeficent =
+                e.TypeEnemy == EnemyDataLevelHpSystem::EnemyType::pitBoss ? pitBossGrowthRate : s.GlobalCoeficent;
             e.CurrLevel = s.GlobalCoeficent;
             AllTypes->push_back(e);
         }

@@ -64,14 +64,18 @@ std::string EscapeForJsonString(std::string_view value) {
     std::string out;
     for (std::size_t i = 0; i < value.size(); ++i) {
         const char c = value[i];
-        if (c == '\\') out += (i + 1 < value.size() && value[i + 1] == 'n') ? "\\" : "\\\\";
-        else if (c == '"') out += "\\\"";
-        else if (c == '\t') out += "\\t";
+        if (c == '\\')
+            out += (i + 1 < value.size() && value[i + 1] == 'n') ? "\\" : "\\\\";
+        else if (c == '"')
+            out += "\\\"";
+        else if (c == '\t')
+            out += "\\t";
         else if (static_cast<unsigned char>(c) < 0x20) {
             char buf[8];
             std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
             out += buf;
-        } else out += c;
+        } else
+            out += c;
     }
     return out;
 }
@@ -100,12 +104,18 @@ bool WriteFileReplacing(const std::filesystem::path& file, const std::string& te
 const std::string& LocalisationNoAds::LocalisationConfigRow::TextFor(std::string_view code) const {
     static const std::string none;
     const engine::io::NullableString* column = &eng;
-    if (code == "ru-ru") column = &rus;
-    else if (code == "de-de") column = &german;
-    else if (code == "es-es") column = &spanish;
-    else if (code == "pt-pt") column = &portuguese;
-    else if (code == "fr-fr") column = &french;
-    else if (code == "pt-br") column = &portuguese_brazil;
+    if (code == "ru-ru")
+        column = &rus;
+    else if (code == "de-de")
+        column = &german;
+    else if (code == "es-es")
+        column = &spanish;
+    else if (code == "pt-pt")
+        column = &portuguese;
+    else if (code == "fr-fr")
+        column = &french;
+    else if (code == "pt-br")
+        column = &portuguese_brazil;
     return column->has_value() ? **column : none;
 }
 
@@ -147,7 +157,8 @@ void LocalisationNoAds::LocalisationLoadJson() {
     LocalisationConfigNoAds.reset();
     const auto text = engine::Resources::Load<engine::TextAsset>(kResource);
     if (!text) {
-        engine::Log::Error("the text table \"" + std::string(kResource) + "\" is missing; texts keep their designed wording");
+        engine::Log::Error("the text table \"" + std::string(kResource) +
+                           "\" is missing; texts keep their designed wording");
         return;
     }
     auto table = engine::io::JsonUtility::FromJson<LocalisationConfig>(
@@ -204,9 +215,13 @@ engine::io::Outcome<std::string> LocalisationNoAds::CsvToJson(std::string_view c
         lines.push_back(std::move(fields));
     }
     if (lines.size() < 2)
-        return Result::Fail("Invalid header data: first line should contains field names, second line - pair of wrapping chars.");
+        return Result::Fail(
+            "Invalid header data: first line should contains field names, second line - pair of wrapping chars.");
 
-    struct Column { std::string name, open, close; bool ignored = false; };
+    struct Column {
+        std::string name, open, close;
+        bool ignored = false;
+    };
     std::vector<Column> columns;
     for (std::size_t i = 0; i < fieldCount; ++i) {
         // The wrapper of two double quotes is read as written, before CSV unquoting.
@@ -214,9 +229,12 @@ engine::io::Outcome<std::string> LocalisationNoAds::CsvToJson(std::string_view c
         std::string upper = wrapper;
         for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         Column column{lines[0][i], "", ""};
-        if (upper == "IGNORE") column.ignored = true;
-        else if (wrapper == "\"\"" || wrapper == "[]" || wrapper == "{}") column.open = wrapper.substr(0, 1), column.close = wrapper.substr(1, 1);
-        else if (!wrapper.empty()) return Result::Fail("Invalid wrapper data for \"" + column.name + "\" field.");
+        if (upper == "IGNORE")
+            column.ignored = true;
+        else if (wrapper == "\"\"" || wrapper == "[]" || wrapper == "{}")
+            column.open = wrapper.substr(0, 1), column.close = wrapper.substr(1, 1);
+        else if (!wrapper.empty())
+            return Result::Fail("Invalid wrapper data for \"" + column.name + "\" field.");
         columns.push_back(std::move(column));
     }
 
@@ -238,7 +256,8 @@ engine::io::Outcome<std::string> LocalisationNoAds::CsvToJson(std::string_view c
     }
     json += "]";
     // Unquoted columns carry JSON of their own: a value that is not would make the file unreadable.
-    if (!nlohmann::json::accept(json)) return Result::Fail("the converted table is not valid JSON; check the unquoted columns");
+    if (!nlohmann::json::accept(json))
+        return Result::Fail("the converted table is not valid JSON; check the unquoted columns");
     return json;
 }
 

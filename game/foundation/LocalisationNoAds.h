@@ -52,7 +52,7 @@ public:
     /// The loaded table; none until an instance has loaded it (or when the resource is unreadable).
     static inline std::shared_ptr<LocalisationConfig> LocalisationConfigNoAds;
 
-    RecordInfo infoLocalisationConfig;  ///< Set in the scene.
+    RecordInfo infoLocalisationConfig;                     ///< Set in the scene.
     std::shared_ptr<engine::io::HttpRequest> _csvRequest;  ///< The importer's download while it runs.
 
     void Awake() override;

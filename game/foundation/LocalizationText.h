@@ -21,8 +21,8 @@ public:
     engine::Ref<engine::Text> _text;
     engine::Ref<engine::RichText> _textMesh;
     std::shared_ptr<const LocalisationNoAds::LocalisationConfig> _local;  ///< The table, once one was loaded.
-    std::string _currlocalization;  ///< The language code in use.
-    bool _isDebug = false;          ///< A developer language is forced for this one update.
+    std::string _currlocalization;                                        ///< The language code in use.
+    bool _isDebug = false;  ///< A developer language is forced for this one update.
 
     void Awake() override;
     void OnEnable() override;

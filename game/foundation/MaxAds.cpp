@@ -56,9 +56,8 @@ void MaxAds::OnSdkInitialized() {
     LoadInterstationAds();
     for (AdFormat format : {AdFormat::Rewarded, AdFormat::Interstitial}) {
         auto& event = Ads().Callbacks(format).onAdRevenuePaid;
-        const auto token = event.Add([](const std::string&, const AdInfo& info) {
-            AdServiceSupport::ReportRevenue(info, true);
-        });
+        const auto token =
+            event.Add([](const std::string&, const AdInfo& info) { AdServiceSupport::ReportRevenue(info, true); });
         _unsubscribe.push_back([format, token] { Ads().Callbacks(format).onAdRevenuePaid.Remove(token); });
     }
 }
@@ -174,7 +173,8 @@ void MaxAds::Open(std::string_view placement, RewardedAdCall::Handler onReward, 
             if (self) fn(call);
         };
     };
-    _calls.push_back(RewardedAdCall::Open(std::string(placement), guard(std::move(onReward)), guard(std::move(onClose))));
+    _calls.push_back(
+        RewardedAdCall::Open(std::string(placement), guard(std::move(onReward)), guard(std::move(onClose))));
 }
 
 void MaxAds::Finish(RewardedAdCall& call) {
@@ -235,7 +235,9 @@ void MaxAds::RunFlow(const Flow& flow) {
                 if (auto* ui = EntitiesLocator::Instance()->mainUI.get()) ui->hideSkipBtn();
                 PlayMusic();
                 break;
-            case Flow::Kind::Plain: PlayMusic(); break;
+            case Flow::Kind::Plain:
+                PlayMusic();
+                break;
         }
     };
     Open(flow.placement, onReward, onClose);
@@ -255,7 +257,8 @@ std::function<void(MaxAds&)> OnController(Fn fn) {
 }  // namespace
 
 void MaxAds::showAdsContinue() {
-    RunFlow({"continue_btn", OnController([](GameController& gc) { gc.continueWithAds(); }), true, Flow::Kind::Continue});
+    RunFlow(
+        {"continue_btn", OnController([](GameController& gc) { gc.continueWithAds(); }), true, Flow::Kind::Continue});
 }
 
 void MaxAds::showAdsBundle() {
@@ -280,7 +283,8 @@ void MaxAds::showAdsBullet() {
 }
 
 void MaxAds::showAdsXXMoney(int x3_or_x5) {
-    RunFlow({"bonus_x" + std::to_string(x3_or_x5), OnController([x3_or_x5](GameController& gc) { gc.setXXMoney(x3_or_x5); })});
+    RunFlow({"bonus_x" + std::to_string(x3_or_x5),
+             OnController([x3_or_x5](GameController& gc) { gc.setXXMoney(x3_or_x5); })});
 }
 
 void MaxAds::showAdsFreeMoney() {

@@ -27,16 +27,18 @@ public:
     using onRewardComplite = engine::Event<>;
     using onRewardCancel = engine::Event<>;
 
-    std::string rewardedAdUnitId = AdServiceSupport::kRewardedAdUnitId;      ///< Mediation unit of the rewarded format.
-    std::string interstitialAdUnitId = AdServiceSupport::kInterstitialAdUnitId;  ///< Mediation unit of the interstitial format.
-    std::string biddingRewardedAdUnitId = AdServiceSupport::kBiddingRewardedAdUnitId;      ///< Bid slot, rewarded.
-    std::string biddingInterstitialAdUnitId = AdServiceSupport::kBiddingInterstitialAdUnitId;  ///< Bid slot, interstitial.
+    std::string rewardedAdUnitId = AdServiceSupport::kRewardedAdUnitId;  ///< Mediation unit of the rewarded format.
+    std::string interstitialAdUnitId =
+        AdServiceSupport::kInterstitialAdUnitId;  ///< Mediation unit of the interstitial format.
+    std::string biddingRewardedAdUnitId = AdServiceSupport::kBiddingRewardedAdUnitId;  ///< Bid slot, rewarded.
+    std::string biddingInterstitialAdUnitId =
+        AdServiceSupport::kBiddingInterstitialAdUnitId;  ///< Bid slot, interstitial.
 
-    int retryAttempt = 0;                 ///< Load failures in a row, both formats together.
-    engine::Ref<GameController> _gc;      ///< The level controller; none in the arena and deathmatch.
-    bool _off = false;                    ///< The developer ads-off switch.
-    bool IsFirstLoadBiddingInter = true;  ///< The next interstitial load asks for a pre-bid.
-    bool IsFirstLoadBiddingReward = true; ///< The next rewarded load asks for a pre-bid.
+    int retryAttempt = 0;                    ///< Load failures in a row, both formats together.
+    engine::Ref<GameController> _gc;         ///< The level controller; none in the arena and deathmatch.
+    bool _off = false;                       ///< The developer ads-off switch.
+    bool IsFirstLoadBiddingInter = true;     ///< The next interstitial load asks for a pre-bid.
+    bool IsFirstLoadBiddingReward = true;    ///< The next rewarded load asks for a pre-bid.
     onRewardComplite onRewardCompliteEvent;  ///< The generic rewarded flow paid out.
     onRewardCancel onRewardCancelEvent;      ///< The generic rewarded flow ended without a reward.
 
@@ -83,7 +85,7 @@ public:
     static void Bind(engine::ClassInfo<MaxAds>& c);
 
 private:
-    struct Flow;   // one fixed flow: placement, grant, event order
+    struct Flow;  // one fixed flow: placement, grant, event order
     void RunFlow(const Flow& flow);
     void OnSdkInitialized();
     void LoadRewardAds();
@@ -94,6 +96,6 @@ private:
     void StopMusic();
     void PlayMusic();
 
-    std::vector<std::function<void()>> _unsubscribe;  // removes each handler added to the mediation service
+    std::vector<std::function<void()>> _unsubscribe;      // removes each handler added to the mediation service
     std::vector<std::shared_ptr<RewardedAdCall>> _calls;  // open rewarded calls
 };

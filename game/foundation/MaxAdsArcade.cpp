@@ -164,7 +164,8 @@ void MaxAdsArcade::ShowRewards(std::string_view place) {
     auto onReward = [self](RewardedAdCall& call) {
         if (!self || !call.isStart) return;
         MaxAdsArcade& ads = *self;
-        if (call.TakeWatchEvent()) StaticSetting::SendAdsEvent("video_ads_watch", "rewarded", call.placement, "watched");
+        if (call.TakeWatchEvent())
+            StaticSetting::SendAdsEvent("video_ads_watch", "rewarded", call.placement, "watched");
         ads.PlayMusic();
         TimerForAds::showed(false);
         ads.LoadRewardedAd();
@@ -174,7 +175,8 @@ void MaxAdsArcade::ShowRewards(std::string_view place) {
     auto onClose = [self](RewardedAdCall& call) {
         if (!self) return;
         MaxAdsArcade& ads = *self;
-        if (call.TakeWatchEvent()) StaticSetting::SendAdsEvent("video_ads_watch", "rewarded", call.placement, "canceled");
+        if (call.TakeWatchEvent())
+            StaticSetting::SendAdsEvent("video_ads_watch", "rewarded", call.placement, "canceled");
         ads.PlayMusic();
         ads.LoadRewardedAd();
         ads.Finish(call);

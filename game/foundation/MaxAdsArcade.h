@@ -26,16 +26,18 @@ public:
     /// The latest created instance.
     static inline engine::Ref<MaxAdsArcade> Instance;
 
-    std::string rewardedAdUnitId = AdServiceSupport::kRewardedAdUnitId;      ///< Mediation unit of the rewarded format.
-    std::string interstitialAdUnitId = AdServiceSupport::kInterstitialAdUnitId;  ///< Mediation unit of the interstitial format.
-    std::string biddingRewardedAdUnitId = AdServiceSupport::kBiddingRewardedAdUnitId;      ///< Bid slot, rewarded.
-    std::string biddingInterstitialAdUnitId = AdServiceSupport::kBiddingInterstitialAdUnitId;  ///< Bid slot, interstitial.
+    std::string rewardedAdUnitId = AdServiceSupport::kRewardedAdUnitId;  ///< Mediation unit of the rewarded format.
+    std::string interstitialAdUnitId =
+        AdServiceSupport::kInterstitialAdUnitId;  ///< Mediation unit of the interstitial format.
+    std::string biddingRewardedAdUnitId = AdServiceSupport::kBiddingRewardedAdUnitId;  ///< Bid slot, rewarded.
+    std::string biddingInterstitialAdUnitId =
+        AdServiceSupport::kBiddingInterstitialAdUnitId;  ///< Bid slot, interstitial.
 
-    int retryAttempt = 0;                  ///< Load failures in a row, both formats together.
-    engine::Ref<ArcadeGameController> _gc; ///< The arcade controller: music and the ads-off switch.
-    bool _off = false;                     ///< Ads off: only with the developer menu and the save's switch.
-    bool IsFirstLoadBiddingInter = true;   ///< The next interstitial load asks for a pre-bid.
-    bool IsFirstLoadBiddingReward = true;  ///< The next rewarded load asks for a pre-bid.
+    int retryAttempt = 0;                    ///< Load failures in a row, both formats together.
+    engine::Ref<ArcadeGameController> _gc;   ///< The arcade controller: music and the ads-off switch.
+    bool _off = false;                       ///< Ads off: only with the developer menu and the save's switch.
+    bool IsFirstLoadBiddingInter = true;     ///< The next interstitial load asks for a pre-bid.
+    bool IsFirstLoadBiddingReward = true;    ///< The next rewarded load asks for a pre-bid.
     onRewardComplite onRewardCompliteEvent;  ///< The rewarded flow paid out.
     onRewardCancel onRewardCancelEvent;      ///< The rewarded flow ended without a reward.
 

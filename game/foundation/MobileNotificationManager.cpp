@@ -54,8 +54,8 @@ void MobileNotificationManager::RequestNotificationPermission() {
     service.RequestUserPermission(permission, [self = engine::Ref<MobileNotificationManager>(this)](bool granted) {
         if (!self) return;
         self->notificationPermissionGranted = granted;
-        engine::Log::Info(std::string(kTag) + "Android notification permission after request: " +
-                          (granted ? "True" : "False"));
+        engine::Log::Info(std::string(kTag) +
+                          "Android notification permission after request: " + (granted ? "True" : "False"));
     });
 }
 

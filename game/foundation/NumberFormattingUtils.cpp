@@ -21,8 +21,7 @@ int DigitCount(std::int64_t v) {
 // locale-free and rounds from the exact value.
 std::string Fixed(float a, int decimals) {
     char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<double>(a),
-                                   std::chars_format::fixed, decimals);
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<double>(a), std::chars_format::fixed, decimals);
     return ec == std::errc{} ? std::string(buf, end) : std::string{};
 }
 

@@ -9,7 +9,7 @@ class OneDayRewards {
 public:
     bool IsFinalReward = false;  ///< The last, bigger reward of the calendar.
     std::optional<engine::io::List<OneReward>> Rewards = engine::io::List<OneReward>{};  ///< What the day gives.
-    bool IsClaimed = false;      ///< Already taken.
+    bool IsClaimed = false;                                                              ///< Already taken.
 
     bool operator==(const OneDayRewards&) const = default;
 

@@ -15,8 +15,8 @@ struct PerkData {
     std::string Name = "EMPTY";                  ///< Display name (shop).
     engine::Ref<engine::Sprite> Icon;            ///< Shop icon.
     std::string Desctiption = "EMPTY";           ///< Display text (shop).
-    float StartValue = 0;       ///< A percent for most kinds, a bullet count for EXSTRA_BULLET.
-    int OnLevelOpening = 1;     ///< Skin level at which the perk opens.
+    float StartValue = 0;                        ///< A percent for most kinds, a bullet count for EXSTRA_BULLET.
+    int OnLevelOpening = 1;                      ///< Skin level at which the perk opens.
 
     static void Bind(engine::ClassInfo<PerkData>& c);
 };

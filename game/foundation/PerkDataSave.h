@@ -5,12 +5,12 @@
 /// The saved copy of one skin perk inside `HeroSkinData`.
 class PerkDataSave {
 public:
-    int Level = 1;                      ///< Perk level.
-    bool Open = false;                  ///< Owned; only owned perks count in the formulas.
-    float StartValue = 0;               ///< A percent for most kinds, a bullet count for EXSTRA_BULLET.
-    int OnLevelOpening = 0;             ///< Skin level at which the perk opens.
-    int NeedGoldToUpgradeStart = 2;     ///< Gold price of the first perk upgrade.
-    int NeedGoldToUpgradePerLevel = 2;  ///< Gold added to the price per perk level.
+    int Level = 1;                               ///< Perk level.
+    bool Open = false;                           ///< Owned; only owned perks count in the formulas.
+    float StartValue = 0;                        ///< A percent for most kinds, a bullet count for EXSTRA_BULLET.
+    int OnLevelOpening = 0;                      ///< Skin level at which the perk opens.
+    int NeedGoldToUpgradeStart = 2;              ///< Gold price of the first perk upgrade.
+    int NeedGoldToUpgradePerLevel = 2;           ///< Gold added to the price per perk level.
     PerkTypeEnum PerkType = PerkTypeEnum::NONE;  ///< What the perk changes.
 
     PerkDataSave() = default;

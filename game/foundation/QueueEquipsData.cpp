@@ -6,9 +6,7 @@ void QueueEquipsData::Add(int id, EquipForQueue::EquipTypeEnum type, int level, 
     if (type == EquipForQueue::EquipTypeEnum::GUN) LastRiffleID = id;
 }
 
-EquipForQueue* QueueEquipsData::GetIndex(std::size_t i) {
-    return Queue && i < Queue->size() ? &(*Queue)[i] : nullptr;
-}
+EquipForQueue* QueueEquipsData::GetIndex(std::size_t i) { return Queue && i < Queue->size() ? &(*Queue)[i] : nullptr; }
 
 EquipForQueue* QueueEquipsData::GetId(int id, EquipForQueue::EquipTypeEnum type) {
     if (!Queue) return nullptr;

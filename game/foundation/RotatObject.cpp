@@ -10,10 +10,17 @@ void RotatObject::Update() {
     const float angle = sign * _speedRotation * engine::Time::deltaTime() * 60.0f;
     engine::Vector3 turn;
     switch (axis) {
-        case Axis::x: turn = {angle, 0, 0}; break;
-        case Axis::y: turn = {0, angle, 0}; break;
-        case Axis::z: turn = {0, 0, angle}; break;
-        default: return;
+        case Axis::x:
+            turn = {angle, 0, 0};
+            break;
+        case Axis::y:
+            turn = {0, angle, 0};
+            break;
+        case Axis::z:
+            turn = {0, 0, angle};
+            break;
+        default:
+            return;
     }
     transform()->Rotate(turn, engine::Space::Self);
 }

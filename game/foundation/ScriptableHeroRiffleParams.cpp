@@ -14,9 +14,7 @@ constexpr int FirstLaterCycle = 13;
 float SinF(float radians) { return static_cast<float>(std::sin(static_cast<double>(radians))); }
 }  // namespace
 
-int ScriptableHeroRiffleParams::GetDamage(int c) const {
-    return c < FirstLaterCycle ? StartDamage : 20 * c + 65;
-}
+int ScriptableHeroRiffleParams::GetDamage(int c) const { return c < FirstLaterCycle ? StartDamage : 20 * c + 65; }
 
 int ScriptableHeroRiffleParams::GetCrit(int c) const {
     if (c < FirstLaterCycle) return StartCrit;
@@ -30,9 +28,7 @@ int ScriptableHeroRiffleParams::GetBullet(int c) const {
     return engine::Mathf::RoundToInt(swing + 5.0f);
 }
 
-float ScriptableHeroRiffleParams::GetStability(int c) const {
-    return c < FirstLaterCycle ? StartStability : 1.0f;
-}
+float ScriptableHeroRiffleParams::GetStability(int c) const { return c < FirstLaterCycle ? StartStability : 1.0f; }
 
 float ScriptableHeroRiffleParams::GetStabilityInvers(int c) const {
     if (c >= FirstLaterCycle) return 1.0f;

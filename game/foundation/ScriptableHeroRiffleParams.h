@@ -10,13 +10,13 @@
 /// Formulas run in single precision and round half to even.
 class ScriptableHeroRiffleParams : public engine::DataAsset {
 public:
-    int Id = 0;                        ///< The rifle id, from 1.
-    engine::Ref<engine::Sprite> Icon;  ///< Shop icon.
+    int Id = 0;                           ///< The rifle id, from 1.
+    engine::Ref<engine::Sprite> Icon;     ///< Shop icon.
     engine::Ref<engine::GameObject> Gun;  ///< Template of the rifle model.
-    int StartDamage = 80;              ///< Damage of a base rifle.
-    int Bullet = 3;                    ///< Magazine size of a base rifle.
-    int StartCrit = 30;                ///< Critical chance of a base rifle, in percent.
-    float StartStability = 1;          ///< Stability of a base rifle, 0.25 (least) to 1 (most).
+    int StartDamage = 80;                 ///< Damage of a base rifle.
+    int Bullet = 3;                       ///< Magazine size of a base rifle.
+    int StartCrit = 30;                   ///< Critical chance of a base rifle, in percent.
+    float StartStability = 1;             ///< Stability of a base rifle, 0.25 (least) to 1 (most).
 
     /// Damage at cycle index `c`: StartDamage below 13, else 20 × c + 65.
     int GetDamage(int c) const;

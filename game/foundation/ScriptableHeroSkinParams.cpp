@@ -23,9 +23,7 @@ void ScriptableHeroSkinParams::RegisterPerkLoader() { HeroSkinData::SetPerkLoade
 
 int ScriptableHeroSkinParams::GetHP(int level) const { return StartHP + HpPerLevel * (level - 1); }
 
-int ScriptableHeroSkinParams::GetCostGold(int level) {
-    return level >= 1 && level <= 9 ? 1 << (level - 1) : 0;
-}
+int ScriptableHeroSkinParams::GetCostGold(int level) { return level >= 1 && level <= 9 ? 1 << (level - 1) : 0; }
 
 int ScriptableHeroSkinParams::GetCostCard(int level) {
     // 38 at level 7 is the balance sheet's value, not a typo for 35.

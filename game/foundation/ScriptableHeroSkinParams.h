@@ -15,17 +15,17 @@
 /// skin level, the price of the next level in cards and gold, and the perks that open with levels.
 class ScriptableHeroSkinParams : public engine::DataAsset {
 public:
-    int Id = 0;                           ///< The skin id, from 1.
-    std::string HeroName = "New Item";    ///< Display name (shop).
-    int StartHP = 0;                      ///< Hit points at skin level 1.
-    int HpPerLevel = 5;                   ///< Hit points added per further skin level.
-    engine::Ref<engine::Sprite> Icon;       ///< Shop icon.
-    engine::Ref<engine::Sprite> BackColor;  ///< Slot background, a sprite named "Back_icon_" + its number.
-    engine::Ref<engine::Sprite> SmallCard;  ///< Icon of the card colour that levels it.
+    int Id = 0;                                  ///< The skin id, from 1.
+    std::string HeroName = "New Item";           ///< Display name (shop).
+    int StartHP = 0;                             ///< Hit points at skin level 1.
+    int HpPerLevel = 5;                          ///< Hit points added per further skin level.
+    engine::Ref<engine::Sprite> Icon;            ///< Shop icon.
+    engine::Ref<engine::Sprite> BackColor;       ///< Slot background, a sprite named "Back_icon_" + its number.
+    engine::Ref<engine::Sprite> SmallCard;       ///< Icon of the card colour that levels it.
     engine::Ref<engine::Texture2D> TextureHero;  ///< Body texture ("_MainTex" of the cloth's second material).
-    engine::Ref<engine::GameObject> Hat;  ///< Template of the skin's hat.
+    engine::Ref<engine::GameObject> Hat;         ///< Template of the skin's hat.
     CardsData::CardTypeEnum CardTypeNeedToUpgrade = CardsData::CardTypeEnum::blue;  ///< Card colour that levels it.
-    std::vector<PerkData> Perks;          ///< The skin's perks, in display order.
+    std::vector<PerkData> Perks;  ///< The skin's perks, in display order.
 
     /// Hit points at skin `level`: StartHP + HpPerLevel × (level − 1).
     int GetHP(int level) const;

@@ -19,20 +19,34 @@ constexpr float kSlowestPitch = 0.01f;
 
 const std::vector<std::string_view>& SoundControll::PreloadedPaths() {
     static const std::vector<std::string_view> paths = {
-        "sound/Hero_riffle/Riffle_shoot",        "sound/Hero_riffle_2/Riffle_Reload",
-        "sound/Enemy_pistol/Enemy_revolver_1",   "sound/Enemy_pistol/Enemy_revolver_2",
-        "sound/Enemy_riffle/Enemy_rifle_1",      "sound/Enemy_riffle/Enemy_rifle_2",
-        "sound/Impact_walls/bullet_impact_1",    "sound/Impact_walls/bullet_impact_2",
-        "sound/Impact_walls/bullet_impact_3",    "sound/Impact_walls/bullet_impact_4",
-        "sound/Explosions/explosion-1",          "sound/Explosions/explosion-2",
-        "sound/Explosions/explosion-3",          "sound/Gatling/Shoot_Combat_Helicopter",
-        "sound/Gatling/Aim_end",                 "sound/Gatling/Aim_start",
-        "sound/Cannon/Shoot_canon_2",            "sound/Impact_hero/bullet_impact_glass",
-        "sound/Impact_hero/bullet_impact_body_flesh_1", "sound/Hero_riffle_2/Riffle_Draw_1",
-        "sound/Hero_riffle_2/Riffle_Draw_2",     "sound/other/upgradeBtn",
-        "sound/other/SFX_FastUiClick_03_wav",    "sound/Arcade_sounds/Get_coins",
-        "sound/Hero_riffle/Magic_hit",           "sound/Birds/Hawk",
-        "sound/Birds/Chicken_1",                 "sound/Birds/Chicken_2",
+        "sound/Hero_riffle/Riffle_shoot",
+        "sound/Hero_riffle_2/Riffle_Reload",
+        "sound/Enemy_pistol/Enemy_revolver_1",
+        "sound/Enemy_pistol/Enemy_revolver_2",
+        "sound/Enemy_riffle/Enemy_rifle_1",
+        "sound/Enemy_riffle/Enemy_rifle_2",
+        "sound/Impact_walls/bullet_impact_1",
+        "sound/Impact_walls/bullet_impact_2",
+        "sound/Impact_walls/bullet_impact_3",
+        "sound/Impact_walls/bullet_impact_4",
+        "sound/Explosions/explosion-1",
+        "sound/Explosions/explosion-2",
+        "sound/Explosions/explosion-3",
+        "sound/Gatling/Shoot_Combat_Helicopter",
+        "sound/Gatling/Aim_end",
+        "sound/Gatling/Aim_start",
+        "sound/Cannon/Shoot_canon_2",
+        "sound/Impact_hero/bullet_impact_glass",
+        "sound/Impact_hero/bullet_impact_body_flesh_1",
+        "sound/Hero_riffle_2/Riffle_Draw_1",
+        "sound/Hero_riffle_2/Riffle_Draw_2",
+        "sound/other/upgradeBtn",
+        "sound/other/SFX_FastUiClick_03_wav",
+        "sound/Arcade_sounds/Get_coins",
+        "sound/Hero_riffle/Magic_hit",
+        "sound/Birds/Hawk",
+        "sound/Birds/Chicken_1",
+        "sound/Birds/Chicken_2",
         "sound/Birds/Chicken_3",
     };
     return paths;
@@ -68,8 +82,10 @@ void SoundControll::playSound(std::string_view names, float val, float timeWait,
     engine::Ref<engine::AudioSource> source(owner->AddComponent<engine::AudioSource>());
     if (!source) return;
     source->playOnAwake = false;
-    if (timeWait > 0) StartCoroutine(PlayDelayed(source, clip, spatial, val, pitch, timeWait));
-    else Play(source, clip, spatial, val, pitch);
+    if (timeWait > 0)
+        StartCoroutine(PlayDelayed(source, clip, spatial, val, pitch, timeWait));
+    else
+        Play(source, clip, spatial, val, pitch);
 }
 
 engine::Routine SoundControll::PlayDelayed(engine::Ref<engine::AudioSource> source, engine::Ref<engine::AudioClip> clip,
@@ -98,6 +114,4 @@ void SoundControll::Play(engine::Ref<engine::AudioSource> source, engine::Ref<en
     engine::Object::Destroy(source.get(), lasts);
 }
 
-void SoundControll::Bind(engine::ClassInfo<SoundControll>& c) {
-    c.Field("volume", &SoundControll::volume);
-}
+void SoundControll::Bind(engine::ClassInfo<SoundControll>& c) { c.Field("volume", &SoundControll::volume); }

@@ -23,7 +23,8 @@ public:
     static const std::vector<std::string_view>& PreloadedPaths();
 
     float volume = 1;  ///< Copied to the global listener volume when the service is created.
-    std::map<std::string, engine::Ref<engine::AudioClip>> _allSound;  ///< Clip cache by path; an entry may hold no clip.
+    std::map<std::string, engine::Ref<engine::AudioClip>>
+        _allSound;  ///< Clip cache by path; an entry may hold no clip.
 
     void Awake() override;
 

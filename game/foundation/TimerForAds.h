@@ -9,10 +9,10 @@
 /// scene loads; a later one destroys its own object.
 class TimerForAds : public engine::Component {
 public:
-    static inline float _timer = 0;           ///< Remaining cooldown, seconds of game time.
-    static inline float _timerToInter = 40;   ///< Cooldown after an interstitial, seconds.
-    static inline float _timerToRewart = 60;  ///< Cooldown after a paid rewarded ad, seconds.
-    static inline bool _ready = true;         ///< An interstitial may be shown.
+    static inline float _timer = 0;             ///< Remaining cooldown, seconds of game time.
+    static inline float _timerToInter = 40;     ///< Cooldown after an interstitial, seconds.
+    static inline float _timerToRewart = 60;    ///< Cooldown after a paid rewarded ad, seconds.
+    static inline bool _ready = true;           ///< An interstitial may be shown.
     static inline bool _isInitialized = false;  ///< A timer object already exists.
 
     /// True when an interstitial may be asked for.

@@ -26,8 +26,10 @@ engine::Routine Tweener::Reveal() {
             engine::Tweens::Scale(transform(), 1.0f, TimeWork)->SetUpdate(true)->OnComplete(done);
             break;
         case TweenTypeEnim::ALPHA:
-            if (_canvasGroop) engine::Tweens::Fade(_canvasGroop.get(), 1.0f, TimeWork)->SetUpdate(true)->OnComplete(done);
-            else Revealed();  // nothing to fade: the button must not stay blocked
+            if (_canvasGroop)
+                engine::Tweens::Fade(_canvasGroop.get(), 1.0f, TimeWork)->SetUpdate(true)->OnComplete(done);
+            else
+                Revealed();  // nothing to fade: the button must not stay blocked
             break;
     }
 }

@@ -76,9 +76,12 @@ void SimulatedAdMediation::Load(AdFormat format, const std::string& unit) {
         Unit& u = UnitOf(format, unit);
         u.loading = false;
         AdError error;
-        if (!initialised) error = {kErrorNotInitialised, "the SDK is not initialised; load after onSdkInitialized"};
-        else if (offline) error = {kErrorNoNetwork, "no network connection"};
-        else if (!DrawFill()) error = {kErrorNoFill, "No Fill"};
+        if (!initialised)
+            error = {kErrorNotInitialised, "the SDK is not initialised; load after onSdkInitialized"};
+        else if (offline)
+            error = {kErrorNoNetwork, "no network connection"};
+        else if (!DrawFill())
+            error = {kErrorNoFill, "No Fill"};
         if (error.code != 0) {
             Callbacks(format).onAdLoadFailed.Invoke(unit, error);
             return;
@@ -100,7 +103,8 @@ void SimulatedAdMediation::Show(AdFormat format, const std::string& unit) {
     if (!u.ready || u.showing) {
         const AdInfo info{unit, FormatName(format), "", 0};
         Dispatcher::After(0, life_.Guard([&cb, unit, info] {
-            cb.onAdDisplayFailed.Invoke(unit, {kErrorNotReady, "no loaded ad to show; load it and wait for onAdLoaded"}, info);
+            cb.onAdDisplayFailed.Invoke(unit, {kErrorNotReady, "no loaded ad to show; load it and wait for onAdLoaded"},
+                                        info);
         }));
         return;
     }
@@ -119,23 +123,26 @@ void SimulatedAdMediation::Show(AdFormat format, const std::string& unit) {
         cb.onAdDisplayed.Invoke(unit, info);
         if (presenter_) {
             // The player decides; the answers reach the game at the next frame boundary, as the SDK posts them.
-            presenter_->Present(
-                format, info, settings_.showSeconds,
-                life_.Guard([this, format, unit, info] {
-                    Dispatcher::After(0, life_.Guard([this, format, unit, info] { Callbacks(format).onAdClicked.Invoke(unit, info); }));
-                }),
-                life_.Guard([this, format, unit, info](const AdViewing& viewing) {
-                    const bool paid = format == AdFormat::Interstitial || viewing.watched;
-                    Dispatcher::After(0, life_.Guard([this, format, unit, paid, info] { Finish(format, unit, paid, info); }));
-                }));
+            presenter_->Present(format, info, settings_.showSeconds, life_.Guard([this, format, unit, info] {
+                Dispatcher::After(
+                    0, life_.Guard([this, format, unit, info] { Callbacks(format).onAdClicked.Invoke(unit, info); }));
+            }),
+                                life_.Guard([this, format, unit, info](const AdViewing& viewing) {
+                                    const bool paid = format == AdFormat::Interstitial || viewing.watched;
+                                    Dispatcher::After(0, life_.Guard([this, format, unit, paid, info] {
+                                        Finish(format, unit, paid, info);
+                                    }));
+                                }));
             return;
         }
         if (settings_.clicked) {
-            Dispatcher::After(settings_.showSeconds / 2, life_.Guard([&cb, unit, info] { cb.onAdClicked.Invoke(unit, info); }));
+            Dispatcher::After(settings_.showSeconds / 2,
+                              life_.Guard([&cb, unit, info] { cb.onAdClicked.Invoke(unit, info); }));
         }
         const bool paid = format == AdFormat::Interstitial || !settings_.closeEarly;
         const double onScreen = paid ? settings_.showSeconds : settings_.showSeconds / 2;
-        Dispatcher::After(onScreen, life_.Guard([this, format, unit, paid, info] { Finish(format, unit, paid, info); }));
+        Dispatcher::After(onScreen,
+                          life_.Guard([this, format, unit, paid, info] { Finish(format, unit, paid, info); }));
     }));
 }
 

@@ -35,17 +35,22 @@ void SimulatedHeaderBidding::Initialize(const std::string& appKey, HeaderBidding
         return;
     }
     initialized_ = true;
-    if (options.logging) engine::Log::Info(std::string("[bidding] started") + (options.testMode ? " in test mode" : ""));
+    if (options.logging)
+        engine::Log::Info(std::string("[bidding] started") + (options.testMode ? " in test mode" : ""));
 }
 
 void SimulatedHeaderBidding::RequestBid(const std::string& slot, BidRequestType type, const std::string& network,
                                         std::function<void(const BidResult&)> done) {
     ++requests_;
     BidResult result;
-    if (!initialized_) result.error = "header bidding is not initialised; call Initialize with the app key first";
-    else if (!IsUuid(slot)) result.error = "slot \"" + slot + "\" is not a UUID";
-    else if (engine::io::Reachability::Get() == engine::io::NetworkReachability::NotReachable) result.error = "no network connection";
-    else if (!settings_.biddingFills) result.error = "no bid";
+    if (!initialized_)
+        result.error = "header bidding is not initialised; call Initialize with the app key first";
+    else if (!IsUuid(slot))
+        result.error = "slot \"" + slot + "\" is not a UUID";
+    else if (engine::io::Reachability::Get() == engine::io::NetworkReachability::NotReachable)
+        result.error = "no network connection";
+    else if (!settings_.biddingFills)
+        result.error = "no bid";
     else {
         result.ok = true;
         nlohmann::ordered_json bid;

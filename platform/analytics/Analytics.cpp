@@ -55,8 +55,9 @@ std::optional<std::string> RecordingAnalytics::App() const {
 
 ServiceResult RecordingAnalytics::NeedsStart(std::string_view call) const {
     if (_started) return ServiceResult::Ok();
-    return ServiceResult::Fail(ServiceError::NotStarted,
-                               std::string(call) + ": analytics has not started; call it after the dependency check answered Available");
+    return ServiceResult::Fail(
+        ServiceError::NotStarted,
+        std::string(call) + ": analytics has not started; call it after the dependency check answered Available");
 }
 
 ServiceResult RecordingAnalytics::SetConsent(const ConsentSignals& signals) {
@@ -73,7 +74,8 @@ ServiceResult RecordingAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
 
 ServiceResult RecordingAnalytics::SetSessionTimeoutDuration(double seconds) {
     if (auto r = NeedsStart("SetSessionTimeoutDuration"); !r) return r;
-    if (!(seconds > 0)) return ServiceResult::Fail(ServiceError::Invalid, "the session time-out must be above 0 seconds");
+    if (!(seconds > 0))
+        return ServiceResult::Fail(ServiceError::Invalid, "the session time-out must be above 0 seconds");
     _sessionTimeout = seconds;
     return ServiceResult::Ok();
 }

@@ -67,10 +67,10 @@ public:
 
 /// Settings of the recording service.
 struct RecordingAnalyticsSettings {
-    bool writeLog = true;                    ///< Append each event to the log file in the data folder.
-    std::string logName = "analytics.log";   ///< File name inside the persistent data folder.
+    bool writeLog = true;                   ///< Append each event to the log file in the data folder.
+    std::string logName = "analytics.log";  ///< File name inside the persistent data folder.
     DependencyStatus dependencies = DependencyStatus::Available;  ///< Answer of the dependency check.
-    double dependencyLatency = 0.1;          ///< Seconds of real time before that answer.
+    double dependencyLatency = 0.1;                               ///< Seconds of real time before that answer.
 };
 
 /// The analytics service of this build: keeps every event in memory, in order, and appends it as

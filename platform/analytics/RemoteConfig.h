@@ -31,8 +31,8 @@ struct ConfigInfo {
 
 /// One value as the service holds it: a text, read as the type the caller wants.
 struct ConfigValue {
-    std::string text;                           ///< The value's text ("" when the key is unknown).
-    ValueSource source = ValueSource::Static;   ///< Static: neither fetched nor a default.
+    std::string text;                          ///< The value's text ("" when the key is unknown).
+    ValueSource source = ValueSource::Static;  ///< Static: neither fetched nor a default.
 
     /// A whole number ("20"); an error for any other text.
     engine::io::Outcome<std::int64_t> LongValue() const;

@@ -36,7 +36,8 @@ void RecordingAttribution::Start(const AttributionStart& start) {
     log_.Append(std::move(line));
 }
 
-void RecordingAttribution::Record(std::string_view kind, std::string_view name, const AttributionParameters& parameters) {
+void RecordingAttribution::Record(std::string_view kind, std::string_view name,
+                                  const AttributionParameters& parameters) {
     _events.push_back({std::string(name), parameters});
     nlohmann::ordered_json line;
     line[std::string(kind)] = name;

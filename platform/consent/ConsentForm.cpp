@@ -22,18 +22,29 @@ constexpr int kPurposes = 11;
 // The vendors the game's ad and analytics partners are registered as.
 const std::vector<int> kVendors = {1, 2, 4, 8, 16, 32};
 
-const char* kTcfKeys[] = {
-    "IABTCF_CmpSdkID", "IABTCF_CmpSdkVersion", "IABTCF_PolicyVersion", "IABTCF_gdprApplies",
-    "IABTCF_PublisherCC", "IABTCF_PurposeOneTreatment", "IABTCF_UseNonStandardTexts", "IABTCF_TCString",
-    "IABTCF_VendorConsents", "IABTCF_VendorLegitimateInterests", "IABTCF_PurposeConsents",
-    "IABTCF_PurposeLegitimateInterests", "IABTCF_SpecialFeaturesOptIns", "IABTCF_PublisherConsent",
-    "IABTCF_PublisherLegitimateInterests", "IABTCF_PublisherCustomPurposesConsents",
-    "IABTCF_PublisherCustomPurposesLegitimateInterests"};
+const char* kTcfKeys[] = {"IABTCF_CmpSdkID",
+                          "IABTCF_CmpSdkVersion",
+                          "IABTCF_PolicyVersion",
+                          "IABTCF_gdprApplies",
+                          "IABTCF_PublisherCC",
+                          "IABTCF_PurposeOneTreatment",
+                          "IABTCF_UseNonStandardTexts",
+                          "IABTCF_TCString",
+                          "IABTCF_VendorConsents",
+                          "IABTCF_VendorLegitimateInterests",
+                          "IABTCF_PurposeConsents",
+                          "IABTCF_PurposeLegitimateInterests",
+                          "IABTCF_SpecialFeaturesOptIns",
+                          "IABTCF_PublisherConsent",
+                          "IABTCF_PublisherLegitimateInterests",
+                          "IABTCF_PublisherCustomPurposesConsents",
+                          "IABTCF_PublisherCustomPurposesLegitimateInterests"};
 
 // A Loaded form shows once, through the service that loaded it.
 class SimulatedLoadedForm : public LoadedConsentForm {
 public:
-    SimulatedLoadedForm(SimulatedConsentForm* owner, std::weak_ptr<int> alive) : owner_(owner), alive_(std::move(alive)) {}
+    SimulatedLoadedForm(SimulatedConsentForm* owner, std::weak_ptr<int> alive)
+        : owner_(owner), alive_(std::move(alive)) {}
     void Show(std::function<void(std::optional<FormError>)> done) override {
         if (shown_ || alive_.expired()) {
             const char* why = shown_ ? "this form was shown already; load a new one" : "the consent service is gone";
@@ -89,7 +100,8 @@ void SimulatedConsentForm::RequestInfoUpdate(std::function<void(std::optional<Fo
     const bool offline = engine::io::Reachability::Get() == engine::io::NetworkReachability::NotReachable;
     Dispatcher::After(settings_.updateLatency, life_.Guard([this, offline, done = std::move(done)] {
         if (offline || settings_.updateFails) {
-            if (done) done(FormError{2, offline ? "no network connection" : "the consent information could not be updated"});
+            if (done)
+                done(FormError{2, offline ? "no network connection" : "the consent information could not be updated"});
             return;
         }
         updated_ = true;
@@ -97,8 +109,10 @@ void SimulatedConsentForm::RequestInfoUpdate(std::function<void(std::optional<Fo
         SharedPreferences& prefs = Prefs();
         prefs.PutInt("IABTCF_gdprApplies", eea ? 1 : 0);
         prefs.Commit();
-        if (!eea) status_ = FormConsentStatus::NotRequired;
-        else status_ = prefs.Contains("IABTCF_TCString") ? FormConsentStatus::Obtained : FormConsentStatus::Required;
+        if (!eea)
+            status_ = FormConsentStatus::NotRequired;
+        else
+            status_ = prefs.Contains("IABTCF_TCString") ? FormConsentStatus::Obtained : FormConsentStatus::Required;
         privacy_ = eea ? PrivacyOptionsRequirement::Required : PrivacyOptionsRequirement::NotRequired;
         if (done) done(std::nullopt);
     }));
@@ -107,22 +121,28 @@ void SimulatedConsentForm::RequestInfoUpdate(std::function<void(std::optional<Fo
 void SimulatedConsentForm::LoadConsentForm(
     std::function<void(std::shared_ptr<LoadedConsentForm>, std::optional<FormError>)> done) {
     std::optional<FormError> error;
-    if (!updated_) error = FormError{1, "request the consent information before loading the form"};
-    else if (status_ == FormConsentStatus::NotRequired) error = FormError{1, "no form: consent is not required here"};
-    else if (settings_.form == "load-fails") error = FormError{2, "the consent form could not be loaded"};
+    if (!updated_)
+        error = FormError{1, "request the consent information before loading the form"};
+    else if (status_ == FormConsentStatus::NotRequired)
+        error = FormError{1, "no form: consent is not required here"};
+    else if (settings_.form == "load-fails")
+        error = FormError{2, "the consent form could not be loaded"};
     else if (engine::io::Reachability::Get() == engine::io::NetworkReachability::NotReachable)
         error = FormError{2, "no network connection"};
     Dispatcher::After(error ? 0 : settings_.loadLatency, life_.Guard([this, error, done = std::move(done)] {
         if (!done) return;
-        if (error) done(nullptr, error);
-        else done(std::make_shared<SimulatedLoadedForm>(this, life_.Watch()), std::nullopt);
+        if (error)
+            done(nullptr, error);
+        else
+            done(std::make_shared<SimulatedLoadedForm>(this, life_.Watch()), std::nullopt);
     }));
 }
 
 void SimulatedConsentForm::ShowPrivacyOptionsForm(std::function<void(std::optional<FormError>)> done) {
     if (privacy_ != PrivacyOptionsRequirement::Required) {
         Dispatcher::After(0, life_.Guard([done = std::move(done)] {
-            if (done) done(FormError{1, "privacy options are not required here; check PrivacyOptionsRequirementStatus"});
+            if (done)
+                done(FormError{1, "privacy options are not required here; check PrivacyOptionsRequirementStatus"});
         }));
         return;
     }
@@ -156,7 +176,8 @@ void SimulatedConsentForm::WriteAnswer(bool granted) {
     choices.specialFeatures = granted;
     choices.when = engine::DateTime::UtcNow();
     const std::string language = Device::Service().DefaultLocale().language;
-    if (language.size() == 2) choices.language = {static_cast<char>(std::toupper(language[0])), static_cast<char>(std::toupper(language[1]))};
+    if (language.size() == 2)
+        choices.language = {static_cast<char>(std::toupper(language[0])), static_cast<char>(std::toupper(language[1]))};
 
     std::string vendorBits;
     for (int id = 1; id <= kVendors.back(); ++id)

@@ -26,8 +26,8 @@ enum class FormKind { Consent, PrivacyOptions };
 
 /// What the player did in a form.
 struct FormAnswer {
-    bool shown = true;        ///< False: the form could not be shown (`error` says why).
-    bool granted = false;     ///< Every purpose and vendor consented, else every one refused.
+    bool shown = true;     ///< False: the form could not be shown (`error` says why).
+    bool granted = false;  ///< Every purpose and vendor consented, else every one refused.
     std::string error;
 };
 
@@ -58,7 +58,8 @@ public:
     virtual FormConsentStatus ConsentStatus() const = 0;
     virtual PrivacyOptionsRequirement PrivacyOptionsRequirementStatus() const = 0;
     /// Loads the consent form: a form, or an error.
-    virtual void LoadConsentForm(std::function<void(std::shared_ptr<LoadedConsentForm>, std::optional<FormError>)> done) = 0;
+    virtual void LoadConsentForm(
+        std::function<void(std::shared_ptr<LoadedConsentForm>, std::optional<FormError>)> done) = 0;
     /// Shows the privacy-options form; `done(error or none)` when the player has finished.
     virtual void ShowPrivacyOptionsForm(std::function<void(std::optional<FormError>)> done) = 0;
     /// Forgets the consent: status Unknown and the TCF strings removed.
@@ -92,7 +93,8 @@ public:
     void RequestInfoUpdate(std::function<void(std::optional<FormError>)> done) override;
     FormConsentStatus ConsentStatus() const override { return status_; }
     PrivacyOptionsRequirement PrivacyOptionsRequirementStatus() const override { return privacy_; }
-    void LoadConsentForm(std::function<void(std::shared_ptr<LoadedConsentForm>, std::optional<FormError>)> done) override;
+    void LoadConsentForm(
+        std::function<void(std::shared_ptr<LoadedConsentForm>, std::optional<FormError>)> done) override;
     void ShowPrivacyOptionsForm(std::function<void(std::optional<FormError>)> done) override;
     void Reset() override;
 

@@ -54,7 +54,8 @@ std::string TcfString::Encode(const TcfChoices& c) {
     b.Put(1, 1);  // service-specific
     b.Put(0, 1);  // standard texts
     for (int i = 0; i < 12; ++i) b.Put(i < 2 && c.specialFeatures, 1);
-    for (int i = 0; i < 24; ++i) b.Put(i < static_cast<int>(c.purposes.size()) && c.purposes[static_cast<std::size_t>(i)], 1);
+    for (int i = 0; i < 24; ++i)
+        b.Put(i < static_cast<int>(c.purposes.size()) && c.purposes[static_cast<std::size_t>(i)], 1);
     // Legitimate interest never covers purpose 1; it follows the answer for the others.
     for (int i = 0; i < 24; ++i)
         b.Put(i > 0 && i < static_cast<int>(c.purposes.size()) && c.purposes[static_cast<std::size_t>(i)], 1);

@@ -10,15 +10,15 @@ namespace platform {
 /// The choices one consent-form answer records.
 struct TcfChoices {
     std::vector<bool> purposes = std::vector<bool>(11, false);  ///< Purposes 1..11 consented.
-    std::vector<int> vendors;            ///< Vendor ids consented.
-    bool specialFeatures = false;        ///< Special features 1 and 2 opted in.
-    engine::DateTime when;               ///< Created and last updated (UTC).
-    int cmpId = 300;                     ///< The consent platform's registered id.
+    std::vector<int> vendors;                                   ///< Vendor ids consented.
+    bool specialFeatures = false;                               ///< Special features 1 and 2 opted in.
+    engine::DateTime when;                                      ///< Created and last updated (UTC).
+    int cmpId = 300;                                            ///< The consent platform's registered id.
     int cmpVersion = 2;
     int vendorListVersion = 60;
     int policyVersion = 4;
-    std::string language = "EN";         ///< Two letters.
-    std::string publisherCountry = "AA"; ///< Two letters; AA: unknown.
+    std::string language = "EN";          ///< Two letters.
+    std::string publisherCountry = "AA";  ///< Two letters; AA: unknown.
 };
 
 /// Writes the core segment of an IAB TCF v2 consent string: the fields in the framework's order

@@ -87,7 +87,8 @@ bool SimulatedDevice::IsDebugBuild() const {
 }
 
 engine::io::Outcome<std::string> SimulatedDevice::ApplicationVersion() const {
-    if (settings_.appVersion.empty()) return engine::io::Outcome<std::string>::Fail("the application version is not set");
+    if (settings_.appVersion.empty())
+        return engine::io::Outcome<std::string>::Fail("the application version is not set");
     return settings_.appVersion;
 }
 

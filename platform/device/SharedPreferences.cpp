@@ -21,13 +21,22 @@ void SharedPreferences::Load() {
     bool damaged = !root.is_object();
     if (!damaged) {
         for (const auto& [key, entry] : root.items()) {
-            if (!entry.is_object() || entry.size() != 1) { damaged = true; break; }
+            if (!entry.is_object() || entry.size() != 1) {
+                damaged = true;
+                break;
+            }
             const std::string& tag = entry.begin().key();
             const Json& v = entry.begin().value();
-            if (tag == "int" && v.is_number_integer()) values.emplace(key, v.get<int>());
-            else if (tag == "bool" && v.is_boolean()) values.emplace(key, v.get<bool>());
-            else if (tag == "string" && v.is_string()) values.emplace(key, v.get<std::string>());
-            else { damaged = true; break; }
+            if (tag == "int" && v.is_number_integer())
+                values.emplace(key, v.get<int>());
+            else if (tag == "bool" && v.is_boolean())
+                values.emplace(key, v.get<bool>());
+            else if (tag == "string" && v.is_string())
+                values.emplace(key, v.get<std::string>());
+            else {
+                damaged = true;
+                break;
+            }
         }
     }
     if (damaged) {
@@ -60,8 +69,14 @@ std::string SharedPreferences::GetString(std::string_view key, std::string_view 
 }
 bool SharedPreferences::Contains(std::string_view key) { return All().contains(key); }
 
-void SharedPreferences::PutInt(std::string_view key, int value) { All(); values_[std::string(key)] = value; }
-void SharedPreferences::PutBool(std::string_view key, bool value) { All(); values_[std::string(key)] = value; }
+void SharedPreferences::PutInt(std::string_view key, int value) {
+    All();
+    values_[std::string(key)] = value;
+}
+void SharedPreferences::PutBool(std::string_view key, bool value) {
+    All();
+    values_[std::string(key)] = value;
+}
 void SharedPreferences::PutString(std::string_view key, std::string_view value) {
     All();
     values_[std::string(key)] = std::string(value);
@@ -75,14 +90,16 @@ bool SharedPreferences::Commit() {
     Json root = Json::object();
     for (const auto& [key, value] : All()) {
         Json entry;
-        std::visit([&](const auto& v) {
-            using T = std::decay_t<decltype(v)>;
-            entry[std::is_same_v<T, int> ? "int" : std::is_same_v<T, bool> ? "bool" : "string"] = v;
-        }, value);
+        std::visit(
+            [&](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                entry[std::is_same_v<T, int> ? "int" : std::is_same_v<T, bool> ? "bool" : "string"] = v;
+            },
+            value);
         root[key] = std::move(entry);
     }
-    const auto written = engine::io::Storage::WriteText(
-        kFileName, root.dump(1, '\t', false, Json::error_handler_t::replace) + "\n");
+    const auto written =
+        engine::io::Storage::WriteText(kFileName, root.dump(1, '\t', false, Json::error_handler_t::replace) + "\n");
     if (!written) engine::Log::Error("could not write the default shared preferences: " + written.error);
     return written.ok;
 }

@@ -33,14 +33,19 @@ void SimulatedNotifications::Load() {
         permission_ = root.value("permission", "");
         nextId_ = root.value("nextId", 1);
         for (const auto& c : root.at("channels"))
-            channels_.push_back({c.at("id"), c.at("name"), c.at("description"), static_cast<Importance>(c.at("importance").get<int>())});
+            channels_.push_back({c.at("id"), c.at("name"), c.at("description"),
+                                 static_cast<Importance>(c.at("importance").get<int>())});
         for (const auto& s : root.at("scheduled")) {
             ScheduledNotification n;
             n.id = s.at("id");
             n.channel = s.at("channel");
             const Json& b = s.at("notification");
-            n.notification = {b.at("title"), b.at("text"), b.at("smallIcon"), b.at("largeIcon"),
-                              static_cast<NotificationStyle>(b.at("style").get<int>()), b.at("autoCancel"),
+            n.notification = {b.at("title"),
+                              b.at("text"),
+                              b.at("smallIcon"),
+                              b.at("largeIcon"),
+                              static_cast<NotificationStyle>(b.at("style").get<int>()),
+                              b.at("autoCancel"),
                               engine::DateTime(b.at("fireTicks").get<std::int64_t>(), engine::DateTimeKind::Local)};
             scheduled_.push_back(std::move(n));
         }
@@ -62,17 +67,24 @@ void SimulatedNotifications::Save() const {
     root["nextId"] = nextId_;
     root["channels"] = Json::array();
     for (const auto& c : channels_)
-        root["channels"].push_back({{"id", c.id}, {"name", c.name}, {"description", c.description},
+        root["channels"].push_back({{"id", c.id},
+                                    {"name", c.name},
+                                    {"description", c.description},
                                     {"importance", static_cast<int>(c.importance)}});
     root["scheduled"] = Json::array();
     for (const auto& s : scheduled_) {
         const Notification& n = s.notification;
-        root["scheduled"].push_back(
-            {{"id", s.id}, {"channel", s.channel},
-             {"notification", {{"title", n.title}, {"text", n.text}, {"smallIcon", n.smallIcon},
-                               {"largeIcon", n.largeIcon}, {"style", static_cast<int>(n.style)},
-                               {"autoCancel", n.autoCancel}, {"fireTicks", n.fireTime.ticks()},
-                               {"fireTime", n.fireTime.ToString("yyyy-MM-dd HH:mm:ss")}}}});
+        root["scheduled"].push_back({{"id", s.id},
+                                     {"channel", s.channel},
+                                     {"notification",
+                                      {{"title", n.title},
+                                       {"text", n.text},
+                                       {"smallIcon", n.smallIcon},
+                                       {"largeIcon", n.largeIcon},
+                                       {"style", static_cast<int>(n.style)},
+                                       {"autoCancel", n.autoCancel},
+                                       {"fireTicks", n.fireTime.ticks()},
+                                       {"fireTime", n.fireTime.ToString("yyyy-MM-dd HH:mm:ss")}}}});
     }
     const auto written =
         engine::io::Storage::WriteText(kFileName, root.dump(1, '\t', false, Json::error_handler_t::replace) + "\n");
@@ -98,8 +110,10 @@ void SimulatedNotifications::Deliver() {
 void SimulatedNotifications::RegisterChannel(const NotificationChannel& channel) {
     Load();
     auto it = std::find_if(channels_.begin(), channels_.end(), [&](const auto& c) { return c.id == channel.id; });
-    if (it != channels_.end()) *it = channel;
-    else channels_.push_back(channel);
+    if (it != channels_.end())
+        *it = channel;
+    else
+        channels_.push_back(channel);
     Save();
 }
 

@@ -28,8 +28,8 @@ struct Notification {
     std::string title, text;
     std::string smallIcon, largeIcon;  ///< Icon resource names.
     NotificationStyle style = NotificationStyle::None;
-    bool autoCancel = true;            ///< Dismissed when tapped.
-    engine::DateTime fireTime;         ///< Local time it is delivered.
+    bool autoCancel = true;     ///< Dismissed when tapped.
+    engine::DateTime fireTime;  ///< Local time it is delivered.
     bool operator==(const Notification&) const = default;
 };
 
@@ -86,9 +86,14 @@ public:
     void CancelAllScheduledNotifications() override;
     std::vector<ScheduledNotification> Scheduled() override;
 
-    const std::vector<NotificationChannel>& channels() { Load(); return channels_; }
+    const std::vector<NotificationChannel>& channels() {
+        Load();
+        return channels_;
+    }
     /// Called for each notification as it is delivered (the desktop program shows a banner).
-    void SetDeliveredListener(std::function<void(const ScheduledNotification&)> listener) { delivered_ = std::move(listener); }
+    void SetDeliveredListener(std::function<void(const ScheduledNotification&)> listener) {
+        delivered_ = std::move(listener);
+    }
     int promptsShown() const { return prompts_; }
 
 private:

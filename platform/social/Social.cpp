@@ -37,7 +37,8 @@ void RecordingSocial::ActivateApp() {
 void RecordingSocial::LogAppEvent(std::string_view name, std::optional<float> valueToSum,
                                   const AttributionParameters& parameters) {
     if (!initialized_) {
-        engine::Log::Warning("[social] event \"" + std::string(name) + "\" before the service is initialised is dropped");
+        engine::Log::Warning("[social] event \"" + std::string(name) +
+                             "\" before the service is initialised is dropped");
         return;
     }
     events_.push_back({std::string(name), valueToSum, parameters});

@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
         for (int y = std::max(0, y0); y <= y1 && y < h; ++y)
             for (int x = std::max(0, x0); x <= x1 && x < w; ++x) {
                 const unsigned char* p = at(x, y);
-                if (std::abs(p[0] - c[0]) <= tol && std::abs(p[1] - c[1]) <= tol && std::abs(p[2] - c[2]) <= tol) ++count;
+                if (std::abs(p[0] - c[0]) <= tol && std::abs(p[1] - c[1]) <= tol && std::abs(p[2] - c[2]) <= tol)
+                    ++count;
             }
         std::printf("%ld\n", count);
     } else {

@@ -25,7 +25,8 @@ void EngineEnvironment::SetUp() {
 
 void EngineEnvironment::OnTestStart(const ::testing::TestInfo&) {
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(Folder(), ec)) std::filesystem::remove_all(entry.path(), ec);
+    for (const auto& entry : std::filesystem::directory_iterator(Folder(), ec))
+        std::filesystem::remove_all(entry.path(), ec);
     engine::World::Reset();
 }
 

@@ -59,7 +59,9 @@ void Harness::StepFrames(int frames) {
 
 void Harness::StepSeconds(float seconds) { StepFrames(static_cast<int>(std::lround(seconds / kFrame))); }
 
-void Harness::Touch(int finger, Input::FingerEvent event, Vector2 position) { Input::FeedTouch(finger, event, position); }
+void Harness::Touch(int finger, Input::FingerEvent event, Vector2 position) {
+    Input::FeedTouch(finger, event, position);
+}
 
 void Harness::Key(KeyCode key, bool down) { Input::FeedKey(key, down); }
 

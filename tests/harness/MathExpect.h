@@ -19,9 +19,8 @@ inline void ExpectSameRotation(engine::Quaternion a, engine::Quaternion b, float
     auto length = [](float x, float y, float z, float w) { return std::sqrt(x * x + y * y + z * z + w * w); };
     const float minus = length(a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w);
     const float plus = length(a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w);
-    EXPECT_LE(std::fmin(minus, plus), tolerance)
-        << "(" << a.x << " " << a.y << " " << a.z << " " << a.w << ") vs (" << b.x << " " << b.y << " " << b.z
-        << " " << b.w << ")";
+    EXPECT_LE(std::fmin(minus, plus), tolerance) << "(" << a.x << " " << a.y << " " << a.z << " " << a.w << ") vs ("
+                                                 << b.x << " " << b.y << " " << b.z << " " << b.w << ")";
 }
 
 }  // namespace harness

@@ -59,16 +59,27 @@ TEST(PlatformOptionsTest, OptionsSetTheirSettingOrSayWhatTheyTake) {
         const char* error;  // empty: applied
     };
     PlatformSettings s;
-    for (const Case& c : {Case{"--ads-fill", "never", ""}, Case{"--ads-fill", "0.25", ""}, Case{"--ads-fill", "sometimes", "takes always"},
-                          Case{"--ads-seed", "42", ""}, Case{"--ads-seed", "1.5", "whole number"},
-                          Case{"--ads-latency", "1.25", ""}, Case{"--ads-latency", "-1", "takes a number from 0"},
-                          Case{"--ads-reward", "closed", ""}, Case{"--ads-reward", "maybe", "paid or closed"},
-                          Case{"--ads-revenue", "0.5", ""}, Case{"--remote-config", "death_match_on=true", ""},
-                          Case{"--remote-config", "interstitial_timer=30", ""}, Case{"--remote-config", "=3", "KEY=VALUE"},
-                          Case{"--remote-latency", "4", ""}, Case{"--remote-fails", "yes", ""},
-                          Case{"--consent-region", "other", ""}, Case{"--consent-form", "denied", ""},
-                          Case{"--notification-permission", "unanswered", ""}, Case{"--language", "de-DE", ""},
-                          Case{"--os", "Android OS 12 / API-31", ""}, Case{"--api-level", "31", ""},
+    for (const Case& c : {Case{"--ads-fill", "never", ""},
+                          Case{"--ads-fill", "0.25", ""},
+                          Case{"--ads-fill", "sometimes", "takes always"},
+                          Case{"--ads-seed", "42", ""},
+                          Case{"--ads-seed", "1.5", "whole number"},
+                          Case{"--ads-latency", "1.25", ""},
+                          Case{"--ads-latency", "-1", "takes a number from 0"},
+                          Case{"--ads-reward", "closed", ""},
+                          Case{"--ads-reward", "maybe", "paid or closed"},
+                          Case{"--ads-revenue", "0.5", ""},
+                          Case{"--remote-config", "death_match_on=true", ""},
+                          Case{"--remote-config", "interstitial_timer=30", ""},
+                          Case{"--remote-config", "=3", "KEY=VALUE"},
+                          Case{"--remote-latency", "4", ""},
+                          Case{"--remote-fails", "yes", ""},
+                          Case{"--consent-region", "other", ""},
+                          Case{"--consent-form", "denied", ""},
+                          Case{"--notification-permission", "unanswered", ""},
+                          Case{"--language", "de-DE", ""},
+                          Case{"--os", "Android OS 12 / API-31", ""},
+                          Case{"--api-level", "31", ""},
                           Case{"--api-level", "x", "takes a number"}}) {
         bool known = false;
         const std::string error = s.ApplyOption(c.option, c.value, known);

@@ -118,7 +118,8 @@ void CanvasDrawer::Walk(const GameObject& go, Clip clip, bool screen) {
             if (s->useGraphicAlpha) c.a *= g->displayedColor().a;
             const Vector2 d = s->effectDistance;
             if (dynamic_cast<Outline*>(s)) {
-                for (glm::vec2 o : {glm::vec2(d.x, d.y), glm::vec2(d.x, -d.y), glm::vec2(-d.x, d.y), glm::vec2(-d.x, -d.y)})
+                for (glm::vec2 o :
+                     {glm::vec2(d.x, d.y), glm::vec2(d.x, -d.y), glm::vec2(-d.x, d.y), glm::vec2(-d.x, -d.y)})
                     DrawGraphic(*g, o, &c);
             } else {
                 DrawGraphic(*g, {d.x, d.y}, &c);
@@ -219,7 +220,8 @@ void CanvasDrawer::DrawGraphic(Graphic& g, glm::vec2 offset, const Color* overri
     }
     auto uvAt = [&](glm::vec2 st) { return uv0 + (uv1 - uv0) * st; };
     auto quad = [&](glm::vec2 a, glm::vec2 b) {
-        const Vertex q[4] = {vx(a, uvAt(a)), vx({a.x, b.y}, uvAt({a.x, b.y})), vx(b, uvAt(b)), vx({b.x, a.y}, uvAt({b.x, a.y}))};
+        const Vertex q[4] = {vx(a, uvAt(a)), vx({a.x, b.y}, uvAt({a.x, b.y})), vx(b, uvAt(b)),
+                             vx({b.x, a.y}, uvAt({b.x, a.y}))};
         const Vertex t[6] = {q[0], q[1], q[2], q[0], q[2], q[3]};
         r_.Triangles(t, 6, tex, GlRenderer::Sampling::Colour);
     };
@@ -232,7 +234,8 @@ void CanvasDrawer::DrawGraphic(Graphic& g, glm::vec2 offset, const Color* overri
             return origin == 1 ? quad({1 - fill, 0}, {1, 1}) : quad({0, 0}, {fill, 1});
         case Image::FillMethod::Vertical:
             return origin == 1 ? quad({0, 1 - fill}, {1, 1}) : quad({0, 0}, {1, fill});
-        default: break;
+        default:
+            break;
     }
     // Radial fills: the centre, the direction the fill starts from and its whole sweep by method.
     glm::vec2 centre(0.5f, 0.5f);

@@ -33,24 +33,43 @@ using engine::Input;
 engine::KeyCode KeyOf(SDL_Keycode k) {
     using engine::KeyCode;
     switch (k) {
-        case SDLK_ESCAPE: case SDLK_AC_BACK: return KeyCode::Escape;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_RETURN: return KeyCode::Return;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_a: return KeyCode::A;
-        case SDLK_d: return KeyCode::D;
-        case SDLK_s: return KeyCode::S;
-        case SDLK_w: return KeyCode::W;
-        case SDLK_q: return KeyCode::Q;
-        case SDLK_e: return KeyCode::E;
-        case SDLK_r: return KeyCode::R;
-        case SDLK_f: return KeyCode::F;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        default: return KeyCode::None;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_RETURN:
+            return KeyCode::Return;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_a:
+            return KeyCode::A;
+        case SDLK_d:
+            return KeyCode::D;
+        case SDLK_s:
+            return KeyCode::S;
+        case SDLK_w:
+            return KeyCode::W;
+        case SDLK_q:
+            return KeyCode::Q;
+        case SDLK_e:
+            return KeyCode::E;
+        case SDLK_r:
+            return KeyCode::R;
+        case SDLK_f:
+            return KeyCode::F;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        default:
+            return KeyCode::None;
     }
 }
 
@@ -76,18 +95,22 @@ public:
         switch (e.type) {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
-                const int finger = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : -1;
+                const int finger = e.button.button == SDL_BUTTON_LEFT    ? 0
+                                   : e.button.button == SDL_BUTTON_RIGHT ? 1
+                                                                         : -1;
                 if (finger < 0) break;
                 const bool down = e.type == SDL_MOUSEBUTTONDOWN;
                 if (down && blocked) break;
                 if (!down && !held_[finger]) break;
                 held_[finger] = down;
-                Input::FeedTouch(finger, down ? Input::FingerEvent::Down : Input::FingerEvent::Up, ToScreen(e.button.x, e.button.y));
+                Input::FeedTouch(finger, down ? Input::FingerEvent::Down : Input::FingerEvent::Up,
+                                 ToScreen(e.button.x, e.button.y));
                 break;
             }
             case SDL_MOUSEMOTION:
                 for (int finger = 0; finger < 2; ++finger)
-                    if (held_[finger]) Input::FeedTouch(finger, Input::FingerEvent::Move, ToScreen(e.motion.x, e.motion.y));
+                    if (held_[finger])
+                        Input::FeedTouch(finger, Input::FingerEvent::Move, ToScreen(e.motion.x, e.motion.y));
                 last_ = ToScreen(e.motion.x, e.motion.y);
                 break;
             case SDL_MOUSEWHEEL: {
@@ -101,7 +124,8 @@ public:
                 pinchLeft_ = 0.25;
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
     // Ends a wheel pinch a quarter of a second after the last tick.
@@ -180,7 +204,8 @@ int DesktopApp::Run(const RunOptions& options) {
         double lastCost = 0, drawMs = 0;
         overlays.drawDevTools = [&] {
             ImGui::Text("frame %d   step %.2f ms   draw %.2f ms", engine::Time::frameCount(), lastCost, drawMs);
-            ImGui::Text("draw calls %d   screen %dx%d", renderer.drawCalls(), engine::Screen::width(), engine::Screen::height());
+            ImGui::Text("draw calls %d   screen %dx%d", renderer.drawCalls(), engine::Screen::width(),
+                        engine::Screen::height());
             ImGui::Text("state hash %016" PRIx64, engine::StateHash());
             float scale = engine::Time::timeScale();
             if (ImGui::SliderFloat("time scale", &scale, 0.0f, 2.0f)) engine::Time::setTimeScale(scale);
@@ -197,8 +222,10 @@ int DesktopApp::Run(const RunOptions& options) {
         for (const auto& e : runner.script().events()) {
             const bool pointer = e.kind == engine::ScriptedInput::Kind::Mouse ||
                                  (e.kind == engine::ScriptedInput::Kind::Touch && e.finger <= 1);
-            if (pointer) pointerScript.push_back(e);
-            else otherScript.Add(e);
+            if (pointer)
+                pointerScript.push_back(e);
+            else
+                otherScript.Add(e);
         }
         std::size_t nextPointer = 0;
         Pointer pointer;
@@ -219,7 +246,8 @@ int DesktopApp::Run(const RunOptions& options) {
                 const auto& e = pointerScript[nextPointer];
                 const int finger = e.kind == engine::ScriptedInput::Kind::Mouse ? 0 : e.finger;
                 SDL_Event ev{};
-                const int x = static_cast<int>(e.position.x / std::max(1e-3f, static_cast<float>(w) / static_cast<float>(ww)));
+                const int x =
+                    static_cast<int>(e.position.x / std::max(1e-3f, static_cast<float>(w) / static_cast<float>(ww)));
                 const int y = static_cast<int>((static_cast<float>(h) - e.position.y) /
                                                std::max(1e-3f, static_cast<float>(h) / static_cast<float>(wh)));
                 if (e.fingerEvent == engine::Input::FingerEvent::Move) {
@@ -234,7 +262,8 @@ int DesktopApp::Run(const RunOptions& options) {
                     move.motion.x = x;
                     move.motion.y = y;
                     SDL_PushEvent(&move);
-                    ev.type = e.fingerEvent == engine::Input::FingerEvent::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+                    ev.type =
+                        e.fingerEvent == engine::Input::FingerEvent::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
                     ev.button.button = finger == 0 ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT;
                     ev.button.x = x;
                     ev.button.y = y;
@@ -249,15 +278,19 @@ int DesktopApp::Run(const RunOptions& options) {
                 ImGui_ImplSDL2_ProcessEvent(&e);
                 // The overlays read the pointer from the events too: this ImGui backend asks SDL for
                 // the mouse state, which events pushed by a script (or a window without focus) lack.
-                if (e.type == SDL_MOUSEMOTION) uiMouse = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
-                if ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) && e.button.button == SDL_BUTTON_LEFT) {
+                if (e.type == SDL_MOUSEMOTION)
+                    uiMouse = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+                if ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) &&
+                    e.button.button == SDL_BUTTON_LEFT) {
                     uiMouse = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
                     uiHeld = e.type == SDL_MOUSEBUTTONDOWN;
                     uiPressed = uiPressed || uiHeld;
                 }
                 const bool blocked = overlays.covering() || ImGui::GetIO().WantCaptureMouse;
                 switch (e.type) {
-                    case SDL_QUIT: quit = true; break;
+                    case SDL_QUIT:
+                        quit = true;
+                        break;
                     case SDL_WINDOWEVENT:
                         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                             auto [nw, nh] = drawable();
@@ -281,7 +314,9 @@ int DesktopApp::Run(const RunOptions& options) {
                     case SDL_TEXTINPUT:
                         if (!ImGui::GetIO().WantCaptureKeyboard) Input::FeedText(e.text.text);
                         break;
-                    default: pointer.Handle(e, blocked); break;
+                    default:
+                        pointer.Handle(e, blocked);
+                        break;
                 }
             }
             pointer.Tick(Runner::kFrameSeconds);
@@ -291,9 +326,9 @@ int DesktopApp::Run(const RunOptions& options) {
                 // No clip may go away under the sound thread while the frame runs.
                 auto held = audio.stream().HoldClips();
                 runner.Step(f, false);
-                audio.stream().Submit(audio.open() ? engine::AudioOutput::CollectVoices()
-                                                   : std::vector<engine::AudioOutput::Voice>{},
-                                      held);
+                audio.stream().Submit(
+                    audio.open() ? engine::AudioOutput::CollectVoices() : std::vector<engine::AudioOutput::Voice>{},
+                    held);
             }
             lastCost = runner.lastCostMs();
 
@@ -322,8 +357,11 @@ int DesktopApp::Run(const RunOptions& options) {
             if (paced) {
                 frameStart += std::chrono::microseconds(16667);
                 const auto now = Clock::now();
-                if (frameStart > now) SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(frameStart - now).count()));
-                else frameStart = now;
+                if (frameStart > now)
+                    SDL_Delay(static_cast<Uint32>(
+                        std::chrono::duration_cast<std::chrono::milliseconds>(frameStart - now).count()));
+                else
+                    frameStart = now;
             }
         }
         if (exitCode == 0) std::printf("%s\n", runner.Finish().c_str());

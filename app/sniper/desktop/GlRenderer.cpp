@@ -195,7 +195,8 @@ glm::mat4 ProjectionOf(const Camera& c, float aspect) {
 glm::mat4 ViewOf(const Camera& c) {
     const Transform& t = *c.transform();
     const Quaternion q = t.rotation();
-    const glm::mat4 pose = glm::translate(glm::mat4(1.0f), V(t.position())) * glm::mat4_cast(glm::quat(q.w, q.x, q.y, q.z));
+    const glm::mat4 pose =
+        glm::translate(glm::mat4(1.0f), V(t.position())) * glm::mat4_cast(glm::quat(q.w, q.x, q.y, q.z));
     return glm::inverse(pose);
 }
 
@@ -221,8 +222,11 @@ void Ribbon(GlRenderer& r, const std::vector<glm::vec3>& points, const std::vect
         side = glm::normalize(side);
         const glm::vec3 sa = side * (widths[i] * 0.5f), sb = side * (widths[i + 1] * 0.5f);
         const Color ca = colours[i], cb = colours[i + 1];
-        auto vx = [](glm::vec3 p, Color c) { return GlRenderer::Vertex{p.x, p.y, p.z, 0.5f, 0.5f, c.r, c.g, c.b, c.a}; };
-        tris.insert(tris.end(), {vx(a - sa, ca), vx(a + sa, ca), vx(b + sb, cb), vx(a - sa, ca), vx(b + sb, cb), vx(b - sb, cb)});
+        auto vx = [](glm::vec3 p, Color c) {
+            return GlRenderer::Vertex{p.x, p.y, p.z, 0.5f, 0.5f, c.r, c.g, c.b, c.a};
+        };
+        tris.insert(tris.end(),
+                    {vx(a - sa, ca), vx(a + sa, ca), vx(b + sb, cb), vx(a - sa, ca), vx(b + sb, cb), vx(b - sb, cb)});
     }
     if (!tris.empty()) r.Triangles(tris.data(), tris.size(), nullptr, GlRenderer::Sampling::Colour);
 }
@@ -279,7 +283,8 @@ bool GlRenderer::Init(std::string& error) {
 unsigned GlRenderer::TextureId(const Texture2D* texture) {
     if (!texture || texture->width() <= 0 || texture->height() <= 0) return white_;
     GpuTexture& t = textures_[texture->GetInstanceID()];
-    if (t.id && t.width == texture->width() && t.height == texture->height() && t.data == texture->pixels().data()) return t.id;
+    if (t.id && t.width == texture->width() && t.height == texture->height() && t.data == texture->pixels().data())
+        return t.id;
     if (!t.id) glGenTextures(1, &t.id);
     t.width = texture->width();
     t.height = texture->height();
@@ -393,8 +398,8 @@ void GlRenderer::DrawFrame(int width, int height) {
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_DEPTH_BUFFER_BIT);
-    SetBatchState(glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1000.0f, 1000.0f), false,
-                  false);
+    SetBatchState(glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1000.0f, 1000.0f),
+                  false, false);
     CanvasDrawer(*this).DrawScreenCanvases();
     Flush();
 }
@@ -404,7 +409,8 @@ void GlRenderer::DrawCamera(Camera& camera) {
     const int x = static_cast<int>(std::lround(std::clamp(r.x, 0.0f, 1.0f) * static_cast<float>(width_)));
     const int y = static_cast<int>(std::lround(std::clamp(r.y, 0.0f, 1.0f) * static_cast<float>(height_)));
     const int w = static_cast<int>(std::lround(std::clamp(r.x + r.width, 0.0f, 1.0f) * static_cast<float>(width_))) - x;
-    const int h = static_cast<int>(std::lround(std::clamp(r.y + r.height, 0.0f, 1.0f) * static_cast<float>(height_))) - y;
+    const int h =
+        static_cast<int>(std::lround(std::clamp(r.y + r.height, 0.0f, 1.0f) * static_cast<float>(height_))) - y;
     if (w <= 0 || h <= 0) return;
     glViewport(x, y, w, h);
     glScissor(x, y, w, h);
@@ -419,12 +425,16 @@ void GlRenderer::DrawCamera(Camera& camera) {
         case CameraClearFlags::Skybox: {
             // No sky material in content: the sky is the ambient light's colour brightened.
             const Color a = RenderSettings::ambientLight;
-            glClearColor(std::min(1.0f, a.r * 2 + 0.25f), std::min(1.0f, a.g * 2 + 0.35f), std::min(1.0f, a.b * 2 + 0.5f), 1);
+            glClearColor(std::min(1.0f, a.r * 2 + 0.25f), std::min(1.0f, a.g * 2 + 0.35f),
+                         std::min(1.0f, a.b * 2 + 0.5f), 1);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         }
-        case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-        case CameraClearFlags::Nothing: break;
+        case CameraClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
     }
     glDisable(GL_SCISSOR_TEST);
     const float aspect = static_cast<float>(w) / static_cast<float>(h);
@@ -490,10 +500,13 @@ void GlRenderer::DrawMeshes(Camera& camera, const glm::mat4& viewProj, const glm
         const Material* m = r.sharedMaterial();
         const MaterialPropertyBlock& block = r.propertyBlock();
         const Color c = r.EffectiveColor(0);
-        Object* tex = block.HasTexture("_MainTex") ? block.GetTexture("_MainTex") : (m ? m->GetTexture("_MainTex") : nullptr);
+        Object* tex =
+            block.HasTexture("_MainTex") ? block.GetTexture("_MainTex") : (m ? m->GetTexture("_MainTex") : nullptr);
         Vector4 st{1, 1, 0, 0};
-        if (block.HasVector("_MainTex_ST")) st = block.GetVector("_MainTex_ST");
-        else if (m) st = {m->mainTextureScale().x, m->mainTextureScale().y, m->mainTextureOffset().x, m->mainTextureOffset().y};
+        if (block.HasVector("_MainTex_ST"))
+            st = block.GetVector("_MainTex_ST");
+        else if (m)
+            st = {m->mainTextureScale().x, m->mainTextureScale().y, m->mainTextureOffset().x, m->mainTextureOffset().y};
         glUniformMatrix4fv(uModel, 1, GL_FALSE, glm::value_ptr(ModelOf(*r.transform())));
         glUniform4f(uColor, c.r, c.g, c.b, c.a);
         glUniform4f(uST, st.x, st.y, st.z, st.w);
@@ -537,8 +550,9 @@ void GlRenderer::DrawWorldBatched(Camera& camera, const glm::mat4& viewProj) {
         if (s->flipX) std::swap(u0, u1);
         if (s->flipY) std::swap(v0, v1);
         const float x0 = -px * w, y0 = -py * h, x1 = x0 + w, y1 = y0 + h;
-        const glm::vec3 corners[4] = {glm::vec3(model * glm::vec4(x0, y0, 0, 1)), glm::vec3(model * glm::vec4(x0, y1, 0, 1)),
-                                      glm::vec3(model * glm::vec4(x1, y1, 0, 1)), glm::vec3(model * glm::vec4(x1, y0, 0, 1))};
+        const glm::vec3 corners[4] = {
+            glm::vec3(model * glm::vec4(x0, y0, 0, 1)), glm::vec3(model * glm::vec4(x0, y1, 0, 1)),
+            glm::vec3(model * glm::vec4(x1, y1, 0, 1)), glm::vec3(model * glm::vec4(x1, y0, 0, 1))};
         const glm::vec2 uv[4] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
         const Color tint = s->EffectiveColor(0);
         Quad(corners, uv, {s->color.r * tint.r, s->color.g * tint.g, s->color.b * tint.b, s->color.a * tint.a}, tex,
@@ -553,8 +567,10 @@ void GlRenderer::DrawWorldBatched(Camera& camera, const glm::mat4& viewProj) {
         const glm::mat4 model = ModelOf(*t->transform());
         std::vector<std::string> lines(1);
         for (char ch : t->text) {
-            if (ch == '\n') lines.emplace_back();
-            else lines.back().push_back(ch);
+            if (ch == '\n')
+                lines.emplace_back();
+            else
+                lines.back().push_back(ch);
         }
         const float lineH = (atlas_.ascent() + atlas_.descent()) * k;
         const float total = lineH * static_cast<float>(lines.size());
@@ -569,8 +585,9 @@ void GlRenderer::DrawWorldBatched(Camera& camera, const glm::mat4& viewProj) {
                 if (g.x1 > g.x0) {
                     const float gx0 = pen + g.x0 * k, gx1 = pen + g.x1 * k;
                     const float gy0 = baseline - g.y1 * k, gy1 = baseline - g.y0 * k;
-                    const glm::vec3 c[4] = {glm::vec3(model * glm::vec4(gx0, gy0, 0, 1)), glm::vec3(model * glm::vec4(gx0, gy1, 0, 1)),
-                                            glm::vec3(model * glm::vec4(gx1, gy1, 0, 1)), glm::vec3(model * glm::vec4(gx1, gy0, 0, 1))};
+                    const glm::vec3 c[4] = {
+                        glm::vec3(model * glm::vec4(gx0, gy0, 0, 1)), glm::vec3(model * glm::vec4(gx0, gy1, 0, 1)),
+                        glm::vec3(model * glm::vec4(gx1, gy1, 0, 1)), glm::vec3(model * glm::vec4(gx1, gy0, 0, 1))};
                     const glm::vec2 uv[4] = {{g.u0, g.v1}, {g.u0, g.v0}, {g.u1, g.v0}, {g.u1, g.v1}};
                     Quad(c, uv, t->color, nullptr, Sampling::Coverage);
                 }
@@ -634,8 +651,10 @@ void GlRenderer::SetBatchState(const glm::mat4& matrix, bool depthTest, bool fog
     Flush();
     batchMatrix_ = matrix;
     batchFog_ = fog;
-    if (depthTest) glEnable(GL_DEPTH_TEST);
-    else glDisable(GL_DEPTH_TEST);
+    if (depthTest)
+        glEnable(GL_DEPTH_TEST);
+    else
+        glDisable(GL_DEPTH_TEST);
 }
 
 void GlRenderer::SetClip(bool on, int x, int y, int w, int h) {
@@ -656,7 +675,8 @@ void GlRenderer::Triangles(const Vertex* vertices, std::size_t count, const Text
     batch_.insert(batch_.end(), vertices, vertices + count);
 }
 
-void GlRenderer::Quad(const glm::vec3 c[4], const glm::vec2 uv[4], Color k, const Texture2D* texture, Sampling sampling) {
+void GlRenderer::Quad(const glm::vec3 c[4], const glm::vec2 uv[4], Color k, const Texture2D* texture,
+                      Sampling sampling) {
     auto vx = [&](int i) { return Vertex{c[i].x, c[i].y, c[i].z, uv[i].x, uv[i].y, k.r, k.g, k.b, k.a}; };
     const Vertex v[6] = {vx(0), vx(1), vx(2), vx(0), vx(2), vx(3)};
     Triangles(v, 6, texture, sampling);
@@ -676,7 +696,8 @@ void GlRenderer::Flush() {
     glBindTexture(GL_TEXTURE_2D, batchTexture_);
     glBindVertexArray(batchVao_);
     glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(),
+                 GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
     glBindVertexArray(0);
     ++drawCalls_;

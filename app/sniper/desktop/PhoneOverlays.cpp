@@ -127,8 +127,10 @@ void PhoneOverlays::DrawServiceButtons() {
             }
             platform::Services::consent().LoadConsentForm(
                 [this](std::shared_ptr<platform::LoadedConsentForm> form, std::optional<platform::FormError> why) {
-                    if (why) devStatus_ = "consent form: " + why->message;
-                    else if (form) form->Show([](std::optional<platform::FormError>) {});
+                    if (why)
+                        devStatus_ = "consent form: " + why->message;
+                    else if (form)
+                        form->Show([](std::optional<platform::FormError>) {});
                 });
         });
     }
@@ -162,7 +164,8 @@ void PhoneOverlays::Draw(double seconds, int width, int height) {
         (void)platform::Services::notifications().Scheduled();
     }
     const ImVec2 screen(static_cast<float>(width), static_cast<float>(height));
-    const ImGuiWindowFlags bare = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings;
+    const ImGuiWindowFlags bare =
+        ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings;
 
     if (ad_->showing) {
         Ad::Showing& ad = *ad_->showing;

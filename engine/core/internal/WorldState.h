@@ -31,15 +31,15 @@ struct RoutineState {
     std::coroutine_handle<Routine::promise_type> handle;
     Component* host = nullptr;  // null once the host is gone
     WaitKind wait = WaitKind::None;
-    int frame = 0;              // NextFrame: frame the wait began in
+    int frame = 0;  // NextFrame: frame the wait began in
     bool running = false;
-    bool done = false;     // ended or stopped; frame destroyed (or about to be)
+    bool done = false;  // ended or stopped; frame destroyed (or about to be)
     bool stopped = false;
 
     std::uint64_t seq = 0;
-    std::uint64_t ticket = 0;   // current timed-queue entry
-    double due = 0;             // Seconds / Realtime
-    int minFrame = 0;           // time waits resume no earlier than this frame
+    std::uint64_t ticket = 0;  // current timed-queue entry
+    double due = 0;            // Seconds / Realtime
+    int minFrame = 0;          // time waits resume no earlier than this frame
     std::function<bool()> predicate;
     std::shared_ptr<RoutineState> child;  // Child: the routine awaited
     std::vector<std::weak_ptr<RoutineState>> waiters;
@@ -92,8 +92,8 @@ struct PhaseList {
     std::vector<Component*> items;    // in order; null = left (its slot stays its own until rebuilt)
     std::vector<Component*> joining;  // not yet placed; null = left again
     int holes = 0;
-    std::uint32_t epoch = 1;          // bumped on every rebuild
-    std::uint64_t lastOrder = 0;      // order of the last item placed
+    std::uint32_t epoch = 1;      // bumped on every rebuild
+    std::uint64_t lastOrder = 0;  // order of the last item placed
 };
 
 enum FramePhase { kFixedUpdate = 0, kUpdate = 1, kLateUpdate = 2 };
@@ -131,7 +131,7 @@ struct WorldState {
     std::vector<TimedRoutine> realtimeWaits;  // min-heap
     std::vector<std::shared_ptr<RoutineState>> nextFrameWaits, endOfFrameWaits, fixedWaits, predicateWaits;
     std::vector<std::shared_ptr<RoutineState>> nextFrameBatch;  // empty outside the routine pass
-    RoutineState* resuming = nullptr;  // the routine whose step runs now (innermost)
+    RoutineState* resuming = nullptr;                           // the routine whose step runs now (innermost)
     int routineCount = 0;
 
     // Delayed calls: min-heap by (due, seq), owned here.
@@ -176,7 +176,8 @@ struct WorldAccess {
     static void ProcessPendingDestroys(std::size_t from = 0);
     static void CompactLive();
     /// Copy of `src`'s hierarchy with no scene and no callbacks; fills the source-to-clone map.
-    static GameObject* CloneDetached(const GameObject* src, detail::MapRemap& remap, std::vector<detail::ClonePair>& pairs);
+    static GameObject* CloneDetached(const GameObject* src, detail::MapRemap& remap,
+                                     std::vector<detail::ClonePair>& pairs);
     /// Instantiate's common path: clone, copy fields, place, then go live if the scene is.
     static GameObject* CloneInto(const GameObject* original, Scene* scene, Transform* parent, bool keepWorld,
                                  bool atPose, Vector3 position, Quaternion rotation, bool suffix);

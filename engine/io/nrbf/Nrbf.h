@@ -40,21 +40,21 @@ struct WriteOptions {
 /// Settings and limits of a read.
 struct ReadOptions {
     std::string_view assemblyName = kDefaultAssembly;  ///< Only classes of this assembly are taken.
-    std::size_t maxBytes = 16u << 20;      ///< Longer input is refused before parsing.
-    std::size_t maxElements = 1u << 20;    ///< Member values, array elements and mapped objects, each.
+    std::size_t maxBytes = 16u << 20;                  ///< Longer input is refused before parsing.
+    std::size_t maxElements = 1u << 20;                ///< Member values, array elements and mapped objects, each.
     /// Bytes the read may build in memory: texts (each reference to a shared text costs its
     /// length again, as the copy does), list and array storage, nested records. A stream is
     /// small next to what it can describe by reference, so this bounds the memory, not maxBytes.
     std::size_t maxMaterialBytes = 64u << 20;
-    int maxDepth = 64;                     ///< Nesting of inline objects and of mapped records.
+    int maxDepth = 64;  ///< Nesting of inline objects and of mapped records.
 };
 
 /// Why a read failed.
 enum class ReadFailure : std::uint8_t {
     None,
-    Malformed,   ///< Not a well-formed stream, or a limit was hit.
-    WrongRoot,   ///< Well formed, but the root object is not the expected class.
-    Mismatch,    ///< The root is right but the graph does not fit the record description.
+    Malformed,  ///< Not a well-formed stream, or a limit was hit.
+    WrongRoot,  ///< Well formed, but the root object is not the expected class.
+    Mismatch,   ///< The root is right but the graph does not fit the record description.
 };
 
 /// Outcome of ReadInto.

@@ -46,20 +46,47 @@ enum class BinaryType : std::uint8_t {
 
 /// Primitive type codes (only the ones with a fixed size are accepted by the reader).
 enum class PrimitiveType : std::uint8_t {
-    Boolean = 1, Byte = 2, Char = 3, Decimal = 5, Double = 6, Int16 = 7, Int32 = 8, Int64 = 9,
-    SByte = 10, Single = 11, TimeSpan = 12, DateTime = 13, UInt16 = 14, UInt32 = 15, UInt64 = 16,
-    Null = 17, String = 18,
+    Boolean = 1,
+    Byte = 2,
+    Char = 3,
+    Decimal = 5,
+    Double = 6,
+    Int16 = 7,
+    Int32 = 8,
+    Int64 = 9,
+    SByte = 10,
+    Single = 11,
+    TimeSpan = 12,
+    DateTime = 13,
+    UInt16 = 14,
+    UInt32 = 15,
+    UInt64 = 16,
+    Null = 17,
+    String = 18,
 };
 
 /// Size in bytes of a fixed-size primitive; 0 for the ones we do not take.
 constexpr int PrimitiveSize(std::uint8_t code) {
     switch (static_cast<PrimitiveType>(code)) {
-        case PrimitiveType::Boolean: case PrimitiveType::Byte: case PrimitiveType::SByte: return 1;
-        case PrimitiveType::Int16: case PrimitiveType::UInt16: return 2;
-        case PrimitiveType::Int32: case PrimitiveType::UInt32: case PrimitiveType::Single: return 4;
-        case PrimitiveType::Int64: case PrimitiveType::UInt64: case PrimitiveType::Double:
-        case PrimitiveType::TimeSpan: case PrimitiveType::DateTime: return 8;
-        default: return 0;
+        case PrimitiveType::Boolean:
+        case PrimitiveType::Byte:
+        case PrimitiveType::SByte:
+            return 1;
+        case PrimitiveType::Int16:
+        case PrimitiveType::UInt16:
+            return 2;
+        case PrimitiveType::Int32:
+        case PrimitiveType::UInt32:
+        case PrimitiveType::Single:
+            return 4;
+        case PrimitiveType::Int64:
+        case PrimitiveType::UInt64:
+        case PrimitiveType::Double:
+        case PrimitiveType::TimeSpan:
+        case PrimitiveType::DateTime:
+            return 8;
+        default:
+            return 0;
     }
 }
 
@@ -70,9 +97,7 @@ inline constexpr std::uint8_t kArraySingle = 0;
 inline constexpr std::string_view kCoreLibrary =
     "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 
-inline std::string CoreQualified(std::string_view type) {
-    return std::string(type).append(", ").append(kCoreLibrary);
-}
+inline std::string CoreQualified(std::string_view type) { return std::string(type).append(", ").append(kCoreLibrary); }
 inline std::string GenericList(std::string_view qualifiedArgument) {
     return std::string("System.Collections.Generic.List`1[[").append(qualifiedArgument).append("]]");
 }
@@ -98,19 +123,24 @@ struct MemberType {
 };
 
 inline MemberType MemberTypeOf(const MemberInfo& m, std::string_view assembly) {
-    auto inGame = [&](std::string_view name) {
-        return std::string(name).append(", ").append(assembly);
-    };
+    auto inGame = [&](std::string_view name) { return std::string(name).append(", ").append(assembly); };
     switch (m.kind) {
-        case MemberKind::Int32: return {BinaryType::Primitive, std::uint8_t(PrimitiveType::Int32), {}, false};
-        case MemberKind::Single: return {BinaryType::Primitive, std::uint8_t(PrimitiveType::Single), {}, false};
-        case MemberKind::Boolean: return {BinaryType::Primitive, std::uint8_t(PrimitiveType::Boolean), {}, false};
-        case MemberKind::String: return {BinaryType::String, 0, {}, false};
-        case MemberKind::Enum: return {BinaryType::Class, 0, std::string(m.enumType), true};
-        case MemberKind::Record: return {BinaryType::Class, 0, std::string(m.recordType().Name()), true};
+        case MemberKind::Int32:
+            return {BinaryType::Primitive, std::uint8_t(PrimitiveType::Int32), {}, false};
+        case MemberKind::Single:
+            return {BinaryType::Primitive, std::uint8_t(PrimitiveType::Single), {}, false};
+        case MemberKind::Boolean:
+            return {BinaryType::Primitive, std::uint8_t(PrimitiveType::Boolean), {}, false};
+        case MemberKind::String:
+            return {BinaryType::String, 0, {}, false};
+        case MemberKind::Enum:
+            return {BinaryType::Class, 0, std::string(m.enumType), true};
+        case MemberKind::Record:
+            return {BinaryType::Class, 0, std::string(m.recordType().Name()), true};
         case MemberKind::RecordList:
             return {BinaryType::SystemClass, 0, GenericList(inGame(m.recordType().Name())), false};
-        case MemberKind::EnumList: return {BinaryType::SystemClass, 0, GenericList(inGame(m.enumType)), false};
+        case MemberKind::EnumList:
+            return {BinaryType::SystemClass, 0, GenericList(inGame(m.enumType)), false};
         case MemberKind::Int32List:
             return {BinaryType::SystemClass, 0, GenericList(CoreQualified("System.Int32")), false};
         case MemberKind::StringList:
@@ -119,7 +149,8 @@ inline MemberType MemberTypeOf(const MemberInfo& m, std::string_view assembly) {
             return {BinaryType::PrimitiveArray, std::uint8_t(PrimitiveType::Boolean), {}, false};
         case MemberKind::Int32Array:
             return {BinaryType::PrimitiveArray, std::uint8_t(PrimitiveType::Int32), {}, false};
-        case MemberKind::StringArrayList: return {BinaryType::SystemClass, 0, std::string(kArrayList), false};
+        case MemberKind::StringArrayList:
+            return {BinaryType::SystemClass, 0, std::string(kArrayList), false};
         case MemberKind::Int32BooleanDictionary:
             return {BinaryType::SystemClass, 0, Int32BooleanDictionary(), false};
     }
@@ -138,11 +169,11 @@ inline std::int32_t GrownCapacity(std::size_t count) {
 inline std::int32_t GrownHashSize(std::size_t count) {
     if (count == 0) return 0;
     static constexpr std::int32_t primes[] = {
-        3, 7, 11, 17, 23, 29, 37, 47, 59, 71, 89, 107, 131, 163, 197, 239, 293, 353, 431, 521, 631,
-        761, 919, 1103, 1327, 1597, 1931, 2333, 2801, 3371, 4049, 4861, 5839, 7013, 8419, 10103,
-        12143, 14591, 17519, 21023, 25229, 30293, 36353, 43627, 52361, 62851, 75431, 90523,
-        108631, 130363, 156437, 187751, 225307, 270371, 324449, 389357, 467237, 560689, 672827,
-        807403, 968897, 1162687, 1395263, 1674319, 2009191};
+        3,      7,      11,     17,     23,     29,     37,     47,     59,     71,      89,      107,     131,
+        163,    197,    239,    293,    353,    431,    521,    631,    761,    919,     1103,    1327,    1597,
+        1931,   2333,   2801,   3371,   4049,   4861,   5839,   7013,   8419,   10103,   12143,   14591,   17519,
+        21023,  25229,  30293,  36353,  43627,  52361,  62851,  75431,  90523,  108631,  130363,  156437,  187751,
+        225307, 270371, 324449, 389357, 467237, 560689, 672827, 807403, 968897, 1162687, 1395263, 1674319, 2009191};
     auto prime = [](std::int64_t min) {
         for (auto p : primes)
             if (p >= min) return std::int64_t(p);

@@ -22,8 +22,8 @@ using namespace format;
 struct TypeInfo {
     BinaryType type = BinaryType::Object;
     std::uint8_t primitive = 0;
-    std::string_view name;    ///< SystemClass, Class.
-    std::int32_t library = 0; ///< Class.
+    std::string_view name;     ///< SystemClass, Class.
+    std::int32_t library = 0;  ///< Class.
 };
 
 struct ClassMeta {
@@ -45,12 +45,12 @@ struct Node {
     enum Kind : std::uint8_t { Class, String, PrimitiveArray, ObjectArray };
     Kind kind = Class;
     std::int32_t id = 0;
-    std::uint32_t meta = 0;                 ///< Class.
-    std::uint32_t first = 0, count = 0;     ///< Class: member values; ObjectArray: elements.
-    std::string_view text;                  ///< String.
-    std::uint8_t primitive = 0;             ///< PrimitiveArray.
-    const std::uint8_t* raw = nullptr;      ///< PrimitiveArray: count elements of that type.
-    TypeInfo element;                       ///< ObjectArray: declared element type.
+    std::uint32_t meta = 0;              ///< Class.
+    std::uint32_t first = 0, count = 0;  ///< Class: member values; ObjectArray: elements.
+    std::string_view text;               ///< String.
+    std::uint8_t primitive = 0;          ///< PrimitiveArray.
+    const std::uint8_t* raw = nullptr;   ///< PrimitiveArray: count elements of that type.
+    TypeInfo element;                    ///< ObjectArray: declared element type.
 };
 
 std::string Quote(std::string_view s) {
@@ -71,14 +71,30 @@ std::string ToText(std::string_view s) {
         const unsigned char c = p[i];
         std::size_t len = 0;
         std::uint32_t cp = 0, min = 0;
-        if (c < 0x80) { out += char(c); ++i; continue; }
-        if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; min = 0x80; }
-        else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; min = 0x800; }
-        else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; min = 0x10000; }
+        if (c < 0x80) {
+            out += char(c);
+            ++i;
+            continue;
+        }
+        if ((c & 0xE0) == 0xC0) {
+            len = 2;
+            cp = c & 0x1F;
+            min = 0x80;
+        } else if ((c & 0xF0) == 0xE0) {
+            len = 3;
+            cp = c & 0x0F;
+            min = 0x800;
+        } else if ((c & 0xF8) == 0xF0) {
+            len = 4;
+            cp = c & 0x07;
+            min = 0x10000;
+        }
         bool ok = len != 0 && i + len <= n;
         for (std::size_t k = 1; ok && k < len; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (p[i + k] & 0x3F);
+            if ((p[i + k] & 0xC0) != 0x80)
+                ok = false;
+            else
+                cp = (cp << 6) | (p[i + k] & 0x3F);
         }
         ok = ok && cp >= min && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
         if (ok) {
@@ -87,7 +103,10 @@ std::string ToText(std::string_view s) {
         } else {
             out += "\xEF\xBF\xBD";
             ++i;
-            while (i < n && (p[i] & 0xC0) == 0x80 && len > 1) { ++i; --len; }
+            while (i < n && (p[i] & 0xC0) == 0x80 && len > 1) {
+                ++i;
+                --len;
+            }
         }
     }
     return out;
@@ -201,12 +220,15 @@ private:
                 if (!U8(info.primitive)) return false;
                 if (PrimitiveSize(info.primitive) == 0) return Fail("unsupported primitive type");
                 return true;
-            case BinaryType::SystemClass: return Str(info.name);
-            case BinaryType::Class: return Str(info.name) && I32(info.library);
+            case BinaryType::SystemClass:
+                return Str(info.name);
+            case BinaryType::Class:
+                return Str(info.name) && I32(info.library);
             case BinaryType::String:
             case BinaryType::Object:
             case BinaryType::ObjectArray:
-            case BinaryType::StringArray: return true;
+            case BinaryType::StringArray:
+                return true;
         }
         return Fail("bad member type code");
     }
@@ -232,8 +254,11 @@ private:
             case Item::Object:
             case Item::Null:
             case Item::Reference:
-            case Item::Primitive: values_[slot] = item.value; return true;
-            default: return Fail("unexpected record in a member value");
+            case Item::Primitive:
+                values_[slot] = item.value;
+                return true;
+            default:
+                return Fail("unexpected record in a member value");
         }
     }
 
@@ -311,12 +336,16 @@ private:
                 case Item::Object:
                 case Item::Null:
                 case Item::Reference:
-                case Item::Primitive: values_[first + i] = item.value; ++i; break;
+                case Item::Primitive:
+                    values_[first + i] = item.value;
+                    ++i;
+                    break;
                 case Item::NullRun:
                     if (item.count > length - i) return Fail("null run beyond the array");
                     i += item.count;  // slots are null already
                     break;
-                default: return Fail("unexpected record in an array");
+                default:
+                    return Fail("unexpected record in an array");
             }
         }
         return true;
@@ -367,8 +396,10 @@ private:
                     if (!libraries_.emplace(id, name).second) return Fail("library id defined twice");
                     continue;
                 }
-                case RecordCode::ClassWithMembersAndTypes: return ClassRecord(depth, false, item);
-                case RecordCode::SystemClassWithMembersAndTypes: return ClassRecord(depth, true, item);
+                case RecordCode::ClassWithMembersAndTypes:
+                    return ClassRecord(depth, false, item);
+                case RecordCode::SystemClassWithMembersAndTypes:
+                    return ClassRecord(depth, true, item);
                 case RecordCode::ClassWithId: {
                     std::int32_t id = 0, metaId = 0;
                     if (!I32(id) || !I32(metaId)) return false;
@@ -406,7 +437,8 @@ private:
                     if (elementCode > std::uint8_t(BinaryType::PrimitiveArray)) return Fail("bad element type code");
                     TypeInfo element;
                     if (!TypeExtra(static_cast<BinaryType>(elementCode), element)) return false;
-                    if (element.type == BinaryType::Primitive) return PrimitiveArray(id, length, element.primitive, item);
+                    if (element.type == BinaryType::Primitive)
+                        return PrimitiveArray(id, length, element.primitive, item);
                     return ObjectArray(depth, id, length, element, item);
                 }
                 case RecordCode::ArraySinglePrimitive: {
@@ -420,8 +452,8 @@ private:
                     std::int32_t id = 0, length = 0;
                     if (!I32(id) || !Count(length, "array length")) return false;
                     TypeInfo element;
-                    element.type = code == std::uint8_t(RecordCode::ArraySingleObject) ? BinaryType::Object
-                                                                                       : BinaryType::String;
+                    element.type =
+                        code == std::uint8_t(RecordCode::ArraySingleObject) ? BinaryType::Object : BinaryType::String;
                     return ObjectArray(depth, id, length, element, item);
                 }
                 case RecordCode::MemberPrimitiveTyped: {
@@ -437,7 +469,10 @@ private:
                     item.value = {Value::Reference, 0, static_cast<std::uint32_t>(id)};
                     return true;
                 }
-                case RecordCode::ObjectNull: item.what = Item::Null; item.value = {}; return true;
+                case RecordCode::ObjectNull:
+                    item.what = Item::Null;
+                    item.value = {};
+                    return true;
                 case RecordCode::ObjectNullMultiple256: {
                     std::uint8_t n = 0;
                     if (!U8(n)) return false;
@@ -450,11 +485,14 @@ private:
                     item.what = Item::NullRun;
                     return true;
                 }
-                case RecordCode::MessageEnd: item.what = Item::End; return true;
+                case RecordCode::MessageEnd:
+                    item.what = Item::End;
+                    return true;
                 case RecordCode::SystemClassWithMembers:
                 case RecordCode::ClassWithMembers:
                     return Fail("class records without member types are not supported");
-                default: return Fail("unknown record type " + std::to_string(code));
+                default:
+                    return Fail("unknown record type " + std::to_string(code));
             }
         }
     }
@@ -493,8 +531,8 @@ public:
         const ClassMeta& meta = p_.Meta(*root);
         status_.rootClass = std::string(meta.name);
         if (meta.system || meta.name != type.Name() || !Ours(meta.library))
-            return Fail(ReadFailure::WrongRoot,
-                        "the root is " + Quote(meta.name) + " of " + Quote(LibraryName(meta)) + ", not " + Quote(type.Name()));
+            return Fail(ReadFailure::WrongRoot, "the root is " + Quote(meta.name) + " of " + Quote(LibraryName(meta)) +
+                                                    ", not " + Quote(type.Name()));
         return MapRecord(type, *root, record, 0);
     }
 
@@ -530,8 +568,8 @@ private:
     bool Charge(std::size_t bytes, std::string_view where) {
         if (bytes > options_.maxMaterialBytes - material_) {  // material_ never passes the budget
             const std::size_t budget = options_.maxMaterialBytes;
-            const std::string amount = budget >= (1u << 20) ? std::to_string(budget >> 20) + " MiB"
-                                                            : std::to_string(budget) + " bytes";
+            const std::string amount =
+                budget >= (1u << 20) ? std::to_string(budget >> 20) + " MiB" : std::to_string(budget) + " bytes";
             return Fail(ReadFailure::Malformed,
                         "the file would take more than " + amount + " in memory (at " + std::string(where) +
                             "); far more than any save, so it is damaged or was made to exhaust memory");
@@ -556,13 +594,17 @@ private:
     bool Resolve(const Value& v, const Node*& node, std::string_view where) {
         node = nullptr;
         switch (v.tag) {
-            case Value::Null: return true;
-            case Value::Node: node = &p_.NodeAt(v.bits); return true;
+            case Value::Null:
+                return true;
+            case Value::Node:
+                node = &p_.NodeAt(v.bits);
+                return true;
             case Value::Reference:
                 node = p_.Object(static_cast<std::int32_t>(static_cast<std::uint32_t>(v.bits)));
                 if (!node) return Fail(ReadFailure::Malformed, "dangling reference in " + std::string(where));
                 return true;
-            case Value::Primitive: return Mismatch("a boxed primitive where an object belongs in " + std::string(where));
+            case Value::Primitive:
+                return Mismatch("a boxed primitive where an object belongs in " + std::string(where));
         }
         return false;
     }
@@ -576,16 +618,21 @@ private:
         if (actual.type != expected.binaryType) return false;
         switch (actual.type) {
             case BinaryType::Primitive:
-            case BinaryType::PrimitiveArray: return actual.primitive == expected.primitive;
-            case BinaryType::SystemClass: return actual.name == expected.className;
-            case BinaryType::Class: return actual.name == expected.className && Ours(actual.library);
-            default: return true;
+            case BinaryType::PrimitiveArray:
+                return actual.primitive == expected.primitive;
+            case BinaryType::SystemClass:
+                return actual.name == expected.className;
+            case BinaryType::Class:
+                return actual.name == expected.className && Ours(actual.library);
+            default:
+                return true;
         }
     }
 
     /// A class object with exactly the given name (a game class when `game`), or a mismatch.
     bool IsClass(const Node* node, std::string_view name, bool game, std::string_view where) {
-        if (!node || node->kind != Node::Class) return Mismatch(std::string(where) + " is not an object of " + Quote(name));
+        if (!node || node->kind != Node::Class)
+            return Mismatch(std::string(where) + " is not an object of " + Quote(name));
         const ClassMeta& meta = p_.Meta(*node);
         if (meta.name != name || meta.system == game || (game && !Ours(meta.library)))
             return Mismatch(std::string(where) + " holds " + Quote(meta.name) + ", expected " + Quote(name));
@@ -614,7 +661,8 @@ private:
             f->value = &p_.ValueAt(node.first + i);
         }
         for (const auto& f : fields)
-            if (f.required && !f.value) return Mismatch("member " + Quote(f.name) + " missing in " + std::string(where));
+            if (f.required && !f.value)
+                return Mismatch("member " + Quote(f.name) + " missing in " + std::string(where));
         return true;
     }
 
@@ -640,8 +688,8 @@ private:
         for (std::uint32_t i = 0; i < meta.count; ++i) {
             const std::string_view name = p_.MemberName(meta, i);
             // Files are written in declaration order: try the member at the same place first.
-            const MemberInfo* m = i < type.Members().size() && type.Members()[i].name == name ? &type.Members()[i]
-                                                                                            : type.Find(name);
+            const MemberInfo* m =
+                i < type.Members().size() && type.Members()[i].name == name ? &type.Members()[i] : type.Find(name);
             if (!m) return Mismatch("unknown member " + Quote(name) + " of " + Quote(type.Name()));
             const auto index = static_cast<std::size_t>(m - type.Members().data());
             if (seen[index]) return Mismatch("member " + Quote(name) + " twice in " + Quote(type.Name()));
@@ -722,7 +770,9 @@ private:
         const std::string_view where = m.name;  // text only on an error
         if (v.tag == Value::Primitive) {
             switch (m.kind) {
-                case MemberKind::Int32: m.Value<std::int32_t>(record) = Int(v); return true;
+                case MemberKind::Int32:
+                    m.Value<std::int32_t>(record) = Int(v);
+                    return true;
                 case MemberKind::Single: {
                     const auto u = static_cast<std::uint32_t>(v.bits);
                     float f;
@@ -730,8 +780,11 @@ private:
                     m.Value<float>(record) = f;
                     return true;
                 }
-                case MemberKind::Boolean: m.Value<bool>(record) = v.bits != 0; return true;
-                default: return Mismatch("a boxed primitive in " + std::string(where));
+                case MemberKind::Boolean:
+                    m.Value<bool>(record) = v.bits != 0;
+                    return true;
+                default:
+                    return Mismatch("a boxed primitive in " + std::string(where));
             }
         }
         const Node* node = nullptr;
@@ -739,12 +792,16 @@ private:
         switch (m.kind) {
             case MemberKind::Int32:
             case MemberKind::Single:
-            case MemberKind::Boolean: return Mismatch("an object in " + std::string(where));
+            case MemberKind::Boolean:
+                return Mismatch("an object in " + std::string(where));
             case MemberKind::String: {
                 auto& s = m.Value<NullableString>(record);
-                if (!node) s.reset();
-                else if (node->kind != Node::String) return Mismatch(std::string(where) + " is not a text");
-                else if (!Text(node->text, s.emplace(), where)) return false;
+                if (!node)
+                    s.reset();
+                else if (node->kind != Node::String)
+                    return Mismatch(std::string(where) + " is not a text");
+                else if (!Text(node->text, s.emplace(), where))
+                    return false;
                 return true;
             }
             case MemberKind::Enum: {
@@ -805,8 +862,8 @@ private:
                 const Node* items = nullptr;
                 std::int32_t size = 0;
                 if (!ListParts(node, MemberTypeOf(m, options_.assemblyName).className,
-                               {BinaryType::PrimitiveArray, std::uint8_t(PrimitiveType::Int32), {}, false}, items,
-                               size, where) ||
+                               {BinaryType::PrimitiveArray, std::uint8_t(PrimitiveType::Int32), {}, false}, items, size,
+                               where) ||
                     !PrimitiveItems(items, PrimitiveType::Int32, where) ||
                     !Charge(std::size_t(size), sizeof(std::int32_t), where))
                     return false;
@@ -818,8 +875,10 @@ private:
             case MemberKind::StringArrayList: {
                 const bool arrayList = m.kind == MemberKind::StringArrayList;
                 if (!node) {
-                    if (arrayList) m.Value<std::optional<ArrayList>>(record).reset();
-                    else m.Value<std::optional<List<std::string>>>(record).reset();
+                    if (arrayList)
+                        m.Value<std::optional<ArrayList>>(record).reset();
+                    else
+                        m.Value<std::optional<List<std::string>>>(record).reset();
                     return true;
                 }
                 const Node* items = nullptr;
@@ -829,8 +888,9 @@ private:
                     !ElementTypeIs(items, arrayList ? BinaryType::Object : BinaryType::String, {}, where))
                     return false;
                 std::vector<std::string>& out =
-                    arrayList ? static_cast<std::vector<std::string>&>(m.Value<std::optional<ArrayList>>(record).emplace())
-                              : m.Value<std::optional<List<std::string>>>(record).emplace();
+                    arrayList
+                        ? static_cast<std::vector<std::string>&>(m.Value<std::optional<ArrayList>>(record).emplace())
+                        : m.Value<std::optional<List<std::string>>>(record).emplace();
                 return Strings(items, size, out, where);
             }
             case MemberKind::BooleanArray: {
@@ -858,7 +918,8 @@ private:
                 if (node->count) std::memcpy(a->data(), node->raw, 4 * std::size_t(node->count));
                 return true;
             }
-            case MemberKind::Int32BooleanDictionary: return MapDictionary(m, node, record, where);
+            case MemberKind::Int32BooleanDictionary:
+                return MapDictionary(m, node, record, where);
         }
         return Mismatch("unsupported member " + std::string(where));
     }
@@ -908,7 +969,7 @@ private:
     ReadStatus& status_;
     std::size_t mapped_ = 0;
     std::size_t material_ = 0;  ///< Bytes charged so far (Charge).
-    std::vector<Plan> plans_;  ///< By class record (Node::meta); sized once, so plans stay put.
+    std::vector<Plan> plans_;   ///< By class record (Node::meta); sized once, so plans stay put.
     std::int32_t lastLibrary_ = 0;
     bool lastLibraryKnown_ = false, lastOurs_ = false;
 };

@@ -26,7 +26,9 @@ using namespace format;
 
 class Writer {
 public:
-    explicit Writer(std::string_view assembly) : assembly_(assembly) { out_.reserve(32768); }  // a full save is about 16 KB
+    explicit Writer(std::string_view assembly) : assembly_(assembly) {
+        out_.reserve(32768);
+    }  // a full save is about 16 KB
 
     std::vector<std::uint8_t> Run(const RecordType& type, const void* record) {
         const std::int32_t root = UniqueId();
@@ -51,13 +53,23 @@ public:
 
 private:
     enum class What : std::uint8_t {
-        Record, RecordList, EnumList, Int32List, StringList, BooleanArray, Int32Array, ArrayList,
-        Dictionary, Items, PairArray, Comparer,
+        Record,
+        RecordList,
+        EnumList,
+        Int32List,
+        StringList,
+        BooleanArray,
+        Int32Array,
+        ArrayList,
+        Dictionary,
+        Items,
+        PairArray,
+        Comparer,
     };
     struct Pending {
         What what;
         std::int32_t id;
-        const void* value;              ///< The record, or the container (list, array, dictionary).
+        const void* value;                   ///< The record, or the container (list, array, dictionary).
         const MemberInfo* member = nullptr;  ///< Container members: the owning member.
         const RecordType* type = nullptr;    ///< Record: its table.
         What itemsOf = What::Record;         ///< Items: which container's _items.
@@ -72,8 +84,7 @@ private:
     void Byte(std::uint8_t b) { out_.push_back(b); }
     void Int(std::int32_t v) {
         const auto u = static_cast<std::uint32_t>(v);
-        const std::uint8_t b[4] = {std::uint8_t(u), std::uint8_t(u >> 8), std::uint8_t(u >> 16),
-                                   std::uint8_t(u >> 24)};
+        const std::uint8_t b[4] = {std::uint8_t(u), std::uint8_t(u >> 8), std::uint8_t(u >> 16), std::uint8_t(u >> 24)};
         out_.insert(out_.end(), b, b + 4);
     }
     void Float(float f) { Int(std::bit_cast<std::int32_t>(f)); }
@@ -125,13 +136,18 @@ private:
     void TypeExtra(const MemberType& t) {
         switch (t.binaryType) {
             case BinaryType::Primitive:
-            case BinaryType::PrimitiveArray: Byte(t.primitive); break;
-            case BinaryType::SystemClass: String(t.className); break;
+            case BinaryType::PrimitiveArray:
+                Byte(t.primitive);
+                break;
+            case BinaryType::SystemClass:
+                String(t.className);
+                break;
             case BinaryType::Class:
                 String(t.className);
                 Int(libraryId_);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 
@@ -213,32 +229,56 @@ private:
 
     void MemberValue(const MemberInfo& m, const void* record) {
         switch (m.kind) {
-            case MemberKind::Int32: Int(m.Value<std::int32_t>(record)); return;
-            case MemberKind::Single: Float(m.Value<float>(record)); return;
-            case MemberKind::Boolean: Byte(m.Value<bool>(record) ? 1 : 0); return;
+            case MemberKind::Int32:
+                Int(m.Value<std::int32_t>(record));
+                return;
+            case MemberKind::Single:
+                Float(m.Value<float>(record));
+                return;
+            case MemberKind::Boolean:
+                Byte(m.Value<bool>(record) ? 1 : 0);
+                return;
             case MemberKind::String: {
                 const auto& s = m.Value<NullableString>(record);
-                if (s) StringValue(*s);
-                else Null();
+                if (s)
+                    StringValue(*s);
+                else
+                    Null();
                 return;
             }
-            case MemberKind::Enum: EnumValue(m.enumType, m.GetEnum(record)); return;
+            case MemberKind::Enum:
+                EnumValue(m.enumType, m.GetEnum(record));
+                return;
             case MemberKind::Record:
-                if (const void* v = m.Get(record)) Reference(What::Record, v, &m, &m.recordType());
-                else Null();
+                if (const void* v = m.Get(record))
+                    Reference(What::Record, v, &m, &m.recordType());
+                else
+                    Null();
                 return;
             // Type-erased lists are reached through their owner (MemberInfo::ListAt).
             case MemberKind::RecordList:
             case MemberKind::EnumList:
                 if (m.HasValue(record))
-                    Reference(m.kind == MemberKind::RecordList ? What::RecordList : What::EnumList, record, &m, nullptr);
-                else Null();
+                    Reference(m.kind == MemberKind::RecordList ? What::RecordList : What::EnumList, record, &m,
+                              nullptr);
+                else
+                    Null();
                 return;
-            case MemberKind::Int32List: Container<std::optional<List<std::int32_t>>>(What::Int32List, m, record); return;
-            case MemberKind::StringList: Container<std::optional<List<std::string>>>(What::StringList, m, record); return;
-            case MemberKind::BooleanArray: Container<std::optional<std::vector<bool>>>(What::BooleanArray, m, record); return;
-            case MemberKind::Int32Array: Container<std::optional<std::vector<std::int32_t>>>(What::Int32Array, m, record); return;
-            case MemberKind::StringArrayList: Container<std::optional<ArrayList>>(What::ArrayList, m, record); return;
+            case MemberKind::Int32List:
+                Container<std::optional<List<std::int32_t>>>(What::Int32List, m, record);
+                return;
+            case MemberKind::StringList:
+                Container<std::optional<List<std::string>>>(What::StringList, m, record);
+                return;
+            case MemberKind::BooleanArray:
+                Container<std::optional<std::vector<bool>>>(What::BooleanArray, m, record);
+                return;
+            case MemberKind::Int32Array:
+                Container<std::optional<std::vector<std::int32_t>>>(What::Int32Array, m, record);
+                return;
+            case MemberKind::StringArrayList:
+                Container<std::optional<ArrayList>>(What::ArrayList, m, record);
+                return;
             case MemberKind::Int32BooleanDictionary:
                 Container<std::optional<Dictionary<std::int32_t, bool>>>(What::Dictionary, m, record);
                 return;
@@ -249,19 +289,25 @@ private:
     template <class O>
     void Container(What what, const MemberInfo& m, const void* record) {
         const auto& o = m.Value<O>(record);
-        if (o) Reference(what, &*o, &m, nullptr);
-        else Null();
+        if (o)
+            Reference(what, &*o, &m, nullptr);
+        else
+            Null();
     }
 
     // --- pending objects -------------------------------------------------------------------
     void WritePending(const Pending& p) {
         switch (p.what) {
-            case What::Record: WriteRecord(*p.type, p.value, p.id); return;
+            case What::Record:
+                WriteRecord(*p.type, p.value, p.id);
+                return;
             case What::RecordList:
             case What::EnumList:
             case What::Int32List:
             case What::StringList:
-            case What::ArrayList: WriteList(p); return;
+            case What::ArrayList:
+                WriteList(p);
+                return;
             case What::BooleanArray: {
                 const auto& a = *static_cast<const std::vector<bool>*>(p.value);
                 PrimitiveArrayHeader(p.id, a.size(), PrimitiveType::Boolean);
@@ -274,9 +320,15 @@ private:
                 for (std::int32_t v : a) Int(v);
                 return;
             }
-            case What::Dictionary: WriteDictionary(p); return;
-            case What::Items: WriteItems(p); return;
-            case What::PairArray: WritePairs(p); return;
+            case What::Dictionary:
+                WriteDictionary(p);
+                return;
+            case What::Items:
+                WriteItems(p);
+                return;
+            case What::PairArray:
+                WritePairs(p);
+                return;
             case What::Comparer:
                 if (!MetaKnown(" comparer", p.id)) {
                     metas_.emplace_back(" comparer", p.id);
@@ -323,9 +375,9 @@ private:
         }
         if (!MetaKnown(className, p.id))  // the member table is built only for a list class's first object
             ClassHeader(className, className, true, p.id,
-                    {{"_items", std::move(items)},
-                     {"_size", {BinaryType::Primitive, std::uint8_t(PrimitiveType::Int32), {}, false}},
-                     {"_version", {BinaryType::Primitive, std::uint8_t(PrimitiveType::Int32), {}, false}}});
+                        {{"_items", std::move(items)},
+                         {"_size", {BinaryType::Primitive, std::uint8_t(PrimitiveType::Int32), {}, false}},
+                         {"_version", {BinaryType::Primitive, std::uint8_t(PrimitiveType::Int32), {}, false}}});
         bool fresh = true;
         const std::int32_t itemsId = size == 0 ? SharedId(objects_, "empty " + className, fresh) : UniqueId();
         Byte(RecordCode::MemberReference);
@@ -400,7 +452,8 @@ private:
                 NullRun(capacity - static_cast<std::int32_t>(list.size()));
                 return;
             }
-            default: return;
+            default:
+                return;
         }
     }
 
@@ -424,7 +477,8 @@ private:
         std::vector<Member> members{{"Version", int32},
                                     {"Comparer", {BinaryType::SystemClass, 0, Int32Comparer(), false}},
                                     {"HashSize", int32}};
-        if (hasPairs) members.push_back({"KeyValuePairs", {BinaryType::SystemClass, 0, Int32BooleanPair() + "[]", false}});
+        if (hasPairs)
+            members.push_back({"KeyValuePairs", {BinaryType::SystemClass, 0, Int32BooleanPair() + "[]", false}});
         const std::string name = Int32BooleanDictionary();
         ClassHeader(hasPairs ? " dictionary+pairs" : " dictionary", name, true, p.id, members);
         Int(static_cast<std::int32_t>(d.size()));
@@ -467,8 +521,8 @@ private:
     std::int32_t nextId_ = 1;
     std::int32_t libraryId_ = 0;
     std::deque<Pending> queue_;
-    SharedMap strings_;   ///< Text -> id of its string object.
-    SharedMap objects_;   ///< Shared framework objects (empty arrays, the comparer) -> id.
+    SharedMap strings_;               ///< Text -> id of its string object.
+    SharedMap objects_;               ///< Shared framework objects (empty arrays, the comparer) -> id.
     const void* previous_ = nullptr;  ///< The shared object looked up last (a map entry), if any.
     std::int32_t previousId_ = 0;
     std::vector<std::pair<std::string, std::int32_t>> metas_;  ///< Class key -> id of its first object.

@@ -6,15 +6,15 @@ namespace engine::io::nrbf {
 
 std::string DamagedFileName(std::string_view name) { return std::string(name) + ".bad"; }
 
-FileReadStatus ReadRecordFile(std::string_view name, const RecordType& type, void* record,
-                              const ReadOptions& options) {
+FileReadStatus ReadRecordFile(std::string_view name, const RecordType& type, void* record, const ReadOptions& options) {
     FileReadStatus status;
     if (!Storage::PathFor(name)) return status;
 
     // The size is checked before reading, so a huge file costs no memory.
     FileBytes file = Storage::Read(name, options.maxBytes);
     switch (file.state) {
-        case ReadState::Missing: return status;
+        case ReadState::Missing:
+            return status;
         case ReadState::Failed: {
             status.outcome = FileOutcome::Unreadable;
             status.error = std::move(file.error);
@@ -25,7 +25,9 @@ FileReadStatus ReadRecordFile(std::string_view name, const RecordType& type, voi
                               "were missing");
             return status;
         }
-        case ReadState::TooLarge: status.error = std::move(file.error); break;
+        case ReadState::TooLarge:
+            status.error = std::move(file.error);
+            break;
         case ReadState::Read:
             if (ReadStatus read = ReadInto(file.bytes, type, record, options); !read) {
                 status.error = std::move(read.error);

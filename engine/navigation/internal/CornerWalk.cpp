@@ -10,7 +10,8 @@ namespace engine::detail {
 float RemainingAlong(Vector3 position, const std::vector<Vector3>& corners, int next) {
     if (next < 0 || next >= static_cast<int>(corners.size())) return 0;
     float total = Vector3::Distance(position, corners[static_cast<std::size_t>(next)]);
-    for (std::size_t i = static_cast<std::size_t>(next) + 1; i < corners.size(); ++i) total += Vector3::Distance(corners[i - 1], corners[i]);
+    for (std::size_t i = static_cast<std::size_t>(next) + 1; i < corners.size(); ++i)
+        total += Vector3::Distance(corners[i - 1], corners[i]);
     return total;
 }
 

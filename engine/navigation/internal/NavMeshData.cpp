@@ -102,7 +102,8 @@ std::unique_ptr<NavMeshData> NavMeshData::Bake(const NavMeshSourceGeometry& g, c
         return nullptr;
     }
     r.detail = rcAllocPolyMeshDetail();
-    if (!r.detail || !rcBuildPolyMeshDetail(&ctx, *r.poly, *r.compact, cfg.detailSampleDist, cfg.detailSampleMaxError, *r.detail)) {
+    if (!r.detail ||
+        !rcBuildPolyMeshDetail(&ctx, *r.poly, *r.compact, cfg.detailSampleDist, cfg.detailSampleMaxError, *r.detail)) {
         error = "building surface detail failed";
         return nullptr;
     }
@@ -182,7 +183,8 @@ bool NavMeshData::CalculatePath(Vector3 from, Vector3 to, NavMeshPath& path) {
     const float ext[3] = {NavMesh::kPathSnapHorizontal, NavMesh::kPathSnapVertical, NavMesh::kPathSnapHorizontal};
     dtPolyRef startRef = 0, endRef = 0;
     float start[3], end[3];
-    if (dtStatusFailed(query_->findNearestPoly(&from.x, ext, &filter_, &startRef, start)) || startRef == 0) return false;
+    if (dtStatusFailed(query_->findNearestPoly(&from.x, ext, &filter_, &startRef, start)) || startRef == 0)
+        return false;
     if (dtStatusFailed(query_->findNearestPoly(&to.x, ext, &filter_, &endRef, end)) || endRef == 0) return false;
     int count = 0;
     const dtStatus st = query_->findPath(startRef, endRef, start, end, &filter_, polys_.data(), &count, kMaxPolys);

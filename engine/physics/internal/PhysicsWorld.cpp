@@ -27,14 +27,17 @@ btTransform ColliderPose(const Collider* c, Vector3 centre) {
 }
 
 int LayerOfObject(const btCollisionObject* obj) {
-    if (obj->getUserIndex() == kOwnerCollider) return static_cast<const Collider*>(obj->getUserPointer())->gameObject()->layer();
-    if (obj->getUserIndex() == kOwnerBody) return static_cast<const Rigidbody*>(obj->getUserPointer())->gameObject()->layer();
+    if (obj->getUserIndex() == kOwnerCollider)
+        return static_cast<const Collider*>(obj->getUserPointer())->gameObject()->layer();
+    if (obj->getUserIndex() == kOwnerBody)
+        return static_cast<const Rigidbody*>(obj->getUserPointer())->gameObject()->layer();
     return 0;
 }
 
 bool HasBody(const btCollisionObject* obj) {
     if (obj->getUserIndex() == kOwnerBody) return true;
-    if (obj->getUserIndex() == kOwnerCollider) return static_cast<const Collider*>(obj->getUserPointer())->attachedRigidbody() != nullptr;
+    if (obj->getUserIndex() == kOwnerCollider)
+        return static_cast<const Collider*>(obj->getUserPointer())->attachedRigidbody() != nullptr;
     return false;
 }
 
@@ -58,9 +61,18 @@ PhysicsWorld& PhysicsWorld::Instance() {
     static PhysicsWorld* world = [] {
         auto* w = new PhysicsWorld();
         World::AddPhaseHook(Phase::FixedStep, [w] { w->Step(Time::fixedDeltaTime()); });
-        World::AddPhaseHook(Phase::PreUpdate, [w] { w->Prepare(); w->SyncPoses(0); });
-        World::AddPhaseHook(Phase::Update, [w] { w->Prepare(); w->SyncPoses(0); });
-        World::AddPhaseHook(Phase::LateUpdate, [w] { w->Prepare(); w->SyncPoses(0); });
+        World::AddPhaseHook(Phase::PreUpdate, [w] {
+            w->Prepare();
+            w->SyncPoses(0);
+        });
+        World::AddPhaseHook(Phase::Update, [w] {
+            w->Prepare();
+            w->SyncPoses(0);
+        });
+        World::AddPhaseHook(Phase::LateUpdate, [w] {
+            w->Prepare();
+            w->SyncPoses(0);
+        });
         World::AddResetHook([w] {
             w->Reset();
             (void)PhysicsSettings::ApplyFromContent();
@@ -107,7 +119,8 @@ void PhysicsWorld::Reset() {
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+    world_ =
+        std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     world_->getPairCache()->setOverlapFilterCallback(&filter_);
     gravity_ = {0, -9.81f, 0};
     world_->setGravity(ToBt(gravity_));
@@ -198,8 +211,8 @@ void PhysicsWorld::AddBallJoint(const void* owner, Rigidbody* child, Rigidbody* 
     if (child == parent || !child->body_ || !parent->body_) return;
     const btVector3 p = ToBt(pivot);
     auto c = std::make_unique<btPoint2PointConstraint>(*child->body_, *parent->body_,
-                                                         child->body_->getWorldTransform().inverse() * p,
-                                                         parent->body_->getWorldTransform().inverse() * p);
+                                                       child->body_->getWorldTransform().inverse() * p,
+                                                       parent->body_->getWorldTransform().inverse() * p);
     world_->addConstraint(c.get(), true);
     joints_.push_back({std::move(c), child, parent, owner});
 }
@@ -273,8 +286,10 @@ void PhysicsWorld::Prepare() {
         c->body_ = b;
         c->childIndex_ = -1;
         if (reshape) BuildShape(c);
-        if (standalone) AddStandalone(c);
-        else b->compoundDirty_ = true;
+        if (standalone)
+            AddStandalone(c);
+        else
+            b->compoundDirty_ = true;
     }
     for (Rigidbody* b : bodies_) {
         if (b->compoundDirty_ || !b->body_ || b->builtLayer_ != b->gameObject()->layer()) RebuildBody(b);
@@ -337,7 +352,8 @@ void PhysicsWorld::DropPairsOf(const Collider* c) {
 void PhysicsWorld::SyncPoses(float dt) {
     // Shapes that changed scale and objects that changed layer are rebuilt first.
     for (Collider* c : colliders_) {
-        if (c->transform()->lossyScale() != c->builtScale_ || (c->object_ && c->gameObject()->layer() != c->builtLayer_)) {
+        if (c->transform()->lossyScale() != c->builtScale_ ||
+            (c->object_ && c->gameObject()->layer() != c->builtLayer_)) {
             c->shapeDirty_ = c->shapeDirty_ || c->transform()->lossyScale() != c->builtScale_;
             structureDirty_ = true;
         }
@@ -474,8 +490,12 @@ void PhysicsWorld::CollectPairs() {
             if (a == nullptr || b == nullptr || a == b) continue;
             if (!a->isTrigger_ && !b->isTrigger_ && !IsDynamic(a) && !IsDynamic(b)) continue;
             if (!LayersCollide(a->gameObject()->layer(), b->gameObject()->layer())) continue;
-            Contact ct{a, b, FromBt(pt.getPositionWorldOnA()), FromBt(pt.getPositionWorldOnB()),
-                       FromBt(pt.m_normalWorldOnB), pt.getDistance()};
+            Contact ct{a,
+                       b,
+                       FromBt(pt.getPositionWorldOnA()),
+                       FromBt(pt.getPositionWorldOnB()),
+                       FromBt(pt.m_normalWorldOnB),
+                       pt.getDistance()};
             if (a->GetInstanceID() > b->GetInstanceID()) {
                 std::swap(ct.a, ct.b);
                 std::swap(ct.pointOnA, ct.pointOnB);
@@ -515,7 +535,8 @@ enum class EventKind { Enter, Stay, Exit };
 // Components of the collider's object, then of its body's object when that is another object.
 void Deliver(Collider* self, const std::function<void(Component&)>& call) {
     GameObject* targets[2] = {self->gameObject(), nullptr};
-    if (Rigidbody* b = self->attachedRigidbody(); b != nullptr && b->gameObject() != targets[0]) targets[1] = b->gameObject();
+    if (Rigidbody* b = self->attachedRigidbody(); b != nullptr && b->gameObject() != targets[0])
+        targets[1] = b->gameObject();
     for (GameObject* go : targets) {
         if (go == nullptr || !go->activeInHierarchy()) continue;
         std::vector<Ref<Component>> comps;
@@ -592,9 +613,12 @@ void PhysicsWorld::Dispatch() {
                 Ref<Collider> otherRef(other);
                 Deliver(self, [&](Component& c) {
                     if (!otherRef) return;
-                    if (e.kind == EventKind::Enter) c.OnTriggerEnter(*otherRef);
-                    else if (e.kind == EventKind::Stay) c.OnTriggerStay(*otherRef);
-                    else c.OnTriggerExit(*otherRef);
+                    if (e.kind == EventKind::Enter)
+                        c.OnTriggerEnter(*otherRef);
+                    else if (e.kind == EventKind::Stay)
+                        c.OnTriggerStay(*otherRef);
+                    else
+                        c.OnTriggerExit(*otherRef);
                 });
             } else {
                 Collision col;
@@ -603,9 +627,12 @@ void PhysicsWorld::Dispatch() {
                 col.relativeVelocity = BodyVelocity(other) - BodyVelocity(self);
                 col.contacts = side == 0 ? e.onA : e.onB;
                 Deliver(self, [&](Component& c) {
-                    if (e.kind == EventKind::Enter) c.OnCollisionEnter(col);
-                    else if (e.kind == EventKind::Stay) c.OnCollisionStay(col);
-                    else c.OnCollisionExit(col);
+                    if (e.kind == EventKind::Enter)
+                        c.OnCollisionEnter(col);
+                    else if (e.kind == EventKind::Stay)
+                        c.OnCollisionStay(col);
+                    else
+                        c.OnCollisionExit(col);
                 });
             }
         }

@@ -64,7 +64,9 @@ public:
     bool queriesHitTriggers = true;
     bool autoSyncTransforms = false;
     std::array<std::uint32_t, 32> collides{};  ///< Bit j of entry i: layers i and j collide.
-    bool LayersCollide(int a, int b) const { return ((collides[static_cast<std::size_t>(a & 31)] >> (b & 31)) & 1u) != 0; }
+    bool LayersCollide(int a, int b) const {
+        return ((collides[static_cast<std::size_t>(a & 31)] >> (b & 31)) & 1u) != 0;
+    }
 
     btDiscreteDynamicsWorld& world() { return *world_; }
     /// Query buffers, reused so warm queries do not allocate.
@@ -87,7 +89,7 @@ private:
     PhysicsWorld();
     struct Contact {
         Collider* a;
-        Collider* b;     // a's instance id < b's
+        Collider* b;                            // a's instance id < b's
         Vector3 pointOnA, pointOnB, normalOnB;  // normal on B pointing toward A
         float distance;
     };

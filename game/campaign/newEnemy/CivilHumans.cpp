@@ -34,6 +34,4 @@ engine::Routine CivilHumans::ClearGuard() {
     _isSetDamage = false;
 }
 
-void CivilHumans::Bind(engine::ClassInfo<CivilHumans>& c) {
-    c.Field("_maxHP", &CivilHumans::_maxHP);
-}
+void CivilHumans::Bind(engine::ClassInfo<CivilHumans>& c) { c.Field("_maxHP", &CivilHumans::_maxHP); }

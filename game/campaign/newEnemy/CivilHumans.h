@@ -10,8 +10,8 @@
 /// alarm, the bar, the hat, the ragdoll and the death report come with the actor itself.
 class CivilHumans : public engine::Component {
 public:
-    int _maxHP = 2;       ///< Hit points.
-    int _currHP = 2;      ///< Hit points left.
+    int _maxHP = 2;   ///< Hit points.
+    int _currHP = 2;  ///< Hit points left.
     bool _isDead = false;
     bool _isSetDamage = false;  ///< The 0.2 s re-hit guard.
 

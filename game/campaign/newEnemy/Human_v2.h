@@ -6,7 +6,14 @@
 /// The extended soldier: a Human with a kind.
 class Human_v2 : public Human {
 public:
-    enum class TypeNewEnemy : std::int32_t { old_v2 = 0, grenade = 1, sniper = 2, horseMan = 3, machinegun = 4, cannon = 5 };
+    enum class TypeNewEnemy : std::int32_t {
+        old_v2 = 0,
+        grenade = 1,
+        sniper = 2,
+        horseMan = 3,
+        machinegun = 4,
+        cannon = 5
+    };
 
     TypeNewEnemy typeNewEnemy = TypeNewEnemy::old_v2;  ///< The soldier's kind.
 

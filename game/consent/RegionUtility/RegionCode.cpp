@@ -99,7 +99,8 @@ engine::Routine RegionCode::GetInternal(Result result) {
         if (json.is_object() && json.contains("country_code") && !json["country_code"].is_null())
             answer.country_code = json["country_code"].get<std::string>();
     } catch (const std::exception& e) {
-        UserConsentManager::LogError("GeoIP parse error. url=" + url + " msg=" + e.what() + " bodyPreview=" + Preview(body));
+        UserConsentManager::LogError("GeoIP parse error. url=" + url + " msg=" + e.what() +
+                                     " bodyPreview=" + Preview(body));
         *result = CachedCode();
         co_return;
     }

@@ -15,8 +15,8 @@ class HttpRequest;
 /// failures fall back to the cached code. Main thread only; the routines run on the consent host.
 class RegionCode {
 public:
-    static constexpr std::string_view PrefKey = "CMP_region_code";               ///< Cached code.
-    static constexpr std::string_view PrefsKeyDate = "CMP_date_country_fetched"; ///< Its local date.
+    static constexpr std::string_view PrefKey = "CMP_region_code";                ///< Cached code.
+    static constexpr std::string_view PrefsKeyDate = "CMP_date_country_fetched";  ///< Its local date.
     static constexpr int RequestTimeoutSeconds = 7;
     static constexpr std::size_t LogBodyPreviewChars = 300;
 

@@ -7,7 +7,9 @@
 class ATTDialog {
 public:
     using ATTCompletition = std::function<void(ATTManagerAuthorizationStatus)>;
-    static void CallATTrackingDialog(const ATTCompletition& callback) { callback(ATTManagerAuthorizationStatus::Authorised); }
+    static void CallATTrackingDialog(const ATTCompletition& callback) {
+        callback(ATTManagerAuthorizationStatus::Authorised);
+    }
     static void GetAttStatus(const ATTCompletition& callback) { callback(ATTManagerAuthorizationStatus::Authorised); }
     static void OpenSettings() {}
 };

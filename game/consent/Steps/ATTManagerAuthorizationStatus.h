@@ -6,9 +6,13 @@ enum class ATTManagerAuthorizationStatus { NotDetermined = 0, Authorised = 1, De
 
 constexpr std::string_view ToString(ATTManagerAuthorizationStatus s) {
     switch (s) {
-        case ATTManagerAuthorizationStatus::Authorised: return "Authorised";
-        case ATTManagerAuthorizationStatus::Denied: return "Denied";
-        case ATTManagerAuthorizationStatus::Restricted: return "Restricted";
-        default: return "NotDetermined";
+        case ATTManagerAuthorizationStatus::Authorised:
+            return "Authorised";
+        case ATTManagerAuthorizationStatus::Denied:
+            return "Denied";
+        case ATTManagerAuthorizationStatus::Restricted:
+            return "Restricted";
+        default:
+            return "NotDetermined";
     }
 }

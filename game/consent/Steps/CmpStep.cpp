@@ -18,8 +18,8 @@ struct FormRun {
     UserConsentContext* context = nullptr;
     bool loadTimedOut = false;
     bool waitingForForm = false;
-    bool closed = false;          // the show answer came
-    bool answered = false;        // shown and closed without error
+    bool closed = false;    // the show answer came
+    bool answered = false;  // shown and closed without error
     bool stepEnded = false;
 };
 }  // namespace
@@ -31,7 +31,8 @@ engine::Routine CmpStep::DoStep(UserConsentSettings&, UserConsentLocalization&, 
     bool skip = false;
     _timeWaitingCmpStep = 0;
     if (!ConsentPlatform::HasNetwork()) {
-        UserConsentManager::Log("CMP step waiting is set to 0, since there is no internet connection. We shouldn't wait.");
+        UserConsentManager::Log(
+            "CMP step waiting is set to 0, since there is no internet connection. We shouldn't wait.");
         _timeWaitingCmpStep = MaxTimeWaitingCmp;
     }
     while (!skip) {

@@ -7,8 +7,8 @@
 /// was shown and closed without error.
 class CmpStep : public BaseStep {
 public:
-    static constexpr float MaxTimeWaitingCmp = 20.0f;      ///< Real seconds for a status, and for the form to load.
-    static constexpr float MaxTimeShowingCmp = 600.0f;     ///< Real seconds a shown form may stay open.
+    static constexpr float MaxTimeWaitingCmp = 20.0f;   ///< Real seconds for a status, and for the form to load.
+    static constexpr float MaxTimeShowingCmp = 600.0f;  ///< Real seconds a shown form may stay open.
 
     float _timeWaitingCmpStep = 0;  ///< Real seconds spent waiting for a known status this run.
 

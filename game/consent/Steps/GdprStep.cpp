@@ -16,7 +16,8 @@ engine::Routine GdprStep::DoStep(UserConsentSettings& settings, UserConsentLocal
         co_return;
     }
     UserConsentManager::Log(
-        "No previously accepted Terms & Privacy version found, or it differs from current. Custom dialog flow started.");
+        "No previously accepted Terms & Privacy version found, or it differs from current. Custom dialog flow "
+        "started.");
     context.SetGdprShownThisTime();
     co_await UserConsentManager::Instance().ShowGdprWindow(false, "");
     if (context.FlowFailed()) co_return;  // the window could not be shown; nothing was accepted

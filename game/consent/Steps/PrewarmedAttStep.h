@@ -9,7 +9,8 @@
 /// this platform the status is always Authorised, so it never shows anything.
 class PrewarmedAttStep : public AttStep {
 public:
-    ATTManagerAuthorizationStatus _attConsent = ATTManagerAuthorizationStatus::NotDetermined;  ///< Last status received.
+    ATTManagerAuthorizationStatus _attConsent =
+        ATTManagerAuthorizationStatus::NotDetermined;  ///< Last status received.
 
     bool IsStepReadyToDo(UserConsentContext&) override { return false; }
     engine::Routine DoStep(UserConsentSettings& settings, UserConsentLocalization& localization,

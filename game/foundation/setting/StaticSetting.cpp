@@ -73,10 +73,9 @@ const std::vector<std::vector<int>>& StaticSetting::SuperHeadSchemesFirst() {
 const std::vector<std::vector<int>>& StaticSetting::SuperHeadSchemesFull() {
     constexpr int R = 1, C = 2, T = 3;
     static const std::vector<std::vector<int>> schemes = {
-        {R, R},    {R, C},    {R, R, R}, {R, T},    {C, C},    {R, R, C}, {C, T},    {R, R, T},
-        {R, C, C}, {T, T},    {R, C, T}, {C, C, C}, {C, T},    {R, T},    {R, C},    {R, R},
-        {R, R, C}, {C, C},    {R, R, T}, {R, C, C}, {T, T},    {R, C, T}, {C, C, C}, {C, T},
-        {R, T},    {R, C},    {R, T, T}, {C, C, T}, {C, T, T}};
+        {R, R},    {R, C},    {R, R, R}, {R, T}, {C, C}, {R, R, C}, {C, T},    {R, R, T}, {R, C, C}, {T, T},
+        {R, C, T}, {C, C, C}, {C, T},    {R, T}, {R, C}, {R, R},    {R, R, C}, {C, C},    {R, R, T}, {R, C, C},
+        {T, T},    {R, C, T}, {C, C, C}, {C, T}, {R, T}, {R, C},    {R, T, T}, {C, C, T}, {C, T, T}};
     return schemes;
 }
 
@@ -114,7 +113,8 @@ int StaticSetting::getMoneyHeadShotForLevel(int money, int headShots, bool) {
     return Mathf::Clamp(share, 0, Mathf::TruncToInt(0.7f * static_cast<float>(money)));
 }
 
-int StaticSetting::GetMoneyBonusForLevel(bool, const std::optional<engine::io::List<UpgradeSystemDescription>>& upgrades) {
+int StaticSetting::GetMoneyBonusForLevel(bool,
+                                         const std::optional<engine::io::List<UpgradeSystemDescription>>& upgrades) {
     std::string text = "GetMoneyBonusForLevel upgrades:";
     if (upgrades)
         for (const auto& u : *upgrades)
@@ -157,9 +157,12 @@ std::string StaticSetting::GetCostUpgradeNewHpSystem() {
 
 int StaticSetting::GetCostUpgradeLobby(int level, TypeUpgradeEnum type) {
     switch (type) {
-        case TypeUpgradeEnum::rewBonus: return Mathf::Clamp(level, 1, 12);
-        case TypeUpgradeEnum::fortuneCrit: return Mathf::Clamp(level, 1, 7);
-        default: return 0;
+        case TypeUpgradeEnum::rewBonus:
+            return Mathf::Clamp(level, 1, 12);
+        case TypeUpgradeEnum::fortuneCrit:
+            return Mathf::Clamp(level, 1, 7);
+        default:
+            return 0;
     }
 }
 

@@ -39,36 +39,36 @@ public:
     StaticSetting() = delete;
 
     // ----- level thresholds, loops, files, scenes and switches -----
-    static inline int MaxLevel = 75;             ///< Campaign level scenes (build indices 1 to 75).
-    static inline int LevelLoop = 45;            ///< Past MaxLevel the level folds back by this much.
-    static inline float WaitToBack = 0.1f;       ///< Seconds the sniper camera waits for a new touch after a shot.
-    static inline int StartShowAdsInter = 5;     ///< Interstitials show only above this level.
-    static inline int EnableDropGoldOnLevel = 3; ///< Gold drops as loot from this level on.
-    static inline int EnableDropCardOnLevel = 3; ///< Cards drop as loot from this level on.
-    static inline int ShowBtnShop = 4;           ///< The footer's shop tab unlocks from this level on.
-    static inline int MaxBulletLevel = 12;       ///< Highest magazine upgrade.
-    static inline int SlowBulletLevelLoop = 11;  ///< Curve-bullet level scenes; higher numbers fold back.
-    static inline int DamageForOneLevelUpgrade = 5;   ///< Damage added per damage-upgrade level.
-    static inline int MaxLevelHeroSkinUpgrade = 10;   ///< Highest hero-skin level.
+    static inline int MaxLevel = 75;                 ///< Campaign level scenes (build indices 1 to 75).
+    static inline int LevelLoop = 45;                ///< Past MaxLevel the level folds back by this much.
+    static inline float WaitToBack = 0.1f;           ///< Seconds the sniper camera waits for a new touch after a shot.
+    static inline int StartShowAdsInter = 5;         ///< Interstitials show only above this level.
+    static inline int EnableDropGoldOnLevel = 3;     ///< Gold drops as loot from this level on.
+    static inline int EnableDropCardOnLevel = 3;     ///< Cards drop as loot from this level on.
+    static inline int ShowBtnShop = 4;               ///< The footer's shop tab unlocks from this level on.
+    static inline int MaxBulletLevel = 12;           ///< Highest magazine upgrade.
+    static inline int SlowBulletLevelLoop = 11;      ///< Curve-bullet level scenes; higher numbers fold back.
+    static inline int DamageForOneLevelUpgrade = 5;  ///< Damage added per damage-upgrade level.
+    static inline int MaxLevelHeroSkinUpgrade = 10;  ///< Highest hero-skin level.
     static inline std::string GameFileName = "sniper_relase";        ///< Save file name.
     static inline std::string ArcadeGameFileName = "arcede_relase";  ///< Arcade save file name.
-    static inline bool DevMenuEnable = false;             ///< Developer build switch.
-    static inline bool EnabeDevMenuPrical = true;         ///< Developer super-headshot tester in levels.
-    static inline bool EnabeDevMenuNotification = false;  ///< Developer notification tester in levels.
-    static inline bool EnabeFPS = true;                   ///< Frame-rate counter in developer builds.
-    static inline bool GranateDamageOnWall = false;       ///< Grenades hurt the hero in cover.
-    static inline bool EscapeLevelEnable = true;          ///< An escaping target loses the level.
-    static inline bool LIGHTING_CIVIL_AND_ASSISTANT = true;  ///< Scope warning for civilians and allies.
-    static inline bool CAN_KILL_CIVIL_AND_ASSISTANT = true;  ///< Shots through civilians and allies are fired.
-    static inline float TwistSpeedSwichLobby = 25;        ///< Turn speed of the lobby hero preview.
-    static inline int MaxLevelInContract = 3;             ///< Target of the arcade's finished-contract quest.
-    static inline int LevelToOpenArcade = 5;              ///< Wins above this level count for the arcade.
+    static inline bool DevMenuEnable = false;                        ///< Developer build switch.
+    static inline bool EnabeDevMenuPrical = true;                    ///< Developer super-headshot tester in levels.
+    static inline bool EnabeDevMenuNotification = false;             ///< Developer notification tester in levels.
+    static inline bool EnabeFPS = true;                              ///< Frame-rate counter in developer builds.
+    static inline bool GranateDamageOnWall = false;                  ///< Grenades hurt the hero in cover.
+    static inline bool EscapeLevelEnable = true;                     ///< An escaping target loses the level.
+    static inline bool LIGHTING_CIVIL_AND_ASSISTANT = true;          ///< Scope warning for civilians and allies.
+    static inline bool CAN_KILL_CIVIL_AND_ASSISTANT = true;          ///< Shots through civilians and allies are fired.
+    static inline float TwistSpeedSwichLobby = 25;                   ///< Turn speed of the lobby hero preview.
+    static inline int MaxLevelInContract = 3;                       ///< Target of the arcade's finished-contract quest.
+    static inline int LevelToOpenArcade = 5;                        ///< Wins above this level count for the arcade.
     static inline std::string ArcadeScreenName = "level_arcade_1";  ///< Arcade scene name.
-    static inline int SkarrowBuildIndexStart = 91;        ///< Build index of the first arena scene.
-    static inline int SkarrowScenesNumber = 3;            ///< Arena scenes in one contract loop.
-    static inline int LeaderBoardShowLevel = 7;           ///< The league shows from this level on.
-    static inline int IOBuildIndexStart = 94;             ///< Build index of the deathmatch scene.
-    static inline int SuperHeadShotLogicStart = 3;        ///< Moving super-headshot target from this level on.
+    static inline int SkarrowBuildIndexStart = 91;                  ///< Build index of the first arena scene.
+    static inline int SkarrowScenesNumber = 3;                      ///< Arena scenes in one contract loop.
+    static inline int LeaderBoardShowLevel = 7;                     ///< The league shows from this level on.
+    static inline int IOBuildIndexStart = 94;                       ///< Build index of the deathmatch scene.
+    static inline int SuperHeadShotLogicStart = 3;  ///< Moving super-headshot target from this level on.
 
     /// Money price of the next face, by the number of faces already owned.
     static inline std::vector<int> CostFaceOpen = {500, 1500, 3500, 7000, 10000, 20000, 30000, 40000};
@@ -76,11 +76,21 @@ public:
     /// a 15-level block as "position, reward kind, reward id, bar percent before, bar percent after".
     static inline std::vector<std::string> LevelSetting = {
         "null",
-        "1, null, null, 0, 33",   "2, null, null, 33, 66",   "3, skin, 1, 66, 100",
-        "4, null, null, 0, 33",   "5, null, null, 33, 66",   "6, skin, 5, 66, 100",
-        "7, null, null, 0, 25",   "8, null, null, 25, 50",   "9, null, null, 50, 75",
-        "10, riffle, null, 75, 100", "11, null, null, 0, 20", "12, null, null, 20, 40",
-        "13, null, null, 40, 60", "14, null, null, 60, 80",  "15, skin, 11, 80, 100",
+        "1, null, null, 0, 33",
+        "2, null, null, 33, 66",
+        "3, skin, 1, 66, 100",
+        "4, null, null, 0, 33",
+        "5, null, null, 33, 66",
+        "6, skin, 5, 66, 100",
+        "7, null, null, 0, 25",
+        "8, null, null, 25, 50",
+        "9, null, null, 50, 75",
+        "10, riffle, null, 75, 100",
+        "11, null, null, 0, 20",
+        "12, null, null, 20, 40",
+        "13, null, null, 40, 60",
+        "14, null, null, 60, 80",
+        "15, skin, 11, 80, 100",
     };
 
     // ----- names fixed at build time -----
@@ -102,11 +112,11 @@ public:
     // ----- tables the formulas and shot helpers read -----
     /// Damage-upgrade prices as texts, indexed by heroDamageLevel − 1.
     static constexpr std::array<std::string_view, 23> DamageUpgradePrices = {
-        "700",  "850",  "1730", "2000", "2410", "2880", "3380",  "3820",  "4460",  "5150",  "5890", "6480",
+        "700",  "850",  "1730", "2000", "2410",  "2880",  "3380",  "3820",  "4460",  "5150",  "5890", "6480",
         "7310", "8230", "9180", "9940", "11000", "12100", "13280", "14200", "15480", "16810", "18180"};
     /// Card-drop counts: weight and number of cards; the weights sum to 100.
-    static constexpr std::array<ProbabilityItem, 8> CardDropCounts = {{
-        {20, 1}, {22, 2}, {20, 3}, {3, 4}, {2, 5}, {3, 6}, {10, 7}, {20, 8}}};
+    static constexpr std::array<ProbabilityItem, 8> CardDropCounts = {
+        {{20, 1}, {22, 2}, {20, 3}, {3, 4}, {2, 5}, {3, 6}, {10, 7}, {20, 8}}};
     /// First-cycle level of each rifle position 0 to 11.
     static constexpr std::array<int, 12> FirstCurcleLevelGun = {1, 4, 12, 20, 23, 27, 35, 40, 46, 58, 63, 70};
     /// Moving-target schemes: mover kinds 0 Idle, 1 Reflection, 2 Circle, 3 TweenJump.
@@ -130,7 +140,8 @@ public:
     /// at most 70 % of the money. The third argument is unused; callers pass false.
     static int getMoneyHeadShotForLevel(int money, int headShots, bool unused);
     /// Always 0; writes the upgrade list to the debug log.
-    static int GetMoneyBonusForLevel(bool unused, const std::optional<engine::io::List<UpgradeSystemDescription>>& upgrades);
+    static int GetMoneyBonusForLevel(bool unused,
+                                     const std::optional<engine::io::List<UpgradeSystemDescription>>& upgrades);
 
     // ----- prices and shop tests -----
     /// Price of the next damage upgrade as decimal text; stores it and the previous price in the
@@ -222,8 +233,8 @@ public:
     /// along its forward axis (150 m, every layer but 8) and shows the scope's warning marker when
     /// a civilian or an ally is in the line of fire, anywhere along it.
     static void CheckCivilOrAssistand();
-    static inline float _timerCheckAssistent = 0;              ///< Game seconds since the last check.
-    static inline engine::Ref<engine::Camera> _mainCamera;     ///< The cached main camera.
+    static inline float _timerCheckAssistent = 0;           ///< Game seconds since the last check.
+    static inline engine::Ref<engine::Camera> _mainCamera;  ///< The cached main camera.
 
     /// Adds `n` to the kill counter of mover kind `kind` (0 Idle … 3 TweenJump) and flushes the
     /// preferences; another kind only flushes.

@@ -32,17 +32,20 @@ std::string LevelType(const GameController& gc) {
 }
 
 void RemoveAll(std::string& text, std::string_view part) {
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
+        text.erase(at, part.size());
 }
 
 }  // namespace
 
 std::string StaticSetting::NormalizeEventValue(const EventParameters::Value& value) {
-    std::string text = std::holds_alternative<int>(value) ? std::to_string(std::get<int>(value))
-                                                          : std::get<std::string>(value);
+    std::string text =
+        std::holds_alternative<int>(value) ? std::to_string(std::get<int>(value)) : std::get<std::string>(value);
     for (char& c : text) {
-        if (c == ' ') c = '_';
-        else c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c == ' ')
+            c = '_';
+        else
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     return text;
 }
@@ -57,9 +60,12 @@ std::string StaticSetting::LevelNameForEvents() {
 
 void StaticSetting::SendEvent(std::string_view name, EventParameters parameters, const Save* save) {
     if (save == nullptr) {
-        if (auto* gc = GameController::gameController.get()) save = &gc->_saveGame;
-        else if (auto* arcade = ArcadeGameController::Instance.get()) save = &arcade->saveMainGame;
-        else if (auto* arena = LevelManager::Instance.get()) save = &arena->saveMainGame;
+        if (auto* gc = GameController::gameController.get())
+            save = &gc->_saveGame;
+        else if (auto* arcade = ArcadeGameController::Instance.get())
+            save = &arcade->saveMainGame;
+        else if (auto* arena = LevelManager::Instance.get())
+            save = &arena->saveMainGame;
     }
     if (save != nullptr) {
         if (!parameters.Contains("level_count")) parameters.Set("level_count", std::to_string(save->levelCountForAds));
@@ -138,16 +144,15 @@ void StaticSetting::SendEventFreeBundleWindows(std::string_view result, const Eq
         return;
     }
     const bool gun = entry->EquipType == EquipForQueue::EquipTypeEnum::GUN;
-    gc->SendEvent("free_bundle_window",
-              {{"level_number", gc->_currLevel - 1},
-               {"level_name", LevelNameForEvents()},
-               {"level_type", LevelType(*gc)},
-               {"skin_type", gun ? "gun" : "skin"},
-               {"skin_name", entry->Id},
-               {"level_count", gc->levelCountForAds},
-               {"level_loop", getLoopCount()},
-               {"upgrade_name", gc->isReloadUpdateBundle ? "reload_12" : "aim_12"},
-               {"result", std::string(result)}});
+    gc->SendEvent("free_bundle_window", {{"level_number", gc->_currLevel - 1},
+                                         {"level_name", LevelNameForEvents()},
+                                         {"level_type", LevelType(*gc)},
+                                         {"skin_type", gun ? "gun" : "skin"},
+                                         {"skin_name", entry->Id},
+                                         {"level_count", gc->levelCountForAds},
+                                         {"level_loop", getLoopCount()},
+                                         {"upgrade_name", gc->isReloadUpdateBundle ? "reload_12" : "aim_12"},
+                                         {"result", std::string(result)}});
 }
 
 void StaticSetting::SendEventCloseGame(std::string_view name, float time, std::string_view progress, int continueCount,

@@ -21,9 +21,12 @@ std::vector<int> StaticSetting::GetLocketBtnArray(bool shop, bool chalange, bool
 
 int StaticSetting::GetConvestCartType(CardsData::CardTypeEnum colour) {
     switch (colour) {
-        case CardsData::CardTypeEnum::blue: return 4;
-        case CardsData::CardTypeEnum::yellow: return 8;
-        case CardsData::CardTypeEnum::pink: return 16;
+        case CardsData::CardTypeEnum::blue:
+            return 4;
+        case CardsData::CardTypeEnum::yellow:
+            return 8;
+        case CardsData::CardTypeEnum::pink:
+            return 16;
     }
     return 0;
 }

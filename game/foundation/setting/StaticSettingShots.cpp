@@ -43,11 +43,16 @@ T* NearestAbove(engine::GameObject* object) {
 
 std::string_view KillKey(int kind) {
     switch (kind) {
-        case 0: return StaticSetting::SUPER_HEADSHOT_LOGIC_IDLE_KEY;
-        case 1: return StaticSetting::SUPER_HEADSHOT_LOGIC_REFLECTION_KEY;
-        case 2: return StaticSetting::SUPER_HEADSHOT_LOGIC_CIRCLE_KEY;
-        case 3: return StaticSetting::SUPER_HEADSHOT_LOGIC_TWEENJUMP_KEY;
-        default: return {};
+        case 0:
+            return StaticSetting::SUPER_HEADSHOT_LOGIC_IDLE_KEY;
+        case 1:
+            return StaticSetting::SUPER_HEADSHOT_LOGIC_REFLECTION_KEY;
+        case 2:
+            return StaticSetting::SUPER_HEADSHOT_LOGIC_CIRCLE_KEY;
+        case 3:
+            return StaticSetting::SUPER_HEADSHOT_LOGIC_TWEENJUMP_KEY;
+        default:
+            return {};
     }
 }
 
@@ -116,8 +121,8 @@ void StaticSetting::ShotToCivil(const engine::RaycastHit& hit, engine::Vector3 s
     engine::Transform* parent = civil->transform()->parent();
     engine::Transform* grand = parent ? parent->parent() : nullptr;
     // Unrotated: an all-zero rotation would not be a rotation at all, so the identity stands for it.
-    engine::GameObject* effect = engine::Object::Instantiate(effectTemplate.get(), hit.point,
-                                                             engine::Quaternion::identity(), grand);
+    engine::GameObject* effect =
+        engine::Object::Instantiate(effectTemplate.get(), hit.point, engine::Quaternion::identity(), grand);
     BulletEffectNew(effect, CivilHumans::IsHeadShotHit(hit), nullptr);
     engine::Object::Destroy(effect, 1.0f);
 }
@@ -132,8 +137,8 @@ void StaticSetting::CheckCivilOrAssistand() {
     _timerCheckAssistent = 0;
 
     const engine::Transform* eye = camera->transform();
-    const auto found = engine::Physics::RaycastAll(eye->position(), eye->forward(), kCheckDistance,
-                                                   ~(1 << kLayerLeftOut));
+    const auto found =
+        engine::Physics::RaycastAll(eye->position(), eye->forward(), kCheckDistance, ~(1 << kLayerLeftOut));
     std::vector<engine::RaycastHit> hits(found.begin(), found.end());
     std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
     MainUI* ui = EntitiesLocator::Instance()->mainUI.get();
@@ -157,7 +162,9 @@ void StaticSetting::SuperHeadShotSetKillOne(int kind, int n) {
     (void)Prefs::Save();
 }
 
-float StaticSetting::SuperHeadShotGetMoveSpeedForReflaction() { return MoveSpeedFor(SUPER_HEADSHOT_LOGIC_REFLECTION_KEY); }
+float StaticSetting::SuperHeadShotGetMoveSpeedForReflaction() {
+    return MoveSpeedFor(SUPER_HEADSHOT_LOGIC_REFLECTION_KEY);
+}
 
 float StaticSetting::SuperHeadShotGetMoveSpeedForCircle() { return MoveSpeedFor(SUPER_HEADSHOT_LOGIC_CIRCLE_KEY); }
 

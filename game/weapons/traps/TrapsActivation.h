@@ -14,7 +14,7 @@ public:
     /// Sets the trap off. The base counts the activations; trap kinds add their effect.
     virtual void ActivateTrap(TrapsActivationTypeEnum cause);
 
-    int activations = 0;  ///< Times this trap was set off.
+    int activations = 0;                                                ///< Times this trap was set off.
     TrapsActivationTypeEnum lastCause = TrapsActivationTypeEnum::none;  ///< Cause of the latest activation.
 
     static void Bind(engine::ClassInfo<TrapsActivation>& c);

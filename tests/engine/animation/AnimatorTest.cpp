@@ -44,7 +44,8 @@ ENGINE_REGISTER_CLASS(ShotReceiver)
 class ShotEnterHook : public StateMachineBehaviour {
 public:
     void OnStateEnter(Animator& animator, const AnimatorStateInfo& state, int layer) override {
-        if (auto* r = animator.GetComponent<ShotReceiver>()) r->calls.push_back({"enter:" + state.name, Time::time(), layer});
+        if (auto* r = animator.GetComponent<ShotReceiver>())
+            r->calls.push_back({"enter:" + state.name, Time::time(), layer});
     }
     static void Bind(ClassInfo<ShotEnterHook>& c) { c.Base<StateMachineBehaviour>(); }
 };
@@ -189,10 +190,12 @@ TEST(AnimatorControllerTest, RefusedControllersSayWhy) {
          "unknown parameter 'p'"},
         {R"({"parameters": [{"name": "p", "type": "vector"}], "layers": []})", "unknown type 'vector'"},
         {R"({"parameters": [{"name": "p", "type": "int"}], "layers": [{"name": "B", "states": [{"name": "A",
-             "transitions": [{"to": "A", "conditions": [{"parameter": "p", "mode": "if"}]}]}]}]})", "does not fit parameter 'p'"},
+             "transitions": [{"to": "A", "conditions": [{"parameter": "p", "mode": "if"}]}]}]}]})",
+         "does not fit parameter 'p'"},
         {R"({"layers": [{"name": "B", "states": [{"name": "A", "length": 0}]}]})", "above 0 seconds"},
         {R"({"layers": [{"name": "B", "states": [{"name": "A", "events": [{"time": 1}]}]}]})", "method name"},
-        {R"({"layers": [{"name": "B", "states": [{"name": "A", "transitions": [{"to": "A"}]}]}]})", "conditions or an exit time"},
+        {R"({"layers": [{"name": "B", "states": [{"name": "A", "transitions": [{"to": "A"}]}]}]})",
+         "conditions or an exit time"},
         {"not json", "not valid JSON"},
     };
     for (const Case& c : cases) {
@@ -224,7 +227,8 @@ TEST(AnimationContentTest, ControllersAndClipsLoadByResourcePath) {
     TempContent dir;
     dir.Write("content/build.json", R"({"scenes": []})");
     dir.Write("content/resources/anim/Hero.controller", kController);
-    dir.Write("content/resources/anim/IN_window.anim", R"({"length": 0.5, "events": [{"time": 0.5, "function": "AnimInEnd"}]})");
+    dir.Write("content/resources/anim/IN_window.anim",
+              R"({"length": 0.5, "events": [{"time": 0.5, "function": "AnimInEnd"}]})");
     dir.Write("content/resources/anim/Broken.controller", R"({"layers": 3})");
     harness::Harness h;
     Resources::SetContentRoot(dir.root() / "content");

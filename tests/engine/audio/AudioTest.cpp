@@ -77,7 +77,9 @@ TEST(AudioSourceTest, LinearRollOffBetweenMinAndMaxDistance) {
     src->rolloffMode = AudioRolloffMode::Linear;
     src->minDistance = 1;
     src->maxDistance = 100;
-    struct Case { float distance, gain; };
+    struct Case {
+        float distance, gain;
+    };
     for (auto [d, g] : {Case{0.5f, 1}, Case{1, 1}, Case{50.5f, 0.5f}, Case{100, 0}, Case{150, 0}})
         EXPECT_NEAR(src->DistanceGain(d), g, 1e-5f) << d;
 

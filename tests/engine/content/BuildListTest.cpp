@@ -9,7 +9,8 @@ TEST(BuildList, LooksUpByIndexAndNameAndCutsNames) {
     auto list = BuildList::Parse(R"({"scenes": [
         {"index": 0, "path": "scenes/start.scene.json"},
         {"index": 91, "path": "scenes/arena/Skarrow_1.scene.json"},
-        {"path": "scenes/level_arcade_1.scene.json"}]})", "build.json", errors);
+        {"path": "scenes/level_arcade_1.scene.json"}]})",
+                                 "build.json", errors);
     ASSERT_TRUE(list) << ToString(errors);
 
     EXPECT_EQ(list->ScenePathByBuildIndex(91), "scenes/arena/Skarrow_1.scene.json");
@@ -21,7 +22,10 @@ TEST(BuildList, LooksUpByIndexAndNameAndCutsNames) {
     EXPECT_EQ(list->ByName("Start"), nullptr) << "scene names are matched exactly";
     EXPECT_EQ(list->ByIndex(-1), nullptr);
 
-    struct Case { const char* path; const char* name; };
+    struct Case {
+        const char* path;
+        const char* name;
+    };
     for (auto [path, name] : {Case{"scenes/level_31(b).scene.json", "level_31(b)"}, Case{"Assets/Scenes/x.unity", "x"},
                               Case{"noslash.scene.json", "noslash"}, Case{"a/b/plain", "plain"}, Case{"", ""}}) {
         EXPECT_EQ(BuildList::SceneNameFromPath(path), name) << path;
@@ -29,7 +33,10 @@ TEST(BuildList, LooksUpByIndexAndNameAndCutsNames) {
 }
 
 TEST(BuildList, RejectsBadLists) {
-    struct Case { const char* json; const char* message; };
+    struct Case {
+        const char* json;
+        const char* message;
+    };
     for (auto [json, message] : {
              Case{R"({"scenes": [{"index": 1, "path": "a.scene.json"}, {"index": 1, "path": "b.scene.json"}]})",
                   "build index 1 is used twice"},

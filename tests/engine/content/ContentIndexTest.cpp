@@ -14,7 +14,11 @@ TEST(ContentIndex, FindsByPathIgnoringCaseAndTellsKinds) {
     dir.Write(".hidden/x.json", "{}");
     ContentIndex index = ContentIndex::Scan(dir.root(), "content/resources");
 
-    struct Case { const char* path; const char* extension; ResourceKind kind; };
+    struct Case {
+        const char* path;
+        const char* extension;
+        ResourceKind kind;
+    };
     for (auto [path, extension, kind] : {
              Case{"sound/Hero_riffle/Riffle_shoot", ".wav", ResourceKind::Other},
              Case{"sound/Hero_riffle/Riffle_Shoot", ".wav", ResourceKind::Other},
@@ -44,8 +48,10 @@ TEST(ContentIndex, ReportsPathsThatDifferOnlyInCase) {
     ContentErrors conflicts = index.Conflicts();
     ASSERT_EQ(conflicts.size(), 2u) << ToString(conflicts);
     std::string text = ToString(conflicts);
-    EXPECT_NE(text.find("res/Levels/room.template.json: shares the resource path 'Levels/room' with res/Levels/room.json"),
-              std::string::npos) << text;
+    EXPECT_NE(
+        text.find("res/Levels/room.template.json: shares the resource path 'Levels/room' with res/Levels/room.json"),
+        std::string::npos)
+        << text;
     EXPECT_NE(text.find("differs only in letter case"), std::string::npos) << text;
     EXPECT_NE(text.find("Riffle_Shoot"), std::string::npos) << text;
     EXPECT_NE(text.find("Riffle_shoot"), std::string::npos) << text;

@@ -14,32 +14,42 @@ using ContentLoad = ContentFixture;
 
 TEST_F(ContentLoad, BadContentIsRejectedWithAMessageNamingFileObjectAndField) {
     Write("resources/ScriptableObjects/skin.asset.json", R"({"class": "TestSkin", "fields": {"damage": 2}})");
-    struct Case { const char* human; const char* message; };
-    for (auto [human, message] : {
-             Case{R"("components": [{"type": "WaveManagr"}])",
-                  "content/scenes/x.scene.json: object 'Level_stuff/human': component 'WaveManagr': unknown component type"},
-             Case{R"("components": [{"type": "TestWave", "fields": {"typeWav": 1}}])",
-                  "content/scenes/x.scene.json: object 'Level_stuff/human': component 'TestWave': field 'typeWav': unknown field"},
-             Case{R"("components": [{"type": "TestWave", "fields": {"typeWave": "two"}}])",
-                  "object 'Level_stuff/human': component 'TestWave': field 'typeWave': expected an integer"},
-             Case{R"("components": [{"type": "TestWave", "fields": {"points": [[1, 2, 3], "up"]}}])",
-                  "component 'TestWave': field 'points': [1]"},
-             Case{R"("components": [{"type": "TestWave", "fields": {"nextWaveManager": {"ref": "Level_stuff/wave2", "component": "TestWave"}}}])",
-                  "content/scenes/x.scene.json: object 'Level_stuff/human': component 'TestWave': field 'nextWaveManager': "
-                  "no object at path 'Level_stuff/wave2'"},
-             Case{R"("components": [{"type": "TestWave", "fields": {"spawnPoints": [{"ref": "Level_stuff/wave1"}, {"ref": "Level_stuff/nope"}]}}])",
-                  "field 'spawnPoints': [1]: no object at path 'Level_stuff/nope'"},
-             Case{R"("components": [{"type": "TestWave", "fields": {"target": {"ref": "Level_stuff/twin"}}}])",
-                  "field 'target': path 'Level_stuff/twin' names 2 objects"},
-             Case{R"("components": [{"type": "TestWave", "fields": {"skin": {"asset": "ScriptableObjects/none"}}}])",
-                  "field 'skin': no asset at resource path 'ScriptableObjects/none'"},
-             Case{R"("components": [{"type": "TestWave", "fields": {"skin": {"asset": "json/words"}}}])",
-                  "field 'skin':"},
-             Case{R"("layer": "Nobody")", "object 'Level_stuff/human': unknown layer 'Nobody'"},
-         }) {
+    struct Case {
+        const char* human;
+        const char* message;
+    };
+    for (
+        auto [human, message] : {
+            Case{R"("components": [{"type": "WaveManagr"}])",
+                 "content/scenes/x.scene.json: object 'Level_stuff/human': component 'WaveManagr': unknown component "
+                 "type"},
+            Case{R"("components": [{"type": "TestWave", "fields": {"typeWav": 1}}])",
+                 "content/scenes/x.scene.json: object 'Level_stuff/human': component 'TestWave': field 'typeWav': "
+                 "unknown field"},
+            Case{R"("components": [{"type": "TestWave", "fields": {"typeWave": "two"}}])",
+                 "object 'Level_stuff/human': component 'TestWave': field 'typeWave': expected an integer"},
+            Case{R"("components": [{"type": "TestWave", "fields": {"points": [[1, 2, 3], "up"]}}])",
+                 "component 'TestWave': field 'points': [1]"},
+            Case{
+                R"("components": [{"type": "TestWave", "fields": {"nextWaveManager": {"ref": "Level_stuff/wave2", "component": "TestWave"}}}])",
+                "content/scenes/x.scene.json: object 'Level_stuff/human': component 'TestWave': field "
+                "'nextWaveManager': "
+                "no object at path 'Level_stuff/wave2'"},
+            Case{
+                R"("components": [{"type": "TestWave", "fields": {"spawnPoints": [{"ref": "Level_stuff/wave1"}, {"ref": "Level_stuff/nope"}]}}])",
+                "field 'spawnPoints': [1]: no object at path 'Level_stuff/nope'"},
+            Case{R"("components": [{"type": "TestWave", "fields": {"target": {"ref": "Level_stuff/twin"}}}])",
+                 "field 'target': path 'Level_stuff/twin' names 2 objects"},
+            Case{R"("components": [{"type": "TestWave", "fields": {"skin": {"asset": "ScriptableObjects/none"}}}])",
+                 "field 'skin': no asset at resource path 'ScriptableObjects/none'"},
+            Case{R"("components": [{"type": "TestWave", "fields": {"skin": {"asset": "json/words"}}}])",
+                 "field 'skin':"},
+            Case{R"("layer": "Nobody")", "object 'Level_stuff/human': unknown layer 'Nobody'"},
+        }) {
         Write("resources/json/words.json", "[]");
         Write("scenes/x.scene.json", std::string(R"({"objects": [{"name": "Level_stuff", "children": [
-            {"name": "human", )") + human + R"(}, {"name": "wave1"}, {"name": "twin"}, {"name": "twin"}]}]})");
+            {"name": "human", )") + human +
+                                         R"(}, {"name": "wave1"}, {"name": "twin"}, {"name": "twin"}]}]})");
         LogCapture log;
         SceneLoadResult result = SceneManager::LoadSceneFromFile(dir.root() / "content/scenes/x.scene.json");
         EXPECT_FALSE(result) << human;
@@ -55,8 +65,9 @@ TEST_F(ContentLoad, BadContentIsRejectedWithAMessageNamingFileObjectAndField) {
 
 TEST_F(ContentLoad, BuildsObjectsComponentsFieldsAndReferences) {
     Write("resources/prebaf/Bullet.template.json", R"({"root": {"name": "Bullet"}})");
-    Write("resources/ScriptableObjects/HeroSkin/HeroSkin_1.asset.json",
-          R"({"class": "TestSkin", "fields": {"damage": 1.5, "title": "first", "next": {"asset": "ScriptableObjects/HeroSkin/HeroSkin_2"}}})");
+    Write(
+        "resources/ScriptableObjects/HeroSkin/HeroSkin_1.asset.json",
+        R"({"class": "TestSkin", "fields": {"damage": 1.5, "title": "first", "next": {"asset": "ScriptableObjects/HeroSkin/HeroSkin_2"}}})");
     Write("resources/ScriptableObjects/HeroSkin/HeroSkin_2.asset.json",
           R"({"class": "TestSkin", "fields": {"next": {"asset": "ScriptableObjects/HeroSkin/heroskin_1"}}})");
     ContentErrors errors;
@@ -71,7 +82,8 @@ TEST_F(ContentLoad, BuildsObjectsComponentsFieldsAndReferences) {
                     "skin": {"asset": "ScriptableObjects/HeroSkin/HeroSkin_1"}}},
                 {"type": "TestProbe", "enabled": false}]},
             {"name": "wave2", "layer": 3, "components": [{"type": "TestWave"}]},
-            {"name": "hidden", "active": false, "scale": [2, 2, 2]}]}]})", "built", errors);
+            {"name": "hidden", "active": false, "scale": [2, 2, 2]}]}]})",
+                                                                    "built", errors);
     ASSERT_NE(scene, nullptr) << ToString(errors);
     EXPECT_EQ(TestProbe::awakes, 0) << "an off-line scene runs no callbacks";
     World::ActivateScene(std::move(scene));
@@ -98,7 +110,8 @@ TEST_F(ContentLoad, BuildsObjectsComponentsFieldsAndReferences) {
     EXPECT_EQ(wave->target->transform()->localScale(), Vector3(2, 2, 2));
     EXPECT_EQ(wave->nextWaveManager.get(), GameObject::Find("Level_stuff/wave2")->GetComponent<TestWave>());
     ASSERT_TRUE(wave->prefab);
-    EXPECT_EQ(wave->prefab.get(), Resources::Load<GameObject>("prebaf/Bullet").get()) << "a template field holds the template root";
+    EXPECT_EQ(wave->prefab.get(), Resources::Load<GameObject>("prebaf/Bullet").get())
+        << "a template field holds the template root";
     ASSERT_TRUE(wave->skin);
     EXPECT_EQ(wave->skin->title, "first");
     EXPECT_FLOAT_EQ(wave->skin->damage, 1.5f);
@@ -108,17 +121,20 @@ TEST_F(ContentLoad, BuildsObjectsComponentsFieldsAndReferences) {
 }
 
 TEST_F(ContentLoad, PlacedTemplatesWithOverridesAndTheirInnerReferences) {
-    Write("resources/prebaf/Enemy.template.json", R"({"root": {"name": "Enemy", "components": [{"type": "TestWave", "fields": {"typeWave": 1}}],
+    Write("resources/prebaf/Enemy.template.json",
+          R"({"root": {"name": "Enemy", "components": [{"type": "TestWave", "fields": {"typeWave": 1}}],
         "children": [{"name": "Body", "components": [{"type": "TestWave", "fields": {
             "typeWave": 1, "label": "body", "target": {"ref": "Enemy/Body/Head"}, "nextWaveManager": {"ref": "Enemy", "component": "TestWave"}}}],
           "children": [{"name": "Head"}]}]}})");
     ContentErrors errors;
-    std::unique_ptr<Scene> scene = SceneManager::BuildSceneFromText(R"({"objects": [{"name": "Level_stuff", "children": [
+    std::unique_ptr<Scene> scene =
+        SceneManager::BuildSceneFromText(R"({"objects": [{"name": "Level_stuff", "children": [
         {"template": "prebaf/enemy", "name": "human", "position": [5, 0, 0], "overrides": [
             {"path": "Body", "components": [{"type": "TestWave", "fields": {"typeWave": 7, "target": {"ref": "Level_stuff/goal"}}}]},
             {"path": "Body/Head", "active": false}]},
         {"template": "prebaf/Enemy", "children": [{"name": "Hat"}]},
-        {"name": "goal"}]}]})", "placed", errors);
+        {"name": "goal"}]}]})",
+                                         "placed", errors);
     ASSERT_NE(scene, nullptr) << ToString(errors);
     World::ActivateScene(std::move(scene));
 
@@ -131,7 +147,8 @@ TEST_F(ContentLoad, PlacedTemplatesWithOverridesAndTheirInnerReferences) {
     EXPECT_EQ(wave->typeWave, 7) << "the override wins";
     EXPECT_EQ(wave->label, "body") << "values not overridden stay";
     EXPECT_EQ(wave->target->name(), "goal") << "an override's reference is a path in the scene";
-    EXPECT_EQ(wave->nextWaveManager.get(), human->GetComponent<TestWave>()) << "inner references point into their own copy";
+    EXPECT_EQ(wave->nextWaveManager.get(), human->GetComponent<TestWave>())
+        << "inner references point into their own copy";
     EXPECT_FALSE(body->Find("Head")->gameObject()->activeSelf());
 
     // A placement without a name keeps the template root's; added children come after the template's.

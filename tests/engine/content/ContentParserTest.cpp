@@ -8,7 +8,10 @@ using namespace engine;
 using namespace engine::content;
 
 TEST(ContentParser, RejectsMalformedFilesNamingTheObject) {
-    struct Case { const char* json; const char* message; };
+    struct Case {
+        const char* json;
+        const char* message;
+    };
     for (auto [json, message] : {
              Case{R"({"objects": [{"name": "A", "children": [{"name": "b", "colour": 1}]}]})",
                   "x.scene.json: object 'A/b': unknown key 'colour' in an object"},
@@ -64,7 +67,8 @@ struct Templates {
 
 const FieldValue* LastField(const ComponentDesc& c, const std::string& name) {
     const FieldValue* hit = nullptr;
-    for (const FieldValue& f : c.fields) if (f.name == name) hit = &f;
+    for (const FieldValue& f : c.fields)
+        if (f.name == name) hit = &f;
     return hit;
 }
 
@@ -84,7 +88,8 @@ TEST(ContentParser, PlacedTemplatesTakeNamePoseAndOverridesAndMapTheirPaths) {
         {"template": "prebaf/Squad", "name": "squad", "position": [1, 2, 3], "overrides": [
             {"path": "first/Body", "active": false,
              "components": [{"type": "Human", "fields": {"hp": 30, "target": {"ref": "Level_stuff/goal"}}}]}]},
-        {"name": "goal"}]}]})", "content/scenes/x.scene.json", errors);
+        {"name": "goal"}]}]})",
+                            "content/scenes/x.scene.json", errors);
     ASSERT_TRUE(scene) << ToString(errors);
     ASSERT_TRUE(ExpandTemplates(scene->roots, "", t.Source(), errors)) << ToString(errors);
 
@@ -112,8 +117,12 @@ TEST(ContentParser, PlacedTemplatesTakeNamePoseAndOverridesAndMapTheirPaths) {
 TEST(ContentParser, ExpansionErrorsNameTheFileAndObject) {
     Templates t;
     t.texts["prebaf/Loop"] = R"({"root": {"name": "Loop", "children": [{"template": "prebaf/loop"}]}})";
-    t.texts["prebaf/Box"] = R"({"root": {"name": "Box", "children": [{"name": "Lid"}, {"name": "Twin"}, {"name": "Twin"}]}})";
-    struct Case { const char* json; const char* message; };
+    t.texts["prebaf/Box"] =
+        R"({"root": {"name": "Box", "children": [{"name": "Lid"}, {"name": "Twin"}, {"name": "Twin"}]}})";
+    struct Case {
+        const char* json;
+        const char* message;
+    };
     for (auto [json, message] : {
              Case{R"({"objects": [{"template": "prebaf/Missing", "name": "m"}]})",
                   "x.scene.json: object 'm': no template at resource path 'prebaf/Missing'"},

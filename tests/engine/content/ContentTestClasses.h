@@ -25,10 +25,10 @@ public:
     float delay = 0;
     std::string label;
     std::vector<engine::Vector3> points;
-    engine::Ref<engine::GameObject> target;     ///< An object in the same file.
-    engine::Ref<TestWave> nextWaveManager;      ///< A component in the same file.
-    engine::Ref<engine::GameObject> prefab;     ///< A template by resource path.
-    engine::Ref<TestSkin> skin;                 ///< A data asset by resource path.
+    engine::Ref<engine::GameObject> target;  ///< An object in the same file.
+    engine::Ref<TestWave> nextWaveManager;   ///< A component in the same file.
+    engine::Ref<engine::GameObject> prefab;  ///< A template by resource path.
+    engine::Ref<TestSkin> skin;              ///< A data asset by resource path.
     std::vector<engine::Ref<engine::GameObject>> spawnPoints;
     static void Bind(engine::ClassInfo<TestWave>& c);
 };

@@ -12,7 +12,8 @@ using ResourcesLoad = ContentFixture;
 TEST_F(ResourcesLoad, FindsEachKindByPathIgnoringCaseAndAnswersEmptyWhenMissing) {
     Write("resources/json/contracts.json", R"({"contracts": []})");
     Write("resources/prebaf/Canvas_fade.template.json", R"({"root": {"name": "Canvas_fade"}})");
-    Write("resources/ScriptableObjects/HeroSkin/HeroSkin_1.asset.json", R"({"class": "TestSkin", "fields": {"damage": 3}})");
+    Write("resources/ScriptableObjects/HeroSkin/HeroSkin_1.asset.json",
+          R"({"class": "TestSkin", "fields": {"damage": 3}})");
     Write("resources/sound/Hero_riffle/Riffle_shoot.ogg", "OggS1234");
 
     Ref<TextAsset> text = Resources::Load<TextAsset>("json/contracts");
@@ -50,12 +51,16 @@ TEST_F(ResourcesLoad, FindsEachKindByPathIgnoringCaseAndAnswersEmptyWhenMissing)
     Resources::Refresh();
     EXPECT_TRUE(Resources::Load<TextAsset>("sound/Hero_riffle/Riffle_shoot")) << "given back to text";
 
-    struct Case { const char* what; bool found; };
+    struct Case {
+        const char* what;
+        bool found;
+    };
     for (auto [what, found] : {
              Case{"missing path", static_cast<bool>(Resources::Load<GameObject>("prebaf/Nope"))},
              Case{"text asked as template", static_cast<bool>(Resources::Load<GameObject>("json/contracts"))},
              Case{"template asked as text", static_cast<bool>(Resources::Load<TextAsset>("prebaf/Canvas_fade"))},
-             Case{"asset of another class", static_cast<bool>(Resources::Load<TestClip>("ScriptableObjects/HeroSkin/HeroSkin_1"))},
+             Case{"asset of another class",
+                  static_cast<bool>(Resources::Load<TestClip>("ScriptableObjects/HeroSkin/HeroSkin_1"))},
              Case{"component the template lacks", static_cast<bool>(Resources::Load<TestWave>("prebaf/Canvas_fade"))},
              Case{"empty path", static_cast<bool>(Resources::Load("").object())},
          }) {
@@ -70,19 +75,26 @@ TEST_F(ResourcesLoad, FindsEachKindByPathIgnoringCaseAndAnswersEmptyWhenMissing)
 }
 
 TEST_F(ResourcesLoad, BrokenContentLoadsEmptyAndLogsOnce) {
-    Write("resources/prebaf/Broken.template.json", R"({"root": {"name": "Broken", "components": [{"type": "NoSuchThing"}]}})");
+    Write("resources/prebaf/Broken.template.json",
+          R"({"root": {"name": "Broken", "components": [{"type": "NoSuchThing"}]}})");
     Write("resources/ScriptableObjects/bad.asset.json", R"({"class": "TestWave"})");
     LogCapture log;
     EXPECT_FALSE(Resources::Load<GameObject>("prebaf/Broken"));
     EXPECT_FALSE(Resources::Load<GameObject>("prebaf/Broken"));
-    EXPECT_EQ(log.Count(LogType::Error, "content/resources/prebaf/Broken.template.json: object 'Broken': component 'NoSuchThing': unknown component type"), 1);
+    EXPECT_EQ(log.Count(LogType::Error,
+                        "content/resources/prebaf/Broken.template.json: object 'Broken': component 'NoSuchThing': "
+                        "unknown component type"),
+              1);
     EXPECT_FALSE(Resources::Load<DataAsset>("ScriptableObjects/bad"));
     EXPECT_EQ(log.Count(LogType::Error, "component 'TestWave': not a data asset class"), 1);
 }
 
 TEST_F(ResourcesLoad, ContentCheckReportsCaseTwinsBrokenFilesAndMissingScenes) {
-    Write("build.json", R"({"scenes": [{"index": 0, "path": "scenes/start.scene.json"}, {"index": 1, "path": "scenes/gone.scene.json"}]})");
-    Write("scenes/start.scene.json", R"({"objects": [{"name": "a", "components": [{"type": "TestWave", "fields": {"delay": "soon"}}]}]})");
+    Write(
+        "build.json",
+        R"({"scenes": [{"index": 0, "path": "scenes/start.scene.json"}, {"index": 1, "path": "scenes/gone.scene.json"}]})");
+    Write("scenes/start.scene.json",
+          R"({"objects": [{"name": "a", "components": [{"type": "TestWave", "fields": {"delay": "soon"}}]}]})");
     Write("resources/sound/Hero_riffle/Riffle_shoot.wav", "a");
     Write("resources/sound/Hero_riffle/Riffle_Shoot.wav", "b");
     Write("resources/prebaf/Broken.template.json", R"({"root": {"name": "Broken", "colour": "red"}})");

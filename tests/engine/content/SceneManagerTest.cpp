@@ -23,7 +23,8 @@ protected:
             {"index": 4, "path": "scenes/broken.scene.json"},
             {"path": "scenes/level_arcade_1.scene.json"}]})");
         Write("scenes/start.scene.json", R"({"objects": [{"name": "Loader"}]})");
-        Write("scenes/level_3.scene.json", R"({"objects": [{"name": "Level_stuff", "components": [{"type": "TestProbe"}]}]})");
+        Write("scenes/level_3.scene.json",
+              R"({"objects": [{"name": "Level_stuff", "components": [{"type": "TestProbe"}]}]})");
         Write("scenes/broken.scene.json", R"({"objects": [{"name": "x", "components": [{"type": "Missing"}]}]})");
         Write("scenes/level_arcade_1.scene.json", R"({"objects": [{"name": "ArcadeGameController"}]})");
     }
@@ -33,7 +34,8 @@ protected:
 
 TEST_F(SceneLoading, LoadTakesEffectAtTheEndOfTheFrameAndReloadStartsAfresh) {
     ASSERT_TRUE(SceneManager::LoadScene(0));
-    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Untitled") << "nothing changes before the frame's activation phase";
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Untitled")
+        << "nothing changes before the frame's activation phase";
     World::Step(kFrame);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "start");
     EXPECT_EQ(SceneManager::GetActiveScene()->buildIndex(), 0);
@@ -62,7 +64,8 @@ TEST_F(SceneLoading, LoadTakesEffectAtTheEndOfTheFrameAndReloadStartsAfresh) {
     World::Step(kFrame);
 
     // A scene file outside the content folder (test data) loads by its path and reloads the same way.
-    dir.Write("elsewhere/probe.scene.json", R"({"objects": [{"name": "Probe", "components": [{"type": "TestProbe"}]}]})");
+    dir.Write("elsewhere/probe.scene.json",
+              R"({"objects": [{"name": "Probe", "components": [{"type": "TestProbe"}]}]})");
     ASSERT_TRUE(SceneManager::LoadSceneFromFile(dir.root() / "elsewhere/probe.scene.json"));
     World::Step(kFrame);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "probe");

@@ -142,8 +142,8 @@ TEST_F(ClassInfoTest, RegisteredByNameWithFactory) {
     EXPECT_TRUE(ClassRegistry::Find("SkinAsset")->isDataAsset());
     Component* c = root->AddComponent("Boss");
     ASSERT_NE(dynamic_cast<Boss*>(c), nullptr);
-    EXPECT_EQ(root->GetComponent("Soldier"), c);  // a Boss is a Soldier
-    EXPECT_NE(ClassRegistry::Find("Boss")->FindField("hp"), nullptr);       // inherited
+    EXPECT_EQ(root->GetComponent("Soldier"), c);                       // a Boss is a Soldier
+    EXPECT_NE(ClassRegistry::Find("Boss")->FindField("hp"), nullptr);  // inherited
     EXPECT_NE(ClassRegistry::Find("Boss")->FindMethod("Roar"), nullptr);
     EXPECT_EQ(ClassRegistry::Find("Boss")->lineage(), (std::vector<std::string>{"Boss", "Soldier"}));
 
@@ -231,9 +231,9 @@ TEST_F(ClassInfoTest, InstantiateRemapsInnerReferencesAndKeepsOuterOnes) {
     GameObject* outside = GameObject::Create("Outside");
     Soldier* s = root->AddComponent<Soldier>();
     s->hp = 55;
-    s->head = headObj;          // inside: follows the clone
-    s->mover = moverComp;       // inside, a component
-    s->buddy = other;           // inside, through an interface
+    s->head = headObj;     // inside: follows the clone
+    s->mover = moverComp;  // inside, a component
+    s->buddy = other;      // inside, through an interface
     s->waypoints = {Ref<GameObject>(outside), Ref<GameObject>(headObj)};
     s->notBound = 9;
     moverComp->speed = 3;

@@ -42,7 +42,7 @@ TEST_F(EventTest, SnapshotSemantics) {
     Event<int>::Token second = 0;
     e.Add([&](int v) {
         seen.push_back(v);
-        e.Remove(second);                            // the snapshot still calls it this time
+        e.Remove(second);                                // the snapshot still calls it this time
         e.Add([&](int w) { seen.push_back(100 + w); });  // waits for the next raise
     });
     second = e.Add([&](int v) { seen.push_back(10 + v); });

@@ -152,7 +152,8 @@ TEST_F(LifecycleTest, DestroyImmediateAndComponentDestroy) {
     World::Step(kFrame);
     EXPECT_FALSE(r);
     EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
-    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"G.Start", "G.Update", "G.LateUpdate", "G.OnDisable", "G.OnDestroy"}));
+    EXPECT_EQ(TakeJournal(),
+              (std::vector<std::string>{"G.Start", "G.Update", "G.LateUpdate", "G.OnDisable", "G.OnDestroy"}));
 
     Ref<GameObject> g = go;
     Object::DestroyImmediate(go);
@@ -235,7 +236,8 @@ TEST_F(LifecycleTest, SceneActivationKeepsPersistentObjectsOnly) {
     EXPECT_TRUE(TakeJournal().empty());  // off-line scene: no callbacks yet
 
     Scene* active = World::ActivateScene(std::move(next));
-    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"gone.OnDisable", "gone.OnDestroy", "fresh.Awake", "fresh.OnEnable"}));
+    EXPECT_EQ(TakeJournal(),
+              (std::vector<std::string>{"gone.OnDisable", "gone.OnDestroy", "fresh.Awake", "fresh.OnEnable"}));
     EXPECT_TRUE(keepRef);
     EXPECT_FALSE(goneRef);
     EXPECT_EQ(active->name(), "level_1");
@@ -405,7 +407,8 @@ TEST_F(LifecycleTest, KeptManagerDestroysItsLaterCopyBeforeTheCopyRuns) {
             ASSERT_TRUE(SceneManager::LoadSceneFromText(
                 R"({"objects": [{"name": "copy", "components": [{"type": "KeptManager"}]}]})", "second"));
             bool found = true;
-            const auto token = SceneManager::sceneLoaded().Add([&found](Scene*) { found = GameObject::Find("copy") != nullptr; });
+            const auto token =
+                SceneManager::sceneLoaded().Add([&found](Scene*) { found = GameObject::Find("copy") != nullptr; });
             Frames(1);
             SceneManager::sceneLoaded().Remove(token);
             EXPECT_EQ(World::activeScene()->name(), "second");
@@ -420,7 +423,8 @@ TEST_F(LifecycleTest, KeptManagerDestroysItsLaterCopyBeforeTheCopyRuns) {
         for (const auto& e : TakeJournal()) {
             if (e.starts_with("copy.")) copyCalls.push_back(e);
         }
-        EXPECT_EQ(copyCalls, (std::vector<std::string>{"copy.Awake", "copy.OnEnable", "copy.OnDisable", "copy.OnDestroy"}))
+        EXPECT_EQ(copyCalls,
+                  (std::vector<std::string>{"copy.Awake", "copy.OnEnable", "copy.OnDisable", "copy.OnDestroy"}))
             << inFrame;
         EXPECT_EQ(KeptManager::instance->name(), "manager");
     }

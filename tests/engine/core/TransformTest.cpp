@@ -108,11 +108,8 @@ TEST_F(TransformTest, EulerAnglesReadBackInZeroTo360) {
         Vector3 set, read;
     };
     const Case cases[] = {
-        {{-10, 0, 0}, {350, 0, 0}},
-        {{0, -90, 0}, {0, 270, 0}},
-        {{0, 450, 0}, {0, 90, 0}},
-        {{20, 30, -40}, {20, 30, 320}},
-        {{0, 0, 0}, {0, 0, 0}},
+        {{-10, 0, 0}, {350, 0, 0}},     {{0, -90, 0}, {0, 270, 0}}, {{0, 450, 0}, {0, 90, 0}},
+        {{20, 30, -40}, {20, 30, 320}}, {{0, 0, 0}, {0, 0, 0}},
     };
     Transform* t = GameObject::Create("t")->transform();
     for (const Case& c : cases) {

@@ -62,11 +62,12 @@ TEST_F(InputTest, KeysDownHeldUp) {
 TEST_F(InputTest, ScriptFeedsEventsInTimeOrder) {
     ScriptedInput script;
     std::string error;
-    ASSERT_TRUE(script.Parse("# a tap and the back key\n"
-                             "0.10 touch 0 down 10 20\n"
-                             "0.05 key back down\n"
-                             "0.30 touch 0 up 10 20\n",
-                             error))
+    ASSERT_TRUE(
+        script.Parse("# a tap and the back key\n"
+                     "0.10 touch 0 down 10 20\n"
+                     "0.05 key back down\n"
+                     "0.30 touch 0 up 10 20\n",
+                     error))
         << error;
     ASSERT_EQ(script.events().size(), 3u);
     EXPECT_TRUE(script.events()[0].isKey);  // sorted by time
@@ -84,13 +85,16 @@ TEST_F(InputTest, ScriptFeedsEventsInTimeOrder) {
 }
 
 TEST_F(InputTest, ScriptErrorsNameTheLine) {
-    struct Case { const char* text; const char* error; };
-    for (auto [text, expected] : {Case{"x touch 0 down 1 2", "line 1: bad time 'x'"},
-                                  Case{"\n0.1 swipe", "line 2: unknown event kind 'swipe'"},
-                                  Case{"0.1 touch 0 press 1 2", "line 1: unknown touch action 'press'"},
-                                  Case{"0.1 touch 0 down 1", "line 1: expected touch position <x> <y>"},
-                                  Case{"0.1 key menu down", "line 1: unknown key 'menu'"},
-                                  Case{"0.1 key escape down now", "line 1: unexpected 'now'"}}) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    for (auto [text, expected] :
+         {Case{"x touch 0 down 1 2", "line 1: bad time 'x'"}, Case{"\n0.1 swipe", "line 2: unknown event kind 'swipe'"},
+          Case{"0.1 touch 0 press 1 2", "line 1: unknown touch action 'press'"},
+          Case{"0.1 touch 0 down 1", "line 1: expected touch position <x> <y>"},
+          Case{"0.1 key menu down", "line 1: unknown key 'menu'"},
+          Case{"0.1 key escape down now", "line 1: unexpected 'now'"}}) {
         ScriptedInput script;
         std::string error;
         EXPECT_FALSE(script.Parse(text, error)) << text;
@@ -101,11 +105,12 @@ TEST_F(InputTest, ScriptErrorsNameTheLine) {
 TEST_F(InputTest, BackKeyIsSeenOncePerPress) {
     ScriptedInput script;
     std::string error;
-    ASSERT_TRUE(script.Parse("0.00 key back down\n"
-                             "0.10 key back up\n"      // held over several frames
-                             "0.20 key escape press\n"  // down and up inside one frame
-                             "0.30 key back press\n",
-                             error))
+    ASSERT_TRUE(
+        script.Parse("0.00 key back down\n"
+                     "0.10 key back up\n"       // held over several frames
+                     "0.20 key escape press\n"  // down and up inside one frame
+                     "0.30 key back press\n",
+                     error))
         << error;
     int seen = 0;
     for (int frame = 1; frame <= 30; ++frame) {
@@ -120,12 +125,13 @@ TEST_F(InputTest, BackKeyIsSeenOncePerPress) {
 TEST_F(InputTest, ScriptedTapsDragsAndTheMouse) {
     ScriptedInput script;
     std::string error;
-    ASSERT_TRUE(script.Parse("0 tap 10 20\n"
-                             "1 drag 0 0 60 30 0.05 2\n"
-                             "2 mouse down 7 8\n"
-                             "2.5 mouse up 7 8\n"
-                             "3 text hi\n",
-                             error))
+    ASSERT_TRUE(
+        script.Parse("0 tap 10 20\n"
+                     "1 drag 0 0 60 30 0.05 2\n"
+                     "2 mouse down 7 8\n"
+                     "2.5 mouse up 7 8\n"
+                     "3 text hi\n",
+                     error))
         << error;
     // tap: down + up; drag: down + 3 moves + up; mouse: 2; text: 1.
     ASSERT_EQ(script.events().size(), 2u + 5u + 2u + 1u);
@@ -166,14 +172,18 @@ TEST_F(InputTest, ScriptedTapsDragsAndTheMouse) {
 }
 
 TEST_F(InputTest, NewScriptErrorsNameTheLine) {
-    struct Case { const char* text; const char* error; };
-    for (auto [text, expected] : {Case{"0 tap 1", "line 1: expected: tap <x> <y> [finger]"},
-                                  Case{"0 drag 0 0 1 1", "line 1: expected: drag <x0> <y0> <x1> <y1> <seconds> [finger]"},
-                                  Case{"0 drag 0 0 1 1 -2", "line 1: expected: drag <x0> <y0> <x1> <y1> <seconds> [finger]"},
-                                  Case{"0 mouse press 1 2", "line 1: unknown mouse action 'press'"},
-                                  Case{"0 click", "line 1: expected: click <object path>"},
-                                  Case{"0 key back hold", "line 1: unknown key action 'hold'"},
-                                  Case{"0 tap 1 2 x", "line 1: expected a finger number after the tap position"}}) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    for (auto [text, expected] :
+         {Case{"0 tap 1", "line 1: expected: tap <x> <y> [finger]"},
+          Case{"0 drag 0 0 1 1", "line 1: expected: drag <x0> <y0> <x1> <y1> <seconds> [finger]"},
+          Case{"0 drag 0 0 1 1 -2", "line 1: expected: drag <x0> <y0> <x1> <y1> <seconds> [finger]"},
+          Case{"0 mouse press 1 2", "line 1: unknown mouse action 'press'"},
+          Case{"0 click", "line 1: expected: click <object path>"},
+          Case{"0 key back hold", "line 1: unknown key action 'hold'"},
+          Case{"0 tap 1 2 x", "line 1: expected a finger number after the tap position"}}) {
         ScriptedInput script;
         std::string error;
         EXPECT_FALSE(script.Parse(text, error)) << text;

@@ -9,18 +9,21 @@ namespace {
 
 Bytes Hex(std::string_view hex) {
     Bytes out;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
     return out;
 }
 
 const Bytes kIv = Hex("000102030405060708090a0b0c0d0e0f");
-const Bytes kPlain = Hex(
-    "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
-    "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
+const Bytes kPlain =
+    Hex("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
+        "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
 
 // NIST SP 800-38A F.2.1 and F.2.5; PKCS7 adds one whole block after 64 bytes of plain text.
 TEST(Aes, KnownAnswerVectors) {
-    struct Case { std::string_view key, cipher; };
+    struct Case {
+        std::string_view key, cipher;
+    };
     for (auto [key, cipher] : {Case{"2b7e151628aed2a6abf7158809cf4f3c",
                                     "7649abac8119b246cee98e9b12e9197d5086cb9b507219ee95db113a917678b2"
                                     "73bed6b8e3c1743b7116e69e222295163ff1caa1681fac09120eca307586e1a7"},
@@ -71,7 +74,9 @@ TEST(Aes, ErrorsAreReportedNotThrown) {
 }
 
 TEST(Base64, EncodesAndDecodesTheStandardTable) {
-    struct Case { std::string_view plain, encoded; };
+    struct Case {
+        std::string_view plain, encoded;
+    };
     for (auto [plain, encoded] : {Case{"", ""}, Case{"f", "Zg=="}, Case{"fo", "Zm8="}, Case{"foo", "Zm9v"},
                                   Case{"foob", "Zm9vYg=="}, Case{"fooba", "Zm9vYmE="}, Case{"foobar", "Zm9vYmFy"},
                                   Case{"\xfb\xff", "+/8="}, Case{std::string_view("\0\0\0", 3), "AAAA"}}) {
@@ -93,8 +98,9 @@ TEST(Base64, LongInputHasNoLineBreaks) {
 
 TEST(Base64, DecodeSkipsLineBreaksAndRejectsBadInput) {
     EXPECT_EQ(ToText(*Base64::Decode(" Zm9v\r\nYmFy\n")), "foobar");
-    for (std::string_view bad : std::initializer_list<std::string_view>{"Zg=", "Zg", "Z", "Zm9v!A==", "Zg=a", "Z===", "====", "=Zg=", "Zg==Zg==", "Zm9v-_8=",
-                                 std::string_view("Zm9\0", 4), "Zm\xc3\xa9"}) {
+    for (std::string_view bad : std::initializer_list<std::string_view>{
+             "Zg=", "Zg", "Z", "Zm9v!A==", "Zg=a",
+             "Z===", "====", "=Zg=", "Zg==Zg==", "Zm9v-_8=", std::string_view("Zm9\0", 4), "Zm\xc3\xa9"}) {
         EXPECT_FALSE(Base64::Decode(bad)) << bad;
     }
 }

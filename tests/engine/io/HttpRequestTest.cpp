@@ -63,7 +63,9 @@ protected:
         MainThreadQueue::Drain();
     }
 
-    std::string Url(std::string_view path) const { return "http://127.0.0.1:" + std::to_string(port_) + std::string(path); }
+    std::string Url(std::string_view path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
+    }
 
     // Plays frames until the request is done or 5 s pass.
     static bool DrainUntilDone(const HttpRequest& request) {
@@ -101,7 +103,8 @@ TEST_F(HttpRequestTest, AnswerArrivesOnlyAtTheNextDrain) {
     });
     // The worker finishes and posts; nothing changes until the main thread drains.
     const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (MainThreadQueue::Pending() == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(2ms);
+    while (MainThreadQueue::Pending() == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(2ms);
     ASSERT_EQ(MainThreadQueue::Pending(), 1u);
     EXPECT_FALSE(request->isDone());
     EXPECT_EQ(request->result(), HttpResult::InProgress);
@@ -182,10 +185,17 @@ TEST_F(HttpRequestTest, TransfersInFlightCountsRunningTransfersOnly) {
 }
 
 TEST_F(HttpRequestTest, RefusedRequestsFailWithoutTraffic) {
-    struct Case { std::string url; bool allowPlainHttp; NetworkReachability reach; std::string_view error; };
-    for (const auto& c : {Case{Url("/ok"), false, NetworkReachability::ReachableViaLocalAreaNetwork, "Insecure connection not allowed"},
-                          Case{"file:///etc/passwd", true, NetworkReachability::ReachableViaLocalAreaNetwork, "Unsupported URL scheme"},
-                          Case{Url("/ok"), true, NetworkReachability::NotReachable, "Cannot connect to destination host: no network"}}) {
+    struct Case {
+        std::string url;
+        bool allowPlainHttp;
+        NetworkReachability reach;
+        std::string_view error;
+    };
+    for (const auto& c :
+         {Case{Url("/ok"), false, NetworkReachability::ReachableViaLocalAreaNetwork, "Insecure connection not allowed"},
+          Case{"file:///etc/passwd", true, NetworkReachability::ReachableViaLocalAreaNetwork, "Unsupported URL scheme"},
+          Case{Url("/ok"), true, NetworkReachability::NotReachable,
+               "Cannot connect to destination host: no network"}}) {
         settings_.allowPlainHttp = c.allowPlainHttp;
         Reachability::Set(c.reach);
         auto request = HttpRequest::Get(c.url, settings_);
@@ -217,14 +227,16 @@ bool WriteSelfSignedCertificate(const std::string& certPath, const std::string& 
         X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
         X509_set_pubkey(cert, key);
         X509_NAME* name = X509_get_subject_name(cert);
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0);
         X509_set_issuer_name(cert, name);
         ok = X509_sign(cert, key, EVP_sha256()) > 0;
     }
     if (ok) {
         FILE* c = std::fopen(certPath.c_str(), "w");
         FILE* k = std::fopen(keyPath.c_str(), "w");
-        ok = c && k && PEM_write_X509(c, cert) == 1 && PEM_write_PrivateKey(k, key, nullptr, nullptr, 0, nullptr, nullptr) == 1;
+        ok = c && k && PEM_write_X509(c, cert) == 1 &&
+             PEM_write_PrivateKey(k, key, nullptr, nullptr, 0, nullptr, nullptr) == 1;
         if (c) std::fclose(c);
         if (k) std::fclose(k);
     }
@@ -270,7 +282,10 @@ TEST(HttpsRequest, UntrustedCertificateIsRejected) {
 
 TEST(Reachability, SettingAndCommandLineNames) {
     EXPECT_EQ(Reachability::Get(), NetworkReachability::ReachableViaLocalAreaNetwork);
-    struct Case { std::string_view text; std::optional<NetworkReachability> value; };
+    struct Case {
+        std::string_view text;
+        std::optional<NetworkReachability> value;
+    };
     for (auto [text, value] : {Case{"none", NetworkReachability::NotReachable},
                                Case{"carrier", NetworkReachability::ReachableViaCarrierDataNetwork},
                                Case{"ReachableViaLocalAreaNetwork", NetworkReachability::ReachableViaLocalAreaNetwork},

@@ -90,7 +90,8 @@ Root FullRoot() {
     r.timeToCloseStar = "05/01/2024 13:45:12 \xc3\xa9\"\\";
     r.kind = Perk::Kind::heal;
     r.single = Skin{7, "one", List<Perk>{Perk{2, true, 1.25f, Perk::Kind::crit}}};
-    r.skins = List<Skin>{Skin{1, "a", List<Perk>{Perk{}, Perk{3, true, -0.0f, Perk::Kind::heal}}}, Skin{2, "b", List<Perk>{}}};
+    r.skins = List<Skin>{Skin{1, "a", List<Perk>{Perk{}, Perk{3, true, -0.0f, Perk::Kind::heal}}},
+                         Skin{2, "b", List<Perk>{}}};
     r.kinds = List<Perk::Kind>{Perk::Kind::crit, Perk::Kind::none};
     r.ints = List<std::int32_t>{std::numeric_limits<std::int32_t>::min(), 0, std::numeric_limits<std::int32_t>::max()};
     r.names = List<std::string>{"x", ""};
@@ -154,18 +155,21 @@ TEST(JsonUtility, UnknownMembersIgnoredAndMissingOnesKeepDefaults) {
 }
 
 TEST(JsonUtility, MalformedTextAndWrongTypesAreErrors) {
-    struct Case { std::string_view text, error; };
-    for (auto [text, error] : {Case{"{", "malformed JSON"}, Case{"", "malformed JSON"}, Case{"[1]", "Root: expected an object"},
-                               Case{R"({"money":"5"})", "Root.money: expected an integer, found a text"},
-                               Case{R"({"money":3000000000})", "Root.money: number out of the 32-bit integer range"},
-                               Case{R"({"money":1.5})", "Root.money: expected an integer"},
-                               Case{R"({"musucEnable":1})", "Root.musucEnable: expected a boolean"},
-                               Case{R"({"aimSpeed":"fast"})", "Root.aimSpeed: expected a number"},
-                               Case{R"({"skins":{}})", "Root.skins: expected an array"},
-                               Case{R"({"skins":[{"Id":1},{"Perks":[{"Level":true}]}]})",
-                                    "Root.skins[1].Perks[0].Level: expected an integer, found a boolean"},
-                               Case{R"({"flags":[true,0]})", "Root.flags[1]: expected a boolean"},
-                               Case{R"({"single":[]})", "Root.single: expected an object"}}) {
+    struct Case {
+        std::string_view text, error;
+    };
+    for (auto [text, error] :
+         {Case{"{", "malformed JSON"}, Case{"", "malformed JSON"}, Case{"[1]", "Root: expected an object"},
+          Case{R"({"money":"5"})", "Root.money: expected an integer, found a text"},
+          Case{R"({"money":3000000000})", "Root.money: number out of the 32-bit integer range"},
+          Case{R"({"money":1.5})", "Root.money: expected an integer"},
+          Case{R"({"musucEnable":1})", "Root.musucEnable: expected a boolean"},
+          Case{R"({"aimSpeed":"fast"})", "Root.aimSpeed: expected a number"},
+          Case{R"({"skins":{}})", "Root.skins: expected an array"},
+          Case{R"({"skins":[{"Id":1},{"Perks":[{"Level":true}]}]})",
+               "Root.skins[1].Perks[0].Level: expected an integer, found a boolean"},
+          Case{R"({"flags":[true,0]})", "Root.flags[1]: expected a boolean"},
+          Case{R"({"single":[]})", "Root.single: expected an object"}}) {
         Root record = FullRoot();
         const IoResult r = JsonUtility::FromJsonOverwrite(text, record);
         EXPECT_FALSE(r) << text;
@@ -177,17 +181,19 @@ TEST(JsonUtility, MalformedTextAndWrongTypesAreErrors) {
 
 TEST(JsonUtility, StrictReadingNamesWhatTheLooseOneLetsPass) {
     constexpr JsonOptions kStrict{.allMembers = true, .strict = true};
-    struct Case { std::string_view text, error; };
-    for (auto [text, error] : {Case{R"({"money":1,"monye":2})", "Root.monye: not a member of Root"},
-                               Case{R"({"skins":[{"Id":1},{"Perks":[{"Levle":1}]}]})",
-                                    "Root.skins[1].Perks[0].Levle: not a member of Perk"},
-                               Case{R"({"money":1,"money":2})", "key \"money\" appears twice"},
-                               Case{R"({"sent":{"5":true,"5":false}})", ".sent: key \"5\" appears twice"},
-                               Case{R"({"skins":[{"Id":1},{"Id":2,"Id":3}]})", ".skins[1]: key \"Id\" appears twice"},
-                               Case{R"({"aimSpeed":1e39})", "Root.aimSpeed: number out of the float range"},
-                               Case{R"({"single":{"Perks":[{"StartValue":-1e300}]}})",
-                                    "Root.single.Perks[0].StartValue: number out of the float range"},
-                               Case{R"({"money":3000000000})", "Root.money: number out of the 32-bit integer range"}}) {
+    struct Case {
+        std::string_view text, error;
+    };
+    for (auto [text, error] :
+         {Case{R"({"money":1,"monye":2})", "Root.monye: not a member of Root"},
+          Case{R"({"skins":[{"Id":1},{"Perks":[{"Levle":1}]}]})", "Root.skins[1].Perks[0].Levle: not a member of Perk"},
+          Case{R"({"money":1,"money":2})", "key \"money\" appears twice"},
+          Case{R"({"sent":{"5":true,"5":false}})", ".sent: key \"5\" appears twice"},
+          Case{R"({"skins":[{"Id":1},{"Id":2,"Id":3}]})", ".skins[1]: key \"Id\" appears twice"},
+          Case{R"({"aimSpeed":1e39})", "Root.aimSpeed: number out of the float range"},
+          Case{R"({"single":{"Perks":[{"StartValue":-1e300}]}})",
+               "Root.single.Perks[0].StartValue: number out of the float range"},
+          Case{R"({"money":3000000000})", "Root.money: number out of the 32-bit integer range"}}) {
         Root record = FullRoot();
         const IoResult r = JsonUtility::FromJsonOverwrite(text, record, kStrict);
         EXPECT_FALSE(r) << text;
@@ -207,13 +213,13 @@ TEST(JsonUtility, DeepCopyKeepsWhatThePlainJsonCarries) {
     source.kinds.reset();
     source.timeToCloseStar.reset();
     const Root copy = JsonUtility::DeepCopy(source);
-    EXPECT_EQ(copy.single, Skin{});                      // a null record comes back as a default one
-    EXPECT_EQ(copy.kinds, List<Perk::Kind>{});           // a null list as an empty one
+    EXPECT_EQ(copy.single, Skin{});             // a null record comes back as a default one
+    EXPECT_EQ(copy.kinds, List<Perk::Kind>{});  // a null list as an empty one
     EXPECT_EQ(copy.timeToCloseStar, "");
     EXPECT_EQ(copy.skins, source.skins);
     EXPECT_EQ(copy.flags, source.flags);
-    EXPECT_EQ(copy.sent, Root{}.sent);                   // dictionaries are not copied
-    EXPECT_EQ(copy.secret, 5);                           // nor private fields
+    EXPECT_EQ(copy.sent, Root{}.sent);  // dictionaries are not copied
+    EXPECT_EQ(copy.secret, 5);          // nor private fields
 }
 
 TEST(FreeJson, KeepsInsertionOrderAndRefusesBadText) {

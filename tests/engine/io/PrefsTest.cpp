@@ -99,7 +99,10 @@ TEST_F(PrefsTest, FailedSaveKeepsChangesAndTheOldFile) {
 }
 
 TEST_F(PrefsTest, AFileThatIsNoPrefsFileIsMovedAsideAndDefaultsApply) {
-    const std::string damaged[] = {"", "{\"cons\":{\"int\":1}", "[1,2]", "{\"s\":{\"string\":\"\xff\"}}",
+    const std::string damaged[] = {"",
+                                   "{\"cons\":{\"int\":1}",
+                                   "[1,2]",
+                                   "{\"s\":{\"string\":\"\xff\"}}",
                                    "{\"cons\":" + std::string(100, '[') + std::string(100, ']') + "}",
                                    "{\"cons\":{\"string\":\"" + std::string(5 << 20, 'x') + "\"}}"};
     for (const std::string& text : damaged) {

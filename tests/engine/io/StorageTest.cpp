@@ -44,8 +44,8 @@ TEST_F(StorageTest, CreatesTheFolderOnFirstWrite) {
 
 TEST_F(StorageTest, RefusesNamesThatAreNotPlainFileNames) {
     for (const std::string& name : {std::string(""), std::string("."), std::string(".."), std::string("../escape"),
-                                   std::string("a/b"), std::string("/etc/passwd"), std::string("a\\b"),
-                                   std::string("x..y"), std::string("a\0b", 3), std::string(201, 'n')}) {
+                                    std::string("a/b"), std::string("/etc/passwd"), std::string("a\\b"),
+                                    std::string("x..y"), std::string("a\0b", 3), std::string(201, 'n')}) {
         EXPECT_FALSE(Storage::PathFor(name).has_value()) << name;
         EXPECT_FALSE(Storage::WriteText(name, "x")) << name;
         EXPECT_FALSE(Storage::ReadText(name).has_value()) << name;
@@ -61,7 +61,8 @@ TEST_F(StorageTest, RefusesNamesThatAreNotPlainFileNames) {
 TEST_F(StorageTest, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     for (StorageStep step : {StorageStep::Write, StorageStep::Sync, StorageStep::Rename}) {
         ASSERT_TRUE(Storage::WriteText("sniper_relase", "old progress"));
-        SetStorageFaultHook([step](StorageStep s, std::string_view name) { return s == step && name == "sniper_relase"; });
+        SetStorageFaultHook(
+            [step](StorageStep s, std::string_view name) { return s == step && name == "sniper_relase"; });
         const IoResult result = Storage::WriteText("sniper_relase", std::string(10000, 'n'));
         SetStorageFaultHook({});
         EXPECT_FALSE(result) << static_cast<int>(step);
@@ -75,8 +76,13 @@ TEST_F(StorageTest, ReadTellsMissingTooLargeAndUnreadableApart) {
     std::filesystem::create_directory(folder_ / "dir");
     PutFile("ten", "0123456789");
     PutFile("locked", "progress");
-    SetStorageFaultHook([](StorageStep s, std::string_view name) { return s == StorageStep::Read && name == "locked"; });
-    struct Case { const char* name; std::size_t limit; ReadState state; };
+    SetStorageFaultHook(
+        [](StorageStep s, std::string_view name) { return s == StorageStep::Read && name == "locked"; });
+    struct Case {
+        const char* name;
+        std::size_t limit;
+        ReadState state;
+    };
     for (auto [name, limit, state] : {Case{"absent", 100, ReadState::Missing}, Case{"ten", 10, ReadState::Read},
                                       Case{"ten", 9, ReadState::TooLarge}, Case{"dir", 100, ReadState::Failed},
                                       Case{"locked", 100, ReadState::Failed}, Case{"a/b", 100, ReadState::Failed}}) {

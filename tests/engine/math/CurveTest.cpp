@@ -49,13 +49,16 @@ TEST(Easing, EveryEaseStartsAtZeroAndEndsAtOne) {
 }
 
 TEST(Easing, ShapesAtTheMiddle) {
-    struct Case { Ease ease; float t, value; };
+    struct Case {
+        Ease ease;
+        float t, value;
+    };
     for (auto [ease, t, value] :
          {Case{Ease::Linear, 0.3f, 0.3f}, Case{Ease::InQuad, 0.5f, 0.25f}, Case{Ease::OutQuad, 0.5f, 0.75f},
           Case{Ease::InOutCubic, 0.25f, 0.0625f}, Case{Ease::OutQuart, 0.5f, 0.9375f},
-          Case{Ease::InOutSine, 0.5f, 0.5f}, Case{Ease::OutSine, 0.5f, 0.70710677f},
-          Case{Ease::InExpo, 0.5f, 0.03125f}, Case{Ease::OutBounce, 0.5f, 0.765625f},
-          Case{Ease::InOutBounce, 0.5f, 0.5f}, Case{Ease::InBack, 0.5f, -0.0876975f}}) {
+          Case{Ease::InOutSine, 0.5f, 0.5f}, Case{Ease::OutSine, 0.5f, 0.70710677f}, Case{Ease::InExpo, 0.5f, 0.03125f},
+          Case{Ease::OutBounce, 0.5f, 0.765625f}, Case{Ease::InOutBounce, 0.5f, 0.5f},
+          Case{Ease::InBack, 0.5f, -0.0876975f}}) {
         EXPECT_NEAR(Easing::Evaluate(ease, t), value, 1e-5f) << Easing::Name(ease);
     }
     // Back overshoots past 1 on the way out; Elastic rings around 1.

@@ -43,7 +43,10 @@ TEST_F(DateTimeTest, FormatsInvariantAndRoundTripTexts) {
     const DateTime local = DateTime::Now();
     const DateTime utc = DateTime::UtcNow();
     const DateTime plain = utc.WithKind(DateTimeKind::Unspecified);
-    struct Case { DateTime value; std::string_view format, text; };
+    struct Case {
+        DateTime value;
+        std::string_view format, text;
+    };
     for (auto [value, format, text] :
          {Case{local, "o", "2024-05-01T13:45:12.1234567+03:00"}, Case{utc, "o", "2024-05-01T10:45:12.1234567Z"},
           Case{plain, "o", "2024-05-01T10:45:12.1234567"}, Case{local, "yyyy-MM-dd", "2024-05-01"},
@@ -58,7 +61,11 @@ TEST_F(DateTimeTest, FormatsInvariantAndRoundTripTexts) {
 }
 
 TEST_F(DateTimeTest, ParseKeepsTheStatedZoneKind) {
-    struct Case { std::string_view text; DateTimeKind kind; std::string_view roundTrip; };
+    struct Case {
+        std::string_view text;
+        DateTimeKind kind;
+        std::string_view roundTrip;
+    };
     for (auto [text, kind, roundTrip] :
          {Case{"2024-05-01T13:45:12.1234567+03:00", DateTimeKind::Local, "2024-05-01T13:45:12.1234567+03:00"},
           // Another offset is converted to the local zone.

@@ -10,10 +10,13 @@ using engine::F32;
 using engine::Mathf;
 
 TEST(Mathf, RoundsHalfToEven) {
-    struct Case { float in; float out; };
-    for (auto [in, out] : {Case{0.5f, 0}, Case{1.5f, 2}, Case{2.5f, 2}, Case{3.5f, 4}, Case{-0.5f, 0},
-                           Case{-1.5f, -2}, Case{-2.5f, -2}, Case{0.49999997f, 0}, Case{2.5000002f, 3},
-                           Case{-2.4999998f, -2}, Case{112.5f, 112}, Case{8388607.5f, 8388608}, Case{1e20f, 1e20f}}) {
+    struct Case {
+        float in;
+        float out;
+    };
+    for (auto [in, out] : {Case{0.5f, 0}, Case{1.5f, 2}, Case{2.5f, 2}, Case{3.5f, 4}, Case{-0.5f, 0}, Case{-1.5f, -2},
+                           Case{-2.5f, -2}, Case{0.49999997f, 0}, Case{2.5000002f, 3}, Case{-2.4999998f, -2},
+                           Case{112.5f, 112}, Case{8388607.5f, 8388608}, Case{1e20f, 1e20f}}) {
         EXPECT_EQ(Mathf::Round(in), out) << in;
         if (std::fabs(out) < 1e9f) {
             EXPECT_EQ(Mathf::RoundToInt(in), static_cast<int>(out)) << in;
@@ -46,7 +49,9 @@ TEST(Mathf, SinglePrecisionFormulasRoundLikeFloat) {
 }
 
 TEST(Mathf, AngleHelpersTakeTheShortWayRound) {
-    struct Case { float a, b, delta; };
+    struct Case {
+        float a, b, delta;
+    };
     for (auto [a, b, delta] : {Case{10, 350, -20}, Case{350, 10, 20}, Case{0, 180, 180}, Case{0, 540, 180},
                                Case{-90, 90, 180}, Case{720, 725, 5}}) {
         EXPECT_FLOAT_EQ(Mathf::DeltaAngle(a, b), delta) << a << " → " << b;

@@ -13,8 +13,8 @@ using harness::ExpectSameRotation;
 
 TEST(Quaternion, AxesAreLeftHandedWithPositivePitchLookingDown) {
     ExpectNear(Quaternion::Euler(30, 0, 0) * Vector3::forward(), {0, -0.5f, 0.8660254f});  // pitch down
-    ExpectNear(Quaternion::Euler(0, 90, 0) * Vector3::forward(), Vector3::right());       // yaw right
-    ExpectNear(Quaternion::Euler(0, 0, 90) * Vector3::right(), Vector3::up());            // roll
+    ExpectNear(Quaternion::Euler(0, 90, 0) * Vector3::forward(), Vector3::right());        // yaw right
+    ExpectNear(Quaternion::Euler(0, 0, 90) * Vector3::right(), Vector3::up());             // roll
     // z first, then x, then y: the roll does not move the forward axis.
     ExpectNear(Quaternion::Euler(30, 40, 50) * Vector3::forward(), Quaternion::Euler(30, 40, 0) * Vector3::forward());
     // Dragging up gives a negative pitch, read back in 0..360.
@@ -22,7 +22,9 @@ TEST(Quaternion, AxesAreLeftHandedWithPositivePitchLookingDown) {
 }
 
 TEST(Quaternion, EulerAnglesRoundTripAndReadInZeroTo360) {
-    struct Case { Vector3 in, out; };
+    struct Case {
+        Vector3 in, out;
+    };
     for (auto [in, out] : {Case{{0, 0, 0}, {0, 0, 0}}, Case{{10, 20, 30}, {10, 20, 30}},
                            Case{{-10, -20, -30}, {350, 340, 330}}, Case{{65, 32, 0}, {65, 32, 0}},
                            Case{{89.9f, 45, 30}, {89.9f, 45, 30}}, Case{{-89.9f, 10, 5}, {270.1f, 10, 5}},

@@ -12,9 +12,12 @@ using engine::Vector3;
 using harness::ExpectNear;
 
 TEST(Vector3, NormalizeGivesZeroAtOrBelowOneHundredThousandth) {
-    struct Case { float length; bool zero; };
-    for (auto [length, zero] : {Case{1e-5f, true}, Case{0.9e-5f, true}, Case{0, true}, Case{1.1e-5f, false},
-                                Case{3, false}}) {
+    struct Case {
+        float length;
+        bool zero;
+    };
+    for (auto [length, zero] :
+         {Case{1e-5f, true}, Case{0.9e-5f, true}, Case{0, true}, Case{1.1e-5f, false}, Case{3, false}}) {
         const Vector3 n = Vector3(0, length, 0).normalized();
         if (zero) {
             EXPECT_EQ(n, Vector3::zero()) << length;
@@ -27,14 +30,16 @@ TEST(Vector3, NormalizeGivesZeroAtOrBelowOneHundredThousandth) {
 }
 
 TEST(Vector3, AngleIsUnsignedDegreesAndZeroForDegenerateInput) {
-    struct Case { Vector3 a, b; float degrees; };
-    for (auto [a, b, degrees] : {Case{Vector3::forward(), Vector3::right(), 90},
-                                 Case{Vector3::forward(), Vector3::back(), 180},
-                                 Case{Vector3::forward(), Vector3(0, 0, 5), 0},
-                                 Case{Vector3::forward(), Vector3(1, 0, 1), 45},
-                                 Case{Vector3::zero(), Vector3::up(), 0},
-                                 // |a||b| = 1e-16 < 1e-15: counted as no angle even though both are non-zero.
-                                 Case{Vector3(1e-8f, 0, 0), Vector3(0, 1e-8f, 0), 0}}) {
+    struct Case {
+        Vector3 a, b;
+        float degrees;
+    };
+    for (auto [a, b, degrees] :
+         {Case{Vector3::forward(), Vector3::right(), 90}, Case{Vector3::forward(), Vector3::back(), 180},
+          Case{Vector3::forward(), Vector3(0, 0, 5), 0}, Case{Vector3::forward(), Vector3(1, 0, 1), 45},
+          Case{Vector3::zero(), Vector3::up(), 0},
+          // |a||b| = 1e-16 < 1e-15: counted as no angle even though both are non-zero.
+          Case{Vector3(1e-8f, 0, 0), Vector3(0, 1e-8f, 0), 0}}) {
         EXPECT_NEAR(Vector3::Angle(a, b), degrees, 2e-3f) << a.x << "," << a.y << "," << a.z;
     }
     // Parallel vectors: rounding can push the normalised dot past ±1; it is clamped, never NaN.
@@ -106,8 +111,8 @@ TEST(Vector3, LerpAndSlerpClampTheirFactorUnlessUnclamped) {
 }
 
 TEST(Vector3, ZeroTestsUseSquaredLengthBelowOneTenBillionth) {
-    EXPECT_TRUE(Vector3::ApproximatelyZero(Vector3(0.9e-5f, 0, 0)));    // 0.81e-10
-    EXPECT_FALSE(Vector3::ApproximatelyZero(Vector3(1.1e-5f, 0, 0)));   // 1.21e-10
+    EXPECT_TRUE(Vector3::ApproximatelyZero(Vector3(0.9e-5f, 0, 0)));   // 0.81e-10
+    EXPECT_FALSE(Vector3::ApproximatelyZero(Vector3(1.1e-5f, 0, 0)));  // 1.21e-10
     EXPECT_TRUE(Vector3::Approximately(Vector3(1, 1, 1), Vector3(1, 1, 1.000005f)));
     EXPECT_FALSE(Vector3::Approximately(Vector3(1, 1, 1), Vector3(1, 1, 1.001f)));
 }

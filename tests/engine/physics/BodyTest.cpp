@@ -137,7 +137,8 @@ TEST_F(PhysicsTest, ExplosionPushesNearerBodiesHarderAndLifts) {
     Rigidbody* nearBody = Body("near", {1, 0, 0});
     Rigidbody* farBody = Body("far", {2.5f, 0, 0});
     Rigidbody* outside = Body("outside", {4, 0, 0});
-    for (Rigidbody* rb : {nearBody, farBody, outside}) rb->AddExplosionForce(150, {0, 0, 0}, 3.2f, 2.5f, ForceMode::Impulse);
+    for (Rigidbody* rb : {nearBody, farBody, outside})
+        rb->AddExplosionForce(150, {0, 0, 0}, 3.2f, 2.5f, ForceMode::Impulse);
     const Vector3 vn = nearBody->velocity(), vf = farBody->velocity();
     EXPECT_GT(vn.magnitude(), vf.magnitude());
     EXPECT_GT(vn.x, 0.0f);

@@ -32,7 +32,8 @@ protected:
     }
     template <class C>
     static C* Make(const std::string& name, engine::Vector3 at, engine::GameObject* parent = nullptr) {
-        engine::GameObject* go = parent ? engine::GameObject::Create(name, parent->transform()) : engine::GameObject::Create(name);
+        engine::GameObject* go =
+            parent ? engine::GameObject::Create(name, parent->transform()) : engine::GameObject::Create(name);
         go->transform()->setPosition(at);
         return go->AddComponent<C>();
     }

@@ -57,7 +57,9 @@ TEST_F(CameraTest, WorldViewportAndScreenConversionsAgree) {
     Camera* cam = MakeCamera("Main", {1, 2, 3});
     EXPECT_NEAR(cam->aspect(), 1920.0f / 1080.0f, 1e-6f);
     const float top = 10 * std::tan(30.0f * 3.14159265f / 180.0f);
-    struct Case { Vector3 world, viewport; };
+    struct Case {
+        Vector3 world, viewport;
+    };
     for (auto [world, viewport] : {Case{{1, 2, 13}, {0.5f, 0.5f, 10}}, Case{{1, 2 + top, 13}, {0.5f, 1.0f, 10}},
                                    Case{{1 - top * cam->aspect(), 2, 13}, {0.0f, 0.5f, 10}}}) {
         SCOPED_TRACE(testing::Message() << world.x << "," << world.y << "," << world.z);
@@ -69,7 +71,8 @@ TEST_F(CameraTest, WorldViewportAndScreenConversionsAgree) {
     harness::ExpectNear(centre.direction, {0, 0, 1}, 1e-5f);
     harness::ExpectNear(centre.origin, {1, 2, 3 + cam->nearClipPlane}, 1e-5f);
     const Ray corner = cam->ViewportPointToRay({1, 1, 0});
-    harness::ExpectNear(cam->WorldToViewportPoint(corner.GetPoint(50)), {1, 1, cam->WorldToViewportPoint(corner.GetPoint(50)).z}, 1e-4f);
+    harness::ExpectNear(cam->WorldToViewportPoint(corner.GetPoint(50)),
+                        {1, 1, cam->WorldToViewportPoint(corner.GetPoint(50)).z}, 1e-4f);
 
     Camera* side = MakeCamera("Side", {}, {0, 90, 0});  // looks along +x
     harness::ExpectNear(side->WorldToViewportPoint({5, 0, 0}), {0.5f, 0.5f, 5}, 1e-4f);

@@ -19,8 +19,9 @@ namespace {
 
 std::string Png(int w, int h, const std::vector<unsigned char>& rgba) {
     std::string out;
-    stbi_write_png_to_func([](void* ctx, void* data, int size) { static_cast<std::string*>(ctx)->append(static_cast<char*>(data), size); },
-                           &out, w, h, 4, rgba.data(), w * 4);
+    stbi_write_png_to_func(
+        [](void* ctx, void* data, int size) { static_cast<std::string*>(ctx)->append(static_cast<char*>(data), size); },
+        &out, w, h, 4, rgba.data(), w * 4);
     return out;
 }
 
@@ -30,11 +31,14 @@ protected:
         dir.Write("content/build.json", R"({"scenes": []})");
         dir.Write("content/resources/Textures/pair.png", Png(2, 1, {255, 0, 0, 255, 0, 255, 0, 128}));
         dir.Write("content/resources/Textures/broken.png", "not a png");
-        dir.Write("content/resources/Sprites/Right.sprite", R"({"texture": "Textures/pair", "rect": [1, 0, 1, 1], "pivot": [0, 0]})");
+        dir.Write("content/resources/Sprites/Right.sprite",
+                  R"({"texture": "Textures/pair", "rect": [1, 0, 1, 1], "pivot": [0, 0]})");
         dir.Write("content/resources/Sprites/Outside.sprite", R"({"texture": "Textures/pair", "rect": [1, 0, 2, 1]})");
-        dir.Write("content/resources/Meshes/Tri.mesh", R"({"vertices": [[0,0,0],[1,0,0],[0,1,0]], "triangles": [0, 1, 2]})");
-        dir.Write("content/resources/Materials/Bar.mat",
-                  R"({"shader": "Unlit/Bar", "color": "#FF000080", "mainTexture": "Textures/pair", "floats": {"_Fill": 0.5}})");
+        dir.Write("content/resources/Meshes/Tri.mesh",
+                  R"({"vertices": [[0,0,0],[1,0,0],[0,1,0]], "triangles": [0, 1, 2]})");
+        dir.Write(
+            "content/resources/Materials/Bar.mat",
+            R"({"shader": "Unlit/Bar", "color": "#FF000080", "mainTexture": "Textures/pair", "floats": {"_Fill": 0.5}})");
         Resources::SetContentRoot(dir.root() / "content");
     }
     void TearDown() override { Resources::SetContentRoot(std::filesystem::path(SNIPER_SOURCE_DIR) / "content"); }
@@ -89,14 +93,18 @@ TEST_F(RenderResourcesTest, SpriteFieldsTakeSpritesOrWholeTextures) {
     Icons icons;
     AssetsOnly resolver;
     const std::string e = EnsureRegistered<Icons>().ReadFields(
-        &icons, nlohmann::json::parse(R"({"icon": {"asset": "Textures/pair"}, "back": {"asset": "Sprites/Right"}})"), resolver);
+        &icons, nlohmann::json::parse(R"({"icon": {"asset": "Textures/pair"}, "back": {"asset": "Sprites/Right"}})"),
+        resolver);
     ASSERT_EQ(e, "");
     ASSERT_TRUE(icons.icon);
     EXPECT_EQ(icons.icon->name(), "pair");
     EXPECT_EQ(icons.icon->rect.width, 2.0f);
-    EXPECT_EQ(icons.icon.get(), Sprite::WholeTexture(icons.icon->texture.get())) << "one whole-texture sprite per texture";
+    EXPECT_EQ(icons.icon.get(), Sprite::WholeTexture(icons.icon->texture.get()))
+        << "one whole-texture sprite per texture";
     EXPECT_EQ(icons.back->rect.width, 1.0f);
-    EXPECT_NE(EnsureRegistered<Icons>().ReadFields(&icons, nlohmann::json::parse(R"({"icon": {"asset": "Meshes/Tri"}})"), resolver), "");
+    EXPECT_NE(EnsureRegistered<Icons>().ReadFields(
+                  &icons, nlohmann::json::parse(R"({"icon": {"asset": "Meshes/Tri"}})"), resolver),
+              "");
 }
 
 }  // namespace

@@ -71,7 +71,10 @@ TEST(RendererTest, SkinnedMaterialSlotTexturesAndMeshSwap) {
 }
 
 TEST(MeshTest, PrimitivesJsonAndCombining) {
-    struct Case { PrimitiveType type; Vector3 size; };
+    struct Case {
+        PrimitiveType type;
+        Vector3 size;
+    };
     for (auto [type, size] : {Case{PrimitiveType::Cube, {1, 1, 1}}, Case{PrimitiveType::Sphere, {1, 1, 1}},
                               Case{PrimitiveType::Capsule, {1, 2, 1}}, Case{PrimitiveType::Plane, {10, 0, 10}},
                               Case{PrimitiveType::Quad, {1, 1, 0}}}) {
@@ -80,7 +83,8 @@ TEST(MeshTest, PrimitivesJsonAndCombining) {
         EXPECT_EQ(m.Check(), "") << static_cast<int>(type);
         harness::ExpectNear(m.bounds().size(), size, 1e-4f);
     }
-    auto bad = Mesh::FromJson(nlohmann::json::parse(R"({"vertices": [[0,0,0],[1,0,0],[0,1,0]], "triangles": [0, 1, 3]})"), "m.mesh");
+    auto bad = Mesh::FromJson(
+        nlohmann::json::parse(R"({"vertices": [[0,0,0],[1,0,0],[0,1,0]], "triangles": [0, 1, 3]})"), "m.mesh");
     ASSERT_FALSE(bad);
     EXPECT_NE(bad.error().find("index 3 names no vertex"), std::string::npos) << bad.error();
 
@@ -119,7 +123,8 @@ TEST(MeshTest, StaticChildrenCombinePerMaterial) {
     GameObject* combined = level->transform()->Find("Combined Mesh (root: Level)")->gameObject();
     EXPECT_EQ(combined->GetComponent<MeshFilter>()->sharedMesh->vertexCount(), 48);
     EXPECT_FALSE(level->transform()->Find("Wall0")->gameObject()->GetComponent<MeshRenderer>()->enabled());
-    EXPECT_TRUE(level->transform()->Find("Wall2")->gameObject()->GetComponent<MeshRenderer>()->enabled()) << "not static";
+    EXPECT_TRUE(level->transform()->Find("Wall2")->gameObject()->GetComponent<MeshRenderer>()->enabled())
+        << "not static";
 }
 
 TEST(LineAndTrailTest, PointsWidthsAndColours) {

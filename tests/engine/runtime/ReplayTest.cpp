@@ -147,14 +147,14 @@ TEST(Replay, RangeSceneWithScriptedInputIsPinned) {
     };
     auto turret = [] { return GameObject::Find("Range/turret")->GetComponent<ReplayTurret>(); };
     auto drifter = [] { return GameObject::Find("Range/target")->GetComponent<ReplayDrifter>(); };
-    for (const Case& c : {Case{"an int", [&] { ++turret()->shots; }},
-                          Case{"a float by one ulp", [&] { turret()->heat = std::nextafter(turret()->heat, 10.0f); }},
-                          Case{"a string", [&] { turret()->mode = "aim"; }},
-                          Case{"a reference", [&] { turret()->target = nullptr; }},
-                          Case{"a vector", [&] { drifter()->velocity.z += 0.25f; }},
-                          Case{"an enabled flag", [&] { drifter()->setEnabled(false); }},
-                          Case{"a tag", [] { GameObject::Find("Range/target")->setTag("Untagged"); }},
-                          Case{"a layer", [] { GameObject::Find("Range/target")->setLayer(9); }}}) {
+    for (const Case& c :
+         {Case{"an int", [&] { ++turret()->shots; }},
+          Case{"a float by one ulp", [&] { turret()->heat = std::nextafter(turret()->heat, 10.0f); }},
+          Case{"a string", [&] { turret()->mode = "aim"; }}, Case{"a reference", [&] { turret()->target = nullptr; }},
+          Case{"a vector", [&] { drifter()->velocity.z += 0.25f; }},
+          Case{"an enabled flag", [&] { drifter()->setEnabled(false); }},
+          Case{"a tag", [] { GameObject::Find("Range/target")->setTag("Untagged"); }},
+          Case{"a layer", [] { GameObject::Find("Range/target")->setLayer(9); }}}) {
         const Replayed tampered = Play(c.tamper);
         EXPECT_EQ(tampered.frames, kPinnedFrames) << c.what;
         EXPECT_NE(tampered.stateHash, run.stateHash) << c.what;

@@ -53,7 +53,9 @@ TEST_F(TweenTest, UnscaledTweenIgnoresTheTimeScale) {
     Time::setTimeScale(0.5f);
     float scaled = 0, unscaled = 0;
     auto a = Tweens::To([&] { return scaled; }, [&](float v) { scaled = v; }, 1.0f, 1.0f)->SetEase(Ease::Linear);
-    auto b = Tweens::To([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.0f, 1.0f)->SetEase(Ease::Linear)->SetUpdate(true);
+    auto b = Tweens::To([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.0f, 1.0f)
+                 ->SetEase(Ease::Linear)
+                 ->SetUpdate(true);
     const int unscaledFrames = FramesUntil([&] { return !b->IsActive(); });
     EXPECT_NEAR(unscaledFrames, 60, 1);
     EXPECT_EQ(unscaled, 1.0f);
@@ -66,7 +68,12 @@ TEST_F(TweenTest, UnscaledTweenIgnoresTheTimeScale) {
 TEST_F(TweenTest, SequenceRunsItsPartsAndCallbacksInOrder) {
     float x = 0, y = 0;
     auto seq = Tweens::NewSequence();
-    seq->Append(Tweens::To([&] { return x; }, [&](float v) { x = v; if (v == 1) log.push_back("x done"); }, 1.0f, 0.5f));
+    seq->Append(Tweens::To([&] { return x; },
+                           [&](float v) {
+                               x = v;
+                               if (v == 1) log.push_back("x done");
+                           },
+                           1.0f, 0.5f));
     seq->Join(Tweens::To([&] { return y; }, [&](float v) { y = v; }, 2.0f, 0.25f));
     seq->AppendInterval(0.25f);
     seq->AppendCallback([&] { log.push_back("callback"); });
@@ -171,7 +178,11 @@ TEST_F(TweenTest, ATweenOfADestroyedTargetEndsQuietly) {
 }
 
 TEST_F(TweenTest, EasesLoopsAndRotation) {
-    struct Case { Ease ease; float at; float expected; };
+    struct Case {
+        Ease ease;
+        float at;
+        float expected;
+    };
     for (auto c : {Case{Ease::Unset, 0.5f, 0.75f}, Case{Ease::Linear, 0.5f, 0.5f}, Case{Ease::InQuad, 0.5f, 0.25f},
                    Case{Ease::OutCubic, 0.5f, 0.875f}, Case{Ease::OutBounce, 1.0f, 1.0f}}) {
         value = 0;

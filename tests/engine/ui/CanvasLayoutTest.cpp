@@ -42,7 +42,12 @@ TEST_F(CanvasLayoutTest, ScalerMatchesWidthOrHeight) {
     scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {1080, 1920};
     auto* root = dynamic_cast<RectTransform*>(canvasObject->transform());
-    struct Case { int w, h; float match; float scale; Vector2 size; };
+    struct Case {
+        int w, h;
+        float match;
+        float scale;
+        Vector2 size;
+    };
     for (auto c : {Case{540, 960, 0, 0.5f, {1080, 1920}}, Case{1080, 1920, 1, 1, {1080, 1920}},
                    Case{1080, 1080, 0, 1, {1080, 1080}}, Case{1080, 1080, 1, 0.5625f, {1920, 1920}}}) {
         Screen::SetResolution(c.w, c.h);
@@ -64,7 +69,7 @@ TEST_F(CanvasLayoutTest, ScalerMatchesWidthOrHeight) {
     EXPECT_EQ(panel->rect().width, 500);
     EXPECT_EQ(panel->sizeDelta().x, -580);
     const auto corners = panel->GetWorldCorners();
-    EXPECT_EQ(corners[0], (Vector3{145, 0, 0}));   // bottom-left in screen pixels: 500 units are 250 pixels
+    EXPECT_EQ(corners[0], (Vector3{145, 0, 0}));    // bottom-left in screen pixels: 500 units are 250 pixels
     EXPECT_EQ(corners[2], (Vector3{395, 960, 0}));  // top-right
 }
 

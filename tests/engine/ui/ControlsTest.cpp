@@ -30,12 +30,13 @@ TEST_F(ControlsTest, ScriptedDragMovesTheJoystick) {
     stick->deadZone = 0.1f;
     h.StepFrames(1);
     // The background's centre is at (270, 280); its radius is 100 pixels.
-    h.Feed(Script("0 touch 0 down 270 280\n"
-                  "0.1 touch 0 move 320 280\n"     // half right
-                  "0.2 touch 0 move 270 480\n"     // far up: clamped to length 1
-                  "0.3 touch 0 move 275 280\n"     // inside the dead zone
-                  "0.4 touch 0 move 470 280\n"
-                  "0.5 touch 0 up 470 280\n"));
+    h.Feed(
+        Script("0 touch 0 down 270 280\n"
+               "0.1 touch 0 move 320 280\n"  // half right
+               "0.2 touch 0 move 270 480\n"  // far up: clamped to length 1
+               "0.3 touch 0 move 275 280\n"  // inside the dead zone
+               "0.4 touch 0 move 470 280\n"
+               "0.5 touch 0 up 470 280\n"));
     h.StepSeconds(0.15f);
     EXPECT_EQ(stick->Direction(), (Vector2{0.5f, 0}));
     EXPECT_EQ(handle->anchoredPosition(), (Vector2{50, 0}));

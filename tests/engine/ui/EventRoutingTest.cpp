@@ -19,7 +19,8 @@ TEST_F(EventRoutingTest, ClickReachesTheTopmostRaycastTargetOnly) {
     EXPECT_EQ(clicks, (Strings{"Above"}));
 
     // The event system's order: topmost first.
-    const auto hits = EventSystem::current()->RaycastAll(RectTransformUtility::ScreenCenter(*above->GetComponent<RectTransform>()));
+    const auto hits =
+        EventSystem::current()->RaycastAll(RectTransformUtility::ScreenCenter(*above->GetComponent<RectTransform>()));
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_EQ(hits[0].gameObject->name(), "Above");
     EXPECT_EQ(hits[1].gameObject->name(), "Below");
@@ -126,10 +127,14 @@ TEST_F(EventRoutingTest, EventTriggerEntriesAddedAtRunTime) {
     area->gameObject()->AddComponent<Image>();
     auto* trigger = area->gameObject()->AddComponent<EventTrigger>();
     Strings log;
-    for (auto [type, name] : {std::pair{EventTriggerType::PointerEnter, "enter"}, {EventTriggerType::PointerDown, "down"},
-                              {EventTriggerType::BeginDrag, "begin"}, {EventTriggerType::Drag, "drag"},
-                              {EventTriggerType::PointerUp, "up"}, {EventTriggerType::EndDrag, "end"},
-                              {EventTriggerType::PointerClick, "click"}, {EventTriggerType::PointerExit, "exit"}}) {
+    for (auto [type, name] : {std::pair{EventTriggerType::PointerEnter, "enter"},
+                              {EventTriggerType::PointerDown, "down"},
+                              {EventTriggerType::BeginDrag, "begin"},
+                              {EventTriggerType::Drag, "drag"},
+                              {EventTriggerType::PointerUp, "up"},
+                              {EventTriggerType::EndDrag, "end"},
+                              {EventTriggerType::PointerClick, "click"},
+                              {EventTriggerType::PointerExit, "exit"}}) {
         trigger->AddListener(type, [&log, name = std::string(name)](BaseEventData&) {
             if (log.empty() || log.back() != name) log.push_back(name);
         });

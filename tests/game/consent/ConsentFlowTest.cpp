@@ -33,10 +33,14 @@ public:
     platform::PrivacyOptionsRequirement PrivacyOptionsRequirementStatus() const override {
         return platform::PrivacyOptionsRequirement::Required;
     }
-    void LoadConsentForm(std::function<void(std::shared_ptr<platform::LoadedConsentForm>, std::optional<platform::FormError>)> done) override {
+    void LoadConsentForm(
+        std::function<void(std::shared_ptr<platform::LoadedConsentForm>, std::optional<platform::FormError>)> done)
+        override {
         platform::Dispatcher::After(0.1, [done] { done(std::make_shared<Form>(), std::nullopt); });
     }
-    void ShowPrivacyOptionsForm(std::function<void(std::optional<platform::FormError>)> done) override { done(std::nullopt); }
+    void ShowPrivacyOptionsForm(std::function<void(std::optional<platform::FormError>)> done) override {
+        done(std::nullopt);
+    }
     void Reset() override {}
 };
 
@@ -89,7 +93,9 @@ protected:
             outcome_ = outcome;
         });
     }
-    bool Finish(int maxFrames = 3000) { return StepUntil([this] { return calls_ > 0; }, maxFrames); }
+    bool Finish(int maxFrames = 3000) {
+        return StepUntil([this] { return calls_ > 0; }, maxFrames);
+    }
 
     const platform::ConsentSignals& Signals() {
         return dynamic_cast<platform::RecordingAnalytics&>(platform::Services::analytics()).Consent();
@@ -135,8 +141,8 @@ TEST_F(ConsentFlowTest, RequiredFormAnsweredRecordsTheAnswerAndItsSignals) {
         ConsentFlowOutcome outcome;
         const char* signals;
     };
-    for (const Case& c : {Case{"granted", ConsentFlowOutcome::Obtained, "GGGG"},
-                          Case{"denied", ConsentFlowOutcome::Denied, "DDDD"}}) {
+    for (const Case& c :
+         {Case{"granted", ConsentFlowOutcome::Obtained, "GGGG"}, Case{"denied", ConsentFlowOutcome::Denied, "DDDD"}}) {
         SCOPED_TRACE(c.form);
         Fresh();
         engine::LogCapture log;
@@ -208,8 +214,7 @@ TEST_F(ConsentFlowTest, UnknownRegionAsksTheConsentFormService) {
         bool network;
     };
     for (const Case& c : {Case{"three-letter code", R"({"country_code":"DEU"})", true},
-                          Case{"no country code", "{}", true},
-                          Case{"no network", "", false}}) {
+                          Case{"no country code", "{}", true}, Case{"no network", "", false}}) {
         SCOPED_TRACE(c.name);
         Fresh();
         engine::LogCapture log;
@@ -222,8 +227,10 @@ TEST_F(ConsentFlowTest, UnknownRegionAsksTheConsentFormService) {
         EXPECT_EQ(calls_, 1);
         EXPECT_FALSE(log.Contains("Module decided, that CMP not required!"));
         EXPECT_NE(SignalText(), "GGGG");
-        if (c.network) EXPECT_EQ(outcome_, ConsentFlowOutcome::Denied);
-        else EXPECT_EQ(outcome_, ConsentFlowOutcome::Failed);  // the form cannot load without a network
+        if (c.network)
+            EXPECT_EQ(outcome_, ConsentFlowOutcome::Denied);
+        else
+            EXPECT_EQ(outcome_, ConsentFlowOutcome::Failed);  // the form cannot load without a network
     }
 }
 

@@ -44,13 +44,11 @@ TEST(ConsentStepListTest, StepOrderRules) {
         std::vector<BaseStep*> steps;
         const char* error;  // empty: passes
     };
-    for (const Case& c : {Case{{&gdpr, &cmp, &att}, ""},
-                          Case{{&gdpr, &cmp, &prewarmed}, ""},  // a prewarmed step counts as an ATT step
-                          Case{{}, "GDPR step is required!"},
-                          Case{{&cmp, &gdpr, &att}, "GDPR step should be first!"},
-                          Case{{&gdpr, &att}, "CMP step is required!"},
-                          Case{{&gdpr, &cmp}, "ATT step is required for IOS 14.5+!"},
-                          Case{{&gdpr, &att, &cmp}, "ATT step should be after CMP step!"}}) {
+    for (const Case& c :
+         {Case{{&gdpr, &cmp, &att}, ""}, Case{{&gdpr, &cmp, &prewarmed}, ""},  // a prewarmed step counts as an ATT step
+          Case{{}, "GDPR step is required!"}, Case{{&cmp, &gdpr, &att}, "GDPR step should be first!"},
+          Case{{&gdpr, &att}, "CMP step is required!"}, Case{{&gdpr, &cmp}, "ATT step is required for IOS 14.5+!"},
+          Case{{&gdpr, &att, &cmp}, "ATT step should be after CMP step!"}}) {
         UserConsentSettings settings;
         for (BaseStep* s : c.steps) settings.steps.emplace_back(s);
         std::string error;
@@ -100,7 +98,8 @@ TEST_F(ConsentManagerTest, InstanceIsMadeOnceAndRefusesBadSettings) {
         UserConsentManager::Instance();
         ADD_FAILURE() << "no settings, yet a manager";
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "[Brenlow User Consent Manager] Can't find User Consent Settings under Resources folder!");
+        EXPECT_STREQ(e.what(),
+                     "[Brenlow User Consent Manager] Can't find User Consent Settings under Resources folder!");
     }
     EXPECT_FALSE(UserConsentManager::HasInstance());
 

@@ -19,15 +19,19 @@ TEST_F(ConsentStateTest, FormAnswerCountsForThirtyDays) {
         int y, mo, d, h, mi, s;
         bool shown;
     };
-    for (const Case& c : {Case{"03/15/2024 14:05:09", 2024, 4, 10, 12, 0, 0, true},    // about 25.9 days
-                          Case{"03/15/2024 14:05:09", 2024, 4, 14, 14, 5, 8, true},    // one second short of 30
-                          Case{"03/15/2024 14:05:09", 2024, 4, 14, 14, 5, 9, false},   // exactly 30 days
+    for (const Case& c : {Case{"03/15/2024 14:05:09", 2024, 4, 10, 12, 0, 0, true},   // about 25.9 days
+                          Case{"03/15/2024 14:05:09", 2024, 4, 14, 14, 5, 8, true},   // one second short of 30
+                          Case{"03/15/2024 14:05:09", 2024, 4, 14, 14, 5, 9, false},  // exactly 30 days
                           Case{"03/15/2024 14:05:09", 2024, 4, 14, 14, 5, 10, false},
-                          Case{"04/10/2024 12:00:00", 2024, 4, 10, 12, 0, 0, true},    // just answered
+                          Case{"04/10/2024 12:00:00", 2024, 4, 10, 12, 0, 0, true},  // just answered
                           Case{"", 2024, 4, 10, 12, 0, 0, false}}) {
         SetNow(c.y, c.mo, c.d, c.h, c.mi, c.s);
-        if (*c.stored) Prefs::SetString("conscmp", c.stored); else Prefs::DeleteKey("conscmp");
-        EXPECT_EQ(context_.CmpEverShown(), c.shown) << c.stored << " at " << c.mo << "/" << c.d << " " << c.h << ":" << c.mi << ":" << c.s;
+        if (*c.stored)
+            Prefs::SetString("conscmp", c.stored);
+        else
+            Prefs::DeleteKey("conscmp");
+        EXPECT_EQ(context_.CmpEverShown(), c.shown)
+            << c.stored << " at " << c.mo << "/" << c.d << " " << c.h << ":" << c.mi << ":" << c.s;
     }
 }
 

@@ -38,12 +38,11 @@ TEST_F(ConsentTextsTest, LanguageFollowsTheDeviceLocale) {
         int index;
         bool error;
     };
-    for (const Case& c : {Case{"pt-BR", "pt-br", 1, false},   // exact record
-                          Case{"pt_PT", "pt-pt", 1, false},   // same language part; the code stays the device's
-                          Case{"en-GB", "en-gb", 0, false},
-                          Case{"sw-KE", "en-US", 0, true},    // no Swahili: English
-                          Case{"", "en-US", 0, true},         // no locale readable
-                          Case{"de-DE-1996", "de-de", 2, false}}) {  // third part dropped
+    for (const Case& c : {Case{"pt-BR", "pt-br", 1, false},  // exact record
+                          Case{"pt_PT", "pt-pt", 1, false},  // same language part; the code stays the device's
+                          Case{"en-GB", "en-gb", 0, false}, Case{"sw-KE", "en-US", 0, true},  // no Swahili: English
+                          Case{"", "en-US", 0, true},                                         // no locale readable
+                          Case{"de-DE-1996", "de-de", 2, false}}) {                           // third part dropped
         Device(c.device);
         UserConsentLocalization texts;
         texts.localizations = {Record("en-US"), Record("pt-BR"), Record("de")};
@@ -51,7 +50,8 @@ TEST_F(ConsentTextsTest, LanguageFollowsTheDeviceLocale) {
         texts.OnLoaded();
         EXPECT_EQ(texts.currentLanguage, c.language) << c.device;
         EXPECT_EQ(texts.currentLanguageIndex, c.index) << c.device;
-        EXPECT_EQ(log.Count(LogType::Error, "[Brenlow User Consent Manager] Can't find language with iso "), c.error ? 1 : 0)
+        EXPECT_EQ(log.Count(LogType::Error, "[Brenlow User Consent Manager] Can't find language with iso "),
+                  c.error ? 1 : 0)
             << c.device;
     }
 }
@@ -72,15 +72,16 @@ TEST_F(ConsentTextsTest, LabelsAndSpecialLanguages) {
         const char* text;
         const char* shown;
     };
-    for (const Label& l : {Label{"Conditions d'usage", "Conditions\nd'usage"},  // 18 characters
-                           Label{"Condition d'usage", "Condition d'usage"},     // 17
+    for (const Label& l : {Label{"Conditions d'usage", "Conditions\nd'usage"},     // 18 characters
+                           Label{"Condition d'usage", "Condition d'usage"},        // 17
                            Label{"Datenschutzerklärung", "Datenschutzerklärung"},  // long, no blank
                            // The trailing blank is the last one; trimming then takes its line feed.
                            Label{"  Términos de uso y más ", "Términos de uso y más"}}) {
         EXPECT_EQ(UserConsentLocalization::BreakLongLabel(l.text), l.shown) << l.text;
     }
 
-    UserConsentLanguage ar = Record("ar"), arEg = Record("ar-EG"), he = Record("iw-IL"), hi = Record("hi"), th = Record("th");
+    UserConsentLanguage ar = Record("ar"), arEg = Record("ar-EG"), he = Record("iw-IL"), hi = Record("hi"),
+                        th = Record("th");
     EXPECT_TRUE(ar.IsArabic() && ar.GoesOverflow());
     EXPECT_FALSE(arEg.IsArabic() || arEg.GoesOverflow());
     EXPECT_TRUE(he.IsHebrew() && he.GoesOverflow());
@@ -104,7 +105,8 @@ TEST_F(ConsentTextsTest, ApiLevelFromTheSystemDescription) {
 
 TEST_F(ConsentTextsTest, ContentAssetHasTheSpecialLanguagesAndEnglish) {
     Device("hi-IN");
-    engine::Ref<UserConsentLocalization> asset = engine::Resources::Load<UserConsentLocalization>("UserConsentLocalization");
+    engine::Ref<UserConsentLocalization> asset =
+        engine::Resources::Load<UserConsentLocalization>("UserConsentLocalization");
     ASSERT_TRUE(asset);
     asset->OnLoaded();
     EXPECT_EQ(asset->currentLanguage, "hi-in");

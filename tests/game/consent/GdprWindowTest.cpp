@@ -64,7 +64,9 @@ TEST_F(GdprWindowTest, ShownFourFramesAfterSetUpAndAcceptedOnce) {
     EXPECT_TRUE(harness_->Find(std::string(kWindow) + "/Panel/Header/Container")->activeSelf());
     EXPECT_TRUE(harness_->Find(std::string(kWindow) + "/Panel/Header/Container/BigLogo")->activeSelf());
     EXPECT_FALSE(harness_->Find(std::string(kWindow) + "/Panel/Header/Container/SmallLogo")->activeSelf());
-    EXPECT_TRUE(harness_->Find(std::string(kWindow) + "/Panel/Header/Container/BigLogo")->GetComponent<engine::Image>()->sprite);
+    EXPECT_TRUE(harness_->Find(std::string(kWindow) + "/Panel/Header/Container/BigLogo")
+                    ->GetComponent<engine::Image>()
+                    ->sprite);
     EXPECT_TRUE(harness_->Find(std::string(kWindow) + "/EventSystem")->GetComponent<engine::EventSystem>()->enabled());
     EXPECT_TRUE(log_.Contains("GDPR window is shown! Wait for confirmation"));
 

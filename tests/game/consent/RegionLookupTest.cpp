@@ -12,8 +12,8 @@
 #include "tests/game/consent/ConsentFixture.h"
 #include "tests/game/consent/ConsentServer.h"
 
-using engine::io::Prefs;
 using engine::LogType;
+using engine::io::Prefs;
 
 namespace {
 
@@ -71,12 +71,11 @@ TEST_F(RegionLookupTest, BadAnswersFallBackToTheCachedCode) {
         const char* body;
         const char* logged;
     };
-    for (const Case& c : {Case{200, "{}", "GeoIP missing country_code. url="},
-                          Case{200, R"({"country_code":"  "})", "GeoIP missing country_code."},
-                          Case{200, "   \n", "reason=empty_body"},
-                          Case{200, "<html>busy</html>", "GeoIP parse error. url="},
-                          Case{200, R"({"country_code":7})", "GeoIP parse error."},
-                          Case{503, "down", "reason=request_failed"}}) {
+    for (const Case& c :
+         {Case{200, "{}", "GeoIP missing country_code. url="},
+          Case{200, R"({"country_code":"  "})", "GeoIP missing country_code."}, Case{200, "   \n", "reason=empty_body"},
+          Case{200, "<html>busy</html>", "GeoIP parse error. url="},
+          Case{200, R"({"country_code":7})", "GeoIP parse error."}, Case{503, "down", "reason=request_failed"}}) {
         for (bool cached : {false, true}) {
             Prefs::DeleteAll();
             if (cached) Prefs::SetString("CMP_region_code", "pl");  // no date: fetched again

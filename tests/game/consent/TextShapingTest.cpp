@@ -50,17 +50,17 @@ TEST(TextShapingTest, HindiBecomesKrutiDev) {
         const char* kruti;
     };
     for (const Case& c : {
-             Case{"\u0915\u093F", "fd"},                          // ki: the short i goes first
-             Case{"\u092A\u094D\u0930\u093F", "f\u00E7"},          // pri: in front of the whole conjunct
-             Case{"\u0927\u0930\u094D\u092E", "/keZ"},             // dharma: the reph after its syllable
-             Case{"\u0915\u093C", "d"},                            // ka + nukta: the precomposed letter
+             Case{"\u0915\u093F", "fd"},                              // ki: the short i goes first
+             Case{"\u092A\u094D\u0930\u093F", "f\u00E7"},             // pri: in front of the whole conjunct
+             Case{"\u0927\u0930\u094D\u092E", "/keZ"},                // dharma: the reph after its syllable
+             Case{"\u0915\u093C", "d"},                               // ka + nukta: the precomposed letter
              Case{"\u0905\u0928\u0941\u092E\u0924\u093F", "vuqefr"},  // anumati
-             Case{"\u0915\u0964", "dA"},                           // danda
-             Case{"'\u0915'", "^d*"},                              // paired quotation marks
+             Case{"\u0915\u0964", "dA"},                              // danda
+             Case{"'\u0915'", "^d*"},                                 // paired quotation marks
              // Texts the table was not written for must still convert without failing.
-             Case{"'\u0915", "^d"},                                // an unpaired quotation mark
-             Case{"\u093F\u0915", "fd"},                           // a short i with nothing before it
-             Case{"\u0915\u0930\u094D", "d Z"},                    // a reph at the very end
+             Case{"'\u0915", "^d"},              // an unpaired quotation mark
+             Case{"\u093F\u0915", "fd"},         // a short i with nothing before it
+             Case{"\u0915\u0930\u094D", "d Z"},  // a reph at the very end
          }) {
         EXPECT_EQ(UnicodeToKruti::Convert(c.text), c.kruti) << c.text;
     }

@@ -13,8 +13,10 @@ class ABConfigTest : public PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
-        settings_.remoteConfig.values = {{"interstitial_timer", 35}, {"pit_boss_growth_rate", " 0.7 "},
-                                         {"death_match_on", true}, {"combo_labels_on", "maybe"}};
+        settings_.remoteConfig.values = {{"interstitial_timer", 35},
+                                         {"pit_boss_growth_rate", " 0.7 "},
+                                         {"death_match_on", true},
+                                         {"combo_labels_on", "maybe"}};
     }
     ABConfig* Create() {
         ABConfig* config = engine::GameObject::Create("ABConfig")->AddComponent<ABConfig>();
@@ -31,13 +33,18 @@ protected:
 
 TEST_F(ABConfigTest, AFetchIsActivatedOnlyWhenItCameBackWithinTwoSeconds) {
     constexpr double kNever = 1e9;
-    struct Case { double fetchLatency; bool fails; Result result; double loadedBy; };
+    struct Case {
+        double fetchLatency;
+        bool fails;
+        Result result;
+        double loadedBy;
+    };
     for (const Case c : {Case{0.3, false, Result::FetchedAndActivated, 0.5},
-                         Case{1.9, false, Result::FetchedAndActivated, 2.0},   // before the limit
-                         Case{2.0, false, Result::DefaultsSet, 2.05},          // at the limit: too late
-                         Case{2.5, false, Result::DefaultsSet, 2.05},          // after it
-                         Case{kNever, false, Result::DefaultsSet, 2.05},       // never answers
-                         Case{0.3, true, Result::DefaultsSet, 2.05}}) {        // fails
+                         Case{1.9, false, Result::FetchedAndActivated, 2.0},  // before the limit
+                         Case{2.0, false, Result::DefaultsSet, 2.05},         // at the limit: too late
+                         Case{2.5, false, Result::DefaultsSet, 2.05},         // after it
+                         Case{kNever, false, Result::DefaultsSet, 2.05},      // never answers
+                         Case{0.3, true, Result::DefaultsSet, 2.05}}) {       // fails
         SCOPED_TRACE(testing::Message() << "fetch latency " << c.fetchLatency << (c.fails ? " failing" : ""));
         harness_.emplace(temp_.path());
         std::filesystem::remove(temp_.path() / "remote_config.json");
@@ -95,8 +102,8 @@ TEST_F(ABConfigTest, ReadsGiveDefaultsWhileLoadingThenTheServiceValueOncePerKey)
 }
 
 TEST_F(ABConfigTest, UnreadableValuesFallBackToTheDefaultAndAreAskedAgain) {
-    settings_.remoteConfig.values = {{"pit_boss_growth_rate", "0,7"}, {"combo_labels_on", "maybe"},
-                                     {"interstitial_timer", "4294967297"}};
+    settings_.remoteConfig.values = {
+        {"pit_boss_growth_rate", "0,7"}, {"combo_labels_on", "maybe"}, {"interstitial_timer", "4294967297"}};
     Install();
     ABConfig* config = Create();
     RunUntilLoaded(config);
@@ -112,7 +119,10 @@ TEST_F(ABConfigTest, UnreadableValuesFallBackToTheDefaultAndAreAskedAgain) {
     EXPECT_FALSE(config->GetBool(ABConfigKeys::death_match_on));
     EXPECT_EQ(log_->Count(engine::LogType::Error, "AB GetBool error:"), 2);
 
-    struct Case { const char* text; std::optional<float> value; };
+    struct Case {
+        const char* text;
+        std::optional<float> value;
+    };
     for (auto [text, value] : {Case{"0.7", 0.7f}, Case{"\t-1.5e2 ", -150.0f}, Case{"+2", 2.0f}, Case{"0,7", {}},
                                Case{"", {}}, Case{"1.2.3", {}}, Case{"nanx", {}}})
         EXPECT_EQ(ABConfig::ParseFloat(text), value) << '"' << text << '"';

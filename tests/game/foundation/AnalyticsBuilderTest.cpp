@@ -34,7 +34,10 @@ protected:
 };
 
 TEST(AnalyticsValues, LowerCaseTextWithoutBlanks) {
-    struct Case { EventParameters::Value value; const char* text; };
+    struct Case {
+        EventParameters::Value value;
+        const char* text;
+    };
     for (const auto& [value, text] : {Case{std::string("Bonus X3"), "bonus_x3"}, Case{1, "1"}, Case{-40, "-40"},
                                       Case{std::string("  A b "), "__a_b_"}, Case{std::string(""), ""}}) {
         EXPECT_EQ(StaticSetting::NormalizeEventValue(value), text);
@@ -44,8 +47,11 @@ TEST(AnalyticsValues, LowerCaseTextWithoutBlanks) {
 TEST_F(AnalyticsBuilderTest, CommonParametersFollowTheCallersInOrder) {
     StaticSetting::SendEvent("rate_us", {{"Stars", 5}, {"Place", "Win Window"}}, nullptr);
     EXPECT_EQ(Last().name, "rate_us");
-    EXPECT_EQ(Last().parameters, Texts({{"Stars", "5"}, {"Place", "win_window"}, {"level_count", "17"},
-                                        {"soft_balance", "2500"}, {"playtime", "321"}}));
+    EXPECT_EQ(Last().parameters, Texts({{"Stars", "5"},
+                                        {"Place", "win_window"},
+                                        {"level_count", "17"},
+                                        {"soft_balance", "2500"},
+                                        {"playtime", "321"}}));
 
     // A caller's own level count stays; its balance and play time are replaced in place.
     StaticSetting::SendEvent("x", {{"soft_balance", 1}, {"level_count", 3}, {"playtime", "Long"}, {"a", "B"}}, nullptr);
@@ -83,8 +89,12 @@ TEST_F(AnalyticsBuilderTest, TheSaveComesFromTheCallerOrTheModeThatRuns) {
 TEST_F(AnalyticsBuilderTest, AdFunnelEvents) {
     StaticSetting::SendAdsEvent("video_ads_available", "Rewarded", "bonus_x3", "success");
     EXPECT_EQ(Last().name, "video_ads_available");
-    EXPECT_EQ(Last().parameters, Texts({{"ad_type", "rewarded"}, {"placement", "bonus_x3"}, {"result", "success"},
-                                        {"connection", "1"}, {"level_count", "17"}, {"soft_balance", "2500"},
+    EXPECT_EQ(Last().parameters, Texts({{"ad_type", "rewarded"},
+                                        {"placement", "bonus_x3"},
+                                        {"result", "success"},
+                                        {"connection", "1"},
+                                        {"level_count", "17"},
+                                        {"soft_balance", "2500"},
                                         {"playtime", "321"}}));
     engine::io::Reachability::Set(engine::io::NetworkReachability::NotReachable);
     StaticSetting::SendAdsEvent("video_ads_available", "rewarded", "p", "not_available");
@@ -94,19 +104,32 @@ TEST_F(AnalyticsBuilderTest, AdFunnelEvents) {
     gc_->levelCountForAds = 30;
     gc_->_levelWIN = true;
     StaticSetting::SendEventVideoAdsWatch("rewarded", "continue_btn", "watched");
-    EXPECT_EQ(Last().parameters,
-              Texts({{"ad_type", "rewarded"}, {"placement", "continue_btn"}, {"result", "watched"}, {"connection", "1"},
-                     {"level_number", "8"}, {"level_name", "untitled"}, {"level_count", "30"}, {"level_loop", "1"},
-                     {"level_type", "normal"}, {"soft_balance", "2500"}, {"playtime", "321"}}));
+    EXPECT_EQ(Last().parameters, Texts({{"ad_type", "rewarded"},
+                                        {"placement", "continue_btn"},
+                                        {"result", "watched"},
+                                        {"connection", "1"},
+                                        {"level_number", "8"},
+                                        {"level_name", "untitled"},
+                                        {"level_count", "30"},
+                                        {"level_loop", "1"},
+                                        {"level_type", "normal"},
+                                        {"soft_balance", "2500"},
+                                        {"playtime", "321"}}));
 
     auto* arcade = engine::GameObject::Create("Arcade")->AddComponent<ArcadeGameController>();
     arcade->saveMainGame.currLevel = 80;
     StaticSetting::SendAdsEventInter("video_ads_watch", "arcade_interstitial", "canceled", 80, 44);
-    EXPECT_EQ(Last().parameters,
-              Texts({{"ad_type", "interstitial"}, {"placement", "arcade_interstitial"}, {"result", "canceled"},
-                     {"connection", "1"}, {"level_number", "79"}, {"level_name", "level_arcade"},
-                     {"level_count", "44"}, {"level_loop", "2"}, {"level_type", "acrade"}, {"soft_balance", "2500"},
-                     {"playtime", "321"}}));
+    EXPECT_EQ(Last().parameters, Texts({{"ad_type", "interstitial"},
+                                        {"placement", "arcade_interstitial"},
+                                        {"result", "canceled"},
+                                        {"connection", "1"},
+                                        {"level_number", "79"},
+                                        {"level_name", "level_arcade"},
+                                        {"level_count", "44"},
+                                        {"level_loop", "2"},
+                                        {"level_type", "acrade"},
+                                        {"soft_balance", "2500"},
+                                        {"playtime", "321"}}));
 }
 
 TEST_F(AnalyticsBuilderTest, CampaignLevelParameters) {
@@ -118,18 +141,33 @@ TEST_F(AnalyticsBuilderTest, CampaignLevelParameters) {
     gc_->_saveGame.QueueEquips->Add(4, EquipForQueue::EquipTypeEnum::GUN, 20, 0);
     StaticSetting::SendEventFreeBundleWindows("Claim");
     EXPECT_EQ(Last().name, "free_bundle_window");
-    EXPECT_EQ(Last().parameters,
-              Texts({{"level_number", "31"}, {"level_name", "level_31"}, {"level_type", "boss"}, {"skin_type", "gun"},
-                     {"skin_name", "4"}, {"level_count", "40"}, {"level_loop", "1"}, {"upgrade_name", "reload_12"},
-                     {"result", "claim"}, {"soft_balance", "2500"}, {"playtime", "321"}}));
+    EXPECT_EQ(Last().parameters, Texts({{"level_number", "31"},
+                                        {"level_name", "level_31"},
+                                        {"level_type", "boss"},
+                                        {"skin_type", "gun"},
+                                        {"skin_name", "4"},
+                                        {"level_count", "40"},
+                                        {"level_loop", "1"},
+                                        {"upgrade_name", "reload_12"},
+                                        {"result", "claim"},
+                                        {"soft_balance", "2500"},
+                                        {"playtime", "321"}}));
 
     gc_->gameType = GameController::GameTypes::Bonus;
     engine::io::Prefs::SetString("hp_for_close", "45");
     StaticSetting::SendEventCloseGame("level_finish", 12.5f, "60", 1, 39);
-    EXPECT_EQ(Last().parameters,
-              Texts({{"level_number", "32"}, {"level_name", "level_31"}, {"result", "game_closed"}, {"time", "12"},
-                     {"level_count", "39"}, {"level_loop", "1"}, {"progress", "60"}, {"continue", "1"},
-                     {"hero_health", "45"}, {"level_type", "bonus"}, {"soft_balance", "2500"}, {"playtime", "321"}}));
+    EXPECT_EQ(Last().parameters, Texts({{"level_number", "32"},
+                                        {"level_name", "level_31"},
+                                        {"result", "game_closed"},
+                                        {"time", "12"},
+                                        {"level_count", "39"},
+                                        {"level_loop", "1"},
+                                        {"progress", "60"},
+                                        {"continue", "1"},
+                                        {"hero_health", "45"},
+                                        {"level_type", "bonus"},
+                                        {"soft_balance", "2500"},
+                                        {"playtime", "321"}}));
 
     StaticSetting::ChallaneEventClose("Play", "Curve_bullet");
     EXPECT_EQ(Last().parameters[0], (AnalyticsParameter{"level_number", std::string("32")}));
@@ -143,9 +181,9 @@ TEST_F(AnalyticsBuilderTest, DirectEventsKeepTypesAndCase) {
     EXPECT_EQ(Last().parameters, (std::vector<AnalyticsParameter>{{"level_number", std::int64_t{12}},
                                                                   {"game", std::string("Kettle Game")}}));
     StaticSetting::SendArcadeStep(3, "Build Sawmill", 14);
-    EXPECT_EQ(Last().parameters,
-              (std::vector<AnalyticsParameter>{{"step", std::int64_t{3}}, {"step_name", std::string("Build Sawmill")},
-                                               {"level", std::int64_t{14}}}));
+    EXPECT_EQ(Last().parameters, (std::vector<AnalyticsParameter>{{"step", std::int64_t{3}},
+                                                                  {"step_name", std::string("Build Sawmill")},
+                                                                  {"level", std::int64_t{14}}}));
 }
 
 TEST_F(AnalyticsBuilderTest, EventsAreAppendedToTheLog) {
@@ -156,14 +194,15 @@ TEST_F(AnalyticsBuilderTest, EventsAreAppendedToTheLog) {
     std::ifstream file(root_ / "data" / "analytics.log");
     std::stringstream text;
     text << file.rdbuf();
-    EXPECT_EQ(text.str(),
-              R"({"event":"skin_use","params":[{"name":"skin_type","value":"face"},{"name":"skin_name","value":"face_2"},)"
-              R"({"name":"level_count","value":"17"},{"name":"soft_balance","value":"2500"},)"
-              R"({"name":"playtime","value":"321"}],"time":0.0})"
-              "\n"
-              R"({"event":"arcade_step","params":[{"name":"step","value":1},{"name":"step_name","value":"a"},)"
-              R"({"name":"level","value":2}],"time":0.0})"
-              "\n");
+    EXPECT_EQ(
+        text.str(),
+        R"({"event":"skin_use","params":[{"name":"skin_type","value":"face"},{"name":"skin_name","value":"face_2"},)"
+        R"({"name":"level_count","value":"17"},{"name":"soft_balance","value":"2500"},)"
+        R"({"name":"playtime","value":"321"}],"time":0.0})"
+        "\n"
+        R"({"event":"arcade_step","params":[{"name":"step","value":1},{"name":"step_name","value":"a"},)"
+        R"({"name":"level","value":2}],"time":0.0})"
+        "\n");
     EXPECT_EQ(logging->Events().size(), 2u);
 }
 
@@ -186,9 +225,9 @@ TEST_F(AnalyticsBuilderTest, MilestonesGoOutOnceAndInOrder) {
     for (int level = 1; level <= 150; ++level) WinLevel(save, level);
     WinLevel(save, 2);
     WinLevel(save, 145);
-    EXPECT_EQ(Names(*attribution_), (std::vector<std::string>{"level_2_achieved", "level_7_achieved",
-                                                              "level_14_achieved", "level_55_achieved",
-                                                              "level_145_achieved"}));
+    EXPECT_EQ(Names(*attribution_),
+              (std::vector<std::string>{"level_2_achieved", "level_7_achieved", "level_14_achieved",
+                                        "level_55_achieved", "level_145_achieved"}));
     for (const auto& e : attribution_->Events()) EXPECT_TRUE(e.parameters.empty());
 }
 

@@ -31,9 +31,12 @@ TEST(StaticSettingTables, BundleTableAndCardWeights) {
 }
 
 TEST_F(FoundationTest, LoopCounts) {
-    struct Case { int level; int loop; };
-    for (auto [level, loop] : {Case{1, 1}, Case{75, 1}, Case{76, 2}, Case{120, 2}, Case{121, 3}, Case{165, 3},
-                               Case{166, 4}}) {
+    struct Case {
+        int level;
+        int loop;
+    };
+    for (auto [level, loop] :
+         {Case{1, 1}, Case{75, 1}, Case{76, 2}, Case{120, 2}, Case{121, 3}, Case{165, 3}, Case{166, 4}}) {
         gc_->_currLevel = level;
         EXPECT_EQ(StaticSetting::getLoopCount(), loop) << level;
         auto* arcade = engine::GameObject::Create("Arcade")->AddComponent<ArcadeGameController>();
@@ -45,7 +48,11 @@ TEST_F(FoundationTest, LoopCounts) {
 }
 
 TEST(BalanceFormulas, LevelMoney) {
-    struct Case { int base; float multi; int money; };
+    struct Case {
+        int base;
+        float multi;
+        int money;
+    };
     for (auto [base, multi, money] : {Case{100, 5.0f, 140}, Case{100, 5.5f, 150}, Case{100, 6.0f, 160},
                                       Case{100, 10.0f, 230}, Case{0, 1.0f, 10}, Case{100, 0.0f, 100}}) {
         EXPECT_EQ(StaticSetting::getMoneyForLevel(base, multi), money) << multi;
@@ -53,10 +60,15 @@ TEST(BalanceFormulas, LevelMoney) {
 }
 
 TEST(BalanceFormulas, HeadShotShareStaysInItsBounds) {
-    struct Case { int money; int headShots; int low; int high; };
+    struct Case {
+        int money;
+        int headShots;
+        int low;
+        int high;
+    };
     engine::Random::SeedScope seed(7);
-    for (auto [money, headShots, low, high] : {Case{100, 20, 41, 44}, Case{100, 0, 1, 4}, Case{100, -3, 1, 4},
-                                               Case{1000, 8, 410, 440}, Case{0, 20, 0, 0}}) {
+    for (auto [money, headShots, low, high] :
+         {Case{100, 20, 41, 44}, Case{100, 0, 1, 4}, Case{100, -3, 1, 4}, Case{1000, 8, 410, 440}, Case{0, 20, 0, 0}}) {
         std::set<int> seen;
         for (int i = 0; i < 400; ++i) {
             const int share = StaticSetting::getMoneyHeadShotForLevel(money, headShots, false);
@@ -70,10 +82,14 @@ TEST(BalanceFormulas, HeadShotShareStaysInItsBounds) {
 }
 
 TEST_F(FoundationTest, DamageUpgradePriceDependsOnlyOnTheLevel) {
-    struct Case { int level; const char* price; const char* previous; };
-    for (auto [level, price, previous] : {Case{1, "700", "0"}, Case{2, "850", "700"}, Case{23, "18180", "16810"},
-                                          Case{24, "19550", "18180"}, Case{25, "20920", "19550"},
-                                          Case{26, "22290", "20920"}}) {
+    struct Case {
+        int level;
+        const char* price;
+        const char* previous;
+    };
+    for (auto [level, price, previous] :
+         {Case{1, "700", "0"}, Case{2, "850", "700"}, Case{23, "18180", "16810"}, Case{24, "19550", "18180"},
+          Case{25, "20920", "19550"}, Case{26, "22290", "20920"}}) {
         gc_->heroDamageLevel = level;
         for (int ask = 0; ask < 2; ++ask) {
             EXPECT_EQ(StaticSetting::GetCostUpgradeNewHpSystem(), price) << level;
@@ -93,21 +109,28 @@ TEST_F(FoundationTest, DamageUpgradePriceDependsOnlyOnTheLevel) {
 }
 
 TEST(BalanceFormulas, LobbyUpgradePrices) {
-    struct Case { int level; TypeUpgradeEnum type; int price; };
-    for (auto [level, type, price] :
-         {Case{0, TypeUpgradeEnum::rewBonus, 1}, Case{5, TypeUpgradeEnum::rewBonus, 5},
-          Case{20, TypeUpgradeEnum::rewBonus, 12}, Case{9, TypeUpgradeEnum::fortuneCrit, 7},
-          Case{-4, TypeUpgradeEnum::fortuneCrit, 1}, Case{3, TypeUpgradeEnum::none, 0}}) {
+    struct Case {
+        int level;
+        TypeUpgradeEnum type;
+        int price;
+    };
+    for (auto [level, type, price] : {Case{0, TypeUpgradeEnum::rewBonus, 1}, Case{5, TypeUpgradeEnum::rewBonus, 5},
+                                      Case{20, TypeUpgradeEnum::rewBonus, 12}, Case{9, TypeUpgradeEnum::fortuneCrit, 7},
+                                      Case{-4, TypeUpgradeEnum::fortuneCrit, 1}, Case{3, TypeUpgradeEnum::none, 0}}) {
         EXPECT_EQ(StaticSetting::GetCostUpgradeLobby(level, type), price) << level;
     }
 }
 
 TEST_F(FoundationTest, BundleBarPercents) {
     engine::LogCapture log;  // level 0 has no entry: logged, 0
-    struct Case { int level; int start; int end; };
-    for (auto [level, start, end] : {Case{1, 0, 33}, Case{3, 66, 100}, Case{6, 66, 100}, Case{10, 75, 100},
-                                     Case{11, 0, 20}, Case{15, 80, 100}, Case{16, 0, 33}, Case{33, 66, 100},
-                                     Case{0, 0, 0}}) {
+    struct Case {
+        int level;
+        int start;
+        int end;
+    };
+    for (auto [level, start, end] :
+         {Case{1, 0, 33}, Case{3, 66, 100}, Case{6, 66, 100}, Case{10, 75, 100}, Case{11, 0, 20}, Case{15, 80, 100},
+          Case{16, 0, 33}, Case{33, 66, 100}, Case{0, 0, 0}}) {
         EXPECT_EQ(StaticSetting::getCurrLevelFilBoxProcent(level, "start"), start) << level;
         EXPECT_EQ(StaticSetting::getCurrLevelFilBoxProcent(level, "end"), end) << level;
     }
@@ -154,7 +177,7 @@ TEST_F(FoundationTest, HeroDamageWithUpgradeAndGunDamagePerk) {
     EXPECT_EQ(StaticSetting::GetDamageForLevelUpgrade(), 15);
     EXPECT_EQ(StaticSetting::GetFullDamage(), 95);  // 80 + 15, the perk not yet owned
 
-    (*Skin(1).Perks)[0].Open = true;  // 10 % gun damage
+    (*Skin(1).Perks)[0].Open = true;                 // 10 % gun damage
     EXPECT_EQ(StaticSetting::GetFullDamage(), 104);  // nearest(104.5)
 
     gc_->heroDamageLevel = 3;
@@ -178,11 +201,15 @@ TEST_F(FoundationTest, PerkValueIsTheFirstPerkOfItsKindWhenOwned) {
 }
 
 TEST_F(FoundationTest, HitPointsWithTheExtraHitPointPerk) {
-    struct Case { float perk; int skinLevel; int hp; };
+    struct Case {
+        float perk;
+        int skinLevel;
+        int hp;
+    };
     // Skin 1 has 90 hit points at level 1 and 5 more per level; 110 % of 135 is 148.5 in single
     // precision and rounds to even.
-    for (auto [perk, skinLevel, hp] : {Case{0, 1, 90}, Case{0.9f, 1, 90}, Case{25, 1, 112}, Case{50, 4, 158},
-                                       Case{5, 5, 115}, Case{10, 10, 148}}) {
+    for (auto [perk, skinLevel, hp] :
+         {Case{0, 1, 90}, Case{0.9f, 1, 90}, Case{25, 1, 112}, Case{50, 4, 158}, Case{5, 5, 115}, Case{10, 10, 148}}) {
         Skin(1).Level = skinLevel;
         auto& perks = *Skin(1).Perks;
         perks.clear();
@@ -198,7 +225,12 @@ TEST_F(FoundationTest, MagazineStabilityAndRecoil) {
     EXPECT_EQ(StaticSetting::GetRiffleStabilityInvers(1), 1.0f);
     Rifle(1)._idCurcle = 0;
 
-    struct Case { int rifle; float kick; float random; float back; };
+    struct Case {
+        int rifle;
+        float kick;
+        float random;
+        float back;
+    };
     for (auto [rifle, kick, random, back] : {Case{1, 2.0f, 0.9f, 0.7f}, Case{2, 1.75f, 0.5f, 0.85f}}) {
         gc_->currSkinRiffle = rifle;
         EXPECT_EQ(StaticSetting::GetStabilyParamsTowerUpPower(), engine::Vector3(kick, 0, 0)) << rifle;
@@ -226,7 +258,11 @@ TEST_F(FoundationTest, CriticalShotsFollowTheDraw) {
 }
 
 TEST_F(FoundationTest, WeaponBoost) {
-    struct Case { int boost; float z; float scale; };
+    struct Case {
+        int boost;
+        float z;
+        float scale;
+    };
     for (auto [boost, z, scale] : {Case{0, 7.0f, 0.5f}, Case{-5, 7.0f, 0.5f}, Case{1, 1.02f, 1.0005f},
                                    Case{50, 2.0f, 1.025f}, Case{100, 3.0f, 1.05f}, Case{120, 3.0f, 1.05f}}) {
         engine::io::Prefs::SetInt("weaponBoost", boost);

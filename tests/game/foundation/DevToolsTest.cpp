@@ -96,15 +96,21 @@ TEST_F(DevToolsTest, ConsoleSwitchesWriteTheirPreferences) {
 }
 
 TEST_F(DevToolsTest, NotificationDelaysAreParsedWithReasons) {
-    struct Case { const char* input; bool ok; int value; const char* cleaned; const char* error; };
-    for (const Case& c : {Case{"90", true, 90, "90", ""}, Case{" 1 2 0s", true, 120, "120", ""},
-                          Case{"-5", true, -5, "-5", ""}, Case{"5-", true, 5, "5", ""},
-                          Case{"", false, 0, "", "Input string is null or empty"},
-                          Case{"   ", false, 0, "", "Input string is null or empty"},
-                          Case{"abc", false, 0, "", "No numeric characters found"},
-                          Case{"-", false, 0, "-", "Only minus sign without numbers"},
-                          Case{"12345678901", false, 0, "12345678901", "Number is too long for int32"},
-                          Case{"9999999999", false, 0, "9999999999", "Unknown format error"}}) {
+    struct Case {
+        const char* input;
+        bool ok;
+        int value;
+        const char* cleaned;
+        const char* error;
+    };
+    for (const Case& c :
+         {Case{"90", true, 90, "90", ""}, Case{" 1 2 0s", true, 120, "120", ""}, Case{"-5", true, -5, "-5", ""},
+          Case{"5-", true, 5, "5", ""}, Case{"", false, 0, "", "Input string is null or empty"},
+          Case{"   ", false, 0, "", "Input string is null or empty"},
+          Case{"abc", false, 0, "", "No numeric characters found"},
+          Case{"-", false, 0, "-", "Only minus sign without numbers"},
+          Case{"12345678901", false, 0, "12345678901", "Number is too long for int32"},
+          Case{"9999999999", false, 0, "9999999999", "Unknown format error"}}) {
         const auto r = DevNotification::TryParseWithDetails(c.input);
         EXPECT_EQ(r.Success, c.ok) << c.input;
         EXPECT_EQ(r.Value, c.value) << c.input;
@@ -139,7 +145,8 @@ TEST_F(DevToolsTest, TheTesterSchedulesOneNotificationOrShowsWhyNot) {
     ASSERT_EQ(pending.size(), 1u);
     EXPECT_EQ(pending[0].channel, "return_channel");
     EXPECT_EQ(pending[0].notification.style, platform::NotificationStyle::BigText);
-    EXPECT_NEAR(static_cast<double>(pending[0].notification.fireTime.ticks() - engine::DateTime::Now().ticks()) / 1e7, 90, 1);
+    EXPECT_NEAR(static_cast<double>(pending[0].notification.fireTime.ticks() - engine::DateTime::Now().ticks()) / 1e7,
+                90, 1);
 
     tester->ClearQueue();
     EXPECT_TRUE(notes.Scheduled().empty());

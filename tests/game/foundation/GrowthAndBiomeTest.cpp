@@ -56,7 +56,13 @@ TEST(HitPointGrowth, HitPointsStepWithWholeGrowthLevels) {
 }
 
 TEST(HitPointGrowth, GrowthStopsWhenTheHeroNeedsTooManyShots) {
-    struct Case { int startHp; float level; float damage; int maxShots; bool grows; };
+    struct Case {
+        int startHp;
+        float level;
+        float damage;
+        int maxShots;
+        bool grows;
+    };
     for (auto [startHp, level, damage, maxShots, grows] :
          {Case{100, 2, 95, 2, false},  // 140 hit points: 2 shots, not below 2
           Case{100, 2, 140, 2, true},  // 1 shot
@@ -105,7 +111,10 @@ protected:
 
 TEST_F(BiomSettingTest, LevelsFindTheirBiome) {
     EXPECT_EQ(BiomSetting::Instanse.get(), biom_);
-    struct Case { int level; int biome; };
+    struct Case {
+        int level;
+        int biome;
+    };
     for (auto [level, biome] : {Case{1, 1}, Case{15, 1}, Case{16, 2}, Case{75, 5}, Case{76, 2}, Case{90, 2},
                                 Case{100, 2}, Case{105, 2}, Case{106, 3}, Case{150, 5}, Case{151, 2}, Case{0, 1}}) {
         EXPECT_EQ(BiomeOf(level), biome) << level;
@@ -121,11 +130,14 @@ TEST_F(BiomSettingTest, LevelsFindTheirBiome) {
 }
 
 TEST_F(BiomSettingTest, UpgradeWindowReadsThePositionInTheBiome) {
-    struct Case { int level; bool opens; };
+    struct Case {
+        int level;
+        bool opens;
+    };
     // Biome 2's table opens after position 2 only: level 17 and, past the campaign, level 77.
-    for (auto [level, opens] : {Case{1, true}, Case{2, false}, Case{17, true}, Case{16, false}, Case{76, false},
-                                Case{77, true}, Case{100, false}, Case{35, false}, Case{33, true}, Case{65, true},
-                                Case{64, false}}) {
+    for (auto [level, opens] :
+         {Case{1, true}, Case{2, false}, Case{17, true}, Case{16, false}, Case{76, false}, Case{77, true},
+          Case{100, false}, Case{35, false}, Case{33, true}, Case{65, true}, Case{64, false}}) {
         EXPECT_EQ(biom_->NeedToShotUpgradeWindows(level), opens) << level;
     }
     SetFlag(*tables_[1], 10);
@@ -138,7 +150,10 @@ TEST_F(BiomSettingTest, UpgradeWindowReadsThePositionInTheBiome) {
 }
 
 TEST_F(BiomSettingTest, RewardMultiplierOfTheBlockPosition) {
-    struct Case { int level; const char* multiplier; };
+    struct Case {
+        int level;
+        const char* multiplier;
+    };
     for (auto [level, multiplier] : {Case{12, "x5"}, Case{27, "x5"}, Case{87, "x5"}, Case{11, "x3"}, Case{13, "x3"},
                                      Case{1, "x3"}, Case{15, "x3"}}) {
         EXPECT_EQ(biom_->ItsX3_Or_X5_revard(level), multiplier) << level;

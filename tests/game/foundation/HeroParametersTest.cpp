@@ -8,7 +8,12 @@
 #include "tests/game/foundation/FoundationFixture.h"
 
 TEST(HeroParameters, LaterRifleStatistics) {
-    struct Case { int c; int damage; int crit; int magazine; };
+    struct Case {
+        int c;
+        int damage;
+        int crit;
+        int magazine;
+    };
     const ScriptableHeroRiffleParams rifle;  // base values 80, 30 %, 3 bullets
     for (auto [c, damage, crit, magazine] :
          {Case{1, 80, 30, 3}, Case{12, 80, 30, 3}, Case{13, 325, 6, 5}, Case{14, 345, 10, 4}, Case{15, 365, 9, 4},
@@ -21,9 +26,12 @@ TEST(HeroParameters, LaterRifleStatistics) {
 }
 
 TEST(HeroParameters, StabilityMapsToZeroOne) {
-    struct Case { float stability; float invers; };
-    for (auto [stability, invers] : {Case{0.25f, 0.0f}, Case{0.625f, 0.5f}, Case{1.0f, 1.0f}, Case{0.1f, 0.0f},
-                                     Case{1.5f, 1.0f}}) {
+    struct Case {
+        float stability;
+        float invers;
+    };
+    for (auto [stability, invers] :
+         {Case{0.25f, 0.0f}, Case{0.625f, 0.5f}, Case{1.0f, 1.0f}, Case{0.1f, 0.0f}, Case{1.5f, 1.0f}}) {
         ScriptableHeroRiffleParams rifle;
         rifle.StartStability = stability;
         EXPECT_FLOAT_EQ(rifle.GetStabilityInvers(12), invers) << stability;
@@ -34,7 +42,11 @@ TEST(HeroParameters, StabilityMapsToZeroOne) {
 }
 
 TEST(HeroParameters, SkinLevelPrices) {
-    struct Case { int level; int cards; int gold; };
+    struct Case {
+        int level;
+        int cards;
+        int gold;
+    };
     for (auto [level, cards, gold] : {Case{0, 0, 0}, Case{1, 5, 1}, Case{2, 10, 2}, Case{6, 30, 32}, Case{7, 38, 64},
                                       Case{8, 40, 128}, Case{9, 50, 256}, Case{10, 0, 0}, Case{-1, 0, 0}}) {
         EXPECT_EQ(ScriptableHeroSkinParams::GetCostCard(level), cards) << level;

@@ -51,10 +51,13 @@ TEST_F(LocalisationTest, TheShippedTableHasEveryColumnOfEveryRow) {
 }
 
 TEST_F(LocalisationTest, SystemLanguagePicksTheColumnExactlyAndEverythingElseIsEnglish) {
-    struct Case { const char* language; const char* text; };
-    for (auto [language, text] : {Case{"pt-br", "CONTINUAR"}, Case{"ru-ru", "ПРОДОЛЖИТЬ"}, Case{"de-de", "WEITER"},
-                                  Case{"fr-fr", "CONTINUER"}, Case{"pt-BR", "CONTINUE"}, Case{"en-us", "CONTINUE"},
-                                  Case{"it-it", "CONTINUE"}}) {
+    struct Case {
+        const char* language;
+        const char* text;
+    };
+    for (auto [language, text] :
+         {Case{"pt-br", "CONTINUAR"}, Case{"ru-ru", "ПРОДОЛЖИТЬ"}, Case{"de-de", "WEITER"}, Case{"fr-fr", "CONTINUER"},
+          Case{"pt-BR", "CONTINUE"}, Case{"en-us", "CONTINUE"}, Case{"it-it", "CONTINUE"}}) {
         Prefs::SetString("system_language", language);
         EXPECT_EQ(Widget("CONTINUE")->text, text) << language;
     }
@@ -129,7 +132,8 @@ TEST_F(LocalisationTest, TheFirstOfTwoRowsWithOneIdWins) {
 TEST_F(LocalisationTest, ImporterAddressAndMultilineCells) {
     EXPECT_EQ(LocalisationNoAds::ExportAddress("https://docs.example.com/spreadsheets/d/abc/edit#gid=42"),
               "https://docs.example.com/spreadsheets/d/abc/export?format=csv&gid=42");
-    EXPECT_EQ(LocalisationNoAds::ExportAddress("https://h/d/x/edit?usp=sharing#gid=7"), "https://h/d/x/editusp=sharing#gid=7");
+    EXPECT_EQ(LocalisationNoAds::ExportAddress("https://h/d/x/edit?usp=sharing#gid=7"),
+              "https://h/d/x/editusp=sharing#gid=7");
     EXPECT_EQ(LocalisationNoAds::JoinMultilineCells("a,\"two\nlines\"\nb,c\n"), "a,\"two\\nlines\"\nb,c\n");
 }
 
@@ -142,17 +146,22 @@ TEST_F(LocalisationTest, ImporterEscapesTextValuesAndRefusesWhatWouldNotBeJson) 
         "too,few\n";
     const auto json = LocalisationNoAds::CsvToJson(LocalisationNoAds::JoinMultilineCells(csv));
     ASSERT_TRUE(json) << json.error();
-    EXPECT_EQ(*json, R"([{"ID":"A","eng":"Say \"hi\"","count":3},{"ID":"B","eng":"back\\slash, two\nlines","count":4}])");
+    EXPECT_EQ(*json,
+              R"([{"ID":"A","eng":"Say \"hi\"","count":3},{"ID":"B","eng":"back\\slash, two\nlines","count":4}])");
     const auto parsed = nlohmann::json::parse(*json);
     EXPECT_EQ(parsed[0]["eng"], "Say \"hi\"");
     EXPECT_EQ(parsed[1]["eng"], "back\\slash, two\nlines");
     EXPECT_EQ(log_.Count(engine::LogType::Warning, "Invalid csv line, skipping."), 1);
 
-    struct Case { std::string csv; std::string error; };
-    for (const auto& [text, error] : {
-             Case{"ID,eng\n", "Invalid header data: first line should contains field names, second line - pair of wrapping chars."},
-             Case{"ID,eng\n\"\",<>\nA,b\n", "Invalid wrapper data for \"eng\" field."},
-             Case{"ID,n\n\"\",\nA,not json\n", "the converted table is not valid JSON; check the unquoted columns"}}) {
+    struct Case {
+        std::string csv;
+        std::string error;
+    };
+    for (const auto& [text, error] :
+         {Case{"ID,eng\n",
+               "Invalid header data: first line should contains field names, second line - pair of wrapping chars."},
+          Case{"ID,eng\n\"\",<>\nA,b\n", "Invalid wrapper data for \"eng\" field."},
+          Case{"ID,n\n\"\",\nA,not json\n", "the converted table is not valid JSON; check the unquoted columns"}}) {
         const auto refused = LocalisationNoAds::CsvToJson(text);
         ASSERT_FALSE(refused) << text;
         EXPECT_EQ(refused.error(), error);
@@ -165,7 +174,9 @@ TEST_F(LocalisationTest, ImporterDownloadFailureIsLoggedWithTheAddress) {
     auto* importer = LocalisationNoAds::Instanse.get();
     importer->GetConfig("https://docs.example.com/d/abc/edit#gid=1", target.string());
     h_.StepFrames(2);
-    EXPECT_EQ(log_.Count(engine::LogType::Error, "Updated error \"https://docs.example.com/d/abc/export?format=csv&gid=1\": "), 1);
+    EXPECT_EQ(log_.Count(engine::LogType::Error,
+                         "Updated error \"https://docs.example.com/d/abc/export?format=csv&gid=1\": "),
+              1);
     EXPECT_FALSE(std::filesystem::exists(target));
     importer->GetConfig("", target.string());  // nothing to do
     engine::io::Reachability::Set(engine::io::NetworkReachability::ReachableViaLocalAreaNetwork);

@@ -38,7 +38,8 @@ TEST_F(ArcadeAdsTest, RetriesOfBothFormatsStopAtSixtyFourSeconds) {
         const std::vector<float> expected = {2, 4, 8, 16, 32, 64, 64};
         ASSERT_GE(delays.size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i)
-            EXPECT_NEAR(delays[i], expected[i], 2.5f / 60) << (failing == AdFormat::Rewarded ? "rewarded" : "inter") << i;
+            EXPECT_NEAR(delays[i], expected[i], 2.5f / 60)
+                << (failing == AdFormat::Rewarded ? "rewarded" : "inter") << i;
         mediation_.reset();
     }
 }
@@ -67,8 +68,8 @@ TEST_F(ArcadeAdsTest, WatchedAdCompletesOnceArmsTheCooldownAndSendsNoImpression)
     EXPECT_EQ(complete, 1);
     EXPECT_EQ(cancel, 0);
     EXPECT_EQ(Funnel(), (std::vector<std::string>{"video_ads_available:success@arcade_free_wood",
-                                                   "video_ads_started:start@arcade_free_wood",
-                                                   "video_ads_watch:watched@arcade_free_wood"}));
+                                                  "video_ads_started:start@arcade_free_wood",
+                                                  "video_ads_watch:watched@arcade_free_wood"}));
     // Through the ad-event builder: no level fields.
     EXPECT_EQ(Events("video_ads_watch").at(0).Names(),
               (std::vector<std::string>{"ad_type", "placement", "result", "connection", "level_count", "soft_balance",

@@ -19,9 +19,12 @@ void ExpectDelays(const std::vector<float>& measured, const std::vector<float>& 
 }  // namespace
 
 TEST(AdRetry, DoublesFromTwoSecondsAndStopsAtSixtyFour) {
-    struct Case { int attempt; float seconds; };
-    for (auto [attempt, seconds] : {Case{1, 2}, Case{2, 4}, Case{3, 8}, Case{5, 32}, Case{6, 64}, Case{7, 64},
-                                    Case{40, 64}, Case{1000, 64}}) {
+    struct Case {
+        int attempt;
+        float seconds;
+    };
+    for (auto [attempt, seconds] :
+         {Case{1, 2}, Case{2, 4}, Case{3, 8}, Case{5, 32}, Case{6, 64}, Case{7, 64}, Case{40, 64}, Case{1000, 64}}) {
         EXPECT_EQ(AdServiceSupport::RetryDelay(attempt), seconds) << attempt;
     }
 }
@@ -55,7 +58,8 @@ TEST_F(AdsTest, FirstLoadOfEachFormatAsksForABidAndAttachesItThroughTheInterstit
     EXPECT_FALSE(bidding.options().testMode) << "test bids only for developers in debug builds";
     EXPECT_FALSE(bidding.options().geolocation);
     for (const std::string& unit : {ads_->rewardedAdUnitId, ads_->interstitialAdUnitId})
-        EXPECT_NE(mediation_->LocalExtraParameter(AdFormat::Interstitial, unit, platform::HeaderBidding::kResponseKey), "")
+        EXPECT_NE(mediation_->LocalExtraParameter(AdFormat::Interstitial, unit, platform::HeaderBidding::kResponseKey),
+                  "")
             << unit;
     EXPECT_TRUE(mediation_->IsRewardedAdReady(ads_->rewardedAdUnitId));
     EXPECT_TRUE(mediation_->IsInterstitialReady(ads_->interstitialAdUnitId));
@@ -72,7 +76,8 @@ TEST_F(AdsTest, FirstLoadOfEachFormatAsksForABidAndAttachesItThroughTheInterstit
     settings_.ads.biddingFills = false;
     Level();
     EXPECT_NE(mediation_->LocalExtraParameter(AdFormat::Interstitial, ads_->rewardedAdUnitId,
-                                              platform::HeaderBidding::kErrorKey), "");
+                                              platform::HeaderBidding::kErrorKey),
+              "");
     EXPECT_TRUE(mediation_->IsRewardedAdReady(ads_->rewardedAdUnitId));
 }
 
@@ -86,7 +91,7 @@ TEST_F(AdsTest, InterstitialNotReadySendsOneNotAvailableAndStartsNoLoad) {
     const auto available = Events("video_ads_available");
     ASSERT_EQ(available.size(), 1u);
     EXPECT_EQ(available[0].Names(), (std::vector<std::string>{"ad_type", "placement", "result", "connection",
-                                                               "level_count", "soft_balance", "playtime"}));
+                                                              "level_count", "soft_balance", "playtime"}));
     EXPECT_EQ(available[0]["ad_type"], "interstitial");
     EXPECT_EQ(available[0]["placement"], "lose_level");
     EXPECT_EQ(available[0]["result"], "not_available");
@@ -120,12 +125,12 @@ TEST_F(AdsTest, WatchedRewardedAdReportsWatchedOnceAndCompletesOnce) {
     EXPECT_EQ(complete, 1);
     EXPECT_EQ(cancel, 0) << "the hidden callback after the reward reports no cancel";
     EXPECT_EQ(Funnel(), (std::vector<std::string>{"video_ads_available:success@win_bonus_widget",
-                                                   "video_ads_started:start@win_bonus_widget",
-                                                   "video_ads_watch:watched@win_bonus_widget"}));
+                                                  "video_ads_started:start@win_bonus_widget",
+                                                  "video_ads_watch:watched@win_bonus_widget"}));
     const LoggedEvent watch = Events("video_ads_watch").at(0);
-    EXPECT_EQ(watch.Names(), (std::vector<std::string>{"ad_type", "placement", "result", "connection", "level_number",
-                                                       "level_name", "level_count", "level_loop", "level_type",
-                                                       "soft_balance", "playtime"}));
+    EXPECT_EQ(watch.Names(),
+              (std::vector<std::string>{"ad_type", "placement", "result", "connection", "level_number", "level_name",
+                                        "level_count", "level_loop", "level_type", "soft_balance", "playtime"}));
     EXPECT_TRUE(music_->isPlaying());
     EXPECT_FALSE(TimerForAds::IsReadyToShow()) << "a paid rewarded ad arms the 60 s cooldown";
     Step(1);
@@ -159,9 +164,9 @@ TEST_F(AdsTest, RewardedAdClosedEarlyReportsCanceledAndGrantsNothing) {
     EXPECT_EQ(cancel, 1);
     EXPECT_EQ(gc_->_money, 0);
     EXPECT_EQ(Funnel(), (std::vector<std::string>{"video_ads_available:success@update_lobby_rewbonus",
-                                                   "video_ads_started:start@update_lobby_rewbonus",
-                                                   "video_ads_available:not_available@free_money_btn",
-                                                   "video_ads_watch:canceled@update_lobby_rewbonus"}));
+                                                  "video_ads_started:start@update_lobby_rewbonus",
+                                                  "video_ads_available:not_available@free_money_btn",
+                                                  "video_ads_watch:canceled@update_lobby_rewbonus"}));
     EXPECT_TRUE(music_->isPlaying());
     EXPECT_TRUE(TimerForAds::IsReadyToShow());
 }
@@ -173,8 +178,8 @@ TEST_F(AdsTest, FixedFlowGrantsOnceAfterTheReward) {
     EXPECT_EQ(gc_->_money, 300);
     EXPECT_EQ(SaveFile::Load().money, 300) << "the gift is saved at once";
     EXPECT_EQ(Funnel(), (std::vector<std::string>{"video_ads_available:success@free_money_btn",
-                                                   "video_ads_started:start@free_money_btn",
-                                                   "video_ads_watch:watched@free_money_btn"}));
+                                                  "video_ads_started:start@free_money_btn",
+                                                  "video_ads_watch:watched@free_money_btn"}));
     // The money is granted before the event, so the event's balance already holds it.
     EXPECT_EQ(Events("video_ads_watch").at(0)["soft_balance"], "300");
     Step(5);
@@ -185,15 +190,16 @@ TEST_F(AdsTest, FixedFlowsWithoutAReadyAdSendTheirPlacementAndLoad) {
     Install();
     mediation_->script = {{AdFormat::Rewarded, "h"}};
     Level();
-    struct Case { std::function<void()> call; const char* placement; };
-    for (const auto& [call, placement] : {Case{[&] { ads_->showAdsHealOrDamge("heal"); }, "healupdate"},
-                                          Case{[&] { ads_->showAdsXXMoney(5); }, "bonus_x5"},
-                                          Case{[&] { ads_->showAdsAim(); }, "aimupdate"},
-                                          Case{[&] { ads_->showAdsReload(); }, "reloadupdate"},
-                                          Case{[&] { ads_->showAdsBullet(); }, "bulletupdate"},
-                                          Case{[&] { ads_->showAdsBundle(); }, "bundle"},
-                                          Case{[&] { ads_->showAdsSkipLevel(); }, "skip_level_btn"},
-                                          Case{[&] { ads_->showAdsContinue(); }, "continue_btn"}}) {
+    struct Case {
+        std::function<void()> call;
+        const char* placement;
+    };
+    for (const auto& [call, placement] :
+         {Case{[&] { ads_->showAdsHealOrDamge("heal"); }, "healupdate"},
+          Case{[&] { ads_->showAdsXXMoney(5); }, "bonus_x5"}, Case{[&] { ads_->showAdsAim(); }, "aimupdate"},
+          Case{[&] { ads_->showAdsReload(); }, "reloadupdate"}, Case{[&] { ads_->showAdsBullet(); }, "bulletupdate"},
+          Case{[&] { ads_->showAdsBundle(); }, "bundle"}, Case{[&] { ads_->showAdsSkipLevel(); }, "skip_level_btn"},
+          Case{[&] { ads_->showAdsContinue(); }, "continue_btn"}}) {
         const int loads = mediation_->LoadsOf(AdFormat::Rewarded);
         call();
         const auto events = Events("video_ads_available");
@@ -260,8 +266,8 @@ TEST_F(AdsTest, PaidImpressionReachesAnalyticsAttributionAndTheSocialService) {
     EXPECT_EQ(purchase[0]["location"], "US");
     const auto impression = Events("ad_impression");
     ASSERT_EQ(impression.size(), 1u);
-    EXPECT_EQ(impression[0].Names(), (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format",
-                                                                "value", "currency"}));
+    EXPECT_EQ(impression[0].Names(),
+              (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "value", "currency"}));
     EXPECT_EQ(impression[0]["ad_format"], "REWARDED");
     EXPECT_DOUBLE_EQ(impression[0]["value"].get<double>(), 0.0125);
 

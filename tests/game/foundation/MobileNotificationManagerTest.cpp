@@ -26,7 +26,8 @@ protected:
 
     void SetUp() override {
         engine::DateTime::SetFixedLocalOffset(engine::TimeSpan());
-        engine::DateTime::SetUtcClock([this] { return start_ + static_cast<std::int64_t>(clockSeconds_ * kTicksPerSecond); });
+        engine::DateTime::SetUtcClock(
+            [this] { return start_ + static_cast<std::int64_t>(clockSeconds_ * kTicksPerSecond); });
     }
     void TearDown() override {
         platform::Services::Uninstall();
@@ -85,7 +86,8 @@ TEST_F(MobileNotificationManagerTest, BelowAndroid13ThreeRemindersAreScheduledAf
         EXPECT_NEAR(delays[0], 3 * 86400, 0.2);
         EXPECT_NEAR(delays[1], 7 * 86400, 0.2);
         EXPECT_NEAR(delays[2], 14 * 86400, 0.2);
-        EXPECT_EQ(dynamic_cast<platform::SimulatedNotifications&>(platform::Services::notifications()).promptsShown(), 0);
+        EXPECT_EQ(dynamic_cast<platform::SimulatedNotifications&>(platform::Services::notifications()).promptsShown(),
+                  0);
         for (const auto& s : Pending()) {
             EXPECT_EQ(s.channel, "return_channel");
             EXPECT_EQ(s.notification.title, "Dustreach");
@@ -99,7 +101,8 @@ TEST_F(MobileNotificationManagerTest, BelowAndroid13ThreeRemindersAreScheduledAf
             }
         }
     }
-    const auto& channels = dynamic_cast<platform::SimulatedNotifications&>(platform::Services::notifications()).channels();
+    const auto& channels =
+        dynamic_cast<platform::SimulatedNotifications&>(platform::Services::notifications()).channels();
     ASSERT_EQ(channels.size(), 1u);
     EXPECT_EQ(channels[0], (platform::NotificationChannel{"return_channel", "Return Notifications",
                                                           "Notifications for when you should return to the game",
@@ -152,7 +155,8 @@ TEST_F(MobileNotificationManagerTest, ShuffleKeepsEachReminderWithItsDelay) {
     StartGame(31, "granted");
     std::map<int, std::string> seen;
     for (int run = 0; run < 20; ++run) {
-        MobileNotificationManager::ShuffleList(h_->Find("Notifications")->GetComponent<MobileNotificationManager>()->_allNotyfy);
+        MobileNotificationManager::ShuffleList(
+            h_->Find("Notifications")->GetComponent<MobileNotificationManager>()->_allNotyfy);
         for (const auto& n : h_->Find("Notifications")->GetComponent<MobileNotificationManager>()->_allNotyfy)
             seen[n.delaySeconds] = n.notificationText;
     }

@@ -38,7 +38,8 @@ protected:
     fs::path File() const { return folder_ / SaveFile::FileName; }
     fs::path Bad() const { return folder_ / SaveFile::DamagedFileName; }
     void Put(const std::vector<std::uint8_t>& bytes) const {
-        std::ofstream(File(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        std::ofstream(File(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
     std::vector<std::uint8_t> Get(const fs::path& p) const {
         std::ifstream f(p, std::ios::binary);
@@ -149,9 +150,8 @@ TEST_F(SaveFileTest, AnUnreadableSaveStaysAndIsNotWrittenOver) {
     const Save progress = save_test::FullSave();
     ASSERT_TRUE(SaveFile::Write(progress));
     const auto bytes = Get(File());
-    engine::io::SetStorageFaultHook([](engine::io::StorageStep s, std::string_view) {
-        return s == engine::io::StorageStep::Read;
-    });
+    engine::io::SetStorageFaultHook(
+        [](engine::io::StorageStep s, std::string_view) { return s == engine::io::StorageStep::Read; });
     warnings_.clear();
     const auto read = engine::io::nrbf::ReadRecordFile<Save>(SaveFile::FileName, SaveFile::ReadOptions());
     EXPECT_EQ(read.status.outcome, engine::io::nrbf::FileOutcome::Unreadable);

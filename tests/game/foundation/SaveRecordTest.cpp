@@ -30,7 +30,8 @@ TEST(Save, NewRecordHasTheConstructorDefaults) {
     EXPECT_EQ(s.timeToCloseStar, "");
     EXPECT_EQ(s.openSkinPers->size(), 12u);
     EXPECT_EQ(s.openSkinRiffle->size(), 12u);
-    for (const auto* a : {&s.openSkinRiffleThreeSlot, &s.openSkinPersThreeSlot, &s.openSkinFace}) EXPECT_EQ((*a)->size(), 6u);
+    for (const auto* a : {&s.openSkinRiffleThreeSlot, &s.openSkinPersThreeSlot, &s.openSkinFace})
+        EXPECT_EQ((*a)->size(), 6u);
     EXPECT_TRUE(s.queueBandle && s.queueBandle->empty());
     for (const auto* l : {&s.CurveBulletDataChalange, &s.ShooterDataChalange, &s.DeathMatchDataChalange})
         EXPECT_TRUE(*l && (*l)->empty());

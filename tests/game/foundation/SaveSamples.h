@@ -44,10 +44,18 @@ inline Save FullSave() {
     s.aimSpeedLevel = 5;
     s.heroHealthLevel = 6;
     s.heroDamageLevel = 7;
-    s.damageLevelExp = 3; s.damageLevelExpMax = 4; s.damageLevelExpInner = 2;
-    s.healLevelExp = 2; s.healLevelExpMax = 3; s.healLevelExpInner = 1;
-    s.reloadSpeedLevelExp = 2; s.reloadSpeedLevelExpMax = 2; s.reloadSpeedLevelExpInner = 1;
-    s.aimSpeedLevelExp = 4; s.aimSpeedLevelExpMax = 5; s.aimSpeedLevelExpInner = 3;
+    s.damageLevelExp = 3;
+    s.damageLevelExpMax = 4;
+    s.damageLevelExpInner = 2;
+    s.healLevelExp = 2;
+    s.healLevelExpMax = 3;
+    s.healLevelExpInner = 1;
+    s.reloadSpeedLevelExp = 2;
+    s.reloadSpeedLevelExpMax = 2;
+    s.reloadSpeedLevelExpInner = 1;
+    s.aimSpeedLevelExp = 4;
+    s.aimSpeedLevelExpMax = 5;
+    s.aimSpeedLevelExpInner = 3;
     s.multiMoney = 3.5f;
     s.currCostUpdata = "1500";
     s.lastCostUpdata = "1200";
@@ -143,7 +151,7 @@ inline std::vector<std::uint8_t> SharedTextSave(std::size_t textBytes, int refer
     const auto at = std::search(bytes.begin(), bytes.end(), kMarker.begin(), kMarker.end());
     // Replace the marker and its one-byte length by the long text with its 7-bit length.
     std::vector<std::uint8_t> text;
-    for (std::size_t n = textBytes; ; n >>= 7) {
+    for (std::size_t n = textBytes;; n >>= 7) {
         text.push_back(std::uint8_t((n & 0x7F) | (n >= 0x80 ? 0x80 : 0)));
         if (n < 0x80) break;
     }

@@ -14,7 +14,8 @@ TEST(ShopPicturesTest, SkinAndRifleAssetsCarryTheirPictures) {
     harness::Harness h;
     for (int id = 1; id <= 12; ++id) {
         SCOPED_TRACE(id);
-        auto skin = Resources::Load<ScriptableHeroSkinParams>("ScriptableObjects/HeroSkin/HeroSkin_" + std::to_string(id));
+        auto skin =
+            Resources::Load<ScriptableHeroSkinParams>("ScriptableObjects/HeroSkin/HeroSkin_" + std::to_string(id));
         ASSERT_TRUE(skin);
         ASSERT_TRUE(skin->Icon && skin->BackColor && skin->SmallCard && skin->TextureHero);
         EXPECT_EQ(skin->BackColor->name().rfind("Back_icon_", 0), 0u) << "the slot background is read by its number";
@@ -22,7 +23,8 @@ TEST(ShopPicturesTest, SkinAndRifleAssetsCarryTheirPictures) {
         EXPECT_EQ(skin->Icon->texture->width(), static_cast<int>(skin->Icon->rect.width)) << "a whole-texture sprite";
         for (const PerkData& perk : skin->Perks) EXPECT_TRUE(perk.Icon) << perk.Name;
 
-        auto rifle = Resources::Load<ScriptableHeroRiffleParams>("ScriptableObjects/riffle/HeroRiffle_" + std::to_string(id));
+        auto rifle =
+            Resources::Load<ScriptableHeroRiffleParams>("ScriptableObjects/riffle/HeroRiffle_" + std::to_string(id));
         ASSERT_TRUE(rifle);
         EXPECT_TRUE(rifle->Icon);
     }

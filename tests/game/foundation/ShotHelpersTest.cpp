@@ -178,10 +178,14 @@ TEST_F(ShotHelpersTest, ScopeWarningCountsAlliesNotEnemiesAndRunsOnGameTime) {
 }
 
 TEST_F(ShotHelpersTest, MovingTargetSpeedsFollowTheKillCounters) {
-    struct Case { int kills; float speed; float jump; };
-    for (auto [kills, speed, jump] : {Case{0, 0.5f, 1.1f}, Case{4, 0.5f, 1.1f}, Case{5, 0.7f, 1.1f},
-                                      Case{10, 0.9f, 0.9f}, Case{20, 1.3f, 0.7f}, Case{40, 2.1f, 0.3f},
-                                      Case{65, 3.1f, 0.3f}, Case{500, 3.1f, 0.3f}}) {
+    struct Case {
+        int kills;
+        float speed;
+        float jump;
+    };
+    for (auto [kills, speed, jump] :
+         {Case{0, 0.5f, 1.1f}, Case{4, 0.5f, 1.1f}, Case{5, 0.7f, 1.1f}, Case{10, 0.9f, 0.9f}, Case{20, 1.3f, 0.7f},
+          Case{40, 2.1f, 0.3f}, Case{65, 3.1f, 0.3f}, Case{500, 3.1f, 0.3f}}) {
         Prefs::SetInt("SuperHeadshotReflection", kills);
         Prefs::SetInt("SuperHeadshotCircle", kills);
         Prefs::SetInt("SuperHeadshotTweenjump", kills);
@@ -217,7 +221,10 @@ TEST_F(ShotHelpersTest, SchemeRotationsWrapAndSurviveARestart) {
 
 TEST_F(ShotHelpersTest, InternetChecksFollowTheDeviceReachability) {
     using engine::io::NetworkReachability;
-    struct Case { NetworkReachability net; bool down, up; };
+    struct Case {
+        NetworkReachability net;
+        bool down, up;
+    };
     for (auto [net, down, up] : {Case{NetworkReachability::NotReachable, true, false},
                                  Case{NetworkReachability::ReachableViaCarrierDataNetwork, false, true},
                                  Case{NetworkReachability::ReachableViaLocalAreaNetwork, false, true}}) {
@@ -269,11 +276,17 @@ TEST(SmallLookupsTest, FooterPerksScreenAndCurveLevels) {
     EXPECT_EQ(StaticSetting::GetLocketBtnArray(false, false, false), (V{1, 3, 4}));
     EXPECT_EQ(StaticSetting::GetConvestCartType(CardsData::CardTypeEnum::yellow), 8);
     EXPECT_EQ(StaticSetting::GetConvestCartType(static_cast<CardsData::CardTypeEnum>(9)), 0);
-    for (int type = 0; type <= 5; ++type) EXPECT_EQ(StaticSetting::AnyBonusLevelType(type), type >= 2 && type <= 4) << type;
+    for (int type = 0; type <= 5; ++type)
+        EXPECT_EQ(StaticSetting::AnyBonusLevelType(type), type >= 2 && type <= 4) << type;
 
-    struct Case { PerkTypeEnum kind; float value; const char* text; };
-    for (auto [kind, value, text] : {Case{PerkTypeEnum::CRIT_CHANCE, 10, "+10%"}, Case{PerkTypeEnum::EXSTRA_BULLET, 10, "+10"},
-                                     Case{PerkTypeEnum::CRIT_CHANCE, 2.5f, "+2.5%"}, Case{PerkTypeEnum::NONE, 1, "+1"}}) {
+    struct Case {
+        PerkTypeEnum kind;
+        float value;
+        const char* text;
+    };
+    for (auto [kind, value, text] :
+         {Case{PerkTypeEnum::CRIT_CHANCE, 10, "+10%"}, Case{PerkTypeEnum::EXSTRA_BULLET, 10, "+10"},
+          Case{PerkTypeEnum::CRIT_CHANCE, 2.5f, "+2.5%"}, Case{PerkTypeEnum::NONE, 1, "+1"}}) {
         PerkData perk;
         perk.PerkType = kind;
         perk.StartValue = value;

@@ -24,21 +24,26 @@ TEST(EntitiesLocator, OneInstanceWhoseStaleEntriesReadAsAbsent) {
     engine::World::Reset();
     EXPECT_FALSE(locator->linkingPrefab);
     EXPECT_FALSE(LinkingPrefab::Instance);
-    for (bool present : {bool(locator->maxAds), bool(locator->heroController), bool(locator->mainUI),
-                         bool(locator->cameraControll), bool(locator->cameraControllFps),
-                         bool(locator->operatorController), bool(locator->enemyHideManager),
-                         bool(locator->killWindowsController), bool(locator->prefabWindowsUiConteyner),
-                         bool(locator->footerController), bool(locator->canvasBackPack)}) {
+    for (bool present :
+         {bool(locator->maxAds), bool(locator->heroController), bool(locator->mainUI), bool(locator->cameraControll),
+          bool(locator->cameraControllFps), bool(locator->operatorController), bool(locator->enemyHideManager),
+          bool(locator->killWindowsController), bool(locator->prefabWindowsUiConteyner),
+          bool(locator->footerController), bool(locator->canvasBackPack)}) {
         EXPECT_FALSE(present);
     }
 }
 
 TEST(RotatObject, TurnsTwentyDegreesPerFrameAtSixtyFrames) {
-    struct Case { RotatObject::DirectionRotation direction; RotatObject::Axis axis; engine::Vector3 euler; };
+    struct Case {
+        RotatObject::DirectionRotation direction;
+        RotatObject::Axis axis;
+        engine::Vector3 euler;
+    };
     using D = RotatObject::DirectionRotation;
     using A = RotatObject::Axis;
-    for (auto [direction, axis, euler] : {Case{D::left, A::y, {0, 20, 0}}, Case{D::right, A::y, {0, 340, 0}},
-                                          Case{D::left, A::z, {0, 0, 20}}, Case{D::left, static_cast<A>(7), {0, 0, 0}}}) {
+    for (auto [direction, axis, euler] :
+         {Case{D::left, A::y, {0, 20, 0}}, Case{D::right, A::y, {0, 340, 0}}, Case{D::left, A::z, {0, 0, 20}},
+          Case{D::left, static_cast<A>(7), {0, 0, 0}}}) {
         engine::World::Reset();
         auto* spinner = engine::GameObject::Create("Spinner")->AddComponent<RotatObject>();
         spinner->directionRotation = direction;

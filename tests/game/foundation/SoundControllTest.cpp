@@ -126,7 +126,8 @@ TEST_F(SoundControllTest, MissingPathsPlayNothingAndPathsAreExactCacheKeys) {
 
 TEST_F(SoundControllTest, RandomisedVolumeAndPitchStayWithinFifteenPercent) {
     float lowV = 10, highV = 0, lowP = 10, highP = 0;
-    for (int i = 0; i < 200; ++i) service_->playSound("sound/other/SFX_FastUiClick_03_wav", 0.8f, 0, nullptr, 1.2f, true);
+    for (int i = 0; i < 200; ++i)
+        service_->playSound("sound/other/SFX_FastUiClick_03_wav", 0.8f, 0, nullptr, 1.2f, true);
     for (AudioSource* s : Sources()) {
         lowV = std::min(lowV, s->volume), highV = std::max(highV, s->volume);
         lowP = std::min(lowP, s->pitch), highP = std::max(highP, s->pitch);

@@ -31,8 +31,8 @@ const std::vector<std::string> kSteps = {"01_startgame", "02_startquillon", "03_
 struct TechnicalStep {
     std::string name;
     std::vector<platform::AnalyticsParameter> parameters;
-    float gameTime = 0;     ///< Time::time() of the frame that sent it.
-    double realTime = 0;    ///< Time::realtimeSinceStartup() then.
+    float gameTime = 0;       ///< Time::time() of the frame that sent it.
+    double realTime = 0;      ///< Time::realtimeSinceStartup() then.
     float overlayAlpha = -1;  ///< The fade overlay's alpha at the end of that frame (-1: none).
 };
 }  // namespace
@@ -139,7 +139,8 @@ TEST_F(StartupSceneTest, AFirstStartWaitsForTheGdprWindowThenLoadsTheSavedLevelA
     for (const TechnicalStep& s : steps_) {
         std::vector<std::string> names;
         for (const auto& p : s.parameters) names.push_back(p.name);
-        EXPECT_EQ(names, (std::vector<std::string>{"step_name", "first_start", "level_count", "soft_balance", "playtime"}))
+        EXPECT_EQ(names,
+                  (std::vector<std::string>{"step_name", "first_start", "level_count", "soft_balance", "playtime"}))
             << s.name;
         EXPECT_EQ(std::get<std::string>(s.parameters[1].value), "1") << s.name;
         EXPECT_EQ(std::get<std::string>(s.parameters[3].value), "0") << s.name;
@@ -180,11 +181,12 @@ TEST_F(StartupSceneTest, ARemoteFetchThatNeverAnswersDelaysTheLoadByTwoSecondsAn
         ASSERT_EQ(StepNames(), kSteps);
         ASSERT_TRUE(ABConfig::Instance && ABConfig::Instance->LoadingResult);
         EXPECT_EQ(*ABConfig::Instance->LoadingResult, answers ? ABConfig::LoadingResultType::FetchedAndActivated
-                                                             : ABConfig::LoadingResultType::DefaultsSet);
+                                                              : ABConfig::LoadingResultType::DefaultsSet);
         // The load began three load frames and the 0.4-s fade before "04": right after "03" when
         // the configuration was there, else 2 s after the fetch request.
         const double loadStart = Find("04_endloadlevel")->realTime - 0.4 - 4.0 / 60;
-        const double expected = answers ? Find("03_startloadlevel")->realTime : ABConfig::Instance->lastTimeFetchSent + 2;
+        const double expected =
+            answers ? Find("03_startloadlevel")->realTime : ABConfig::Instance->lastTimeFetchSent + 2;
         EXPECT_NEAR(loadStart, expected, 0.04);
         if (!answers) {
             EXPECT_GT(expected, Find("03_startloadlevel")->realTime + 0.5) << "the wait really delayed it";
@@ -193,9 +195,11 @@ TEST_F(StartupSceneTest, ARemoteFetchThatNeverAnswersDelaysTheLoadByTwoSecondsAn
 }
 
 TEST_F(StartupSceneTest, TheSavedLevelFoldsIntoTheCampaignScenes) {
-    struct Case { int level, scene; };
-    for (auto [level, scene] : {Case{1, 1}, Case{75, 75}, Case{76, 31}, Case{120, 75}, Case{121, 31}, Case{200, 65},
-                                Case{0, 1}, Case{-3, 1}})
+    struct Case {
+        int level, scene;
+    };
+    for (auto [level, scene] :
+         {Case{1, 1}, Case{75, 75}, Case{76, 31}, Case{120, 75}, Case{121, 31}, Case{200, 65}, Case{0, 1}, Case{-3, 1}})
         EXPECT_EQ(LoadScene::SceneIndexOfLevel(level, StaticSetting::MaxLevel), scene) << level;
 
     FirstStart();
@@ -211,7 +215,11 @@ TEST_F(StartupSceneTest, TheSavedLevelFoldsIntoTheCampaignScenes) {
 }
 
 TEST_F(StartupSceneTest, TheAdConsentFlagAndTheSaveFollowTheFlowsRealOutcome) {
-    struct Case { ConsentFlowOutcome outcome; bool adConsent; bool recorded; };
+    struct Case {
+        ConsentFlowOutcome outcome;
+        bool adConsent;
+        bool recorded;
+    };
     for (auto [outcome, adConsent, recorded] :
          {Case{ConsentFlowOutcome::Obtained, true, true}, Case{ConsentFlowOutcome::NotRequired, true, true},
           Case{ConsentFlowOutcome::Denied, false, true}, Case{ConsentFlowOutcome::Failed, false, false}}) {

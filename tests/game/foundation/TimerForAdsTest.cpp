@@ -21,7 +21,10 @@ TEST(TimerForAdsTest, CooldownIsFortySecondsAfterAnInterstitialAndSixtyAfterARew
     harness::Harness h;
     h.Create("TimerForAds")->AddComponent<TimerForAds>();
     EXPECT_TRUE(TimerForAds::IsReadyToShow()) << "the first interstitial needs no cooldown";
-    struct Case { bool isInter; float seconds; };
+    struct Case {
+        bool isInter;
+        float seconds;
+    };
     for (auto [isInter, seconds] : {Case{true, 40}, Case{false, 60}}) {
         TimerForAds::showed(isInter);
         EXPECT_NEAR(SecondsUntilReady(h), seconds, 1.5f / 60) << isInter;

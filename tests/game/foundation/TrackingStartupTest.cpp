@@ -28,7 +28,8 @@ TEST_F(TrackingStartupTest, AttributionStartsTwoSecondsOfGameTimeAfterInitWithou
     StepSeconds(0.2f);
     EXPECT_TRUE(attribution.IsStarted());
     EXPECT_FALSE(attribution.debug()) << "debug only in developer builds";
-    for (const auto& line : log_->lines()) EXPECT_EQ(line.text.find(settings_.keys.attributionDevKey), std::string::npos);
+    for (const auto& line : log_->lines())
+        EXPECT_EQ(line.text.find(settings_.keys.attributionDevKey), std::string::npos);
     EXPECT_EQ(ReadData("attribution.log").find(settings_.keys.attributionDevKey), std::string::npos);
 }
 
@@ -108,15 +109,18 @@ TEST_F(TrackingStartupTest, SocialStartActivatesTheAppAndItsScreensPauseTheGame)
     fb->sendPaidEvent("unit-2", "Other", "DE", 0.0125);
     ASSERT_EQ(social.Events().size(), 2u) << "a negative revenue sends nothing";
     EXPECT_EQ(social.Events()[0].valueToSum, 0.0f);
-    const platform::SocialEvent expected{"ad_revenue_max", 0.0125f,
-                                         {{"adUnitIdentifier", "unit-2"}, {"networkName", "Other"},
-                                          {"countryCode", "DE"}, {"currency ", "USD"}}};
+    const platform::SocialEvent expected{
+        "ad_revenue_max",
+        0.0125f,
+        {{"adUnitIdentifier", "unit-2"}, {"networkName", "Other"}, {"countryCode", "DE"}, {"currency ", "USD"}}};
     EXPECT_EQ(social.Events()[1], expected);
     // The log keeps the parameters in order, the key with its blank included.
     const std::string log = ReadData("social.log");
     EXPECT_NE(log.find(R"("event":"ad_revenue_max","value":0.012)"), std::string::npos) << log;
-    EXPECT_NE(log.find(R"("params":{"adUnitIdentifier":"unit-2","networkName":"Other","countryCode":"DE","currency ":"USD"})"),
-              std::string::npos)
+    EXPECT_NE(
+        log.find(
+            R"("params":{"adUnitIdentifier":"unit-2","networkName":"Other","countryCode":"DE","currency ":"USD"})"),
+        std::string::npos)
         << log;
 }
 

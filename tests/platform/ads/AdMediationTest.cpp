@@ -31,13 +31,20 @@ protected:
     // Every rewarded callback as "name@frame".
     void Record(AdMediation& ads) {
         auto& cb = ads.rewarded;
-        auto at = [this](std::string name) { seen_.push_back(name + "@" + std::to_string(Frame())); names_.push_back(name); };
+        auto at = [this](std::string name) {
+            seen_.push_back(name + "@" + std::to_string(Frame()));
+            names_.push_back(name);
+        };
         cb.onAdLoaded.Add([at](const std::string&, const AdInfo&) { at("loaded"); });
-        cb.onAdLoadFailed.Add([at](const std::string&, const AdError& e) { at("loadFailed:" + std::to_string(e.code)); });
+        cb.onAdLoadFailed.Add(
+            [at](const std::string&, const AdError& e) { at("loadFailed:" + std::to_string(e.code)); });
         cb.onAdDisplayed.Add([at](const std::string&, const AdInfo&) { at("displayed"); });
         cb.onAdDisplayFailed.Add([at](const std::string&, const AdError&, const AdInfo&) { at("displayFailed"); });
         cb.onAdReceivedReward.Add([at](const std::string&, const AdReward&, const AdInfo&) { at("reward"); });
-        cb.onAdRevenuePaid.Add([this, at](const std::string&, const AdInfo& info) { revenue_ = info; at("revenue"); });
+        cb.onAdRevenuePaid.Add([this, at](const std::string&, const AdInfo& info) {
+            revenue_ = info;
+            at("revenue");
+        });
         cb.onAdHidden.Add([at](const std::string&, const AdInfo&) { at("hidden"); });
     }
     std::vector<std::string> seen_, names_;
@@ -224,7 +231,8 @@ TEST_F(AdMediationTest, HeaderBiddingAnswersEachRequestWithABidOrAnError) {
 TEST_F(AdMediationTest, ReloadingFromTheRewardHandlerLoadsTheNextAdWhileTheFirstCloses) {
     AdMediation& ads = Started();
     Record(ads);
-    ads.rewarded.onAdReceivedReward.Add([&](const std::string& unit, const AdReward&, const AdInfo&) { ads.LoadRewardedAd(unit); });
+    ads.rewarded.onAdReceivedReward.Add(
+        [&](const std::string& unit, const AdReward&, const AdInfo&) { ads.LoadRewardedAd(unit); });
     ads.LoadRewardedAd(kUnit);
     StepSeconds(settings_.ads.loadLatency + 0.05f);
     names_.clear();

@@ -16,8 +16,8 @@ class AnalyticsTest : public PlatformTest {};
 TEST_F(AnalyticsTest, EventsKeepTypedParametersInOrderAndLogOneJsonObjectPerLine) {
     Install();
     platform::Analytics& analytics = platform::Services::analytics();
-    const std::vector<AnalyticsParameter> level = {{"level_number", std::int64_t{4}}, {"result", std::string("win")},
-                                                   {"a \"quoted\"\nname", std::string("x")}};
+    const std::vector<AnalyticsParameter> level = {
+        {"level_number", std::int64_t{4}}, {"result", std::string("win")}, {"a \"quoted\"\nname", std::string("x")}};
     analytics.LogEvent("level_finish", level);
     StepSeconds(1.5f);
     const std::vector<AnalyticsParameter> purchase = {{"adUnitIdentifier", std::string("u")},

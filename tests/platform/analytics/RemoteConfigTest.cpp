@@ -9,14 +9,13 @@ class RemoteConfigTest : public PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
-        settings_.remoteConfig.values = {{"interstitial_timer", 35}, {"pit_boss_growth_rate", "0.7"},
-                                         {"death_match_on", true}};
+        settings_.remoteConfig.values = {
+            {"interstitial_timer", 35}, {"pit_boss_growth_rate", "0.7"}, {"death_match_on", true}};
     }
     RemoteConfig& Config() {
         RemoteConfig& config = platform::Services::remoteConfig();
-        config.SetDefaults({{"interstitial_timer", std::int64_t{20}}, {"pit_boss_growth_rate", 0.56},
-                            {"death_match_on", false}},
-                           {});
+        config.SetDefaults(
+            {{"interstitial_timer", std::int64_t{20}}, {"pit_boss_growth_rate", 0.56}, {"death_match_on", false}}, {});
         return config;
     }
     // The start-up's rule: fetch, and activate only when the fetch came back within `wait` seconds.
@@ -83,13 +82,14 @@ TEST(ConfigValueTest, TypedReadsAcceptOnlyTheirOwnForm) {
         std::optional<double> asDouble;
         std::optional<bool> asBool;
     };
-    for (const Case& c : {Case{"20", 20, 20.0, std::nullopt}, Case{"0.56", std::nullopt, 0.56, std::nullopt},
-                          Case{"0,56", std::nullopt, std::nullopt, std::nullopt},
-                          Case{" 0.7", std::nullopt, std::nullopt, std::nullopt},
-                          Case{"-9223372036854775808", INT64_MIN, -9223372036854775808.0, std::nullopt},
-                          Case{"1", 1, 1.0, true}, Case{"0", 0, 0.0, false}, Case{"TRUE", std::nullopt, std::nullopt, true},
-                          Case{"off", std::nullopt, std::nullopt, false}, Case{"", std::nullopt, std::nullopt, false},
-                          Case{"maybe", std::nullopt, std::nullopt, std::nullopt}}) {
+    for (const Case& c :
+         {Case{"20", 20, 20.0, std::nullopt}, Case{"0.56", std::nullopt, 0.56, std::nullopt},
+          Case{"0,56", std::nullopt, std::nullopt, std::nullopt},
+          Case{" 0.7", std::nullopt, std::nullopt, std::nullopt},
+          Case{"-9223372036854775808", INT64_MIN, -9223372036854775808.0, std::nullopt}, Case{"1", 1, 1.0, true},
+          Case{"0", 0, 0.0, false}, Case{"TRUE", std::nullopt, std::nullopt, true},
+          Case{"off", std::nullopt, std::nullopt, false}, Case{"", std::nullopt, std::nullopt, false},
+          Case{"maybe", std::nullopt, std::nullopt, std::nullopt}}) {
         const ConfigValue v{c.text, platform::ValueSource::Remote};
         const auto l = v.LongValue();
         const auto d = v.DoubleValue();

@@ -129,6 +129,7 @@ TEST_F(ConsentFormTest, ADesktopPresenterAnswersInsteadOfTheSettings) {
     consent.ShowPrivacyOptionsForm([&](std::optional<FormError> e) { privacy = e; });
     Step(2);
     EXPECT_FALSE(privacy);
-    EXPECT_EQ(window->shown, (std::vector<platform::FormKind>{platform::FormKind::Consent, platform::FormKind::PrivacyOptions}));
+    EXPECT_EQ(window->shown,
+              (std::vector<platform::FormKind>{platform::FormKind::Consent, platform::FormKind::PrivacyOptions}));
     EXPECT_EQ(Prefs().GetString("IABTCF_PurposeConsents"), "00000000000");
 }

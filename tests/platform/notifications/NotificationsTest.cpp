@@ -18,14 +18,19 @@ protected:
     Notifications& Ready() {
         Install();
         Notifications& n = platform::Services::notifications();
-        n.RegisterChannel({"return_channel", "Return Notifications", "Notifications for when you should return to the game",
-                           platform::Importance::High});
+        n.RegisterChannel({"return_channel", "Return Notifications",
+                           "Notifications for when you should return to the game", platform::Importance::High});
         n.RequestUserPermission(Notifications::kPostNotifications);
         StepSeconds(settings_.notifications.answerSeconds + 0.1f);
         return n;
     }
     Notification Reminder(std::string text, double seconds) const {
-        return {"Dustreach", std::move(text), "small_1", "big_1", platform::NotificationStyle::BigText, true,
+        return {"Dustreach",
+                std::move(text),
+                "small_1",
+                "big_1",
+                platform::NotificationStyle::BigText,
+                true,
                 engine::DateTime::Now().AddSeconds(seconds)};
     }
     std::int64_t now_ = engine::DateTime::FromParts(2026, 3, 1, 12)->ticks();
@@ -119,7 +124,8 @@ TEST_F(NotificationsTest, TheDeliveredListenerHearsEachNotificationOnceWhenItsTi
     auto* simulated = dynamic_cast<platform::SimulatedNotifications*>(&n);
     ASSERT_NE(simulated, nullptr);
     std::vector<std::string> banners;
-    simulated->SetDeliveredListener([&](const platform::ScheduledNotification& s) { banners.push_back(s.notification.text); });
+    simulated->SetDeliveredListener(
+        [&](const platform::ScheduledNotification& s) { banners.push_back(s.notification.text); });
     ASSERT_TRUE(n.SendNotification(Reminder("soon", 60), "return_channel"));
     ASSERT_TRUE(n.SendNotification(Reminder("later", 600), "return_channel"));
     n.Scheduled();

@@ -15,7 +15,8 @@ TEST_F(TrackingTest, AttributionRecordsEventsRevenueAndCrossPromotionInOrder) {
     a.Start({settings_.keys.attributionDevKey, settings_.keys.attributionAppId, true});
     EXPECT_TRUE(a.IsStarted());
     a.SendCustomEvent("level_2_achieved", {});
-    a.LogAdRevenue({"SimAds", platform::MediationNetwork::GameMediation, "USD", 0.02, {{"ad_unit", "u"}, {"country", "US"}}});
+    a.LogAdRevenue(
+        {"SimAds", platform::MediationNetwork::GameMediation, "USD", 0.02, {{"ad_unit", "u"}, {"country", "US"}}});
     a.AttributeAndOpenStore("com.other.game", "crosspromo", {{"pid", "x"}});
 
     auto& rec = dynamic_cast<platform::RecordingAttribution&>(a);

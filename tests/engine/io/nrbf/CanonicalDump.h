@@ -44,14 +44,26 @@ void DumpList(std::string& out, const std::string& path, const C& c, F&& each) {
 inline void DumpMember(std::string& out, const std::string& path, const engine::io::MemberInfo& m, const void* r) {
     using namespace engine::io;
     switch (m.kind) {
-        case MemberKind::Int32: Line(out, path, std::to_string(m.Value<std::int32_t>(r))); return;
-        case MemberKind::Single: Line(out, path, Float(m.Value<float>(r))); return;
-        case MemberKind::Boolean: Line(out, path, m.Value<bool>(r) ? "true" : "false"); return;
-        case MemberKind::String: Line(out, path, Text(m.Value<NullableString>(r))); return;
-        case MemberKind::Enum: Line(out, path, "e" + std::to_string(m.GetEnum(r))); return;
+        case MemberKind::Int32:
+            Line(out, path, std::to_string(m.Value<std::int32_t>(r)));
+            return;
+        case MemberKind::Single:
+            Line(out, path, Float(m.Value<float>(r)));
+            return;
+        case MemberKind::Boolean:
+            Line(out, path, m.Value<bool>(r) ? "true" : "false");
+            return;
+        case MemberKind::String:
+            Line(out, path, Text(m.Value<NullableString>(r)));
+            return;
+        case MemberKind::Enum:
+            Line(out, path, "e" + std::to_string(m.GetEnum(r)));
+            return;
         case MemberKind::Record:
-            if (const void* v = m.Get(r)) DumpRecord(out, path, m.recordType(), v);
-            else Line(out, path, "null");
+            if (const void* v = m.Get(r))
+                DumpRecord(out, path, m.recordType(), v);
+            else
+                Line(out, path, "null");
             return;
         case MemberKind::RecordList:
         case MemberKind::EnumList: {
@@ -60,8 +72,10 @@ inline void DumpMember(std::string& out, const std::string& path, const engine::
             Line(out, path + ".count", std::to_string(n));
             for (std::size_t i = 0; i < n; ++i) {
                 const std::string p = path + "[" + std::to_string(i) + "]";
-                if (m.kind == MemberKind::RecordList) DumpRecord(out, p, m.recordType(), m.ListAt(r, i));
-                else Line(out, p, "e" + std::to_string(m.GetEnumAt(r, i)));
+                if (m.kind == MemberKind::RecordList)
+                    DumpRecord(out, p, m.recordType(), m.ListAt(r, i));
+                else
+                    Line(out, p, "e" + std::to_string(m.GetEnumAt(r, i)));
             }
             return;
         }

@@ -35,7 +35,9 @@ public:
     static const std::string& BuildError() { return Shared().buildError; }
 
     MonoInterop() = default;
-    MonoInterop(MonoInterop&& o) noexcept : folder_(std::move(o.folder_)), exe_(std::move(o.exe_)) { o.folder_.clear(); }
+    MonoInterop(MonoInterop&& o) noexcept : folder_(std::move(o.folder_)), exe_(std::move(o.exe_)) {
+        o.folder_.clear();
+    }
     MonoInterop& operator=(MonoInterop&&) = delete;
     ~MonoInterop() {
         std::error_code ec;
@@ -94,7 +96,8 @@ private:
     static const State& Shared() {
         static const State state = [] {
             State s;
-            if (auto built = Build(s.reason, s.buildError)) s.instance = std::make_unique<MonoInterop>(std::move(*built));
+            if (auto built = Build(s.reason, s.buildError))
+                s.instance = std::make_unique<MonoInterop>(std::move(*built));
             return s;
         }();
         return state;

@@ -13,7 +13,10 @@ namespace {
 // Builds streams by hand for the cases a writer never produces.
 struct Bytes {
     std::vector<std::uint8_t> b;
-    Bytes& U8(std::uint8_t v) { b.push_back(v); return *this; }
+    Bytes& U8(std::uint8_t v) {
+        b.push_back(v);
+        return *this;
+    }
     Bytes& I32(std::int32_t v) {
         for (int i = 0; i < 4; ++i) b.push_back(std::uint8_t(std::uint32_t(v) >> (8 * i)));
         return *this;
@@ -68,8 +71,10 @@ TEST(NrbfDamage, RandomBytesAndRandomEditsNeverCrash) {
             for (int k = 1 + int(rng() % 4); k > 0; --k) bytes[rng() % bytes.size()] = std::uint8_t(rng());
         }
         const auto status = ReadProbe(bytes);
-        if (status) ++accepted;
-        else EXPECT_FALSE(status.error.empty());
+        if (status)
+            ++accepted;
+        else
+            EXPECT_FALSE(status.error.empty());
     }
     // Edits inside values (a number, a letter) still read; the test is that nothing crashes.
     EXPECT_GT(accepted, 0);
@@ -81,7 +86,8 @@ TEST(NrbfDamage, HugeDeclaredSizesAreRefusedBeforeAllocating) {
         Bytes bytes;
     };
     std::vector<Case> cases;
-    cases.push_back({"primitive array length", Bytes{}.Header().Library().ProbeWith("Ints", 7).U8(9).I32(3).U8(15).I32(3).I32(0x7fffffff).U8(8)});
+    cases.push_back({"primitive array length",
+                     Bytes{}.Header().Library().ProbeWith("Ints", 7).U8(9).I32(3).U8(15).I32(3).I32(0x7fffffff).U8(8)});
     cases.push_back({"object array length", Bytes{}.Header().U8(16).I32(1).I32(0x7fffffff).U8(11)});
     cases.push_back({"null run past the array", Bytes{}.Header().U8(16).I32(1).I32(4).U8(14).I32(0x7fffffff).U8(11)});
     cases.push_back({"member count", Bytes{}.Header().Library().U8(5).I32(1).Str("NrbfProbe").I32(0x7fffffff)});
@@ -105,14 +111,15 @@ TEST(NrbfDamage, BrokenReferencesAndIdsAreErrors) {
     std::vector<Case> cases;
     // One member "Text" of type String, pointing at an object that is not there.
     cases.push_back({"dangling reference", Bytes{}.Header().Library().ProbeWith("Text", 1).U8(9).I32(77).U8(11)});
-    cases.push_back({"id defined twice",
-                     Bytes{}.Header().Library().ProbeWith("Text", 1).U8(6).I32(1).Str("x").U8(11)});
+    cases.push_back({"id defined twice", Bytes{}.Header().Library().ProbeWith("Text", 1).U8(6).I32(1).Str("x").U8(11)});
     cases.push_back({"class-with-id of unknown metadata", Bytes{}.Header().U8(1).I32(1).I32(55).U8(11)});
     cases.push_back({"no root object", Bytes{}.Header().U8(11)});
     cases.push_back({"no end record", Bytes{}.Header().Library().ProbeWith("Count", 0).I32(5)});
     cases.push_back({"bytes after the end", Bytes{}.Header().Library().ProbeWith("Count", 0).I32(5).U8(11).U8(0)});
-    cases.push_back({"null run as a member value", Bytes{}.Header().Library().ProbeWith("Text", 1).U8(13).U8(2).U8(11)});
-    cases.push_back({"class without member types", Bytes{}.Header().U8(3).I32(1).Str("NrbfProbe").I32(0).I32(2).U8(11)});
+    cases.push_back(
+        {"null run as a member value", Bytes{}.Header().Library().ProbeWith("Text", 1).U8(13).U8(2).U8(11)});
+    cases.push_back(
+        {"class without member types", Bytes{}.Header().U8(3).I32(1).Str("NrbfProbe").I32(0).I32(2).U8(11)});
     cases.push_back({"method call record", Bytes{}.Header().U8(21).U8(11)});
     for (auto& c : cases) {
         const auto status = ReadProbe(c.bytes.b);
@@ -131,11 +138,23 @@ TEST(NrbfDamage, TypeMismatchesInsideTheGraphAreErrors) {
     cases.push_back({"text where a record belongs",
                      Bytes{}.Header().Library().ProbeWith("One", 4, "NrbfProbeItem").U8(6).I32(3).Str("x").U8(11)});
     // "Feel" holding an enum of another type.
-    cases.push_back({"enum of another type",
-                     Bytes{}.Header().Library().ProbeWith("Feel", 4, "NrbfProbeItem+Mood")
-                         .U8(5).I32(-3).Str("Other+Mood").I32(1).Str("value__").U8(0).U8(8).I32(2).I32(1).U8(11)});
+    cases.push_back({"enum of another type", Bytes{}
+                                                 .Header()
+                                                 .Library()
+                                                 .ProbeWith("Feel", 4, "NrbfProbeItem+Mood")
+                                                 .U8(5)
+                                                 .I32(-3)
+                                                 .Str("Other+Mood")
+                                                 .I32(1)
+                                                 .Str("value__")
+                                                 .U8(0)
+                                                 .U8(8)
+                                                 .I32(2)
+                                                 .I32(1)
+                                                 .U8(11)});
     // "One" declared as a class the probe does not use.
-    cases.push_back({"foreign class", Bytes{}.Header().Library().ProbeWith("One", 4, "System.Diagnostics.Process").U8(10).U8(11)});
+    cases.push_back(
+        {"foreign class", Bytes{}.Header().Library().ProbeWith("One", 4, "System.Diagnostics.Process").U8(10).U8(11)});
     for (auto& c : cases) {
         const auto status = ReadProbe(c.bytes.b);
         EXPECT_FALSE(status) << c.what;

@@ -12,12 +12,12 @@ using nrbf_test::CanonicalDump;
 using nrbf_test::MonoInterop;
 
 // Skips only where the reference runtime is not installed; a C# program that does not build fails.
-#define REQUIRE_MONO(mono)                                                                   \
-    std::string why;                                                                         \
-    const MonoInterop* mono = MonoInterop::Get(&why);                                        \
-    if (!mono) {                                                                             \
-        ASSERT_TRUE(MonoInterop::BuildError().empty()) << MonoInterop::BuildError();         \
-        GTEST_SKIP() << "interop skipped: " << why;                                          \
+#define REQUIRE_MONO(mono)                                                           \
+    std::string why;                                                                 \
+    const MonoInterop* mono = MonoInterop::Get(&why);                                \
+    if (!mono) {                                                                     \
+        ASSERT_TRUE(MonoInterop::BuildError().empty()) << MonoInterop::BuildError(); \
+        GTEST_SKIP() << "interop skipped: " << why;                                  \
     }
 
 TEST(NrbfInterop, ReferenceRuntimeReadsOurFilesAndWritesTheSameBytes) {
