@@ -72,8 +72,9 @@ Coroutine Component::StartCoroutine(Routine routine) {
     auto& w = W();
     auto state = std::make_shared<detail::RoutineState>();
     state->handle = routine.release();
-    state->handle.promise().state = state;
-    state->host = this;
+    state->handle.promise().state = state.get();
+    state->self = state;
+    state->handle.promise().host = this;
     state->seq = w.nextSeq++;
     routines_.push_back(state);
     ++w.routineCount;
@@ -83,7 +84,7 @@ Coroutine Component::StartCoroutine(Routine routine) {
 
 void Component::StopCoroutine(const Coroutine& handle) {
     const auto& s = handle.state();
-    if (!s || s->host != this) return;
+    if (!s || !s->handle || s->handle.promise().host != this) return;
     detail::StopRoutine(s);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/internal/RoutineFramePool.h"
 #include "engine/core/internal/WorldState.h"
 
 namespace engine {
@@ -12,6 +13,12 @@ namespace engine {
 using detail::RoutineState;
 using detail::W;
 using detail::WaitKind;
+
+void* Routine::promise_type::operator new(std::size_t size) { return detail::RoutineFramePool::Allocate(size); }
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    detail::RoutineFramePool::Free(frame, size);
+}
 
 void Routine::promise_type::unhandled_exception() {
     try {
@@ -40,15 +47,23 @@ bool Coroutine::running() const { return state_ && !state_->done; }
 
 namespace {
 
-RoutineState& StateOf(std::coroutine_handle<Routine::promise_type> h) { return *h.promise().state; }
+Routine::promise_type& PromiseOf(std::coroutine_handle<Routine::promise_type> h) { return h.promise(); }
 
 void SetTimed(std::coroutine_handle<Routine::promise_type> h, WaitKind kind, float seconds) {
     auto& w = W();
-    RoutineState& s = StateOf(h);
-    s.wait = kind;
+    Routine::promise_type& p = h.promise();
+    RoutineState& s = *p.state;
+    p.wait = kind;
     const double now = kind == WaitKind::Seconds ? (w.inFixed ? w.fixedTime : w.time) : w.unscaledTime;
     s.due = now + std::max(0.0f, seconds);
     s.minFrame = w.frameCount + 1;
+}
+
+void AwaitChild(std::coroutine_handle<Routine::promise_type> caller, const std::shared_ptr<RoutineState>& child) {
+    Routine::promise_type& p = caller.promise();
+    p.wait = WaitKind::Child;
+    p.state->child = child;
+    child->waiters.push_back(p.state->self);
 }
 
 }  // namespace
@@ -62,32 +77,27 @@ void WaitForSecondsRealtime::await_suspend(std::coroutine_handle<Routine::promis
 }
 
 void WaitForEndOfFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-    StateOf(h).wait = WaitKind::EndOfFrame;
+    PromiseOf(h).wait = WaitKind::EndOfFrame;
 }
 
 void WaitForFixedUpdate::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-    StateOf(h).wait = WaitKind::FixedUpdate;
+    PromiseOf(h).wait = WaitKind::FixedUpdate;
 }
 
 void WaitUntil::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
-    RoutineState& s = StateOf(h);
-    s.wait = WaitKind::Until;
-    s.predicate = std::move(predicate);
+    PromiseOf(h).wait = WaitKind::Until;
+    h.promise().state->predicate = std::move(predicate);
 }
 
 void WaitWhile::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
-    RoutineState& s = StateOf(h);
-    s.wait = WaitKind::While;
-    s.predicate = std::move(predicate);
+    PromiseOf(h).wait = WaitKind::While;
+    h.promise().state->predicate = std::move(predicate);
 }
 
 bool Coroutine::Awaiter::await_ready() const { return !target || target->done; }
 
 void Coroutine::Awaiter::await_suspend(std::coroutine_handle<Routine::promise_type> caller) {
-    RoutineState& s = StateOf(caller);
-    s.wait = WaitKind::Child;
-    s.child = target;
-    target->waiters.push_back(caller.promise().state);
+    AwaitChild(caller, target);
 }
 
 bool Routine::Awaiter::await_ready() {
@@ -98,48 +108,82 @@ bool Routine::Awaiter::await_ready() {
     return !child || child->done;
 }
 
-void Routine::Awaiter::await_suspend(std::coroutine_handle<Routine::promise_type> caller) {
-    RoutineState& s = StateOf(caller);
-    s.wait = WaitKind::Child;
-    s.child = child;
-    child->waiters.push_back(caller.promise().state);
-}
+void Routine::Awaiter::await_suspend(std::coroutine_handle<Routine::promise_type> caller) { AwaitChild(caller, child); }
 
 namespace detail {
 
 namespace {
 
+// What a routine waits for now; None once it ended.
+WaitKind WaitOf(const RoutineState& s) { return s.done || !s.handle ? WaitKind::None : s.handle.promise().wait; }
+
 void Forget(const std::shared_ptr<RoutineState>& s) {
-    if (s->host != nullptr) {
-        auto& list = WorldAccess::RoutinesOf(s->host);
+    if (!s->handle) return;
+    Routine::promise_type& p = s->handle.promise();
+    if (p.host != nullptr) {
+        auto& list = WorldAccess::RoutinesOf(p.host);
         list.erase(std::remove(list.begin(), list.end(), s), list.end());
-        s->host = nullptr;
+        p.host = nullptr;
     }
+}
+
+// Squeezes the holes out of the next-frame list (outside its pass), keeping the order.
+void CompactNextFrame(WorldState& w) {
+    auto& list = w.nextFrameWaits;
+    std::size_t kept = 0;
+    std::size_t due = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const RoutineHandle h = list[i];
+        if (!h) continue;
+        if (i < w.nextFrameDue) ++due;
+        h.promise().slot = static_cast<int>(kept);
+        list[kept++] = h;
+    }
+    list.resize(kept);
+    w.nextFrameDue = due;
+    w.nextFrameHoles = 0;
+}
+
+void LeaveNextFrame(WorldState& w, Routine::promise_type& p) {
+    if (p.slot < 0) return;
+    w.nextFrameWaits[static_cast<std::size_t>(p.slot)] = {};
+    p.slot = -1;
+    ++w.nextFrameHoles;
+    if (!w.inNextFramePass && static_cast<std::size_t>(w.nextFrameHoles) * 2 > w.nextFrameWaits.size() + 64)
+        CompactNextFrame(w);
 }
 
 // Ends a routine that is not running: frees its frame and wakes what awaited it.
 void Finish(const std::shared_ptr<RoutineState>& s) {
     if (s->done && !s->handle) return;
     s->done = true;
+    Forget(s);
     if (s->handle) {
         auto h = s->handle;
         s->handle = {};
+        LeaveNextFrame(W(), h.promise());
         h.destroy();
+        s->self.reset();  // the caller's reference keeps `s` alive
     }
     s->predicate = nullptr;
     s->child.reset();
     --W().routineCount;
-    Forget(s);
     std::vector<std::weak_ptr<RoutineState>> waiters;
     waiters.swap(s->waiters);
     if (W().tearingDown) return;
     for (auto& weak : waiters) {
         auto waiter = weak.lock();
-        if (waiter && !waiter->done && waiter->wait == WaitKind::Child && waiter->child == s) {
+        if (waiter && WaitOf(*waiter) == WaitKind::Child && waiter->child == s) {
             waiter->child.reset();
             ResumeRoutine(waiter);
         }
     }
+}
+
+// The routine ended its step for good (returned, stopped or lost its host): finish it.
+void FinishStepped(Routine::promise_type& p) {
+    const std::shared_ptr<RoutineState> s = p.state->self;  // the frame (and with it p) goes
+    Finish(s);
 }
 
 template <class Heap>
@@ -149,25 +193,36 @@ void PushTimed(Heap& heap, const std::shared_ptr<RoutineState>& s) {
     std::push_heap(heap.begin(), heap.end(), LaterFirst<TimedRoutine>);
 }
 
-}  // namespace
-
-namespace {
-// Runs the routine's next step; true when it waits again (the caller queues it).
-bool StepRoutine(const std::shared_ptr<RoutineState>& s, WorldState& w = W()) {
-    if (s->done || s->running || !s->handle) return false;
-    s->wait = WaitKind::None;
-    s->running = true;
-    RoutineState* outer = w.resuming;  // a routine may start (and so step) another
-    w.resuming = s.get();
-    s->handle.resume();
+// Runs the routine's next step; true when it waits again (the caller queues it), false when it
+// ended (the caller finishes it).
+inline bool Step(RoutineHandle h, Routine::promise_type& p, WorldState& w) {
+    p.wait = WaitKind::None;
+    p.running = true;
+    Routine::promise_type* outer = w.resuming;  // a routine may start (and so step) another
+    w.resuming = &p;
+    h.resume();
     w.resuming = outer;
-    s->running = false;
-    if (s->handle.done() || s->stopped || s->host == nullptr) {
-        Finish(s);
-        return false;
-    }
-    return true;
+    p.running = false;
+    return !(h.done() || p.stopped || p.host == nullptr);
 }
+
+// Steps a routine woken by its scheduler; true when it waits again.
+bool StepRoutine(const std::shared_ptr<RoutineState>& s, WorldState& w = W()) {
+    if (s->done || !s->handle) return false;
+    RoutineHandle h = s->handle;
+    Routine::promise_type& p = h.promise();
+    if (p.running) return false;
+    if (Step(h, p, w)) return true;
+    Finish(s);
+    return false;
+}
+
+void QueueNextFrame(WorldState& w, RoutineHandle h, Routine::promise_type& p) {
+    p.wait = WaitKind::NextFrame;
+    p.slot = static_cast<int>(w.nextFrameWaits.size());
+    w.nextFrameWaits.push_back(h);
+}
+
 }  // namespace
 
 void ResumeRoutine(const std::shared_ptr<RoutineState>& s) {
@@ -176,16 +231,14 @@ void ResumeRoutine(const std::shared_ptr<RoutineState>& s) {
 
 void EnqueueRoutine(const std::shared_ptr<RoutineState>& s) {
     auto& w = W();
-    switch (s->wait) {
+    if (s->done || !s->handle) return;
+    Routine::promise_type& p = s->handle.promise();
+    switch (p.wait) {
         case WaitKind::Seconds:
             PushTimed(w.scaledWaits, s);
             break;
         case WaitKind::Realtime:
             PushTimed(w.realtimeWaits, s);
-            break;
-        case WaitKind::NextFrame:
-            s->frame = w.frameCount;
-            w.nextFrameWaits.push_back(s);
             break;
         case WaitKind::EndOfFrame:
             w.endOfFrameWaits.push_back(s);
@@ -199,19 +252,19 @@ void EnqueueRoutine(const std::shared_ptr<RoutineState>& s) {
             break;
         case WaitKind::Child:
             break;  // woken by the child's end
+        case WaitKind::NextFrame:
         case WaitKind::None:
-            // Suspended on an awaitable we do not know: resume next frame.
-            s->wait = WaitKind::NextFrame;
-            s->frame = w.frameCount;
-            w.nextFrameWaits.push_back(s);
+            // None: suspended on an awaitable we do not know, so it resumes next frame.
+            if (p.slot < 0) QueueNextFrame(w, s->handle, p);
             break;
     }
 }
 
 void StopRoutine(const std::shared_ptr<RoutineState>& s) {
-    if (s->done) return;
-    s->stopped = true;
-    if (s->running) {
+    if (s->done || !s->handle) return;
+    Routine::promise_type& p = s->handle.promise();
+    p.stopped = true;
+    if (p.running) {
         Forget(s);  // ends when it next suspends
         return;
     }
@@ -228,7 +281,8 @@ void RunTimedHeap(std::vector<TimedRoutine>& heap, double now) {
         TimedRoutine e = std::move(heap.back());
         heap.pop_back();
         RoutineState& s = *e.state;
-        if (s.done || (s.wait != WaitKind::Seconds && s.wait != WaitKind::Realtime) || s.ticket != e.seq) continue;
+        const WaitKind wait = WaitOf(s);
+        if ((wait != WaitKind::Seconds && wait != WaitKind::Realtime) || s.ticket != e.seq) continue;
         if (s.minFrame > w.frameCount) {
             early.push_back(std::move(e));
             continue;
@@ -245,7 +299,7 @@ void RunList(std::vector<std::shared_ptr<RoutineState>>& list, WaitKind kind) {
     std::vector<std::shared_ptr<RoutineState>> batch;
     batch.swap(list);
     for (auto& s : batch) {
-        if (s->done || s->wait != kind) continue;
+        if (WaitOf(*s) != kind) continue;
         ResumeRoutine(s);
     }
 }
@@ -257,36 +311,60 @@ void PurgeStale(std::vector<TimedRoutine>& heap) {
     std::make_heap(heap.begin(), heap.end(), LaterFirst<TimedRoutine>);
 }
 
+// One frame's wait: everything queued before this frame began, in queue order. A routine that
+// waits again keeps its place in the list (handles only: no reference counting, no memory touched
+// but its own frame); those queued this frame, before or during the pass, follow on the next.
+constexpr std::size_t kPrefetchAhead = 8;
+
+void RunNextFrame(WorldState& w) {
+    auto& list = w.nextFrameWaits;
+    const std::size_t count = list.size();
+    const std::size_t due = std::min(w.nextFrameDue, count);
+    w.inNextFramePass = true;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        // Frames lie apart in memory; fetch a few ahead so the walk does not wait on each.
+        if (i + kPrefetchAhead < due) {
+            if (const RoutineHandle ahead = list[i + kPrefetchAhead]) __builtin_prefetch(ahead.address(), 1);
+        }
+        const RoutineHandle h = list[i];
+        if (!h) continue;
+        Routine::promise_type& p = h.promise();
+        if (i < due && !p.running) {
+            p.slot = -1;  // out of the list while it runs: it may end or wait elsewhere
+            if (!Step(h, p, w)) {
+                FinishStepped(p);
+                continue;
+            }
+            if (p.wait != WaitKind::NextFrame && p.wait != WaitKind::None) {
+                EnqueueRoutine(p.state->self);
+                continue;
+            }
+            p.wait = WaitKind::NextFrame;
+        }
+        p.slot = static_cast<int>(kept);
+        list[kept++] = h;
+    }
+    w.inNextFramePass = false;
+    // Holes left in the kept part by routines ended during the pass stay until the next one.
+    for (std::size_t i = count; i < list.size(); ++i) {
+        const RoutineHandle h = list[i];
+        if (!h) continue;
+        h.promise().slot = static_cast<int>(kept);
+        list[kept++] = h;
+    }
+    list.resize(kept);
+    w.nextFrameDue = 0;
+    w.nextFrameHoles = 0;  // ignores those holes: it only guards against stops piling up between frames
+}
+
 }  // namespace
 
 void RunTimedRoutines() {
     auto& w = W();
     PurgeStale(w.scaledWaits);
     PurgeStale(w.realtimeWaits);
-    // One frame's wait: everything queued before this pass. A routine that waits again keeps its
-    // place in the list (no copy, no reference counting); routines queued during the pass follow.
-    {
-        auto& list = w.nextFrameBatch;
-        list.swap(w.nextFrameWaits);
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            auto& s = list[i];
-            if (s->done || s->wait != WaitKind::NextFrame) continue;
-            if (s->frame < w.frameCount && !StepRoutine(s, w)) continue;
-            if (s->wait == WaitKind::NextFrame || s->wait == WaitKind::None) {
-                s->wait = WaitKind::NextFrame;
-                s->frame = w.frameCount;
-                if (kept != i) list[kept] = std::move(s);
-                ++kept;
-            } else {
-                EnqueueRoutine(s);
-            }
-        }
-        list.resize(kept);
-        for (auto& s : w.nextFrameWaits) list.push_back(std::move(s));
-        w.nextFrameWaits.clear();
-        list.swap(w.nextFrameWaits);
-    }
+    RunNextFrame(w);
     // At time scale 0 game time stands still, so only zero-second waits fall due.
     RunTimedHeap(w.scaledWaits, w.time);
     RunTimedHeap(w.realtimeWaits, w.unscaledTime);
@@ -294,10 +372,11 @@ void RunTimedRoutines() {
         std::vector<std::shared_ptr<RoutineState>> batch;
         batch.swap(w.predicateWaits);
         for (auto& s : batch) {
-            if (s->done || (s->wait != WaitKind::Until && s->wait != WaitKind::While)) continue;
+            const WaitKind wait = WaitOf(*s);
+            if (wait != WaitKind::Until && wait != WaitKind::While) continue;
             bool value = s->predicate ? s->predicate() : true;
             if (s->done) continue;  // the predicate stopped it
-            const bool go = s->wait == WaitKind::Until ? value : !value;
+            const bool go = wait == WaitKind::Until ? value : !value;
             if (go) {
                 s->predicate = nullptr;
                 ResumeRoutine(s);
@@ -321,10 +400,14 @@ void WorldAccess::StopRoutinesOf(Component* c) {
     std::vector<std::shared_ptr<RoutineState>> list;
     list.swap(c->routines_);
     // Mark all first so a stopped child does not wake a parent that is about to stop too.
-    for (auto& s : list) s->stopped = true;
     for (auto& s : list) {
-        s->host = nullptr;
-        if (!s->running) detail::Finish(s);
+        if (s->handle) s->handle.promise().stopped = true;
+    }
+    for (auto& s : list) {
+        if (!s->handle) continue;
+        Routine::promise_type& p = s->handle.promise();
+        p.host = nullptr;
+        if (!p.running) detail::Finish(s);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -10,7 +12,9 @@ class Coroutine;
 
 namespace detail {
 struct RoutineState;
-}
+/// What a suspended routine waits for.
+enum class WaitKind : std::uint8_t { None, Seconds, Realtime, NextFrame, EndOfFrame, FixedUpdate, Until, While, Child };
+}  // namespace detail
 
 /// A resumable routine written as a C++20 coroutine returning Routine. It runs once started on a
 /// component (Component::StartCoroutine); the first step runs inside that call, later steps in the
@@ -24,7 +28,18 @@ struct RoutineState;
 class Routine {
 public:
     struct promise_type {
-        std::shared_ptr<detail::RoutineState> state;  ///< Set when the routine is started.
+        // The scheduler's per-resume fields live in the frame, beside its resume pointer, so a
+        // resume after NextFrame touches one cache line. Set and read by the scheduler only.
+        Component* host = nullptr;              ///< Null once the host is gone (or it stopped).
+        detail::RoutineState* state = nullptr;  ///< Set when the routine is started; lives while the frame does.
+        int slot = -1;                          ///< Index in the next-frame list, -1 when not in it.
+        detail::WaitKind wait = detail::WaitKind::None;
+        bool running = false;
+        bool stopped = false;
+
+        /// Frames come from the engine's frame pool (close together, reused).
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

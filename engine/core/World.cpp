@@ -458,6 +458,7 @@ void World::Step(float unscaledDeltaSeconds) {
     const float dt = std::isfinite(unscaledDeltaSeconds) ? std::max(0.0f, unscaledDeltaSeconds) : 0.0f;
     w.inFrame = true;
     ++w.frameCount;
+    w.nextFrameDue = w.nextFrameWaits.size();  // what waits for the next frame now runs in this one
     w.unscaledDeltaTime = dt;
     w.unscaledTime += dt;
     w.deltaTime = std::min(dt, w.maximumDeltaTime) * w.timeScale;
@@ -576,7 +577,9 @@ void ClearSchedulers() {
     w.scaledWaits.clear();
     w.realtimeWaits.clear();
     w.nextFrameWaits.clear();
-    w.nextFrameBatch.clear();
+    w.nextFrameDue = 0;
+    w.nextFrameHoles = 0;
+    w.inNextFramePass = false;
     w.endOfFrameWaits.clear();
     w.fixedWaits.clear();
     w.predicateWaits.clear();

@@ -24,17 +24,14 @@ class Transform;
 
 namespace detail {
 
-enum class WaitKind { None, Seconds, Realtime, NextFrame, EndOfFrame, FixedUpdate, Until, While, Child };
+using RoutineHandle = std::coroutine_handle<Routine::promise_type>;
 
+/// A started routine's identity (what Coroutine handles share) and its cold fields; the hot ones
+/// live in the promise (Routine::promise_type), which exists while `handle` is set.
 struct RoutineState {
-    // What every resume reads first, together in one cache line.
-    std::coroutine_handle<Routine::promise_type> handle;
-    Component* host = nullptr;  // null once the host is gone
-    WaitKind wait = WaitKind::None;
-    int frame = 0;  // NextFrame: frame the wait began in
-    bool running = false;
-    bool done = false;  // ended or stopped; frame destroyed (or about to be)
-    bool stopped = false;
+    RoutineHandle handle;                // null once ended
+    bool done = false;                   // ended or stopped; frame destroyed (or about to be)
+    std::shared_ptr<RoutineState> self;  // while the frame exists (its promise points here)
 
     std::uint64_t seq = 0;
     std::uint64_t ticket = 0;  // current timed-queue entry
@@ -129,9 +126,14 @@ struct WorldState {
     // Routines.
     std::vector<TimedRoutine> scaledWaits;    // min-heap
     std::vector<TimedRoutine> realtimeWaits;  // min-heap
-    std::vector<std::shared_ptr<RoutineState>> nextFrameWaits, endOfFrameWaits, fixedWaits, predicateWaits;
-    std::vector<std::shared_ptr<RoutineState>> nextFrameBatch;  // empty outside the routine pass
-    RoutineState* resuming = nullptr;                           // the routine whose step runs now (innermost)
+    std::vector<std::shared_ptr<RoutineState>> endOfFrameWaits, fixedWaits, predicateWaits;
+    // Routines waiting for the next frame, in queue order; null = ended (a hole squeezed out by
+    // the next pass). Each promise knows its slot.
+    std::vector<RoutineHandle> nextFrameWaits;
+    std::size_t nextFrameDue = 0;  // entries before this one were queued before the frame began
+    int nextFrameHoles = 0;
+    bool inNextFramePass = false;
+    Routine::promise_type* resuming = nullptr;  // the routine whose step runs now (innermost)
     int routineCount = 0;
 
     // Delayed calls: min-heap by (due, seq), owned here.
