@@ -1,4 +1,5 @@
 #include <functional>
+#include <utility>
 
 #include "CoreFixture.h"
 #include "engine/core/Log.h"
@@ -332,4 +333,64 @@ TEST_F(RoutineTest, StoppedLongWaitsDoNotPileUp) {
     }
     EXPECT_EQ(World::pending().routines, 0);
     EXPECT_TRUE(World::pendingDueTimes().empty());
+}
+
+TEST_F(RoutineTest, NextFrameKeepsQueueOrderThroughStopsAndStarts) {
+    struct Ticks : Component {
+        std::vector<int> order;
+        std::function<void()> onUpdate;
+        void Update() override {
+            if (onUpdate) std::exchange(onUpdate, nullptr)();
+        }
+        Routine Run(int id, std::function<void()> once) {
+            for (;;) {
+                co_await NextFrame();
+                order.push_back(id);
+                if (once) std::exchange(once, nullptr)();
+            }
+        }
+    };
+    auto* t = host->gameObject()->AddComponent<Ticks>();
+    auto tens = [](int count, int extra) {
+        std::vector<int> v;
+        for (int i = 0; i < count; ++i) v.push_back(i * 10);
+        if (extra >= 0) v.push_back(extra);
+        return v;
+    };
+
+    // Stopping most of them between frames, or during Update (which squeezes the list before the
+    // pass), keeps the order; one started in Update waits for the next frame.
+    std::vector<Coroutine> c;
+    for (int i = 0; i < 200; ++i) c.push_back(t->StartCoroutine(t->Run(i, nullptr)));
+    for (int i = 100; i < 200; ++i)
+        if (i % 10 != 0) t->StopCoroutine(c[static_cast<std::size_t>(i)]);
+    t->onUpdate = [&] {
+        for (int i = 0; i < 100; ++i)
+            if (i % 10 != 0) t->StopCoroutine(c[static_cast<std::size_t>(i)]);
+        t->StartCoroutine(t->Run(1000, nullptr));
+    };
+    Frames(1);
+    EXPECT_EQ(t->order, tens(20, -1));
+    t->order.clear();
+    Frames(1);
+    EXPECT_EQ(t->order, tens(20, 1000));
+
+    // During the pass: one routine stops one that ran before it and one still to come, and starts
+    // another, which follows the older ones from the next frame on.
+    t->StopAllCoroutines();
+    t->order.clear();
+    c.clear();
+    for (int i = 0; i < 5; ++i) {
+        std::function<void()> once;
+        if (i == 2)
+            once = [&] {
+                t->StopCoroutine(c[0]);
+                t->StopCoroutine(c[4]);
+                t->StartCoroutine(t->Run(9, nullptr));
+            };
+        c.push_back(t->StartCoroutine(t->Run(i, std::move(once))));
+    }
+    Frames(2);
+    EXPECT_EQ(t->order, (std::vector<int>{0, 1, 2, 3, 1, 2, 3, 9}));
+    EXPECT_EQ(World::pending().routines, 4);
 }

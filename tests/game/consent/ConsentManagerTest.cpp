@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/content/Resources.h"
+#include "engine/core/World.h"
 #include "game/consent/Steps/AttStep.h"
 #include "game/consent/Steps/CmpStep.h"
 #include "game/consent/Steps/GdprStep.h"
@@ -113,6 +114,24 @@ TEST_F(ConsentManagerTest, InstanceIsMadeOnceAndRefusesBadSettings) {
     EXPECT_EQ(log_.Count(engine::LogType::Log, "6.0.2 version initialized!"), 1);
     EXPECT_EQ(log_.Count(engine::LogType::Log, "10.3.0 version initialized!"), 1);
     EXPECT_EQ(first.UserConsentLocalization().currentLanguage, "en-us");
+}
+
+TEST_F(ConsentManagerTest, ResetForgetsTheManagerAndTheLanguageItChose) {
+    const std::string steps =
+        R"({ "asset": "steps/GdprStep" }, { "asset": "steps/CmpStep" }, { "asset": "steps/AttStep" })";
+    Content(steps);
+    UserConsentManager& before = UserConsentManager::Instance();
+    before.UserConsentLocalization().currentLanguage = "xx-yy";
+    before.UserConsentLocalization().currentLanguageIndex = 3;
+    engine::World::Reset();
+    EXPECT_FALSE(UserConsentManager::HasInstance());
+
+    // The next manager loads the texts again and settles the language from the device anew.
+    Content(steps);
+    UserConsentManager& after = UserConsentManager::Instance();
+    EXPECT_EQ(after.UserConsentLocalization().currentLanguage, "en-us");
+    EXPECT_EQ(after.UserConsentLocalization().currentLanguageIndex, 0);
+    EXPECT_EQ(log_.Count(engine::LogType::Log, "6.0.2 version initialized!"), 2);
 }
 
 TEST_F(ConsentManagerTest, FailingStepEndsTheFlowAndTheCallbackStillRunsOnce) {
