@@ -54,7 +54,9 @@ void Tweens_PlainLoop(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 
-void Ui_PointerFrame(benchmark::State& state) {
+// A frame with `fingers` fingers moving over a canvas of buttons (the routing ranks the targets
+// once a frame, so more fingers add only their rectangle tests).
+void PointerFrame(benchmark::State& state, int fingers) {
     Engine::Init();
     World::Reset();
     GameObject* canvas = GameObject::Create("Canvas");
@@ -70,16 +72,20 @@ void Ui_PointerFrame(benchmark::State& state) {
         go->AddComponent<Image>();
         go->AddComponent<Button>();
     }
-    Input::FeedTouch(0, Input::FingerEvent::Down, {270, 480});
+    auto rowOf = [](int finger) { return 480.0f - 60.0f * static_cast<float>(finger); };
+    for (int f = 0; f < fingers; ++f) Input::FeedTouch(f, Input::FingerEvent::Down, {270, rowOf(f)});
     World::Step(kFrame);
     float x = 270;
     for (auto _ : state) {
         x = x > 400 ? 100 : x + 3;
-        Input::FeedTouch(0, Input::FingerEvent::Move, {x, 480});
+        for (int f = 0; f < fingers; ++f) Input::FeedTouch(f, Input::FingerEvent::Move, {x, rowOf(f)});
         World::Step(kFrame);
     }
     World::Reset();
 }
+
+void Ui_PointerFrame(benchmark::State& state) { PointerFrame(state, 1); }
+void Ui_PointerFrameFiveFingers(benchmark::State& state) { PointerFrame(state, 5); }
 
 // The same finger over the same 120 rectangles as Ui_PointerFrame, as a plain loop of rectangle
 // tests that keeps the last (topmost) hit: the floor the routing's frame is measured against.
@@ -112,4 +118,5 @@ void Ui_PointerPlainLoop(benchmark::State& state) {
 BENCHMARK(Tweens_LibraryFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Tweens_PlainLoop)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Ui_PointerFrame)->Arg(120)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Ui_PointerFrameFiveFingers)->Arg(120)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Ui_PointerPlainLoop)->Arg(120)->Unit(benchmark::kMicrosecond);
