@@ -73,7 +73,7 @@ public:
     GlyphAtlas& atlas() { return atlas_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    /// Draw calls of the last frame (for the developer window).
+    /// Draw calls of the last frame (for the developer window; desktop_tests pins them).
     int drawCalls() const { return drawCalls_; }
 
 private:
