@@ -361,8 +361,12 @@ private:
 }  // namespace
 
 Outcome<OrderedJson> ParseJson(std::string_view text, bool uniqueKeys) {
-    if (!JsonNestingWithin(text, kMaxDepth))
-        return Outcome<OrderedJson>::Fail(JoinText({"JSON nested deeper than ", std::to_string(kMaxDepth), " levels"}));
+    return ParseJson(text, JsonLimits{Storage::kNoLimit, kMaxDepth}, uniqueKeys);
+}
+
+Outcome<OrderedJson> ParseJson(std::string_view text, JsonLimits limits, bool uniqueKeys) {
+    if (std::string refused = JsonLimitsError(text, limits); !refused.empty())
+        return Outcome<OrderedJson>::Fail("JSON " + refused);
     try {
         if (!uniqueKeys) return Json::parse(text);
         DuplicateKeys duplicates;

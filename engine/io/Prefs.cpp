@@ -144,3 +144,15 @@ void Prefs::Reload() {
 }
 
 }  // namespace engine::io
+
+namespace engine::io {
+
+void Prefs::Unload() {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    store.values.clear();
+    store.dirty = false;
+    store.loaded = false;
+}
+
+}  // namespace engine::io
