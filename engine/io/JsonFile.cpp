@@ -16,7 +16,9 @@ JsonFileRead JsonFile::Read(std::string_view name, JsonLimits limits, bool uniqu
         case ReadState::Failed:
             out.state = JsonFileState::Unreadable;
             out.error = std::move(file.error);
-            Storage::Protect(name, "it could not be read (" + out.error + ")");
+            // The caller's warning says the file is left alone for the run; the refused writes
+            // that follow need not say it again.
+            Storage::Protect(name, "it could not be read (" + out.error + ")", /*logRefusal=*/false);
             return out;
         case ReadState::TooLarge:
             out.state = JsonFileState::Damaged;

@@ -234,8 +234,7 @@ std::string_view KindOf(mode_t mode) {
 }
 
 std::string NotRegular(std::string_view what, const fs::path& path, mode_t mode) {
-    return std::string(what) + " " + path.string() + ": it is " + std::string(KindOf(mode)) +
-           ", not a regular file; it is left as it is";
+    return std::string(what) + " " + path.string() + ": it is " + std::string(KindOf(mode)) + ", not a regular file";
 }
 
 // Opened without blocking (a FIFO with no writer would wait for ever) and checked by type before
@@ -496,13 +495,16 @@ IoResult Storage::MoveAside(std::string_view name, std::string_view newName, int
     return IoResult::Ok();
 }
 
-void Storage::Protect(std::string_view name, std::string_view reason) {
+void Storage::Protect(std::string_view name, std::string_view reason, bool logRefusal) {
     const auto path = PathFor(name);
     if (!path) return;
     State& state = TheState();
     std::lock_guard lock(state.mutex);
     state.protectedPaths[*path] = std::string(reason);
-    state.protectionReported.erase(*path);
+    if (logRefusal)
+        state.protectionReported.erase(*path);
+    else
+        state.protectionReported.insert(*path);
 }
 
 bool Storage::IsProtected(std::string_view name) {

@@ -83,9 +83,10 @@ public:
     static IoResult MoveAside(std::string_view name, std::string_view newName, int keep = 1);
 
     /// Keeps `name` as it is for the rest of the run: writes, moves and deletes of it fail, the
-    /// first with a logged error that gives `reason`. For a file that exists but could not be
-    /// read: writing a fresh one over it would lose what it holds.
-    static void Protect(std::string_view name, std::string_view reason);
+    /// first with a logged error that gives `reason` (unless `logRefusal` is false: the caller has
+    /// told the player already). For a file that exists but could not be read: writing a fresh
+    /// one over it would lose what it holds.
+    static void Protect(std::string_view name, std::string_view reason, bool logRefusal = true);
     static bool IsProtected(std::string_view name);
     /// Forgets every Protect (World::Reset does it through the engine's reset of its modules).
     static void ClearProtection();

@@ -88,7 +88,7 @@ void SimulatedRemoteConfig::LoadActive() {
     const Json& root = file.json;
     if (file.state != engine::io::JsonFileState::Read || !root.is_object() || !root.contains("active") ||
         !root["active"].is_object()) {
-        engine::Log::Warning("remote configuration cache is damaged" +
+        engine::Log::Warning("remote configuration cache " + std::string(kFileName) + " is damaged" +
                              (file.error.empty() ? std::string() : " (" + file.error + ")") +
                              "; starting from the defaults");
         return;

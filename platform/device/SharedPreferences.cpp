@@ -56,7 +56,7 @@ void SharedPreferences::Load() {
         }
     }
     if (!error.empty()) {
-        engine::Log::Warning("default shared preferences are damaged (" + error + "); " +
+        engine::Log::Warning("default shared preferences " + name + " are damaged (" + error + "); " +
                              engine::io::JsonFile::SetAside(name) + ", starting empty");
         return;
     }
@@ -114,10 +114,9 @@ bool SharedPreferences::Commit() {
             value);
         root[key] = std::move(entry);
     }
-    const auto written =
-        engine::io::Storage::WriteText(kFileName, root.dump(1, '\t', false, Json::error_handler_t::replace) + "\n");
-    if (!written) engine::Log::Error("could not write the default shared preferences: " + written.error);
-    return written.ok;
+    // A failure is logged by storage (once for a file kept for the run).
+    return engine::io::Storage::WriteText(kFileName, root.dump(1, '\t', false, Json::error_handler_t::replace) + "\n")
+        .ok;
 }
 
 }  // namespace platform
