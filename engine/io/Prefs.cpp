@@ -60,7 +60,8 @@ void LoadLocked(Store& store) {
         return;
     }
     for (const std::string& bad : parsed.badEntries) {
-        IoLog(IoLogLevel::Warning, "preferences: dropped the bad " + bad + "; the other keys are kept");
+        IoLog(IoLogLevel::Warning, "preferences " + std::string(Prefs::kFileName) + ": dropped the bad " + bad +
+                                       "; the other keys are kept");
     }
     store.values = std::move(parsed.values);
 }
