@@ -77,7 +77,7 @@ void ResetModules() {
     io::Reachability::Set(b.reachability);
     for (int i = 0; i < Layers::kCount; ++i) Layers::SetName(i, b.layerNames[static_cast<std::size_t>(i)]);
     if (io::Storage::DataFolder() != b.dataFolder) io::Storage::SetDataFolder(b.dataFolder);
-    io::Prefs::Reload();  // unsaved changes go with the world; the file is what the next run reads
+    io::Prefs::Unload();  // unsaved changes go with the world; the file is what the next use reads
     if (Resources::contentRoot() != b.contentRoot) Resources::SetContentRoot(b.contentRoot);
 }
 
@@ -100,7 +100,7 @@ void Engine::Init(const EngineSettings& settings) {
     RenderSystem::Init();
     if (!settings.dataFolder.empty()) {
         io::Storage::SetDataFolder(settings.dataFolder);
-        io::Prefs::Reload();
+        io::Prefs::Unload();
     }
     if (!settings.contentRoot.empty()) Resources::SetContentRoot(settings.contentRoot);
     Baseline& b = Base();

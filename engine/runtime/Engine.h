@@ -14,7 +14,8 @@ struct EngineSettings {
 /// engine log. World::Reset then also returns
 /// the modules below the world to how the program set them up at the last Init: input cleared,
 /// the shared generator at seed 0, the io log into the engine log, no storage fault hook, the
-/// data folder, content root and reachability as they were at Init, prefs re-read from the file.
+/// data folder, content root and reachability as they were at Init, prefs read from the file again
+/// at their next use (so a start reads it once).
 /// Call once at start-up (the runner, the desktop program and the test programs do); later calls
 /// apply the settings and make the current ones the baseline.
 class Engine {

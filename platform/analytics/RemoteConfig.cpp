@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/io/JsonFile.h"
 #include "engine/io/Reachability.h"
 #include "engine/io/Storage.h"
 #include "platform/ServiceSlot.h"
@@ -75,11 +76,21 @@ SimulatedRemoteConfig::SimulatedRemoteConfig(RemoteConfigSettings settings) : se
 void SimulatedRemoteConfig::LoadActive() {
     if (activeLoaded_) return;
     activeLoaded_ = true;
-    const auto text = engine::io::Storage::ReadText(kFileName);
-    if (!text) return;
-    const Json root = Json::parse(*text, nullptr, false);
-    if (!root.is_object() || !root.contains("active") || !root["active"].is_object()) {
-        engine::Log::Warning("remote configuration cache is damaged; starting from the defaults");
+    // The activated values: texts under one object, well within these.
+    constexpr engine::io::JsonLimits kCacheLimits{4u << 20, 4};
+    const engine::io::JsonFileRead file = engine::io::JsonFile::Read(kFileName, kCacheLimits);
+    if (file.state == engine::io::JsonFileState::Missing) return;
+    if (file.state == engine::io::JsonFileState::Unreadable) {
+        engine::Log::Warning("could not read the remote configuration cache (" + file.error +
+                             "); it is left as it is for this run, starting from the defaults");
+        return;
+    }
+    const Json& root = file.json;
+    if (file.state != engine::io::JsonFileState::Read || !root.is_object() || !root.contains("active") ||
+        !root["active"].is_object()) {
+        engine::Log::Warning("remote configuration cache " + std::string(kFileName) + " is damaged" +
+                             (file.error.empty() ? std::string() : " (" + file.error + ")") +
+                             "; starting from the defaults");
         return;
     }
     for (const auto& [key, value] : root["active"].items())

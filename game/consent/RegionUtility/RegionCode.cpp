@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/HttpRequest.h"
+#include "engine/io/JsonNesting.h"
 #include "engine/io/Prefs.h"
 #include "game/consent/ConsentPlatform.h"
 #include "game/consent/ConsentText.h"
@@ -90,6 +91,13 @@ engine::Routine RegionCode::GetInternal(Result result) {
     const std::string& body = request->text();
     if (consent_text::IsBlank(body)) {
         LogGeoIpFailure("empty_body", request.get());
+        *result = CachedCode();
+        co_return;
+    }
+    // One small object is all the answer holds: more is refused before a parser builds anything.
+    constexpr engine::io::JsonLimits kAnswerLimits{64u << 10, 8};
+    if (const std::string refused = engine::io::JsonLimitsError(body, kAnswerLimits); !refused.empty()) {
+        LogGeoIpFailure("body " + refused, request.get());
         *result = CachedCode();
         co_return;
     }

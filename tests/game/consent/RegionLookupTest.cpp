@@ -91,6 +91,21 @@ TEST_F(RegionLookupTest, BadAnswersFallBackToTheCachedCode) {
     EXPECT_TRUE(log_.Contains("http=200"));  // the missing-code line names the status
 }
 
+TEST_F(RegionLookupTest, AnAnswerPastItsCapIsRefusedBeforeItIsParsed) {
+    // Both hold a good code: the guard, not the parser, turns them away.
+    const std::string code = R"({"country_code":"DE"})";
+    for (const auto& [body, logged] :
+         {std::pair{std::string(64u << 10, ' ') + code, "reason=body larger than 64 KiB"},
+          std::pair{R"({"country_code":"DE","x":)" + std::string(10, '[') + std::string(10, ']') + "}",
+                    "reason=body nested deeper than 8 levels"}}) {
+        Prefs::DeleteAll();
+        server_.geo = {200, body};
+        engine::LogCapture log;
+        EXPECT_EQ(Region(), std::nullopt) << logged;
+        EXPECT_TRUE(log.Contains(logged)) << logged;
+    }
+}
+
 TEST_F(RegionLookupTest, WrongLengthCodeIsPassedOnButNotCached) {
     server_.geo.body = R"({"country_code":"DEU"})";
     EXPECT_EQ(Region(), "deu");

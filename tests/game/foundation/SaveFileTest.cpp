@@ -194,3 +194,18 @@ TEST_F(SaveFileTest, AFailedWriteLeavesTheOldFileReadable) {
     }
     for (const auto& e : fs::directory_iterator(folder_)) EXPECT_EQ(e.path().filename(), SaveFile::FileName);
 }
+
+TEST_F(SaveFileTest, ARecordPastWhatAReadTakesIsNotWritten) {
+    // Written, it would be refused as damaged at the next start and moved aside with the progress.
+    const Save progress = save_test::FullSave();
+    ASSERT_TRUE(SaveFile::Write(progress));
+    Save huge = progress;
+    huge.timeToCloseStar = std::string(SaveFile::ReadOptions().maxBytes, '7');
+    const engine::io::IoResult refused = SaveFile::Write(huge);
+    EXPECT_FALSE(refused);
+    EXPECT_NE(refused.error.find("more than the 16 MiB a read takes; the previous file is kept"), std::string::npos)
+        << refused.error;
+    EXPECT_EQ(SaveFile::Load(), progress);
+    EXPECT_FALSE(fs::exists(Bad()));
+    static_assert(engine::io::nrbf::WriteOptions{}.maxBytes == engine::io::nrbf::ReadOptions{}.maxBytes);
+}
