@@ -43,19 +43,19 @@ public:
     /// What one service lends the wiring of its two formats: its own fields, which stay valid while
     /// `owner` lives (every handler checks it), and how it pauses and resumes its music.
     struct Wiring {
-        engine::Component* owner = nullptr;  ///< Retries call its "LoadInterstitial" / "LoadRewardedAd" by name.
-        const std::string* rewardedUnit = nullptr;
-        const std::string* interstitialUnit = nullptr;
-        const std::string* biddingRewardedSlot = nullptr;
-        const std::string* biddingInterstitialSlot = nullptr;
-        bool* firstLoadRewarded = nullptr;      ///< Cleared by the format's first load, which asks for a bid.
-        bool* firstLoadInterstitial = nullptr;  ///< Likewise for the interstitial.
-        int* retryAttempt = nullptr;            ///< Load failures in a row, both formats together.
-        std::function<void()> pauseMusic;
-        std::function<void()> resumeMusic;
-        bool pauseOnInterstitialDisplay = false;  ///< The campaign pauses when the ad shows, the arcade before.
-        bool sendImpression = false;              ///< "ad_impression" with each paid impression.
-        LogLines log = LogLines::RewardedFailures;
+        engine::Component* owner = nullptr;         ///< Retries call its "LoadInterstitial" / "LoadRewardedAd" by name.
+        const std::string* rewardedUnit = nullptr;  ///< The service's `rewardedAdUnitId`.
+        const std::string* interstitialUnit = nullptr;         ///< Its `interstitialAdUnitId`.
+        const std::string* biddingRewardedSlot = nullptr;      ///< Its `biddingRewardedAdUnitId`.
+        const std::string* biddingInterstitialSlot = nullptr;  ///< Its `biddingInterstitialAdUnitId`.
+        bool* firstLoadRewarded = nullptr;          ///< Cleared by the format's first load, which asks for a bid.
+        bool* firstLoadInterstitial = nullptr;      ///< Likewise for the interstitial.
+        int* retryAttempt = nullptr;                ///< Load failures in a row, both formats together.
+        std::function<void()> pauseMusic;           ///< Pauses the scene's background music (may be empty).
+        std::function<void()> resumeMusic;          ///< Resumes it at the listener volume (may be empty).
+        bool pauseOnInterstitialDisplay = false;    ///< The campaign pauses when the ad shows, the arcade before.
+        bool sendImpression = false;                ///< "ad_impression" with each paid impression.
+        LogLines log = LogLines::RewardedFailures;  ///< Which lines the handlers write.
     };
 
     /// The wiring of `service`, a component with the fields both ad services name alike (the four
