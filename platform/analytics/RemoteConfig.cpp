@@ -31,7 +31,7 @@ std::string TextOf(const Json& v) {
         const double d = v.get<double>();
         if (d == std::floor(d) && std::fabs(d) < 1e15) return std::to_string(static_cast<std::int64_t>(d));
     }
-    return v.dump();
+    return v.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::string TextOf(const RemoteDefault& v) {
@@ -138,11 +138,14 @@ void SimulatedRemoteConfig::Activate(std::function<void(bool)> done) {
         LoadActive();
         const bool changed = hasFetched_ && fetched_ != active_;
         if (changed) {
+            // Remote texts are outside text: bytes that are not UTF-8 are cached as U+FFFD.
             active_ = fetched_;
             Json root = Json::object();
             root["active"] = Json::object();
             for (const auto& [key, value] : active_) root["active"][key] = value;
-            if (auto w = engine::io::Storage::WriteText(kFileName, root.dump(1) + "\n"); !w)
+            if (auto w = engine::io::Storage::WriteText(
+                    kFileName, root.dump(1, ' ', false, Json::error_handler_t::replace) + "\n");
+                !w)
                 engine::Log::Error("could not keep the activated remote configuration: " + w.error);
         }
         if (done) done(changed);

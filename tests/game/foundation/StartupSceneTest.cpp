@@ -225,7 +225,7 @@ TEST_F(StartupSceneTest, TheAdConsentFlagAndTheSaveFollowTheFlowsRealOutcome) {
           Case{ConsentFlowOutcome::Denied, false, true}, Case{ConsentFlowOutcome::Failed, false, false}}) {
         SCOPED_TRACE(std::string(ToString(outcome)));
         harness_.emplace(temp_.path());
-        std::filesystem::remove(temp_.path() / std::string(SaveFile::FileName));
+        std::filesystem::remove(temp_.path() / StaticSetting::GameFileName);
         Install();
         platform::Services::ads().SetHasUserConsent(!adConsent);
         auto* loader = harness_->Create("Loader")->AddComponent<LoadScene>();
@@ -252,14 +252,14 @@ TEST_F(StartupSceneTest, AFailedConsentFlowGoesOnButTheNextStartIsAFirstStartAga
 TEST_F(StartupSceneTest, ADamagedSaveIsMovedAsideAndTheGameStartsAsAFirstStart) {
     FirstStart();
     {
-        std::ofstream damaged(temp_.path() / std::string(SaveFile::FileName), std::ios::binary | std::ios::trunc);
+        std::ofstream damaged(temp_.path() / StaticSetting::GameFileName, std::ios::binary | std::ios::trunc);
         damaged << "\x00\x01\x00\x00\x00\xff\xff\xff\xff garbage";
     }
     Launch();
     RunUntil([this] { return !steps_.empty(); });
     ASSERT_FALSE(steps_.empty());
     EXPECT_EQ(std::get<std::string>(steps_[0].parameters[1].value), "1");
-    EXPECT_TRUE(std::filesystem::exists(temp_.path() / std::string(SaveFile::DamagedFileName)));
+    EXPECT_TRUE(std::filesystem::exists(temp_.path() / SaveFile::DamagedFileName()));
     ASSERT_TRUE(RunToLevel()) << "terms already accepted: no window, the start runs through";
     EXPECT_EQ(StepNames(), kSteps);
     EXPECT_TRUE(SaveFile::Load().setGDPR);
