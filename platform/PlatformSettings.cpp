@@ -340,7 +340,7 @@ std::string PlatformSettings::Write() const {
         const auto dot = f.path.find('.');
         root[f.path.substr(0, dot)][f.path.substr(dot + 1)] = std::move(value);
     }
-    return root.dump(2) + "\n";
+    return root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
 PlatformSettings PlatformSettings::LoadOrCreate() {

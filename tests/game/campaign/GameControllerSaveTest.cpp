@@ -19,6 +19,7 @@
 #include "game/campaign/newEnemy/CivilHumans.h"
 #include "game/campaign/newEnemy/Human_v2.h"
 #include "game/foundation/SaveFile.h"
+#include "game/foundation/setting/StaticSetting.h"
 #include "tests/harness/TempFolder.h"
 
 namespace {
@@ -97,7 +98,7 @@ protected:
 TEST_F(GameControllerSave, WritesTheSameBytesForTheSameState) {
     PlayALittle();
     gc_->saveGame();
-    const auto written = ReadBytes(temp_.path() / std::string(SaveFile::FileName));
+    const auto written = ReadBytes(temp_.path() / std::string(StaticSetting::GameFileName));
     const std::filesystem::path golden =
         std::filesystem::path(SNIPER_SOURCE_DIR) / "tests/data/campaign/save_mirror.bin";
     if (std::getenv("SNIPER_UPDATE_GOLDEN") != nullptr)
@@ -188,7 +189,7 @@ TEST(SaveMirror, LoadAndSaveCopyEveryMemberBothWays) {
 
 TEST_F(GameControllerSave, AFailedWriteIsLoggedAndKeepsThePreviousFile) {
     gc_->saveGame();
-    const auto before = ReadBytes(temp_.path() / std::string(SaveFile::FileName));
+    const auto before = ReadBytes(temp_.path() / std::string(StaticSetting::GameFileName));
     PlayALittle();
     engine::io::SetStorageFaultHook(
         [](engine::io::StorageStep step, std::string_view) { return step == engine::io::StorageStep::Rename; });
@@ -196,7 +197,7 @@ TEST_F(GameControllerSave, AFailedWriteIsLoggedAndKeepsThePreviousFile) {
     gc_->saveGame();
     engine::io::SetStorageFaultHook({});
     EXPECT_EQ(log.Count(engine::LogType::Error, "saveGame: the save file was not written"), 1);
-    EXPECT_EQ(ReadBytes(temp_.path() / std::string(SaveFile::FileName)), before);
+    EXPECT_EQ(ReadBytes(temp_.path() / std::string(StaticSetting::GameFileName)), before);
 
     gc_->saveGame();
     EXPECT_EQ(log.Count(engine::LogType::Error, "saveGame"), 1) << "a good write says nothing";
