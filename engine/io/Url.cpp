@@ -19,6 +19,11 @@ std::string Lower(std::string_view text) {
     return out;
 }
 
+bool IsHostChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+           c == ':';
+}
+
 // The host part of `url` as written (no parser): between "://" plus any userinfo and the port.
 std::string_view WrittenHost(std::string_view url) {
     const auto scheme = url.find("://");
@@ -98,8 +103,13 @@ std::string MaskUrlHost(std::string_view text, std::string_view url) {
         std::string bare = host;
         if (bare.size() > 2 && bare.front() == '[') bare = bare.substr(1, bare.size() - 2);
         for (const std::string& needle : {host, bare}) {
-            for (std::size_t at = out.find(needle); at != std::string::npos; at = out.find(needle, at + kMask.size()))
-                out.replace(at, needle.size(), kMask);
+            for (std::size_t at = out.find(needle); at != std::string::npos; at = out.find(needle, at + 1)) {
+                // Whole names only: a short host must not eat the letters of other words.
+                const bool starts = at == 0 || !IsHostChar(out[at - 1]);
+                const std::size_t end = at + needle.size();
+                if (starts && (end == out.size() || !IsHostChar(out[end]) || out[end] == '.' || out[end] == ':'))
+                    out.replace(at, needle.size(), kMask);
+            }
         }
     }
     return out;

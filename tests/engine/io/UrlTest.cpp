@@ -66,6 +66,10 @@ TEST(UrlTest, LogLinesShowNoHost) {
               "Failed to connect to … port 1: refused");
     EXPECT_EQ(MaskUrlHost("Failed to connect to ::1 port 1", "http://[::1]:1/"), "Failed to connect to … port 1");
     EXPECT_EQ(MaskUrlHost("no host here", "not a url"), "no host here");
+    EXPECT_EQ(MaskUrlHost("Could not resolve host: h. Check h", "https://h/x"), "Could not resolve host: …. Check …")
+        << "whole names only";
+    EXPECT_EQ(MaskUrlHost("ahead of h2", "https://h/x"), "ahead of h2");
+    EXPECT_EQ(MaskUrlHost("see http://127.0.0.1:9/a", "http://127.0.0.1:9/b"), "see http://…:9/a");
 }
 
 TEST(LogEscapeTest, ControlCharactersAndInvalidUtf8AreEscaped) {
