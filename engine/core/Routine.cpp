@@ -14,6 +14,7 @@ using detail::W;
 using detail::WaitKind;
 
 void Routine::promise_type::unhandled_exception() {
+    if (state) state->exception = std::current_exception();
     try {
         throw;
     } catch (const std::exception& e) {
@@ -37,6 +38,8 @@ Routine::~Routine() {
 }
 
 bool Coroutine::running() const { return state_ && !state_->done; }
+
+std::exception_ptr Coroutine::exception() const { return state_ ? state_->exception : nullptr; }
 
 namespace {
 

@@ -37,9 +37,10 @@ for file in $files; do
       unreadable) [ "$(stat -c %a "$data/$file")" = 0 ] || { echo "$file unreadable was replaced"; failed=1; } ;;
     esac
     # Logs are written, not read: a start may append to a damaged one without a word. An offline
-    # start reads no remote values and no schedule (platform_tests put hostile ones to their readers).
+    # start reads no remote values, no schedule and no stored consent answer (it applies none
+    # offline); platform_tests put hostile ones to their readers.
     case "$kind:$file" in
-      brackets:*.log | notutf8:*.log | *:remote_config.json | *:notifications.json) continue ;;
+      brackets:*.log | notutf8:*.log | *:remote_config.json | *:notifications.json | *:default_shared_prefs.json) continue ;;
     esac
     grep -q "$file" "$data.err" || { echo "$file as $kind: no message names it"; failed=1; }
   done
