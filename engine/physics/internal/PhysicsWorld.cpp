@@ -434,6 +434,7 @@ void PhysicsWorld::Step(float dt) {
         }
         b->force_ = {};
         b->torque_ = {};
+        b->contactVelocity_ = FromBt(b->body_->getLinearVelocity());
     }
     stepping_ = true;
     world_->stepSimulation(dt, 0, dt);
@@ -548,11 +549,6 @@ void Deliver(Collider* self, const std::function<void(Component&)>& call) {
     }
 }
 
-Vector3 BodyVelocity(const Collider* c) {
-    const Rigidbody* b = c->attachedRigidbody();
-    return b != nullptr ? b->velocity() : Vector3{};
-}
-
 }  // namespace
 
 void PhysicsWorld::Dispatch() {
@@ -564,6 +560,11 @@ void PhysicsWorld::Dispatch() {
         std::vector<ContactPoint> onA, onB;  // contacts as each side sees them (collisions only)
     };
     std::vector<Event> events;
+    // Contacts report velocities from before the solver resolved them (a landing is not 0 m/s).
+    auto contactVelocity = [](const Collider* c) {
+        const Rigidbody* b = c->attachedRigidbody();
+        return b != nullptr ? b->contactVelocity_ : Vector3{};
+    };
     std::size_t i = 0, j = 0;
     auto key = [](const Pair& p) { return std::pair(p.idA, p.idB); };
     while (i < pairs_.size() || j < previous_.size()) {
@@ -624,7 +625,7 @@ void PhysicsWorld::Dispatch() {
                 Collision col;
                 col.collider = Ref<Collider>(other);
                 col.rigidbody = Ref<Rigidbody>(other->attachedRigidbody());
-                col.relativeVelocity = BodyVelocity(other) - BodyVelocity(self);
+                col.relativeVelocity = contactVelocity(other) - contactVelocity(self);
                 col.contacts = side == 0 ? e.onA : e.onB;
                 Deliver(self, [&](Component& c) {
                     if (e.kind == EventKind::Enter)
