@@ -177,6 +177,8 @@ void Physics::setQueriesHitTriggers(bool hit) { PhysicsWorld::Get().queriesHitTr
 bool Physics::autoSyncTransforms() { return PhysicsWorld::Get().autoSyncTransforms; }
 void Physics::setAutoSyncTransforms(bool sync) { PhysicsWorld::Get().autoSyncTransforms = sync; }
 
+void Physics::Install() { PhysicsWorld::Install(); }
+
 void Physics::SyncTransforms() {
     PhysicsWorld& w = PhysicsWorld::Get();
     w.Prepare();

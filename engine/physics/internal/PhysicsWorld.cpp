@@ -58,29 +58,33 @@ bool PhysicsWorld::Filter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroa
 }
 
 PhysicsWorld& PhysicsWorld::Instance() {
-    static PhysicsWorld* world = [] {
-        auto* w = new PhysicsWorld();
-        World::AddPhaseHook(Phase::FixedStep, [w] { w->Step(Time::fixedDeltaTime()); });
-        World::AddPhaseHook(Phase::PreUpdate, [w] {
-            w->Prepare();
-            w->SyncPoses(0);
-        });
-        World::AddPhaseHook(Phase::Update, [w] {
-            w->Prepare();
-            w->SyncPoses(0);
-        });
-        World::AddPhaseHook(Phase::LateUpdate, [w] {
-            w->Prepare();
-            w->SyncPoses(0);
-        });
-        World::AddResetHook([w] {
-            w->Reset();
-            (void)PhysicsSettings::ApplyFromContent();
-        });
-        AddStateHashHook("physics", [w](Fnv1a64& h) { w->Hash(h); });
-        return w;
-    }();
+    static PhysicsWorld* world = new PhysicsWorld();
     return *world;
+}
+
+void PhysicsWorld::Install() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    PhysicsWorld* w = &Instance();
+    World::AddPhaseHook(Phase::FixedStep, [w] { w->Step(Time::fixedDeltaTime()); });
+    World::AddPhaseHook(Phase::PreUpdate, [w] {
+        w->Prepare();
+        w->SyncPoses(0);
+    });
+    World::AddPhaseHook(Phase::Update, [w] {
+        w->Prepare();
+        w->SyncPoses(0);
+    });
+    World::AddPhaseHook(Phase::LateUpdate, [w] {
+        w->Prepare();
+        w->SyncPoses(0);
+    });
+    World::AddResetHook([w] {
+        w->Reset();
+        (void)PhysicsSettings::ApplyFromContent();
+    });
+    AddStateHashHook("physics", [w](Fnv1a64& h) { w->Hash(h); });
 }
 
 PhysicsWorld& PhysicsWorld::Get() {
@@ -93,10 +97,6 @@ PhysicsWorld& PhysicsWorld::Get() {
     }
     return world;
 }
-
-namespace {
-[[maybe_unused]] const bool kInstalled = (PhysicsWorld::Instance(), true);
-}  // namespace
 
 PhysicsWorld::PhysicsWorld() {
     filter_.owner = this;
