@@ -17,6 +17,7 @@
 #include "engine/io/Reachability.h"
 #include "engine/math/DateTime.h"
 #include "engine/runtime/Engine.h"
+#include "platform/Platform.h"
 #include "platform/PlatformSettings.h"
 #include "platform/Services.h"
 
@@ -225,6 +226,7 @@ bool Runner::Start(const RunOptions& opt, std::string& error) {
                    false;
     }
     engine::Engine::Init(settings);
+    platform::Install();
     engine::World::Reset();
 
     // The phone's services: the data folder's platform.json (or --platform FILE), then the options.

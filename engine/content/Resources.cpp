@@ -66,11 +66,7 @@ void DropCache(State& s) {
 
 State& S() {
     // Never destroyed: cached objects must not outlive the world they belong to at exit.
-    static State* state = [] {
-        auto* s = new State();
-        World::AddResetHook([] { DropCache(S()); });
-        return s;
-    }();
+    static State* state = new State();
     return *state;
 }
 
@@ -189,6 +185,13 @@ const fs::path& Resources::contentRoot() {
         s.rootChosen = true;
     }
     return s.root;
+}
+
+void Resources::Install() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    World::AddResetHook([] { DropCache(S()); });
 }
 
 void Resources::SetContentRoot(fs::path folder) {

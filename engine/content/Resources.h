@@ -40,6 +40,9 @@ public:
     static void SetContentRoot(std::filesystem::path folder);
     /// Rescans the resources folder and drops every cached object (World::Reset does the same).
     static void Refresh();
+    /// Registers the reset that drops the cache, once per process. Engine::Init calls it in the
+    /// module order.
+    static void Install();
 
     /// Changes whenever SetContentRoot or Refresh runs; caches of content compare it.
     static unsigned contentGeneration();

@@ -129,6 +129,12 @@ std::uint64_t AddStateHashHook(std::string_view module, std::function<void(Fnv1a
     return next;
 }
 
+std::vector<std::string> StateHashModules() {
+    std::vector<std::string> names;
+    for (const ModuleHook& m : moduleHooks()) names.push_back(m.module);
+    return names;
+}
+
 void RemoveStateHashHook(std::uint64_t id) {
     std::erase_if(moduleHooks(), [id](const ModuleHook& m) { return m.id == id; });
 }

@@ -9,8 +9,11 @@ struct EngineSettings {
     std::filesystem::path contentRoot;  ///< Content folder; empty keeps the default.
 };
 
-/// Wires the engine modules into the world's frame: input at the frame start, background
-/// completions before Update, animation, audio time and camera renders, io log lines into the
+/// Wires the engine modules into the world's frame, each once and in the order of the module graph
+/// (content, io, input, physics, navigation, animation, audio, render, ui, tween; no module
+/// installs itself), so the hooks of each phase and the parts of the state hash come in one fixed
+/// order (listed in World.h): input at the frame start, background completions before Update,
+/// physics steps and syncs, animation, audio time and camera renders, io log lines into the
 /// engine log. World::Reset then also returns
 /// the modules below the world to how the program set them up at the last Init: input cleared,
 /// the shared generator at seed 0, the io log into the engine log, no storage fault hook, the

@@ -10,6 +10,7 @@
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/StateHash.h"
 #include "engine/core/World.h"
 #include "engine/io/IoLog.h"
 #include "engine/io/MainThreadQueue.h"
@@ -37,6 +38,14 @@ public:
         if (Input::touchCount() > 0) Journal().push_back("touch");
     }
 };
+
+TEST(EngineWiring, ModulesAreInstalledOnceInTheModuleGraphsOrder) {
+    const std::vector<std::string> order{"physics", "navigation", "animation", "audio", "render", "ui", "tween"};
+    EXPECT_EQ(engine::StateHashModules(), order);
+    engine::Engine::Init(
+        engine::EngineSettings{engine::io::Storage::DataFolder(), {}});  // a later call installs nothing
+    EXPECT_EQ(engine::StateHashModules(), order);
+}
 
 TEST(EngineWiring, BackgroundCompletionRunsOnTheMainThreadBeforeUpdate) {
     harness::TempFolder data;
