@@ -2,7 +2,10 @@
 // scene, in the same run: 200 mesh renderers (boxes and spheres, lit, each with its own colour)
 // and a full canvas (a 6 x 8 grid of filled images, each with a text, under a masked panel).
 //   DesktopFrame_HeadlessStep   World::Step alone
-//   DesktopFrame_WindowFrame    World::Step, drawing the cameras and the canvas, and the swap
+//   DesktopFrame_WindowFrame    World::Step, drawing the cameras and the canvas, and the swap;
+//                               counters: the frame's draw calls and the CPU time of every thread
+//                               per frame (Mesa's rasteriser threads included, which the CPU
+//                               column, the calling thread's alone, leaves out)
 // The window needs a display (run under xvfb-run with LIBGL_ALWAYS_SOFTWARE=1); without one the
 // window benchmark is skipped with a message.
 #include <benchmark/benchmark.h>
@@ -11,6 +14,7 @@
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
 
+#include <ctime>
 #include <string>
 
 #include "desktop/GlRenderer.h"
@@ -29,6 +33,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/harness/PixelRect.h"
 
 using namespace engine;
 
@@ -36,15 +41,10 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-RectTransform* Element(const char* name, Transform* parent, Vector2 pos, Vector2 size) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->setAnchorMin({0, 0});
-    rt->setAnchorMax({0, 0});
-    rt->setPivot({0, 0});
-    rt->setAnchoredPosition(pos);
-    rt->setSizeDelta(size);
-    return rt;
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 void BuildScene() {
@@ -72,17 +72,17 @@ void BuildScene() {
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<RectTransform>();
     canvas->AddComponent<Canvas>();
-    RectTransform* panel = Element("Panel", canvas->transform(), {10, 10}, {520, 940});
+    RectTransform* panel = harness::PixelRect("Panel", canvas->transform(), {10, 10}, {520, 940});
     panel->gameObject()->AddComponent<Image>()->color = {0, 0, 0, 0.3f};
     panel->gameObject()->AddComponent<Mask>();
     for (int i = 0; i < 48; ++i) {
-        RectTransform* cell = Element(
+        RectTransform* cell = harness::PixelRect(
             "Cell", panel, {static_cast<float>(i % 6) * 85 + 5, static_cast<float>(i / 6) * 115 + 5}, {80, 110});
         auto* img = cell->gameObject()->AddComponent<Image>();
         img->type = Image::Type::Filled;
         img->fillMethod = static_cast<Image::FillMethod>(i % 5);
         img->setFillAmount(0.3f + 0.014f * static_cast<float>(i));
-        RectTransform* label = Element("Label", cell, {0, 0}, {80, 30});
+        RectTransform* label = harness::PixelRect("Label", cell, {0, 0}, {80, 30});
         auto* text = label->gameObject()->AddComponent<Text>();
         text->text = "Item " + std::to_string(i);
         text->fontSize = 16;
@@ -122,12 +122,15 @@ void DesktopFrame_WindowFrame(benchmark::State& state) {
             BuildScene();
             World::Step(kFrame);
             renderer.DrawFrame(540, 960);
+            const double cpuBefore = ProcessCpuSeconds();
             for (auto _ : state) {
                 World::Step(kFrame);
                 renderer.DrawFrame(540, 960);
                 SDL_GL_SwapWindow(window);
                 glFinish();
             }
+            state.counters["all_threads_cpu_us"] =
+                benchmark::Counter((ProcessCpuSeconds() - cpuBefore) * 1e6 / static_cast<double>(state.iterations()));
             state.counters["draw_calls"] = renderer.drawCalls();
             state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
             World::Reset();

@@ -22,6 +22,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/internal/PhysicsWorld.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 std::atomic<long> gAllocations{0};
@@ -52,6 +53,7 @@ struct RayScene {
     std::vector<Vector3> origins;
     Vector3 direction{0, 0, 1};
     RayScene() {
+        Engine::Init();  // the physics hooks (once per process)
         World::Reset();
         for (int i = 0; i < 200; ++i) {
             GameObject* go = GameObject::Create("c" + std::to_string(i));
@@ -143,6 +145,7 @@ BENCHMARK(RayAll_EngineVsBullet)->Unit(benchmark::kMillisecond)->Iterations(50);
 struct PathScene {
     Vector3 from{-48, 0, -48}, to{48, 0, 47};
     PathScene() {
+        Engine::Init();
         World::Reset();
         GameObject* level = GameObject::Create("Level");
         auto* surface = level->AddComponent<NavMeshSurface>();

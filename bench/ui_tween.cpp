@@ -1,6 +1,7 @@
 // The canvas and the tween library under a window's worth of load: a frame with many running
 // tweens, compared with the same interpolation written as a plain loop (the ratio is the library's
-// overhead), and a frame of pointer routing over a canvas full of buttons.
+// overhead), and a frame of pointer routing over a canvas full of buttons beside a plain loop of
+// the same rectangle tests.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -53,7 +54,9 @@ void Tweens_PlainLoop(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 
-void Ui_PointerFrame(benchmark::State& state) {
+// A frame with `fingers` fingers moving over a canvas of buttons (the routing ranks the targets
+// once a frame, so more fingers add only their rectangle tests).
+void PointerFrame(benchmark::State& state, int fingers) {
     Engine::Init();
     World::Reset();
     GameObject* canvas = GameObject::Create("Canvas");
@@ -69,15 +72,45 @@ void Ui_PointerFrame(benchmark::State& state) {
         go->AddComponent<Image>();
         go->AddComponent<Button>();
     }
-    Input::FeedTouch(0, Input::FingerEvent::Down, {270, 480});
+    auto rowOf = [](int finger) { return 480.0f - 60.0f * static_cast<float>(finger); };
+    for (int f = 0; f < fingers; ++f) Input::FeedTouch(f, Input::FingerEvent::Down, {270, rowOf(f)});
     World::Step(kFrame);
     float x = 270;
     for (auto _ : state) {
         x = x > 400 ? 100 : x + 3;
-        Input::FeedTouch(0, Input::FingerEvent::Move, {x, 480});
+        for (int f = 0; f < fingers; ++f) Input::FeedTouch(f, Input::FingerEvent::Move, {x, rowOf(f)});
         World::Step(kFrame);
     }
     World::Reset();
+}
+
+void Ui_PointerFrame(benchmark::State& state) { PointerFrame(state, 1); }
+void Ui_PointerFrameFiveFingers(benchmark::State& state) { PointerFrame(state, 5); }
+
+// The same finger over the same 120 rectangles as Ui_PointerFrame, as a plain loop of rectangle
+// tests that keeps the last (topmost) hit: the floor the routing's frame is measured against.
+void Ui_PointerPlainLoop(benchmark::State& state) {
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    const int n = static_cast<int>(state.range(0));
+    std::vector<Box> boxes;
+    for (int i = 0; i < n; ++i) {
+        // Centred on the 540 x 960 canvas, as the buttons' anchored positions are.
+        const float cx = 270 + static_cast<float>(i % 8) * 60 - 240, cy = 480 + static_cast<float>(i / 8) * 60 - 400;
+        boxes.push_back({cx - 30, cy - 30, cx + 30, cy + 30});
+    }
+    float x = 270;
+    for (auto _ : state) {
+        x = x > 400 ? 100 : x + 3;
+        benchmark::DoNotOptimize(x);
+        int top = -1;
+        for (int i = 0; i < n; ++i) {
+            const Box& b = boxes[static_cast<std::size_t>(i)];
+            if (x >= b.x0 && x <= b.x1 && 480 >= b.y0 && 480 <= b.y1) top = i;
+        }
+        benchmark::DoNotOptimize(top);
+    }
 }
 
 }  // namespace
@@ -85,3 +118,5 @@ void Ui_PointerFrame(benchmark::State& state) {
 BENCHMARK(Tweens_LibraryFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Tweens_PlainLoop)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Ui_PointerFrame)->Arg(120)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Ui_PointerFrameFiveFingers)->Arg(120)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Ui_PointerPlainLoop)->Arg(120)->Unit(benchmark::kMicrosecond);

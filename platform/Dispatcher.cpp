@@ -23,20 +23,22 @@ struct Queue {
 };
 
 Queue& TheQueue() {
-    static Queue* queue = [] {
-        auto* q = new Queue();
-        engine::World::AddPhaseHook(engine::Phase::PreUpdate, [] { Dispatcher::DeliverDue(); });
-        engine::World::AddResetHook([] { Dispatcher::Clear(); });
-        // No state-hash hook: registered on first use, it would make a pinned hash depend on
-        // whether an earlier test touched a service. The answers land in state that is hashed.
-        return q;
-    }();
+    static Queue* queue = new Queue();
     return *queue;
 }
 
 double Now() { return static_cast<double>(engine::Time::realtimeSinceStartup()); }
 
 }  // namespace
+
+void Dispatcher::Install() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine::World::AddPhaseHook(engine::Phase::PreUpdate, [] { Dispatcher::DeliverDue(); });
+    engine::World::AddResetHook([] { Dispatcher::Clear(); });
+    // No state-hash hook: the answers land in state that is hashed.
+}
 
 void Dispatcher::After(double seconds, std::function<void()> fn) {
     Queue& q = TheQueue();

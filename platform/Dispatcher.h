@@ -15,6 +15,8 @@ namespace platform {
 /// are dropped by World::Reset. Main thread only.
 class Dispatcher {
 public:
+    /// Registers the delivery in PreUpdate and the reset once per process (platform::Install).
+    static void Install();
     /// Runs `fn` at the first frame boundary at least `seconds` of real time from now (negative: 0).
     static void After(double seconds, std::function<void()> fn);
     /// Answers waiting to be delivered.

@@ -1,8 +1,6 @@
 #include "platform/EventLog.h"
 
-#include <filesystem>
-#include <fstream>
-
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/Storage.h"
 
@@ -14,13 +12,12 @@ std::string EventLog::Dump(const nlohmann::ordered_json& line) {
 
 void EventLog::Append(nlohmann::ordered_json line) const {
     if (!enabled_) return;
-    const auto path = engine::io::Storage::PathFor(fileName_);
-    if (!path) return;
     line["time"] = engine::Time::time();
-    std::error_code ec;
-    std::filesystem::create_directories(path->parent_path(), ec);
-    std::ofstream out(*path, std::ios::app | std::ios::binary);
-    if (out) out << Dump(line) << '\n';
+    const engine::io::IoResult appended = engine::io::Storage::Append(fileName_, Dump(line) + "\n");
+    if (appended || failureReported_) return;
+    failureReported_ = true;
+    engine::Log::Error("could not record to " + fileName_ + " (" + appended.error +
+                       "); its records are lost until it can be written again");
 }
 
 }  // namespace platform

@@ -2,11 +2,11 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/io/JsonFile.h"
 #include "engine/io/Storage.h"
 
 namespace platform {
@@ -55,7 +55,9 @@ Field Number(std::string path, std::string option, std::string help, Get get, do
         if (!j.is_number()) return "takes a number";
         const double v = j.get<double>();
         if (auto e = check(v); !e.empty()) return e;
-        get(s) = static_cast<std::remove_reference_t<decltype(get(s))>>(v);
+        using T = std::remove_reference_t<decltype(get(s))>;
+        if (std::is_integral_v<T> && v != std::floor(v)) return "takes a whole number";
+        get(s) = static_cast<T>(v);
         return {};
     };
     f.write = [get](const PlatformSettings& s) { return Json(get(const_cast<PlatformSettings&>(s))); };
@@ -281,14 +283,25 @@ const Field* FindPath(std::string_view path) {
     return nullptr;
 }
 
-}  // namespace
+bool IsSection(std::string_view name) {
+    for (const Field& f : Fields())
+        if (f.read && f.path.starts_with(name) && f.path.size() > name.size() && f.path[name.size()] == '.')
+            return true;
+    return false;
+}
 
-std::string PlatformSettings::Read(const std::string& jsonText) {
-    const Json root = Json::parse(jsonText, nullptr, false);
-    if (root.is_discarded()) return "not valid JSON";
+// A settings file is a few dozen values in sections of their own.
+constexpr engine::io::JsonLimits kFileLimits{1u << 20, 8};
+
+// Reads the settings over `into`; an error names the key that is wrong, and then nothing changed.
+std::string ReadRoot(PlatformSettings& into, const Json& root) {
     if (!root.is_object()) return "not a JSON object";
-    PlatformSettings next = *this;
+    PlatformSettings next = into;
     for (const auto& [section, values] : root.items()) {
+        if (!IsSection(section)) {
+            engine::Log::Warning("platform settings: unknown section \"" + section + "\" ignored");
+            continue;
+        }
         if (!values.is_object()) return "\"" + section + "\" must be an object";
         for (const auto& [key, value] : values.items()) {
             const std::string path = section + "." + key;
@@ -300,8 +313,21 @@ std::string PlatformSettings::Read(const std::string& jsonText) {
             if (auto error = field->read(next, value); !error.empty()) return "\"" + path + "\" " + error;
         }
     }
-    *this = std::move(next);
+    into = std::move(next);
     return {};
+}
+
+// A key named twice is an error: which of the two was meant is not ours to guess.
+std::string ParseError(const std::string& error) {
+    return error.starts_with("malformed JSON") ? "not valid JSON (" + error + ")" : error;
+}
+
+}  // namespace
+
+std::string PlatformSettings::Read(const std::string& jsonText) {
+    auto root = engine::io::ParseJson(jsonText, kFileLimits, /*uniqueKeys=*/true);
+    if (!root) return ParseError(root.error());
+    return ReadRoot(*this, *root);
 }
 
 std::string PlatformSettings::Write() const {
@@ -314,34 +340,49 @@ std::string PlatformSettings::Write() const {
         const auto dot = f.path.find('.');
         root[f.path.substr(0, dot)][f.path.substr(dot + 1)] = std::move(value);
     }
-    return root.dump(2) + "\n";
+    return root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
 PlatformSettings PlatformSettings::LoadOrCreate() {
+    using engine::io::JsonFile;
+    using engine::io::JsonFileState;
     PlatformSettings settings;
     const std::string name(kFileName);
-    if (engine::io::Storage::Exists(name)) {
-        const auto text = engine::io::Storage::ReadText(name);
-        const std::string error = text ? settings.Read(*text) : "unreadable";
-        if (error.empty()) return settings;
-        const std::string bad = name + ".bad";
-        engine::Log::Warning("platform settings file is damaged (" + error + "); moved aside to " + bad +
-                             " and replaced by the defaults");
-        if (auto moved = engine::io::Storage::MoveAside(name, bad); !moved)
-            engine::Log::Error("could not move the damaged platform settings aside: " + moved.error);
-        settings = PlatformSettings();
+    const engine::io::JsonFileRead file = JsonFile::Read(name, kFileLimits, /*uniqueKeys=*/true);
+    std::string error = file.error;
+    switch (file.state) {
+        case JsonFileState::Missing:
+            break;
+        case JsonFileState::Unreadable:
+            // Perhaps a passing fault: the file keeps what it holds, and this run the defaults.
+            engine::Log::Warning("could not read the platform settings (" + file.error +
+                                 "); the file is left as it is for this run, going on with the defaults");
+            return settings;
+        case JsonFileState::Read:
+            error = ReadRoot(settings, file.json);
+            if (error.empty()) return settings;
+            [[fallthrough]];
+        case JsonFileState::Damaged:
+            engine::Log::Warning("platform settings file is damaged (" + ParseError(error) + "); " +
+                                 JsonFile::SetAside(name) + " and replaced by the defaults");
+            settings = PlatformSettings();
+            break;
     }
+    if (engine::io::Storage::IsProtected(name)) return settings;  // could not be moved aside
     if (auto written = engine::io::Storage::WriteText(name, settings.Write()); !written)
         engine::Log::Error("could not write the platform settings: " + written.error);
     return settings;
 }
 
 std::string PlatformSettings::LoadFile(const std::string& path, PlatformSettings& into) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "cannot read the platform settings file " + path;
-    std::stringstream text;
-    text << in.rdbuf();
-    if (auto error = into.Read(text.str()); !error.empty()) return path + ": " + error;
+    engine::io::FileBytes file = engine::io::Storage::ReadAt(path, kFileLimits.maxBytes);
+    if (file.state == engine::io::ReadState::Missing) return "cannot read the platform settings file " + path;
+    if (file.state == engine::io::ReadState::TooLarge)
+        return path + ": larger than " + engine::io::ByteCountText(kFileLimits.maxBytes);
+    if (file.state != engine::io::ReadState::Read)
+        return "cannot read the platform settings file " + path + " (" + file.error + ")";
+    const std::string text(file.bytes.begin(), file.bytes.end());
+    if (auto error = into.Read(text); !error.empty()) return path + ": " + error;
     return {};
 }
 

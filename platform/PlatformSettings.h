@@ -102,14 +102,18 @@ struct PlatformSettings {
     TrackingSettings tracking;
     KeySettings keys;
 
-    /// Reads a settings text over the current values. An error names the key that is wrong and
-    /// what it takes; then nothing is changed.
+    /// Reads a settings text over the current values. An error names the key that is wrong (or
+    /// given twice) and what it takes; then nothing is changed. A top-level key that is not a
+    /// section, and an unknown key inside one, are only warnings.
     std::string Read(const std::string& jsonText);
     /// The settings as the file holds them; keys only where they differ from the defaults.
     std::string Write() const;
 
-    /// Reads "platform.json" from the data folder: creates it with the defaults when it is missing;
-    /// a damaged file is reported, moved aside as "platform.json.bad" and replaced by the defaults.
+    /// Reads "platform.json" from the data folder (at most 1 MiB): creates it with the defaults
+    /// when it is missing; a damaged file is reported, moved aside as "platform.json.bad" (the two
+    /// before it kept as ".bad.1" and ".bad.2") and replaced by the defaults; one that cannot be
+    /// read (permissions, an I/O error, a FIFO or a folder in its place) is reported and left as
+    /// it is for the run, which goes on with the defaults.
     static PlatformSettings LoadOrCreate();
     /// Reads a file given by path (never rewritten); an error when it is missing or damaged.
     static std::string LoadFile(const std::string& path, PlatformSettings& into);

@@ -81,8 +81,7 @@ bool WriteSave(const fs::path& path, const Save& save, std::string& error) {
     // Any folder the user names: not the game's, so other programs' files there are left alone.
     engine::io::Storage::SetDataFolder(path.has_parent_path() ? path.parent_path() : fs::path("."),
                                        /*removeStaleTemporaries=*/false);
-    const auto bytes = nrbf::Write(save, SaveFile::WriteOptions());
-    const auto written = engine::io::Storage::WriteBytes(name.string(), bytes);
+    const auto written = nrbf::WriteRecordFile(name.string(), save, SaveFile::WriteOptions());
     if (!written) error = written.error;
     return bool(written);
 }

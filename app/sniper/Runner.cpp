@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string_view>
 #include <thread>
 
+#include "engine/content/Resources.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/StateHash.h"
 #include "engine/core/Time.h"
@@ -14,17 +17,30 @@
 #include "engine/io/Reachability.h"
 #include "engine/math/DateTime.h"
 #include "engine/runtime/Engine.h"
+#include "platform/Platform.h"
 #include "platform/PlatformSettings.h"
 #include "platform/Services.h"
 
 namespace sniper {
 namespace {
 
+// The longest run the options take: eleven days of simulated time, so a frame count and the
+// frame-cost list stay within what a long fits and memory holds.
+constexpr double kMaxSeconds = 1'000'000;
+constexpr double kMaxFrames = kMaxSeconds * 60;
+
+// The run's clock must stay inside what the save's dates and the consent string hold: the TC
+// string counts deciseconds since 1970 in 36 bits, which run out on 2187-10-06, and a day of
+// run time stays below that.
+constexpr const char* kEarliestNow = "1970-01-01T00:00:00Z";
+constexpr const char* kLatestNow = "2187-10-05T00:00:00Z";
+
+// A finite number of 0 or more ("nan", "inf" and negative numbers are refused).
 std::optional<double> ParseNumber(std::string_view text) {
     try {
         size_t used = 0;
         double v = std::stod(std::string(text), &used);
-        if (used != text.size() || v < 0) return std::nullopt;
+        if (used != text.size() || !std::isfinite(v) || v < 0) return std::nullopt;
         return v;
     } catch (...) {
         return std::nullopt;
@@ -40,6 +56,41 @@ bool ParseSize(std::string_view text, int& w, int& h) {
     w = static_cast<int>(*a);
     h = static_cast<int>(*b);
     return true;
+}
+
+// Why `dir` cannot be the data folder ("" when it can): it, or the nearest part of it that
+// exists, must be a folder, as the rest is made on the first write.
+std::string DataFolderProblem(const std::string& dir) {
+    if (dir.empty()) return {};
+    std::error_code ec;
+    for (std::filesystem::path p = std::filesystem::absolute(dir, ec); !p.empty(); p = p.parent_path()) {
+        const std::filesystem::file_status st = std::filesystem::status(p, ec);
+        if (std::filesystem::exists(st)) {
+            if (std::filesystem::is_directory(st)) return {};
+            return p == std::filesystem::absolute(dir, ec)
+                       ? "\"" + dir + "\" is a file; name a folder (it is made when missing)"
+                       : "\"" + dir + "\" cannot be made: \"" + p.string() + "\" is a file";
+        }
+        if (p == p.parent_path()) break;
+    }
+    return {};
+}
+
+// The content folder when --content names none: where the engine looks by default (beside the
+// program, or above it in a build inside the checkout), then where this build's content is, then
+// ./content. Empty with `looked` listing the places when none holds a build list.
+std::filesystem::path FindContent(std::string& looked) {
+    std::vector<std::filesystem::path> places = engine::Resources::ContentRootCandidates();
+#ifdef SNIPER_CONTENT_DIR
+    places.emplace_back(SNIPER_CONTENT_DIR);
+#endif
+    std::error_code ec;
+    places.push_back(std::filesystem::current_path(ec) / "content");
+    for (const auto& place : places) {
+        if (std::filesystem::is_regular_file(place / "build.json", ec)) return place;
+        looked += (looked.empty() ? "" : ", ") + place.lexically_normal().string();
+    }
+    return {};
 }
 
 double Percentile(const std::vector<double>& sorted, double p) {
@@ -110,12 +161,17 @@ ParseResult ParseRunOptions(int argc, char** argv, RunOptions& opt, std::string&
                 return error = "--size needs WIDTHxHEIGHT in pixels, 64 to 8192 each (540x960)", ParseResult::Error;
         } else if (a == "--frames") {
             auto n = ParseNumber(v);
-            if (!n || *n != static_cast<double>(static_cast<long>(*n)))
-                return error = "--frames needs a whole number", ParseResult::Error;
+            if (!n || *n > kMaxFrames || *n != std::floor(*n))
+                return error =
+                           "--frames needs a whole number from 0 to " + std::to_string(static_cast<long>(kMaxFrames)),
+                       ParseResult::Error;
             opt.frames = static_cast<long>(*n);
         } else {
             auto s = ParseNumber(v);
-            if (!s) return error = "--seconds needs a number of seconds", ParseResult::Error;
+            if (!s || *s > kMaxSeconds)
+                return error = "--seconds needs a number of seconds from 0 to " +
+                               std::to_string(static_cast<long>(kMaxSeconds)),
+                       ParseResult::Error;
             opt.seconds = *s;
         }
     }
@@ -126,8 +182,19 @@ ParseResult ParseRunOptions(int argc, char** argv, RunOptions& opt, std::string&
         return error = "--screenshot needs --frames N or --seconds S (which frame to keep)", ParseResult::Error;
     if (!opt.network.empty() && !engine::io::Reachability::Parse(opt.network))
         return error = "--network needs none, carrier or lan", ParseResult::Error;
-    if (!engine::DateTime::Parse(opt.now))
-        return error = "--now needs a date and time such as 2026-01-01T00:00:00Z", ParseResult::Error;
+    const std::optional<engine::DateTime> now = engine::DateTime::Parse(opt.now);
+    if (!now) return error = "--now needs a date and time such as 2026-01-01T00:00:00Z", ParseResult::Error;
+    const std::int64_t ticks = now->ToUniversalTime().ticks();
+    if (ticks < engine::DateTime::Parse(kEarliestNow)->ticks() || ticks > engine::DateTime::Parse(kLatestNow)->ticks())
+        return error = std::string("--now needs a time from ") + kEarliestNow + " to " + kLatestNow +
+                       " (the save and the consent string hold no other)",
+               ParseResult::Error;
+    if (auto why = DataFolderProblem(opt.dataDir); !why.empty()) return error = "--data-dir " + why, ParseResult::Error;
+    std::error_code ec;
+    if (!opt.contentDir.empty() &&
+        !std::filesystem::is_regular_file(std::filesystem::path(opt.contentDir) / "build.json", ec))
+        return error = "--content \"" + opt.contentDir + "\" holds no build.json (the build list of a content folder)",
+               ParseResult::Error;
     return ParseResult::Run;
 }
 
@@ -150,7 +217,16 @@ bool Runner::Start(const RunOptions& opt, std::string& error) {
     engine::EngineSettings settings;
     settings.dataFolder = opt.dataDir;
     settings.contentRoot = opt.contentDir;
+    if (settings.contentRoot.empty()) {
+        std::string looked;
+        settings.contentRoot = FindContent(looked);
+        if (settings.contentRoot.empty())
+            return error =
+                       "no game content found (a folder with build.json); looked in " + looked + "; give --content DIR",
+                   false;
+    }
     engine::Engine::Init(settings);
+    platform::Install();
     engine::World::Reset();
 
     // The phone's services: the data folder's platform.json (or --platform FILE), then the options.
@@ -169,7 +245,7 @@ bool Runner::Start(const RunOptions& opt, std::string& error) {
     platform::Services::Install(services);
     if (!engine::SceneManager::LoadScene(0))
         return error = "the start-up scene (build index 0) could not be loaded", false;
-    costs_.reserve(static_cast<size_t>(std::max(0L, FrameBudget(600))));
+    costs_.reserve(static_cast<size_t>(std::clamp(FrameBudget(600), 0L, 1L << 20)));
     started_ = std::chrono::steady_clock::now();
     return true;
 }

@@ -74,6 +74,13 @@ void AnimationSystem::Init() {
     EnsureRegistered<StateMachineBehaviour>("engine::StateMachineBehaviour");
     Resources::RegisterLoader({".controller"}, [](const ResourceFile& f) { return LoadJsonFile(f, true); });
     Resources::RegisterLoader({".anim"}, [](const ResourceFile& f) { return LoadJsonFile(f, false); });
+}
+
+void AnimationSystem::Install() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    Init();
     World::AddPhaseHook(Phase::Animation, &AnimationSystem::Tick);
     AddStateHashHook("animation", [](Fnv1a64& h) {
         const Registry& r = R();

@@ -53,6 +53,13 @@ void AudioSystem::Init() {
     EnsureRegistered<AudioListener>("engine::AudioListener");
     EnsureRegistered<AudioMixer>("engine::AudioMixer");
     Resources::RegisterLoader({".wav"}, &LoadWav);
+}
+
+void AudioSystem::Install() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    Init();
     World::AddPhaseHook(Phase::LateUpdate, [] { Advance(Time::unscaledDeltaTime()); });
     World::AddResetHook([] { globals() = Globals{}; });
     AddStateHashHook("audio", [](Fnv1a64& h) {

@@ -15,8 +15,11 @@ public:
         bool pause = false;
     };
 
-    /// Registers the loader and hooks once per process (Engine::Init and every AudioSource call it).
+    /// Registers the classes and the loader once per process (every AudioSource calls it).
     static void Init();
+    /// Init, then the frame, reset and hash hooks, once per process: Engine::Init calls it in the
+    /// module order.
+    static void Install();
     static Globals& globals();
     /// Live sources (Awake ran), in creation order.
     static const std::vector<AudioSource*>& sources();

@@ -39,17 +39,8 @@ struct State {
 
 fs::path DefaultRoot() {
     std::error_code ec;
-    if (const char* source = std::getenv("SNIPER_SOURCE_DIR"); source && *source) {
-        fs::path p = fs::path(source) / "content";
-        if (fs::is_directory(p, ec)) return p;
-    }
-    // Next to the executable, or in a folder above it (a build tree inside the checkout).
-    fs::path dir = fs::read_symlink("/proc/self/exe", ec).parent_path();
-    for (int up = 0; up < 5 && !dir.empty(); ++up) {
-        if (fs::is_regular_file(dir / "content" / "build.json", ec)) return dir / "content";
-        if (dir == dir.parent_path()) break;
-        dir = dir.parent_path();
-    }
+    for (const fs::path& candidate : Resources::ContentRootCandidates())
+        if (fs::is_regular_file(candidate / "build.json", ec)) return candidate;
     return fs::current_path(ec) / "content";
 }
 
@@ -75,11 +66,7 @@ void DropCache(State& s) {
 
 State& S() {
     // Never destroyed: cached objects must not outlive the world they belong to at exit.
-    static State* state = [] {
-        auto* s = new State();
-        World::AddResetHook([] { DropCache(S()); });
-        return s;
-    }();
+    static State* state = new State();
     return *state;
 }
 
@@ -176,6 +163,21 @@ Object* LoadFile(State& s, const ResourceFile& file) {
 
 }  // namespace
 
+std::vector<fs::path> Resources::ContentRootCandidates() {
+    std::vector<fs::path> out;
+    if (const char* source = std::getenv("SNIPER_SOURCE_DIR"); source && *source)
+        out.push_back(fs::path(source) / "content");
+    // Beside the executable, or in a folder above it (a build tree inside the checkout).
+    std::error_code ec;
+    fs::path dir = fs::read_symlink("/proc/self/exe", ec).parent_path();
+    for (int up = 0; up < 5 && !dir.empty(); ++up) {
+        out.push_back(dir / "content");
+        if (dir == dir.parent_path()) break;
+        dir = dir.parent_path();
+    }
+    return out;
+}
+
 const fs::path& Resources::contentRoot() {
     State& s = S();
     if (!s.rootChosen) {
@@ -183,6 +185,13 @@ const fs::path& Resources::contentRoot() {
         s.rootChosen = true;
     }
     return s.root;
+}
+
+void Resources::Install() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    World::AddResetHook([] { DropCache(S()); });
 }
 
 void Resources::SetContentRoot(fs::path folder) {

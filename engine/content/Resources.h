@@ -30,13 +30,19 @@ public:
     /// null (after logging why) when the file cannot be read.
     using Loader = std::function<std::unique_ptr<Object>(const ResourceFile& file)>;
 
-    /// The content folder: scenes/, resources/ and build.json. Defaults to $SNIPER_SOURCE_DIR/content,
-    /// else a "content" folder next to the executable or above it, else ./content.
+    /// The content folder: scenes/, resources/ and build.json. Defaults to the first of
+    /// ContentRootCandidates() that holds a build.json, else ./content.
     static const std::filesystem::path& contentRoot();
+    /// Where the default content folder is looked for, in order: $SNIPER_SOURCE_DIR/content, then
+    /// a "content" folder beside the executable or in one of the four folders above it.
+    static std::vector<std::filesystem::path> ContentRootCandidates();
     /// Uses another content folder (tests, --data-dir); drops the cache and the index.
     static void SetContentRoot(std::filesystem::path folder);
     /// Rescans the resources folder and drops every cached object (World::Reset does the same).
     static void Refresh();
+    /// Registers the reset that drops the cache, once per process. Engine::Init calls it in the
+    /// module order.
+    static void Install();
 
     /// Changes whenever SetContentRoot or Refresh runs; caches of content compare it.
     static unsigned contentGeneration();

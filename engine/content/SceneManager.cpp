@@ -136,12 +136,7 @@ void Reset() {
 }
 
 State& S() {
-    static State* state = [] {
-        auto* s = new State();
-        World::AddPhaseHook(Phase::SceneActivation, RunActivationPhase);
-        World::AddResetHook(Reset);
-        return s;
-    }();
+    static State* state = new State();
     return *state;
 }
 
@@ -185,6 +180,14 @@ const BuildList& SceneManager::buildList() {
         s.buildListGeneration = Resources::contentGeneration();
     }
     return *s.buildList;
+}
+
+void SceneManager::Install() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    World::AddPhaseHook(Phase::SceneActivation, RunActivationPhase);
+    World::AddResetHook(Reset);
 }
 
 SceneLoadResult SceneManager::LoadScene(int buildIndex) {

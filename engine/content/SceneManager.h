@@ -35,6 +35,9 @@ struct SceneLoadSettings {
 /// error, reports them, and leaves the current scene in place.
 class SceneManager {
 public:
+    /// Registers the scene-activation phase hook and the reset (pending loads fail) once per
+    /// process. Engine::Init calls it in the module order.
+    static void Install();
     /// Loads the scene with this build index; it is activated at the end of this frame (or of
     /// the next frame, when called outside one).
     static SceneLoadResult LoadScene(int buildIndex);

@@ -283,6 +283,21 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     return found;
 }
 
+GameObject* GameObject::FindByPath(std::string_view path) {
+    if (path.empty()) return nullptr;
+    if (GameObject* go = Find(path)) return go;
+    const std::size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    for (Scene* s : World::loadedScenes()) {
+        for (GameObject* root : s->roots()) {
+            if (root->name() != rootName) continue;
+            if (slash == std::string_view::npos) return root;
+            if (Transform* t = root->transform()->Find(path.substr(slash + 1))) return t->gameObject();
+        }
+    }
+    return nullptr;
+}
+
 GameObject* GameObject::FindWithTag(std::string_view tag) {
     GameObject* found = nullptr;
     detail::VisitLoadedObjects(false, [&](GameObject& g) {

@@ -115,6 +115,10 @@ public:
     /// Active object by name, or by path "A/B" (a leading "/" anchors A at a root), in the loaded
     /// scenes; null when none.
     static GameObject* Find(std::string_view nameOrPath);
+    /// The object a test or a scripted click names: an active object by name or path, as Find;
+    /// else the object at `path` counted from a root of the loaded scenes ("Canvas/Window/Ok"),
+    /// active or not (the active scene's roots first). Null when neither.
+    static GameObject* FindByPath(std::string_view path);
     /// First active object with this tag, or null.
     static GameObject* FindWithTag(std::string_view tag);
     static GameObject* FindGameObjectWithTag(std::string_view tag) { return FindWithTag(tag); }

@@ -40,6 +40,16 @@ public:
     /// Uniformly distributed rotation.
     static Quaternion rotation();
 
+    /// SplitMix64: adds 0x9E3779B97F4A7C15 to `state` and returns it mixed, 64 bits per call. A
+    /// small fixed generator for streams that must stay apart from the shared one (GUIDs, the
+    /// simulated ad fills); the same state gives the same numbers on every machine.
+    static std::uint64_t SplitMix64(std::uint64_t& state) {
+        std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+
     /// Seeds the generator for the lifetime of the scope and puts the previous state back on exit,
     /// so replayable set-up draws leave the rest of the game's sequence untouched.
     class SeedScope {

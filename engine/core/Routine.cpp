@@ -21,6 +21,7 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
 }
 
 void Routine::promise_type::unhandled_exception() {
+    if (state) state->exception = std::current_exception();
     try {
         throw;
     } catch (const std::exception& e) {
@@ -44,6 +45,8 @@ Routine::~Routine() {
 }
 
 bool Coroutine::running() const { return state_ && !state_->done; }
+
+std::exception_ptr Coroutine::exception() const { return state_ ? state_->exception : nullptr; }
 
 namespace {
 

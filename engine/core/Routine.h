@@ -2,6 +2,7 @@
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -89,6 +90,10 @@ public:
     /// True while the routine has neither finished nor been stopped.
     bool running() const;
     explicit operator bool() const { return running(); }
+    /// The exception that ended the routine (it is logged and the routine ends, as any routine
+    /// that throws); null while it runs and after a normal end. Lets a caller that awaited it,
+    /// such as a flow of steps, treat a thrown step as a failure.
+    std::exception_ptr exception() const;
     bool operator==(const Coroutine& o) const { return state_ == o.state_; }
     const std::shared_ptr<detail::RoutineState>& state() const { return state_; }
 

@@ -67,7 +67,8 @@ void HashComponent(Fnv1a64& h, const Component& c) {
     h.U32(static_cast<std::uint32_t>(info->fields().size()));
     for (const FieldInfo& f : info->fields()) {
         HashText(h, f.name);
-        HashText(h, f.write(self).dump());
+        // A text field may hold outside bytes that are not UTF-8 (typed or fetched text).
+        HashText(h, f.write(self).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     }
 }
 
@@ -126,6 +127,12 @@ std::uint64_t AddStateHashHook(std::string_view module, std::function<void(Fnv1a
     static std::uint64_t next = 0;
     moduleHooks().push_back({++next, std::string(module), std::move(fn)});
     return next;
+}
+
+std::vector<std::string> StateHashModules() {
+    std::vector<std::string> names;
+    for (const ModuleHook& m : moduleHooks()) names.push_back(m.module);
+    return names;
 }
 
 void RemoveStateHashHook(std::uint64_t id) {

@@ -2,7 +2,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -18,7 +20,8 @@ namespace engine {
 ///  - the clocks (game time, unscaled time, frame count, time scale, fixed step);
 ///  - the counts of pending routines, delayed calls and delayed destructions and every pending due
 ///    time (sorted);
-///  - each module hook (AddStateHashHook) in registration order, its name first.
+///  - each module hook (AddStateHashHook) in registration order, its name first: the order
+///    Engine::Init installs the modules in, physics, navigation, animation, audio, render, ui, tween.
 /// State a component keeps outside its registered fields is not seen: register it, or hash it in a
 /// module hook. Changing this list changes every pinned hash: note which behaviour changed when you do.
 std::uint64_t StateHash();
@@ -47,5 +50,7 @@ private:
 /// core's. Hooks stay across World::Reset; register once per process. Returns an id for removal.
 std::uint64_t AddStateHashHook(std::string_view module, std::function<void(Fnv1a64&)> fn);
 void RemoveStateHashHook(std::uint64_t id);
+/// The module names of the hooks, in the order they are hashed.
+std::vector<std::string> StateHashModules();
 
 }  // namespace engine

@@ -9,7 +9,20 @@ namespace engine {
 class Scene;
 
 /// Points in the frame where engine modules run their work (physics, input, animation, tweens,
-/// scene loading, HTTP completion). Hooks of one phase run in registration order.
+/// scene loading, HTTP completion). Hooks of one phase run in registration order, which is the
+/// order Engine::Init installs the modules in (the module graph's: content, io, input, physics,
+/// navigation, animation, audio, render, ui, tween), then platform::Install's:
+///   Input:           input (touches and keys of the frame)
+///   FixedStep:       physics (step, then contact and trigger callbacks); tweens on the fixed clock
+///   PreUpdate:       io (HTTP completions, worker log lines); physics (poses from transforms);
+///                    ui (canvases laid over the screen, pointer routing); platform (service answers)
+///   Update:          physics (poses from transforms)
+///   LateUpdate:      physics (poses from transforms); audio (sources advance); ui (layouts)
+///   Animation:       animators and animations; render (particles, trails); tweens
+///   Render:          render (cameras)
+///   SceneActivation: content (pending scene activations)
+/// Reset hooks run in the same module order, game and platform state registered before main
+/// first, the runtime's return to the program's set-up last.
 enum class Phase {
     Input,            ///< Frame start, before the fixed steps: input state for the frame.
     FixedStep,        ///< Once per fixed step, after FixedUpdate: physics simulation and contacts.

@@ -4,29 +4,45 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
+#include <chrono>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "engine/io/MainThreadQueue.h"
 #include "engine/io/Reachability.h"
+#include "engine/io/Url.h"
 #include "engine/io/Utf8.h"
 
 namespace engine::io {
 
 struct HttpRequest::Job {
-    std::string url;
+    std::string url;  // the address of the current hop (worker thread once started)
     HttpSettings settings;
     std::weak_ptr<HttpRequest> owner;
     std::atomic<bool> cancelled{false};
 
-    // Worker-side transfer state.
+    // Worker-side transfer state; the hop's part starts again with each redirect.
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+    int redirects = 0;
+    bool secure = false;     // a hop went over https: plain http is refused from then on
+    std::string redirectTo;  // the Location of a redirect answer, resolved against url
     std::string body;
     std::string statusLine;
     bool tooLarge = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
+
+    void StartHop(std::string next) {
+        url = std::move(next);
+        if (ParseUrl(url)->scheme == "https") secure = true;
+        redirectTo.clear();
+        body.clear();
+        statusLine.clear();
+        tooLarge = false;
+        errorBuffer[0] = '\0';
+    }
 
     /// Hands the outcome to the main thread; dropped if the request is gone or already done.
     static void Deliver(std::weak_ptr<HttpRequest> owner, Completion outcome) {
@@ -69,6 +85,11 @@ HttpRequest::Completion Finish(HttpRequest::Job& job, CURL* easy, CURLcode code)
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     outcome.responseCode = status;
+    if (code == CURLE_OK && status >= 300 && status < 400) {
+        char* location = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
+        if (location != nullptr) job.redirectTo = location;
+    }
     outcome.body = std::move(job.body);
     if (code == CURLE_OK) {
         if (status >= 400) {
@@ -138,18 +159,17 @@ private:
         curl_global_cleanup();
     }
 
-    CURL* MakeEasy(HttpRequest::Job& job) {
+    CURL* MakeEasy(HttpRequest::Job& job, long timeoutMs) {
         CURL* easy = curl_easy_init();
         if (!easy) return nullptr;
+        // Redirects are followed here, not by curl, so each hop's address passes the same check.
         const char* schemes = job.settings.allowPlainHttp ? "http,https" : "https";
         curl_easy_setopt(easy, CURLOPT_URL, job.url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, schemes);
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, schemes);
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(job.settings.maxRedirects));
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(0, job.settings.timeoutMs)));
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
@@ -159,6 +179,43 @@ private:
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, job.errorBuffer);
         curl_easy_setopt(easy, CURLOPT_PRIVATE, &job);
         return easy;
+    }
+
+    // Starts the job's current hop with what is left of its time-out.
+    void Add(Job job) {
+        long timeoutMs = 0;  // 0: no limit
+        if (job->deadline != std::chrono::steady_clock::time_point::max()) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(job->deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) {
+                HttpRequest::Job::Deliver(job->owner, {HttpResult::ConnectionError, 0, "Request timeout", {}});
+                return;
+            }
+            timeoutMs = static_cast<long>(left.count());
+        }
+        CURL* easy = MakeEasy(*job, timeoutMs);
+        if (!easy || curl_multi_add_handle(multi_, easy) != CURLM_OK) {
+            if (easy) curl_easy_cleanup(easy);
+            HttpRequest::Job::Deliver(job->owner, {HttpResult::ConnectionError, 0, "Could not start the request", {}});
+            return;
+        }
+        active_.emplace_back(easy, std::move(job));
+    }
+
+    // A redirect answer: the next hop when its address is allowed, else the request fails.
+    void Redirect(Job job, long status) {
+        if (job->redirects >= job->settings.maxRedirects) {
+            HttpRequest::Job::Deliver(job->owner, {HttpResult::ConnectionError, status, "Too many redirects", {}});
+            return;
+        }
+        if (auto refused = HttpRefusal(job->redirectTo, job->settings.allowPlainHttp, job->secure)) {
+            HttpRequest::Job::Deliver(job->owner,
+                                      {HttpResult::ConnectionError, status, "Redirect refused: " + *refused, {}});
+            return;
+        }
+        ++job->redirects;
+        job->StartHop(job->redirectTo);
+        Add(std::move(job));
     }
 
     void Remove(CURL* easy) {
@@ -176,17 +233,8 @@ private:
                 if (stopping_) break;
                 incoming.swap(incoming_);
             }
-            for (Job& job : incoming) {
-                if (job->cancelled) continue;
-                CURL* easy = MakeEasy(*job);
-                if (!easy || curl_multi_add_handle(multi_, easy) != CURLM_OK) {
-                    if (easy) curl_easy_cleanup(easy);
-                    HttpRequest::Job::Deliver(job->owner,
-                                              {HttpResult::ConnectionError, 0, "Could not start the request", {}});
-                    continue;
-                }
-                active_.emplace_back(easy, std::move(job));
-            }
+            for (Job& job : incoming)
+                if (!job->cancelled) Add(std::move(job));
             std::vector<CURL*> cancelled;
             for (const auto& [easy, job] : active_) {
                 if (job->cancelled) cancelled.push_back(easy);
@@ -204,8 +252,13 @@ private:
                     std::find_if(active_.begin(), active_.end(), [&](const auto& a) { return a.first == easy; });
                 if (it == active_.end()) continue;
                 Job job = it->second;
-                if (!job->cancelled) HttpRequest::Job::Deliver(job->owner, Finish(*job, easy, code));
+                HttpRequest::Completion outcome = Finish(*job, easy, code);
                 Remove(easy);
+                if (job->cancelled) continue;
+                if (!job->redirectTo.empty())
+                    Redirect(std::move(job), outcome.responseCode);
+                else
+                    HttpRequest::Job::Deliver(job->owner, std::move(outcome));
             }
             curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
         }
@@ -223,14 +276,6 @@ private:
     std::vector<std::pair<CURL*, Job>> active_;  // worker thread only
     std::thread thread_;
 };
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-    }
-    return true;
-}
 
 // Transfers handed to the worker and not yet done (main thread only).
 int transfersInFlight = 0;
@@ -251,12 +296,8 @@ HttpRequest::~HttpRequest() {
 
 std::shared_ptr<HttpRequest> HttpRequest::Get(std::string url, HttpSettings settings) {
     std::shared_ptr<HttpRequest> request(new HttpRequest(std::move(url), settings));
-    const bool https = StartsWithNoCase(request->url_, "https://");
-    const bool http = StartsWithNoCase(request->url_, "http://");
-    if (!https && !(http && settings.allowPlainHttp)) {
-        Job::Deliver(
-            request,
-            {HttpResult::ConnectionError, 0, http ? "Insecure connection not allowed" : "Unsupported URL scheme", {}});
+    if (auto refused = HttpRefusal(request->url_, settings.allowPlainHttp, false)) {
+        Job::Deliver(request, {HttpResult::ConnectionError, 0, *refused, {}});
         return request;
     }
     if (Reachability::Get() == NetworkReachability::NotReachable) {
@@ -266,6 +307,9 @@ std::shared_ptr<HttpRequest> HttpRequest::Get(std::string url, HttpSettings sett
     request->job_ = std::make_shared<Job>();
     request->job_->url = request->url_;
     request->job_->settings = settings;
+    request->job_->secure = ParseUrl(request->url_)->scheme == "https";
+    if (settings.timeoutMs > 0)
+        request->job_->deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(settings.timeoutMs);
     request->job_->owner = request;
     ++transfersInFlight;
     Client::Instance().Start(request->job_);

@@ -18,9 +18,11 @@ enum class HttpResult {
 /// Options of one GET; the defaults suit the game's endpoints.
 struct HttpSettings {
     int timeoutMs = 7000;                         ///< Whole request, connect included; 0 waits forever.
-    bool allowPlainHttp = false;                  ///< Plain http:// is refused unless set (loopback tests).
+    bool allowPlainHttp = false;                  ///< Plain http:// to a loopback host (local test servers);
+                                                  ///< any other http host is refused whatever this says.
     std::size_t maxBodyBytes = 16 * 1024 * 1024;  ///< A longer answer fails as a connection error.
-    int maxRedirects = 10;                        ///< Redirects followed, to the same allowed schemes.
+    int maxRedirects = 10;                        ///< Redirects followed; each target passes the same check,
+                                                  ///< and none after an https hop may be plain http.
 };
 
 /// One HTTP GET. It runs on a worker thread with normal certificate validation; its outcome is
@@ -30,7 +32,8 @@ struct HttpSettings {
 class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
 public:
     /// Starts a GET of `url`. A refused URL or an unreachable network fails the same way as a
-    /// network error: at the next Drain.
+    /// network error: at the next Drain. The host checked is the one the connection goes to (the
+    /// parsed host, never userinfo: "http://127.0.0.1:1@example.com/" is example.com).
     static std::shared_ptr<HttpRequest> Get(std::string url, HttpSettings settings = {});
     /// Transfers running on the worker (started and not yet done). A program that steps
     /// simulated time faster than real time keeps real time while this is above 0, so a

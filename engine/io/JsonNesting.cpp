@@ -1,36 +1,34 @@
 #include "engine/io/JsonNesting.h"
 
+#include <string>
+
 namespace engine::io {
 
 bool JsonNestingWithin(std::string_view text, int maxDepth) {
     int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-            continue;
+    bool within = true;
+    ScanJsonStructure(text, [&](std::size_t, char c) {
+        if (c == '[' || c == '{') {
+            within = ++depth <= maxDepth;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
         }
-        switch (c) {
-            case '"':
-                inString = true;
-                break;
-            case '[':
-            case '{':
-                if (++depth > maxDepth) return false;
-                break;
-            case ']':
-            case '}':
-                if (depth > 0) --depth;
-                break;
-            default:
-                break;
-        }
-    }
-    return true;
+        return within;
+    });
+    return within;
+}
+
+std::string ByteCountText(std::size_t bytes) {
+    if (bytes >= (1u << 20) && bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+    if (bytes >= 1024 && bytes % 1024 == 0) return std::to_string(bytes >> 10) + " KiB";
+    return std::to_string(bytes) + " bytes";
+}
+
+std::string JsonLimitsError(std::string_view text, JsonLimits limits) {
+    if (text.size() > limits.maxBytes) return "larger than " + ByteCountText(limits.maxBytes);
+    if (!JsonNestingWithin(text, limits.maxDepth))
+        return "nested deeper than " + std::to_string(limits.maxDepth) + " levels";
+    return {};
 }
 
 }  // namespace engine::io

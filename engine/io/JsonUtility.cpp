@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/io/JsonNesting.h"
+#include "engine/io/Utf8.h"
 #include "engine/io/JsonNumbers.h"
 #include "engine/math/JoinText.h"
 
@@ -361,8 +362,12 @@ private:
 }  // namespace
 
 Outcome<OrderedJson> ParseJson(std::string_view text, bool uniqueKeys) {
-    if (!JsonNestingWithin(text, kMaxDepth))
-        return Outcome<OrderedJson>::Fail(JoinText({"JSON nested deeper than ", std::to_string(kMaxDepth), " levels"}));
+    return ParseJson(text, JsonLimits{Storage::kNoLimit, kMaxDepth}, uniqueKeys);
+}
+
+Outcome<OrderedJson> ParseJson(std::string_view text, JsonLimits limits, bool uniqueKeys) {
+    if (std::string refused = JsonLimitsError(text, limits); !refused.empty())
+        return Outcome<OrderedJson>::Fail("JSON " + refused);
     try {
         if (!uniqueKeys) return Json::parse(text);
         DuplicateKeys duplicates;
@@ -370,7 +375,8 @@ Outcome<OrderedJson> ParseJson(std::string_view text, bool uniqueKeys) {
         if (!duplicates.error().empty()) return Outcome<OrderedJson>::Fail(duplicates.error());
         return j;
     } catch (const Json::exception& e) {
-        return Outcome<OrderedJson>::Fail(std::string("malformed JSON: ") + e.what());
+        // The parser quotes what it last read: outside bytes, mended before they reach a log.
+        return Outcome<OrderedJson>::Fail("malformed JSON: " + SanitizeUtf8(e.what()));
     } catch (const std::bad_alloc&) {
         return Outcome<OrderedJson>::Fail("not enough memory to read the JSON");
     }

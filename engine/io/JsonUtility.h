@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/JsonNesting.h"
 #include "engine/io/Outcome.h"
 #include "engine/io/Record.h"
 #include "engine/io/Storage.h"
@@ -20,6 +21,9 @@ using OrderedJson = nlohmann::ordered_json;
 /// before parsing); with `uniqueKeys`, also on an object naming a key twice (the error names it
 /// and where), which the parser would otherwise settle silently by keeping the last.
 Outcome<OrderedJson> ParseJson(std::string_view text, bool uniqueKeys = false);
+/// The same for outside bytes (a file, a server's answer): text past `limits` is refused by the
+/// byte scan before the parser sees it ("JSON larger than 1 MiB", "JSON nested deeper than ...").
+Outcome<OrderedJson> ParseJson(std::string_view text, JsonLimits limits, bool uniqueKeys = false);
 /// Compact text (or indented by four spaces); text that is not valid UTF-8 gets U+FFFD.
 std::string DumpJson(const OrderedJson& value, bool prettyPrint = false);
 

@@ -60,7 +60,8 @@ void LoadLocked(Store& store) {
         return;
     }
     for (const std::string& bad : parsed.badEntries) {
-        IoLog(IoLogLevel::Warning, "preferences: dropped the bad " + bad + "; the other keys are kept");
+        IoLog(IoLogLevel::Warning, "preferences " + std::string(Prefs::kFileName) + ": dropped the bad " + bad +
+                                       "; the other keys are kept");
     }
     store.values = std::move(parsed.values);
 }
@@ -141,6 +142,18 @@ void Prefs::Reload() {
     Store& store = TheStore();
     std::lock_guard lock(store.mutex);
     LoadLocked(store);
+}
+
+}  // namespace engine::io
+
+namespace engine::io {
+
+void Prefs::Unload() {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    store.values.clear();
+    store.dirty = false;
+    store.loaded = false;
 }
 
 }  // namespace engine::io

@@ -8,7 +8,8 @@ namespace engine::io {
 
 /// The game's key-value preferences: int, float and text values under text keys, kept in memory
 /// and written to "prefs.json" in the data folder by Save (atomically). Loaded from that file on
-/// first use. A bad entry is dropped with a warning naming it, and the other keys are kept. A
+/// first use. A bad entry (a wrong type, a byte that is not UTF-8) is dropped with a warning
+/// naming its key, and the other keys are kept. A
 /// file that is not a preferences file at all (not JSON, past 4 MiB, deeply nested) is moved aside
 /// to "prefs.json.bad" with a warning and the game goes on with defaults; one that cannot be read
 /// is left in place with a warning, defaults apply and Save fails for the rest of the run (so the
@@ -36,6 +37,9 @@ public:
     static IoResult Save();
     /// Drops unsaved changes and reads the file again (after the data folder changed, in tests).
     static void Reload();
+    /// Drops what is in memory, unsaved changes too; the file is read at the next use. The
+    /// engine's start and reset use it, so a start reads the file (and warns about it) once.
+    static void Unload();
 };
 
 }  // namespace engine::io

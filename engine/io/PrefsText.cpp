@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <limits>
 #include <new>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/io/JsonNesting.h"
 #include "engine/io/JsonNumbers.h"
+#include "engine/io/Utf8.h"
 
 namespace engine::io::detail {
 namespace {
@@ -46,21 +48,56 @@ std::variant<PrefsValue, std::string> ParseEntry(const Json& entry) {
     return "unknown type tag \"" + tag + "\"";
 }
 
+// The keys (as the mended text reads them) of the top-level members whose bytes are not all
+// UTF-8. Members are found by a scan that skips strings, as the nesting guard does.
+std::set<std::string, std::less<>> KeysOfBrokenEntries(std::string_view text) {
+    std::set<std::string, std::less<>> keys;
+    auto check = [&](std::size_t start, std::size_t end) {
+        const std::string_view member = text.substr(start, end - start);
+        if (SanitizeUtf8(member) == member) return;
+        // The member starts with its key: a JSON string, read as the parser reads the mended one.
+        std::size_t close = 1;
+        for (; close < member.size() && member[close] != '"'; ++close)
+            if (member[close] == '\\') ++close;
+        const Json key = Json::parse(SanitizeUtf8(member.substr(0, close + 1)), nullptr, false);
+        if (key.is_string()) keys.insert(key.get<std::string>());
+    };
+    int depth = 0;
+    std::size_t memberStart = std::string_view::npos;
+    ScanJsonStructure(text, [&](std::size_t i, char c) {
+        const bool ends = depth == 1 && memberStart != std::string_view::npos && (c == ',' || c == '}' || c == ']');
+        if (ends) {
+            check(memberStart, i);
+            memberStart = std::string_view::npos;
+        }
+        if (c == '"' && depth == 1 && memberStart == std::string_view::npos) {
+            memberStart = i;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && depth > 0) {
+            --depth;
+        }
+        return true;
+    });
+    return keys;
+}
+
 }  // namespace
 
 PrefsText ParsePrefsText(std::string_view text) {
     PrefsText out;
-    if (text.size() > kMaxPrefsBytes) {
-        out.error = "larger than " + std::to_string(kMaxPrefsBytes >> 20) + " MiB";
+    if (std::string refused = JsonLimitsError(text, {kMaxPrefsBytes, kMaxPrefsDepth}); !refused.empty()) {
+        out.error = std::move(refused);
         return out;
     }
-    if (!JsonNestingWithin(text, kMaxPrefsDepth)) {
-        out.error = "nested deeper than " + std::to_string(kMaxPrefsDepth) + " levels";
-        return out;
-    }
+    // A byte that is not UTF-8 costs only the entry it is in: the parser reads the mended text,
+    // and the entries that needed mending are dropped by key.
+    std::string mended = SanitizeUtf8(text);
+    std::set<std::string, std::less<>> brokenKeys;
+    if (mended != text) brokenKeys = KeysOfBrokenEntries(text);
     Json root;
     try {
-        root = Json::parse(text, nullptr, false);
+        root = Json::parse(mended, nullptr, false);
     } catch (const std::bad_alloc&) {
         out.error = "not enough memory to read it";
         return out;
@@ -74,6 +111,10 @@ PrefsText ParsePrefsText(std::string_view text) {
         return out;
     }
     for (const auto& [key, entry] : root.items()) {
+        if (brokenKeys.contains(key)) {
+            out.badEntries.push_back("entry \"" + key + "\": not valid UTF-8");
+            continue;
+        }
         auto value = ParseEntry(entry);
         if (auto* why = std::get_if<std::string>(&value)) {
             out.badEntries.push_back("entry \"" + key + "\": " + *why);

@@ -223,30 +223,47 @@ IoResult CheckNotProtected(const fs::path& path, std::string_view what) {
     return IoResult::Fail(std::move(message));
 }
 
+// What a non-regular file is, for the message that refuses it.
+std::string_view KindOf(mode_t mode) {
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    return "not a regular file";
+}
+
+std::string NotRegular(std::string_view what, const fs::path& path, mode_t mode) {
+    return std::string(what) + " " + path.string() + ": it is " + std::string(KindOf(mode)) + ", not a regular file";
+}
+
+// Opened without blocking (a FIFO with no writer would wait for ever) and checked by type before
+// a byte is read.
 template <class Buffer>
-ReadState ReadWhole(std::string_view name, std::size_t maxBytes, Buffer& buffer, std::string& error) {
-    const auto path = PathIn(CurrentFolder(), name);
-    if (!path) {
-        error = "refused file name \"" + std::string(name) + "\"";
-        return ReadState::Failed;
-    }
+ReadState ReadWhole(const fs::path& path, std::string_view hookName, std::size_t maxBytes, Buffer& buffer,
+                    std::string& error) {
     auto failed = [&](std::string message) {
         error = std::move(message);
         return ReadState::Failed;
     };
-    if (Injected(StorageStep::Read, name)) {
-        if (access(path->c_str(), F_OK) != 0) return ReadState::Missing;
-        return failed(Describe("could not open", *path, EIO));
+    if (Injected(StorageStep::Read, hookName)) {
+        if (access(path.c_str(), F_OK) != 0) return ReadState::Missing;
+        return failed(Describe("could not open", path, EIO));
     }
-    const int fd = open(path->c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         if (errno == ENOENT) return ReadState::Missing;
-        return failed(Describe("could not open", *path, errno));
+        return failed(Describe("could not open", path, errno));
     }
     struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fstat(fd, &st) != 0) {
+        const int err = errno;
         close(fd);
-        return failed("not a regular file: " + path->string());
+        return failed(Describe("could not read", path, err));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        close(fd);
+        return failed(NotRegular("did not read", path, st.st_mode));
     }
     if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
         close(fd);
@@ -262,7 +279,7 @@ ReadState ReadWhole(std::string_view name, std::size_t maxBytes, Buffer& buffer,
                 if (errno == EINTR) continue;
                 const int err = errno;
                 close(fd);
-                return failed(Describe("could not read", *path, err));
+                return failed(Describe("could not read", path, err));
             }
             if (n == 0) break;
             if (buffer.size() + static_cast<std::size_t>(n) > maxBytes) {  // grew while we read
@@ -276,10 +293,62 @@ ReadState ReadWhole(std::string_view name, std::size_t maxBytes, Buffer& buffer,
     } catch (const std::bad_alloc&) {
         close(fd);
         buffer = Buffer();
-        return failed("not enough memory to read " + path->string());
+        return failed("not enough memory to read " + path.string());
     }
     close(fd);
     return ReadState::Read;
+}
+
+template <class Buffer>
+ReadState ReadWhole(std::string_view name, std::size_t maxBytes, Buffer& buffer, std::string& error) {
+    const auto path = PathIn(CurrentFolder(), name);
+    if (!path) {
+        error = "refused file name \"" + std::string(name) + "\"";
+        return ReadState::Failed;
+    }
+    return ReadWhole(*path, name, maxBytes, buffer, error);
+}
+
+// The atomic write of `path` (in an existing folder); `hookName` is what the fault hook is asked.
+IoResult WriteFile(const fs::path& path, std::string_view hookName, std::span<const std::uint8_t> bytes) {
+    std::string linkError;
+    const auto target = WriteTarget(path, linkError);
+    if (!target) return Logged("could not write " + path.string() + ": " + linkError);
+    const fs::path targetFolder = target->parent_path().empty() ? fs::path(".") : target->parent_path();
+
+    // A FIFO, a folder or a device in the file's place is not ours to replace.
+    struct stat old {};
+    const bool replacing = stat(target->c_str(), &old) == 0;
+    if (replacing && !S_ISREG(old.st_mode)) return Logged(NotRegular("did not write", *target, old.st_mode));
+
+    std::string temp = (targetFolder / ("." + target->filename().string() + std::string(kTempMark) +
+                                        std::to_string(getpid()) + "-XXXXXX"))
+                           .string();
+    int fd = mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return Logged(Describe("could not create a temporary file in", targetFolder, errno));
+
+    auto fail = [&](std::string what, int err) {
+        if (fd >= 0) close(fd);
+        unlink(temp.c_str());
+        return Logged(Describe(what, *target, err));
+    };
+
+    // The new file keeps the mode of the one it replaces (mkostemp makes 0600).
+    if (replacing && fchmod(fd, old.st_mode & 07777) != 0) return fail("could not set the mode of the new", errno);
+    if (Injected(StorageStep::Write, hookName)) {
+        WriteAll(fd, bytes.data(), bytes.size() / 2);
+        return fail("could not write", ENOSPC);
+    }
+    if (!WriteAll(fd, bytes.data(), bytes.size())) return fail("could not write", errno);
+    if (Injected(StorageStep::Sync, hookName)) return fail("could not sync", EIO);
+    if (fsync(fd) != 0) return fail("could not sync", errno);
+    const int closed = close(fd);
+    fd = -1;
+    if (closed != 0) return fail("could not close", errno);
+    if (Injected(StorageStep::Rename, hookName)) return fail("could not replace", EIO);
+    if (rename(temp.c_str(), target->c_str()) != 0) return fail("could not replace", errno);
+    SyncFolder(targetFolder);
+    return IoResult::Ok();
 }
 
 }  // namespace
@@ -333,46 +402,70 @@ IoResult Storage::WriteBytes(std::string_view name, std::span<const std::uint8_t
     if (!path) return RefusedName(name);
     if (IoResult p = CheckNotProtected(*path, "write"); !p) return p;
     if (IoResult created = CreateFolder(folder); !created) return created;
-    std::string linkError;
-    const auto target = WriteTarget(*path, linkError);
-    if (!target) return Logged("could not write " + path->string() + ": " + linkError);
-    const fs::path targetFolder = target->parent_path();
-
-    std::string temp = (targetFolder / ("." + target->filename().string() + std::string(kTempMark) +
-                                        std::to_string(getpid()) + "-XXXXXX"))
-                           .string();
-    int fd = mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return Logged(Describe("could not create a temporary file in", targetFolder, errno));
-
-    auto fail = [&](std::string what, int err) {
-        if (fd >= 0) close(fd);
-        unlink(temp.c_str());
-        return Logged(Describe(what, *target, err));
-    };
-
-    // The new file keeps the mode of the one it replaces (mkostemp makes 0600).
-    struct stat old {};
-    if (stat(target->c_str(), &old) == 0 && S_ISREG(old.st_mode) && fchmod(fd, old.st_mode & 07777) != 0) {
-        return fail("could not set the mode of the new", errno);
-    }
-    if (Injected(StorageStep::Write, name)) {
-        WriteAll(fd, bytes.data(), bytes.size() / 2);
-        return fail("could not write", ENOSPC);
-    }
-    if (!WriteAll(fd, bytes.data(), bytes.size())) return fail("could not write", errno);
-    if (Injected(StorageStep::Sync, name)) return fail("could not sync", EIO);
-    if (fsync(fd) != 0) return fail("could not sync", errno);
-    const int closed = close(fd);
-    fd = -1;
-    if (closed != 0) return fail("could not close", errno);
-    if (Injected(StorageStep::Rename, name)) return fail("could not replace", EIO);
-    if (rename(temp.c_str(), target->c_str()) != 0) return fail("could not replace", errno);
-    SyncFolder(targetFolder);
-    return IoResult::Ok();
+    return WriteFile(*path, name, bytes);
 }
 
 IoResult Storage::WriteText(std::string_view name, std::string_view text) {
     return WriteBytes(name, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+IoResult Storage::Append(std::string_view name, std::string_view text) {
+    const fs::path folder = CurrentFolder();
+    const auto path = PathIn(folder, name);
+    if (!path) return IoResult::Fail("refused file name \"" + std::string(name) + "\"");
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        fs::create_directories(folder, ec);
+        if (ec) return IoResult::Fail("could not create folder " + folder.string() + ": " + ec.message());
+    }
+    // Checked before the open too: opening a FIFO for writing would fail with a less clear error.
+    struct stat st {};
+    if (stat(path->c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return IoResult::Fail(NotRegular("did not append to", *path, st.st_mode));
+    // Read too, for the last byte; a log the player made write-only is appended to unchecked.
+    constexpr int kFlags = O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    int fd = open(path->c_str(), O_RDWR | kFlags, 0600);
+    if (fd < 0 && errno == EACCES) fd = open(path->c_str(), O_WRONLY | kFlags, 0600);
+    if (fd < 0) return IoResult::Fail(Describe("could not append to", *path, errno));
+    auto fail = [&](std::string message) {
+        close(fd);
+        return IoResult::Fail(std::move(message));
+    };
+    if (fstat(fd, &st) != 0) return fail(Describe("could not append to", *path, errno));
+    if (!S_ISREG(st.st_mode)) return fail(NotRegular("did not append to", *path, st.st_mode));
+
+    std::string record;
+    char last = '\n';
+    if (st.st_size > 0 && pread(fd, &last, 1, st.st_size - 1) != 1) last = '\n';  // unknown: trust it
+    record.reserve(text.size() + 1);
+    if (last != '\n') record += '\n';  // the tail was torn: the record starts its own line
+    record += text;
+
+    const auto* data = reinterpret_cast<const std::uint8_t*>(record.data());
+    const bool full = Injected(StorageStep::Append, name);
+    const bool written = full ? (WriteAll(fd, data, record.size() / 2), false) : WriteAll(fd, data, record.size());
+    if (!written) {
+        const int err = full ? ENOSPC : errno;
+        // Cut the torn part off again, so the file keeps whole lines; if the cut fails too, the
+        // line break the next record starts with mends it.
+        const bool cut = ftruncate(fd, st.st_size) == 0;
+        (void)cut;
+        return fail(Describe("could not append to", *path, err));
+    }
+    if (close(fd) != 0) return IoResult::Fail(Describe("could not append to", *path, errno));
+    return IoResult::Ok();
+}
+
+FileBytes Storage::ReadAt(const fs::path& path, std::size_t maxBytes) {
+    FileBytes file;
+    file.state = ReadWhole(path, path.filename().string(), maxBytes, file.bytes, file.error);
+    return file;
+}
+
+IoResult Storage::WriteAt(const fs::path& path, std::span<const std::uint8_t> bytes) {
+    if (path.filename().empty()) return Logged("could not write " + path.string() + ": not a file name");
+    if (IoResult p = CheckNotProtected(path, "write"); !p) return p;
+    return WriteFile(path, path.filename().string(), bytes);
 }
 
 IoResult Storage::Delete(std::string_view name) {
@@ -402,13 +495,16 @@ IoResult Storage::MoveAside(std::string_view name, std::string_view newName, int
     return IoResult::Ok();
 }
 
-void Storage::Protect(std::string_view name, std::string_view reason) {
+void Storage::Protect(std::string_view name, std::string_view reason, bool logRefusal) {
     const auto path = PathFor(name);
     if (!path) return;
     State& state = TheState();
     std::lock_guard lock(state.mutex);
     state.protectedPaths[*path] = std::string(reason);
-    state.protectionReported.erase(*path);
+    if (logRefusal)
+        state.protectionReported.erase(*path);
+    else
+        state.protectionReported.insert(*path);
 }
 
 bool Storage::IsProtected(std::string_view name) {

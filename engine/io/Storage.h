@@ -24,8 +24,9 @@ enum class ReadState : std::uint8_t {
     Read,      ///< `bytes` holds the whole file.
     Missing,   ///< No such file.
     TooLarge,  ///< Longer than the caller's limit; nothing was read.
-    Failed,    ///< There but not readable (permissions, an I/O error, no file handles, not a
-               ///< regular file, out of memory): the file may well be fine, so keep it.
+    Failed,    ///< There but not readable (permissions, an I/O error, no file handles, out of
+               ///< memory), or not a regular file (a FIFO, a folder, a device: never waited on,
+               ///< never read): the file may well be fine, so keep it.
 };
 
 /// A whole file, or why there is none.
@@ -40,7 +41,9 @@ struct FileBytes {
 /// to a temporary file beside the target, is flushed and synced, then renamed over the old file
 /// and the folder synced, so a crash or a full disk mid-write leaves the previous file intact.
 /// A rewritten file keeps the mode of the one it replaces (new files are 0600); a name that is a
-/// symbolic link is written through to the file it points to. Temporaries that a killed process
+/// symbolic link is written through to the file it points to. Anything but a regular file (or a
+/// link to one) in a name's place is never opened for long, never waited on and never replaced:
+/// reads and writes of it fail with a message naming it. Temporaries that a killed process
 /// left ("." name ".tmp-" pid "-" random) are removed on the first access to a folder. Every
 /// failure is logged once, here; callers need not log it again. Set the folder on the main thread;
 /// the rest may be called from any thread (Prefs saves from where it is asked to).
@@ -67,6 +70,12 @@ public:
     static std::optional<std::string> ReadText(std::string_view name);
     static IoResult WriteBytes(std::string_view name, std::span<const std::uint8_t> bytes);
     static IoResult WriteText(std::string_view name, std::string_view text);
+    /// Appends `text` (a log's record, ending with a line break) with one write. When the file's
+    /// last byte is not a line break (a record torn by a crash), one goes first, so the record
+    /// starts its own line; a write that fails part way (a full disk) is cut off again, so the
+    /// file holds whole lines only. New files are 0600; not synced (a log, not state). Logs
+    /// nothing: the caller reports the error it gets, once.
+    static IoResult Append(std::string_view name, std::string_view text);
     /// Removes the file; ok when it did not exist.
     static IoResult Delete(std::string_view name);
     /// Renames `name` to `newName`. With `keep` above 1 the older ones are kept too, shifted to
@@ -74,12 +83,18 @@ public:
     static IoResult MoveAside(std::string_view name, std::string_view newName, int keep = 1);
 
     /// Keeps `name` as it is for the rest of the run: writes, moves and deletes of it fail, the
-    /// first with a logged error that gives `reason`. For a file that exists but could not be
-    /// read: writing a fresh one over it would lose what it holds.
-    static void Protect(std::string_view name, std::string_view reason);
+    /// first with a logged error that gives `reason` (unless `logRefusal` is false: the caller has
+    /// told the player already). For a file that exists but could not be read: writing a fresh
+    /// one over it would lose what it holds.
+    static void Protect(std::string_view name, std::string_view reason, bool logRefusal = true);
     static bool IsProtected(std::string_view name);
     /// Forgets every Protect (World::Reset does it through the engine's reset of its modules).
     static void ClearProtection();
+
+    /// A file outside the data folder (the developer importer's target, a settings file named on
+    /// the command line), read and written with the same checks and the same atomic write.
+    static FileBytes ReadAt(const std::filesystem::path& path, std::size_t maxBytes = kNoLimit);
+    static IoResult WriteAt(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
     /// Removes the temporaries in the data folder left by processes that are no longer running;
     /// returns how many. Done once per folder on its first access; callable again.

@@ -10,6 +10,7 @@ enum class StorageStep {
     Sync,    ///< Flushing the temporary file to the disk.
     Rename,  ///< Renaming the temporary file over the old one (like a crash just before it).
     Read,    ///< Opening an existing file for reading (fails like an I/O error).
+    Append,  ///< Appending to a log (fails after half the bytes, like a full disk).
 };
 
 /// Test seam: asked before each step with the step and the plain file name; returning true makes

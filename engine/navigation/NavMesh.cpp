@@ -29,4 +29,6 @@ bool NavMesh::hasData() { return NavigationState::Get().data != nullptr; }
 
 void NavMesh::RemoveAllNavMeshData() { NavigationState::Get().data.reset(); }
 
+void NavMesh::Install() { NavigationState::Install(); }
+
 }  // namespace engine

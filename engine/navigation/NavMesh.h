@@ -32,6 +32,10 @@ public:
     static bool hasData();
     /// Drops the loaded navmesh.
     static void RemoveAllNavMeshData();
+
+    /// Registers the module's reset (no navmesh, no agents) and the "navigation" state hash once
+    /// per process. Engine::Init calls it in the module order.
+    static void Install();
 };
 
 }  // namespace engine

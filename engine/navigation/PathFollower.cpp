@@ -12,6 +12,12 @@
 
 namespace engine {
 
+namespace {
+// A walk of exactly the distance left ends a rounding error short of the stop (0.200000077
+// against 0.2): this much counts as arrived, or the agent would creep on for ever.
+constexpr float kArrivalSlack = 1e-3f;
+}  // namespace
+
 bool PathFollower::SearchPath() {
     searchedOnce_ = true;
     // The setter's target may have moved since its Update this frame.
@@ -31,7 +37,9 @@ float PathFollower::remainingDistance() const {
     return hasPath_ ? detail::RemainingAlong(transform()->position(), path_.corners, nextCorner_) : kNoPath;
 }
 
-bool PathFollower::reachedEndOfPath() const { return hasPath_ && remainingDistance() <= endReachedDistance; }
+bool PathFollower::reachedEndOfPath() const {
+    return hasPath_ && remainingDistance() <= endReachedDistance + kArrivalSlack;
+}
 
 void PathFollower::Teleport(Vector3 position) {
     transform()->setPosition(position);
@@ -61,7 +69,7 @@ void PathFollower::Update() {
     Vector3 pos = transform()->position();
     const float remaining = detail::RemainingAlong(pos, path_.corners, nextCorner_);
     const float left = remaining - endReachedDistance;
-    if (left <= 0 || maxSpeed <= 0) {
+    if (left <= kArrivalSlack || maxSpeed <= 0) {
         currentSpeed_ = 0;
         return;
     }

@@ -33,7 +33,7 @@ public:
     bool SearchPath();
     /// Metres left along the current path; infinite without a path.
     float remainingDistance() const;
-    /// True once within endReachedDistance of the path's end.
+    /// True once within endReachedDistance of the path's end (a millimetre of rounding allowed).
     bool reachedEndOfPath() const;
     bool hasPath() const { return hasPath_; }
     const NavMeshPath& path() const { return path_; }

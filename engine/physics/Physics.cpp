@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -64,6 +66,9 @@ void AddOrKeepNearest(std::vector<RaycastHit>& hits, Collider* c, Vector3 point,
 }
 
 struct RayBase : btCollisionWorld::RayResultCallback {
+    // A mesh is seen from its front only: a ray from inside a closed mesh or behind a one-sided
+    // quad passes through (Bullet would report the back face with its normal flipped).
+    RayBase() { m_flags = btTriangleRaycastCallback::kF_FilterBackfaces; }
     LayerMask mask;
     bool triggers = true;
     btVector3 from, to;
@@ -171,6 +176,8 @@ bool Physics::queriesHitTriggers() { return PhysicsWorld::Get().queriesHitTrigge
 void Physics::setQueriesHitTriggers(bool hit) { PhysicsWorld::Get().queriesHitTriggers = hit; }
 bool Physics::autoSyncTransforms() { return PhysicsWorld::Get().autoSyncTransforms; }
 void Physics::setAutoSyncTransforms(bool sync) { PhysicsWorld::Get().autoSyncTransforms = sync; }
+
+void Physics::Install() { PhysicsWorld::Install(); }
 
 void Physics::SyncTransforms() {
     PhysicsWorld& w = PhysicsWorld::Get();

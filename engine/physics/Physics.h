@@ -54,6 +54,12 @@ public:
     /// Reads the pose of every collider and kinematic body from its transform now.
     static void SyncTransforms();
 
+    /// Wires physics into the frame once per process: the step and its contacts in FixedStep,
+    /// pose syncs before and after Update and after LateUpdate, the reset (a fresh scene with the
+    /// content's PhysicsSettings) and the "physics" state hash. Engine::Init calls it in the
+    /// module order.
+    static void Install();
+
     /// Layer collision matrix: whether objects on layers a and b (0-31) pass through each other.
     static void IgnoreLayerCollision(int a, int b, bool ignore = true);
     static bool GetIgnoreLayerCollision(int a, int b);

@@ -125,6 +125,9 @@ private:
     Quaternion moveRotation_{};
     // Velocity set before the body exists (or while it is being rebuilt).
     Vector3 velocity_{}, angularVelocity_{};
+    // Velocity as the last step began (kinematic: the one that reaches its target): what the
+    // step's contacts report, since the solver has resolved them by the time they are delivered.
+    Vector3 contactVelocity_{};
     // Pose last written to (or read from) the transform, to notice teleports by transform.
     Vector3 syncedPosition_{};
     Quaternion syncedRotation_{};

@@ -149,6 +149,13 @@ void RenderSystem::Init() {
     Resources::RegisterLoader({".sprite"}, &LoadSprite);
     Resources::RegisterLoader({".mesh"}, &LoadJsonAs<Mesh>);
     Resources::RegisterLoader({".mat"}, &LoadJsonAs<Material>);
+}
+
+void RenderSystem::Install() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    Init();
     World::AddPhaseHook(Phase::Animation, [] { Simulate(Time::deltaTime()); });
     World::AddPhaseHook(Phase::Render, &Camera::RenderAll);
     World::AddResetHook([] {

@@ -15,8 +15,11 @@ namespace engine {
 /// "render" part of the state hash (fog, cameras, particles, trails). Main thread only.
 class RenderSystem {
 public:
-    /// Registers everything once per process (Engine::Init and the render components call it).
+    /// Registers the classes and loaders once per process (the render components call it).
     static void Init();
+    /// Init, then the frame, reset and hash hooks, once per process: Engine::Init calls it in the
+    /// module order.
+    static void Install();
     /// Keeps a run-time object until World::Reset (or Drop) and returns it.
     template <class T>
     static T* Keep(std::unique_ptr<T> object) {

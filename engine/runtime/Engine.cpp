@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/content/Resources.h"
+#include "engine/content/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/io/IoLog.h"
@@ -18,6 +19,8 @@
 #include "engine/io/Reachability.h"
 #include "engine/io/Storage.h"
 #include "engine/io/StorageFault.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiRuntime.h"
@@ -77,8 +80,29 @@ void ResetModules() {
     io::Reachability::Set(b.reachability);
     for (int i = 0; i < Layers::kCount; ++i) Layers::SetName(i, b.layerNames[static_cast<std::size_t>(i)]);
     if (io::Storage::DataFolder() != b.dataFolder) io::Storage::SetDataFolder(b.dataFolder);
-    io::Prefs::Reload();  // unsaved changes go with the world; the file is what the next run reads
+    io::Prefs::Unload();  // unsaved changes go with the world; the file is what the next use reads
     if (Resources::contentRoot() != b.contentRoot) Resources::SetContentRoot(b.contentRoot);
+}
+
+// Every module's hooks, in the order of the module graph (base, math and core have none of their
+// own: core is the world they hook into). Within a phase the hooks run in this order, reset hooks
+// too, and the state hash takes the modules' parts in it; World.h lists the result per phase.
+void InstallModules() {
+    Resources::Install();
+    SceneManager::Install();
+    // io and input sit beside core and cannot see the world: the runtime hooks them in.
+    World::AddPhaseHook(Phase::PreUpdate, [] { io::MainThreadQueue::Drain(); });
+    InstallIoLogSink();
+    World::AddPhaseHook(Phase::Input, [] { Input::BeginFrame(); });
+    Physics::Install();
+    NavMesh::Install();
+    AnimationSystem::Install();
+    AudioSystem::Install();
+    RenderSystem::Install();
+    UiRuntime::Install();
+    Tweens::Install();
+    // Last: the modules below the world back to the program's set-up (after their own resets).
+    World::AddResetHook(ResetModules);
 }
 
 }  // namespace
@@ -88,19 +112,11 @@ void Engine::Init(const EngineSettings& settings) {
     if (!wired) {
         wired = true;
         Base().mainThread = std::this_thread::get_id();
-        World::AddPhaseHook(Phase::Input, [] { Input::BeginFrame(); });
-        World::AddPhaseHook(Phase::PreUpdate, [] { io::MainThreadQueue::Drain(); });
-        World::AddResetHook(ResetModules);
-        InstallIoLogSink();
-        UiRuntime::Install();
-        Tweens::Install();
+        InstallModules();
     }
-    AnimationSystem::Init();
-    AudioSystem::Init();
-    RenderSystem::Init();
     if (!settings.dataFolder.empty()) {
         io::Storage::SetDataFolder(settings.dataFolder);
-        io::Prefs::Reload();
+        io::Prefs::Unload();
     }
     if (!settings.contentRoot.empty()) Resources::SetContentRoot(settings.contentRoot);
     Baseline& b = Base();

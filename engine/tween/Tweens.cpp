@@ -32,12 +32,14 @@ std::shared_ptr<Tweener<T>> Make(std::function<T()> get, std::function<void(T)> 
     return t;
 }
 
-// Damped sine of a punch: 0 at both ends, forward swings full, back swings × elasticity.
+// Damped sine of a punch: 0 at both ends, forward swings full, back swings × elasticity. The
+// damping starts at the first crest, so the first swing reaches the punch's full strength.
 float PunchWave(float t, int swings, float elasticity) {
     if (t >= 1.0f || t <= 0.0f) return 0;
     float s = std::sin(Mathf::PI * static_cast<float>(swings) * t);
     if (s < 0) s *= Mathf::Clamp01(elasticity);
-    return s * (1.0f - t);
+    const float crest = 0.5f / static_cast<float>(swings);
+    return t <= crest ? s : s * (1.0f - t) / (1.0f - crest);
 }
 
 int Swings(int vibrato, float duration) {

@@ -76,25 +76,47 @@ void EventSystem::SetSelectedGameObject(GameObject* go, BaseEventData& data) {
     selecting_ = false;
 }
 
-void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const {
-    results.clear();
-    for (GraphicRaycaster* r : Object::FindObjectsOfType<GraphicRaycaster>()) {
-        if (r->isActiveAndEnabled()) r->Raycast(data.position, results);
-    }
-    if (results.empty()) return;
-    // Draw order: depth-first over the loaded scenes; later draws above.
+namespace {
+// Every enabled raycaster's targets in routing order: higher canvas sort order first, then drawn
+// later first (draw order is depth-first over the loaded scenes).
+std::vector<GraphicRaycaster::Target> RankedTargets() {
+    std::vector<GraphicRaycaster::Target> targets;
+    for (GraphicRaycaster* r : Object::FindObjectsOfType<GraphicRaycaster>())
+        if (r->isActiveAndEnabled()) r->Targets(targets);
+    if (targets.empty()) return targets;
     std::unordered_map<const GameObject*, int> order;
     int n = 0;
     detail::VisitLoadedObjects(false, [&](GameObject& go) {
         order[&go] = n++;
         return true;
     });
-    for (RaycastResult& r : results) r.depth = order[r.gameObject.get()];
-    std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-        return a.depth > b.depth;
+    for (GraphicRaycaster::Target& t : targets) t.result.depth = order[t.result.gameObject.get()];
+    std::stable_sort(targets.begin(), targets.end(), [](const auto& a, const auto& b) {
+        if (a.result.sortingOrder != b.result.sortingOrder) return a.result.sortingOrder > b.result.sortingOrder;
+        return a.result.depth > b.result.depth;
     });
-    for (std::size_t i = 0; i < results.size(); ++i) results[i].index = static_cast<int>(i);
+    return targets;
+}
+
+// The ranked targets under `point`, topmost first.
+void Collect(const std::vector<GraphicRaycaster::Target>& targets, Vector2 point, std::vector<RaycastResult>& results) {
+    results.clear();
+    for (const GraphicRaycaster::Target& t : targets) {
+        if (!GraphicRaycaster::Hits(t, point)) continue;
+        RaycastResult& r = results.emplace_back(t.result);
+        r.screenPosition = point;
+        r.index = static_cast<int>(results.size()) - 1;
+    }
+}
+}  // namespace
+
+void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const {
+    Collect(RankedTargets(), data.position, results);
+}
+
+const std::vector<GraphicRaycaster::Target>& EventSystem::FrameTargets() {
+    if (!frameTargets_) frameTargets_ = RankedTargets();
+    return *frameTargets_;
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
@@ -116,6 +138,7 @@ const PointerEventData* EventSystem::pointer(int pointerId) const {
 }
 
 void EventSystem::Process() {
+    frameTargets_.reset();
     std::vector<int> seen;
     for (int i = 0; i < Input::touchCount(); ++i) {
         const Touch t = Input::GetTouch(i);
@@ -140,6 +163,7 @@ void EventSystem::Process() {
         d.pointerId = -1;
         ProcessPointer(d, m.position, m.down, m.up, false);
     }
+    frameTargets_.reset();  // nothing of this frame's scene is kept past it
 }
 
 void EventSystem::ProcessPointer(PointerEventData& d, Vector2 position, bool pressed, bool released, bool isTouch) {
@@ -148,7 +172,7 @@ void EventSystem::ProcessPointer(PointerEventData& d, Vector2 position, bool pre
     d.position = position;
     d.used = false;
     std::vector<RaycastResult> hits;
-    RaycastAll(d, hits);
+    Collect(FrameTargets(), d.position, hits);
     d.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
     GameObject* over = d.pointerCurrentRaycast.gameObject.get();
 

@@ -1,10 +1,12 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RaycastResult.h"
 
@@ -15,7 +17,9 @@ namespace engine {
 /// topmost raycast target under each (canvas sort order, then draw order; canvas groups that do
 /// not block raycasts are passed through) and sends enter/exit, down, up, click and the drag
 /// events to the handlers on that object or its nearest ancestor that takes them. It also keeps
-/// the selected object. The current one is the last enabled.
+/// the selected object. The current one is the last enabled. What may be hit and in which order
+/// is worked out once per Process and shared by the frame's pointers; each pointer then tests
+/// only its point (and that each graphic is still there and active).
 class EventSystem : public Component {
 public:
     Ref<GameObject> firstSelectedGameObject;  ///< Selected when it starts.
@@ -58,9 +62,11 @@ private:
     void ProcessRelease(PointerEventData& d, GameObject* over, bool isTouch);
     void ProcessDrag(PointerEventData& d);
     void HandleEnterExit(PointerEventData& d, GameObject* newEnter);
+    const std::vector<GraphicRaycaster::Target>& FrameTargets();
 
     std::map<int, PointerEventData> pointers_;
     std::map<int, std::vector<Ref<GameObject>>> hovered_;
+    std::optional<std::vector<GraphicRaycaster::Target>> frameTargets_;  // during Process only
     Ref<GameObject> selected_;
     bool selecting_ = false;
 };

@@ -26,6 +26,16 @@ bool MasksPass(const GameObject& go, Vector2 p) {
 }  // namespace
 
 void GraphicRaycaster::Raycast(Vector2 point, std::vector<RaycastResult>& results) const {
+    std::vector<Target> targets;
+    Targets(targets);
+    for (const Target& t : targets) {
+        if (!Hits(t, point)) continue;
+        results.push_back(t.result);
+        results.back().screenPosition = point;
+    }
+}
+
+void GraphicRaycaster::Targets(std::vector<Target>& out) const {
     auto* canvas = GetComponent<Canvas>();
     if (canvas == nullptr || !canvas->isActiveAndEnabled() || !canvas->isScreenSpace()) return;
     for (Graphic* g : canvas->GetComponentsInChildren<Graphic>()) {
@@ -37,16 +47,20 @@ void GraphicRaycaster::Raycast(Vector2 point, std::vector<RaycastResult>& result
             if (nested != nullptr && nested->isActiveAndEnabled()) continue;  // its own raycaster reports it
         }
         if (ignoreReversedGraphics && (g->transform()->rotation() * Vector3::forward()).z < 0) continue;
-        if (!g->Raycast(point)) continue;
-        if (!CanvasGroup::AllowsRaycasts(*g->gameObject())) continue;
-        if (!MasksPass(*g->gameObject(), point)) continue;
-        RaycastResult r;
-        r.gameObject = g->gameObject();
-        r.module = const_cast<GraphicRaycaster*>(this);
-        r.sortingOrder = own->effectiveSortingOrder();
-        r.screenPosition = point;
-        results.push_back(r);
+        Target t;
+        t.graphic = g;
+        t.result.gameObject = g->gameObject();
+        t.result.module = const_cast<GraphicRaycaster*>(this);
+        t.result.sortingOrder = own->effectiveSortingOrder();
+        out.push_back(std::move(t));
     }
+}
+
+bool GraphicRaycaster::Hits(const Target& target, Vector2 point) {
+    // Handlers of an earlier pointer in the frame may have hidden or destroyed the graphic.
+    Graphic* g = target.graphic.get();
+    if (g == nullptr || !g->isActiveAndEnabled() || !g->raycastTarget) return false;
+    return g->Raycast(point) && CanvasGroup::AllowsRaycasts(*g->gameObject()) && MasksPass(*g->gameObject(), point);
 }
 
 }  // namespace engine

@@ -46,19 +46,6 @@ void ForRootCanvases(F&& fn) {
     }
 }
 
-GameObject* FindPath(std::string_view path) {
-    if (GameObject* go = GameObject::Find(path)) return go;
-    const std::size_t slash = path.find('/');
-    const std::string_view rootName = path.substr(0, slash);
-    for (Scene* s : World::loadedScenes()) {
-        for (GameObject* root : s->roots()) {
-            if (root->name() != rootName) continue;
-            if (slash == std::string_view::npos) return root;
-            if (Transform* t = root->transform()->Find(path.substr(slash + 1))) return t->gameObject();
-        }
-    }
-    return nullptr;
-}
 }  // namespace
 
 void UiRuntime::RefreshCanvases() {
@@ -84,7 +71,7 @@ std::optional<Vector2> UiRuntime::ScreenPointOf(const GameObject& go) {
 }
 
 std::optional<Vector2> UiRuntime::ScreenPointOf(std::string_view path) {
-    GameObject* go = FindPath(path);
+    GameObject* go = GameObject::FindByPath(path);
     if (go == nullptr) return std::nullopt;
     return ScreenPointOf(*go);
 }

@@ -9,6 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
+#include "game/campaign/SaveMirror.h"
+#include "game/campaign/newEnemy/Human.h"
+#include "game/campaign/newEnemy/Human_v2.h"
 #include "game/foundation/SaveFile.h"
 #include "game/foundation/setting/StaticSetting.h"
 
@@ -21,64 +24,43 @@ LevelHpSystemEnemy* GameController::LevelHpSystem() {
 }
 
 void GameController::saveGame() {
-    Save& s = _saveGame;
-    s.money = _money;
-    s.moneyGold = _moneyGold;
-    s.currLevel = _currLevel;
-    s.musucEnable = _musicEnable;
-    s.vibroEnable = _vibroEnable;
-    s.timeToDamageHeroHelp = _timeToDamageHeroHelp;
-    s.timeToCloseStar = timeToCloseStar;
-    s.timeToShowPopUp = timeToShowPopUp;
-    s.closeStar = closeStar;
-    s.doNotShowStar = doNotShowStar;
-    s.setGDPR = setGDPR;
-    s.adsOff = adsOff;
-    s.bulletRifl = bulletRifl;
-    s.queueBandle = queueBandle;
-    s.isHealUpdateBundle = isHealUpdateBundle;
-    s.isReloadUpdateBundle = isReloadUpdateBundle;
-    s.isHealUpdateInUpdateWindows = isHealUpdateInUpdateWindows;
-    s.openSkinPers = openSkinPers;
-    s.openSkinRiffle = openSkinRiffle;
-    s.openSkinPersThreeSlot = openSkinPersThreeSlot;
-    s.openSkinRiffleThreeSlot = openSkinRiffleThreeSlot;
-    s.openSkinFace = openSkinFace;
-    s.currSkinPers = currSkinPers;
-    s.currSkinRiffle = currSkinRiffle;
-    s.currFace = currFace;
-    s.heroHealth = maxHPHero;
-    s.heroDamage = damageHero;
-    s.heroHealthLevel = heroHealthLevel;
-    s.heroDamageLevel = heroDamageLevel;
-    s.aimSpeed = aimSpeed;
-    s.reloadSpeed = reloadSpeed;
-    s.aimSpeedLevel = aimSpeedLevel;
-    s.reloadSpeedLevel = reloadSpeedLevel;
-    s.damageLevelExp = damageLevelExp;
-    s.damageLevelExpMax = damageLevelExpMax;
-    s.damageLevelExpInner = damageLevelExpInner;
-    s.healLevelExp = healLevelExp;
-    s.healLevelExpMax = healLevelExpMax;
-    s.healLevelExpInner = healLevelExpInner;
-    s.reloadSpeedLevelExp = reloadSpeedLevelExp;
-    s.reloadSpeedLevelExpMax = reloadSpeedLevelExpMax;
-    s.reloadSpeedLevelExpInner = reloadSpeedLevelExpInner;
-    s.aimSpeedLevelExp = aimSpeedLevelExp;
-    s.aimSpeedLevelExpMax = aimSpeedLevelExpMax;
-    s.aimSpeedLevelExpInner = aimSpeedLevelExpInner;
-    s.multiMoney = multiMoney;
-    s.currCostUpdata = CurrCostUpdate;
-    s.lastCostUpdata = LastCostUpdate;
-    s.levelCountForAds = levelCountForAds;
-    s.showAdsXX = showAdsXX;
-    s.canShowRateIs = canShowRateIs;
-    s.winLevelForQuest = winLevelForQuest;
-    SaveFile::Write(s);
+    SaveMirror::ToSave(*this, _saveGame);
+    if (const engine::io::IoResult written = SaveFile::Write(_saveGame); !written)
+        engine::Log::Error("saveGame: the save file was not written (" + written.error +
+                           "); the previous file stays, and this level's progress lives only in memory until a "
+                           "later save succeeds");
 }
 
 void GameController::SendEvent(std::string_view name, EventParameters parameters) {
-    StaticSetting::SendEvent(name, std::move(parameters), nullptr);
+    StaticSetting::SendEvent(name, std::move(parameters), &_saveGame);
+}
+
+namespace {
+
+// Appends a live entry once: actors may register again after a reactivation.
+template <class T>
+void AddOnce(std::vector<engine::Ref<T>>& list, const engine::Ref<T>& entry) {
+    if (entry && std::find(list.begin(), list.end(), entry) == list.end()) list.push_back(entry);
+}
+
+}  // namespace
+
+void GameController::Register(engine::Ref<WaveManager> manager) { AddOnce(enemiesPacks, manager); }
+
+void GameController::Register(engine::Ref<Human> human) {
+    if (!human) return;
+    if (human->ItIsGoodMan())
+        AddOnce(_allFriends, human.As<Human_v2>());
+    else
+        AddOnce(_allEnemy, human);
+}
+
+void GameController::Register(engine::Ref<CivilHumans> civilian) { AddOnce(_allCivil, civilian); }
+
+void GameController::Register(engine::Ref<Shelters> shelter) {
+    if (!shelter) return;
+    if (!_allShelters) _allShelters.emplace();
+    AddOnce(*_allShelters, shelter);
 }
 
 void GameController::stopMusic() {

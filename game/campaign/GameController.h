@@ -35,8 +35,11 @@ class AudioSource;
 /// The campaign level controller: one per level scene. Holds the live save record and the
 /// level's type, counters, flags and people. Other components reach it through `gameController`.
 ///
-/// Properties of the original are accessor functions of the same name: read-write ones return a
-/// reference to the field (`gc->CurrLevel() = 5`), read-only ones a value.
+/// Its members come in walls: the fields the scene supplies, the save mirror (copied both ways by
+/// SaveMirror's one table), the running level's state that actors and windows set, and, private,
+/// the counters only the controller changes and the level's people, who register through
+/// `Register`. Properties of the original are accessor functions of the same name: read-write ones
+/// return a reference to the field (`gc->CurrLevel() = 5`), read-only ones a value.
 class GameController : public engine::Component {
 public:
     /// The level's type, set per scene.
@@ -52,7 +55,7 @@ public:
     /// The most recently created controller (set in Awake, never cleared).
     static inline engine::Ref<GameController> gameController;
 
-    // ----- fields the scene supplies -----
+    // ----- fields the scene supplies (content sets them by name; see Bind) -----
     GameTypes gameType = GameTypes::Sniper;  ///< The level's type.
     engine::Vector3 phiziks{0, -9.8f, 0};    ///< Gravity while the level runs, m/s².
     float waitToWin = 2;                     ///< Seconds before the win window opens.
@@ -77,8 +80,11 @@ public:
     engine::Ref<LootSystemController> _lootSystemGold;   ///< Gold kill-reward burst, or none.
     engine::Ref<LootSystemController> _lootSystemCard;   ///< Card kill-reward burst, or none.
 
-    // ----- the live save record and the controller's copies of its fields -----
-    Save _saveGame;  ///< The live save record; the copies below are the truth until saveGame.
+    // ----- the save mirror -----
+    // The live record and the controller's copies of its most used members. The copies are the
+    // truth until saveGame; SaveMirror's one table copies them both ways (`maxHPHero` and
+    // `damageHero` above are copies too). A new copy goes into that table.
+    Save _saveGame;  ///< The live save record.
     int _money = 0;
     int _moneyGold = 0;
     int _currLevel = 1;
@@ -122,61 +128,17 @@ public:
     bool canShowRateIs = false;
     bool winLevelForQuest = false;
 
-    // ----- run-time state -----
-    int _maxLevel = 75;              ///< StaticSetting::MaxLevel, copied at creation.
-    int startHeroDamage = 80;        ///< The scene's damageHero before the save was loaded.
-    int startHeroHealth = 100;       ///< The scene's maxHPHero before the save was loaded.
-    float _timeToDamageHero = 2.5f;  ///< Exposure delay in use, seconds.
-    float _timerLevelPlay = 0;       ///< Game-time seconds since the scene started.
-    int _countEnemy = 0;             ///< Counted bandits.
-    int _countKillEnemy = 0;         ///< Counted bandits that died.
-    int _allEnemyOnStartLevel = 0;   ///< Counted bandits plus targets and bosses.
-    bool _targetDead = false;
-    bool _civilDead = false;
-    bool _levelWIN = false;
-    bool _loseEscape = false;
-    bool LoseFriends = false;
-    bool _isAttempt = false;                          ///< The level alarm has gone up.
-    bool _isBoss = false;                             ///< The level has a boss.
-    engine::Ref<Human> _bossObj;                      ///< The boss, when there is one.
-    engine::Ref<engine::GameObject> _targetObj;       ///< The level's target, found one frame after the start.
-    int _headShot = 0;                                ///< Headshots so far.
-    std::vector<engine::Vector3> _headShotSlowCache;  ///< Headshot positions held back during a curve-bullet flight.
-    int _continueThisLevel = 0;                       ///< Revives bought in this level.
-    int _tempMoney = 0;
-    int _moneyGoldForLevel = 0;
-    int _collectebleGold = 0;
-    int CurrLevelScoreLeaderBoard = 0;  ///< Grows by each killed enemy's maximum hit points.
-    int _cardToRewardLevelCount = 0;
-    CardsData::CardTypeEnum _cardToRewardLevelType = CardsData::CardTypeEnum::blue;
-    int _countAmo = 0;                                              ///< Magazine size, written by the hero.
-    std::vector<engine::Ref<Human>> _allEnemy;                      ///< Every Human of the level except allies.
-    std::vector<engine::Ref<Human_v2>> AllFriends;                  ///< Allies.
-    std::vector<engine::Ref<CivilHumans>> AllCivil;                 ///< Civilians.
-    std::optional<std::vector<engine::Ref<Shelters>>> AllShelters;  ///< Shelters, or none.
-    std::vector<engine::Ref<WaveManager>> enemiesPacks;             ///< Wave managers, each added by itself.
-    engine::Ref<engine::GameObject> LastDeadCivilOrFriends;         ///< The civilian or ally that died last.
-    std::vector<WindowsNameEnum::Name> AnyWindowsIsOpenQueue;       ///< The popup queue.
+    // ----- the running level's state that the actors and windows set directly -----
+    bool LoseFriends = false;                                  ///< Every ally died (read by the hero and the windows).
+    int CurrLevelScoreLeaderBoard = 0;                         ///< Grows by each killed enemy's maximum hit points.
+    engine::Ref<engine::GameObject> LastDeadCivilOrFriends;    ///< The civilian or ally that died last.
+    std::vector<WindowsNameEnum::Name> AnyWindowsIsOpenQueue;  ///< The popup queue.
     bool pause = false;  ///< A lobby window is open; actors freeze their animation.
     bool FooterHididng = false;
     bool NewShopTutorStart = false;
-    bool _canShowTutorForNewShop = true;
-    bool _popupWindowsBonusLevelIsOpen = false;
-    bool SlowBulletStart = false;
-    bool SlowBulletBonusLevelStart = false;
-    int _curveLevelStart = 5;
-    int _skarrowLevelStart = 10;
-    int _deathMatchLevelStart = 20;
-    bool _deathMatchOn = true;
-    bool _goldUpgradesOn = true;
-    engine::Ref<EnemiesVisibilityManager> _enemiesVisibilityManager;
-    engine::Ref<engine::AudioSource> backGraundMusic;  ///< The scene's music.
-    engine::Ref<::HeroController> _hc;
-    engine::Ref<::MainUI> _mainUI;
-    engine::Ref<CameraControll> _camContr;
-    engine::Ref<CameraControllFps> _camFPSContr;
-    engine::Ref<MaxAds> _ads;
-    engine::Vector3 _startPhiziks{0, -9.8f, 0};  ///< Gravity restored when the controller goes.
+    bool SlowBulletStart = false;                      ///< A curve-bullet flight is under way.
+    bool SlowBulletBonusLevelStart = false;            ///< A curve-bullet launch is under way.
+    engine::Ref<engine::AudioSource> backGraundMusic;  ///< The scene's music ("soundBack"), or none.
 
     // ----- events (no arguments) -----
     engine::Event<> OnAttemptEvent;           ///< The level alarm, once.
@@ -187,11 +149,23 @@ public:
 
     void Awake() override;
 
-    /// Copies the controller's copies back into `_saveGame` and writes the whole save file.
+    /// Copies the controller's copies back into `_saveGame` (SaveMirror) and writes the whole
+    /// save file; a failed write is logged and leaves the previous file.
     void saveGame();
 
-    /// Sends an analytics event through the common builder, which takes this controller's save.
+    /// Sends an analytics event through the common builder with this controller's save.
     void SendEvent(std::string_view name, EventParameters parameters);
+
+    // ----- the level's people: each registers itself (or is registered by the scene-start count) -----
+    /// Adds a wave manager to `EnemiesPacks`; each manager calls it when it is created.
+    void Register(engine::Ref<WaveManager> manager);
+    /// Adds a person: an ally (`Human::ItIsGoodMan`) to `AllFriends`, anyone else to `AllEnemy`.
+    void Register(engine::Ref<Human> human);
+    /// Adds a civilian to `AllCivil`.
+    void Register(engine::Ref<CivilHumans> civilian);
+    /// Adds a shelter to `AllShelters` (which is none until the first one).
+    void Register(engine::Ref<Shelters> shelter);
+    // A null or already listed entry is ignored by each of them.
 
     // ----- music and what the ad service grants (its rewarded flows call these) -----
     /// Pauses the level's music when it plays; nothing without music.
@@ -244,6 +218,7 @@ public:
     int CurrFace() const { return currFace; }
     bool& SetGDPR() { return setGDPR; }
     bool& LevelWIN() { return _levelWIN; }
+    bool LevelWIN() const { return _levelWIN; }
     int& BulletRifl() { return bulletRifl; }
     std::optional<engine::io::ArrayList>& QueueBandle() { return queueBandle; }
     float& AimSpeed() { return aimSpeed; }
@@ -266,6 +241,7 @@ public:
     int& HealLevelExpInner() { return healLevelExpInner; }
     float& MultiMoney() { return multiMoney; }
     bool& IsBoss() { return _isBoss; }
+    bool IsBoss() const { return _isBoss; }
     int LevelCountForAds() const { return levelCountForAds; }
     bool IsAttempt() const { return _isAttempt; }
     ::HeroController* HeroController() const { return _hc.get(); }
@@ -273,11 +249,13 @@ public:
     int MaxHPHero() const { return maxHPHero; }
     int StartHeroDamage() const { return startHeroDamage; }
     int StartHeroHealth() const { return startHeroHealth; }
-    std::vector<engine::Ref<WaveManager>>& EnemiesPacks() { return enemiesPacks; }
+    /// The wave managers in the order they registered (Register adds to it).
+    const std::vector<engine::Ref<WaveManager>>& EnemiesPacks() const { return enemiesPacks; }
     int CountEnemy() const { return _countEnemy; }
     int CountKillEnemy() const { return _countKillEnemy; }
     float EnemyMidleDistance() const { return enemyMidleDistance; }
     Save& GetSave() { return _saveGame; }
+    const Save& GetSave() const { return _saveGame; }
     int HeadShotCount() const { return _headShot; }
     /// The save's enemy hit-point record, or null before it is built.
     LevelHpSystemEnemy* LevelHpSystem();
@@ -292,9 +270,69 @@ public:
     bool DeathMatchOn() const { return _deathMatchOn; }
     bool& PopupWindowsBonusLevelIsOpen() { return _popupWindowsBonusLevelIsOpen; }
     bool CanShowTutorForNewShop() const { return _canShowTutorForNewShop; }
+    /// Every person but the allies, civil-role humans included, in registration order.
     const std::vector<engine::Ref<Human>>& AllEnemy() const { return _allEnemy; }
+    /// The allies.
+    const std::vector<engine::Ref<Human_v2>>& AllFriends() const { return _allFriends; }
+    /// The civilians.
+    const std::vector<engine::Ref<CivilHumans>>& AllCivil() const { return _allCivil; }
+    /// The shelters, or none in a level without them.
+    const std::optional<std::vector<engine::Ref<Shelters>>>& AllShelters() const { return _allShelters; }
     /// Gold of the level: the reward's gold plus the collected gold.
     int MoneyGoldForLevel() const { return _moneyGoldForLevel + _collectebleGold; }
+    /// Revives bought in this level.
+    int ContinueThisLevel() const { return _continueThisLevel; }
 
     static void Bind(engine::ClassInfo<GameController>& c);
+
+private:
+    // ----- the running level's counters: only the controller changes them (read through the properties) -----
+    int _maxLevel = 75;              ///< StaticSetting::MaxLevel, copied at creation.
+    int startHeroDamage = 80;        ///< The scene's damageHero before the save was loaded.
+    int startHeroHealth = 100;       ///< The scene's maxHPHero before the save was loaded.
+    float _timeToDamageHero = 2.5f;  ///< Exposure delay in use, seconds.
+    float _timerLevelPlay = 0;       ///< Game-time seconds since the scene started.
+    int _countEnemy = 0;             ///< Counted bandits.
+    int _countKillEnemy = 0;         ///< Counted bandits that died.
+    int _allEnemyOnStartLevel = 0;   ///< Counted bandits plus targets and bosses.
+    bool _targetDead = false;
+    bool _civilDead = false;
+    bool _levelWIN = false;
+    bool _loseEscape = false;
+    bool _isAttempt = false;                          ///< The level alarm has gone up.
+    bool _isBoss = false;                             ///< The level has a boss.
+    engine::Ref<Human> _bossObj;                      ///< The boss, when there is one.
+    engine::Ref<engine::GameObject> _targetObj;       ///< The level's target, found one frame after the start.
+    int _headShot = 0;                                ///< Headshots so far.
+    std::vector<engine::Vector3> _headShotSlowCache;  ///< Headshot positions held back during a curve-bullet flight.
+    int _continueThisLevel = 0;                       ///< Revives bought in this level.
+    int _tempMoney = 0;
+    int _moneyGoldForLevel = 0;
+    int _collectebleGold = 0;
+    int _cardToRewardLevelCount = 0;
+    CardsData::CardTypeEnum _cardToRewardLevelType = CardsData::CardTypeEnum::blue;
+    int _countAmo = 0;  ///< Magazine size, written by the hero.
+    bool _canShowTutorForNewShop = true;
+    bool _popupWindowsBonusLevelIsOpen = false;
+    int _curveLevelStart = 5;
+    int _skarrowLevelStart = 10;
+    int _deathMatchLevelStart = 20;
+    bool _deathMatchOn = true;
+    bool _goldUpgradesOn = true;
+    engine::Vector3 _startPhiziks{0, -9.8f, 0};  ///< Gravity restored when the controller goes.
+
+    // ----- the level's people (Register adds to them) -----
+    std::vector<engine::Ref<Human>> _allEnemy;
+    std::vector<engine::Ref<Human_v2>> _allFriends;
+    std::vector<engine::Ref<CivilHumans>> _allCivil;
+    std::optional<std::vector<engine::Ref<Shelters>>> _allShelters;
+    std::vector<engine::Ref<WaveManager>> enemiesPacks;
+
+    // ----- services of the scene, taken from EntitiesLocator when it starts -----
+    engine::Ref<EnemiesVisibilityManager> _enemiesVisibilityManager;
+    engine::Ref<::HeroController> _hc;
+    engine::Ref<::MainUI> _mainUI;
+    engine::Ref<CameraControll> _camContr;
+    engine::Ref<CameraControllFps> _camFPSContr;
+    engine::Ref<MaxAds> _ads;
 };

@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/io/LogEscape.h"
 #include "engine/io/Reachability.h"
+#include "engine/io/Url.h"
 #include "platform/Services.h"
 
 namespace {
@@ -17,13 +19,6 @@ std::shared_ptr<platform::LoadedConsentForm>& LoadedForm() {
 std::optional<std::string> MessageOf(const std::optional<platform::FormError>& error) {
     if (!error) return std::nullopt;
     return error->message.empty() ? std::string("error ") + std::to_string(error->code) : error->message;
-}
-
-bool IsLoopbackUrl(const std::string& url) {
-    for (const char* prefix :
-         {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:", "http://localhost/", "http://[::1]:"})
-        if (url.rfind(prefix, 0) == 0) return true;
-    return false;
 }
 
 std::string WithoutTrailingSlash(std::string host) {
@@ -52,8 +47,12 @@ std::string ConsentPlatform::CmpRegionsHost() {
 std::shared_ptr<engine::io::HttpRequest> ConsentPlatform::GetEndpoint(const std::string& url, int timeoutSeconds) {
     engine::io::HttpSettings settings;
     settings.timeoutMs = timeoutSeconds * 1000;
-    settings.allowPlainHttp = IsLoopbackUrl(url);  // local test servers only; the real hosts are https
+    settings.allowPlainHttp = true;  // to a loopback host only (local test servers); the real hosts are https
     return engine::io::HttpRequest::Get(url, settings);
+}
+
+std::string ConsentPlatform::RequestTextForLog(std::string_view text, const std::string& url) {
+    return engine::io::EscapeForLog(engine::io::MaskUrlHost(text, url));
 }
 
 engine::Routine ConsentPlatform::AwaitRequest(std::shared_ptr<engine::io::HttpRequest> request, int timeoutSeconds,

@@ -21,8 +21,11 @@ public:
     static std::string GeoIpHost();
     static std::string CmpRegionsHost();
     /// Starts a GET of one consent endpoint: HTTPS with certificate validation; plain http only to
-    /// a loopback host (local test servers).
+    /// a loopback host (local test servers), for the request and every redirect.
     static std::shared_ptr<engine::io::HttpRequest> GetEndpoint(const std::string& url, int timeoutSeconds);
+    /// Text of or about a request to `url` (its error, a parse message) for a log line: the host
+    /// shown as "…" (hosts are settings no log shows) and control bytes escaped.
+    static std::string RequestTextForLog(std::string_view text, const std::string& url);
     /// Waits, a frame at a time, until `request` is done or more than `timeoutSeconds` of real time
     /// passed; then it aborts the request and sets `*timedOut`. A routine for the consent host.
     static engine::Routine AwaitRequest(std::shared_ptr<engine::io::HttpRequest> request, int timeoutSeconds,

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/io/LogEscape.h"
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
 #include "game/consent/ConsentPlatform.h"
@@ -138,7 +139,7 @@ void FirebaseConsentManager::ApplyConsentFromUmp() {
     }
     const bool purpose1 = purposes[0] == '1';
     const bool purpose4 = purposes.size() >= 4 && purposes[3] == '1';
-    Log("IABTCF_PurposeConsents: " + purposes + ", purpose1=" + TrueFalse(purpose1) +
+    Log("IABTCF_PurposeConsents: " + engine::io::EscapeForLog(purposes, 300) + ", purpose1=" + TrueFalse(purpose1) +
         ", purpose4=" + TrueFalse(purpose4));
     SetConsentSignals(purpose1, purpose1, purpose1, purpose1 && purpose4);
 }

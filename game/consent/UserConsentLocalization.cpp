@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/io/LogEscape.h"
 #include "engine/core/Log.h"
 #include "game/consent/ConsentPlatform.h"
 #include "game/consent/ConsentText.h"
@@ -29,7 +30,9 @@ const UserConsentLanguage* UserConsentLocalization::GetLocalization() const {
 
 const UserConsentLanguage& UserConsentLocalization::Current() const {
     const UserConsentLanguage* record = GetLocalization();
-    if (!record) throw std::runtime_error(Prefixed("Can't find language with iso " + currentLanguage + "!"));
+    if (!record)
+        throw std::runtime_error(
+            Prefixed("Can't find language with iso " + engine::io::EscapeForLog(currentLanguage) + "!"));
     return *record;
 }
 
@@ -37,12 +40,13 @@ void UserConsentLocalization::OnLoaded() {
     currentLanguage = GetLanguageIso();
     std::optional<std::size_t> index = Find(currentLanguage);
     if (!index) {
-        engine::Log::Error(Prefixed("Can't find language with iso " + currentLanguage + "!"));
+        engine::Log::Error(Prefixed("Can't find language with iso " + engine::io::EscapeForLog(currentLanguage) + "!"));
         currentLanguage = std::string(EnglishIso);
         index = Find(currentLanguage);
         if (!index) {
             // An asset without an English record: the window shows the first record there is.
-            engine::Log::Error(Prefixed("Can't find language with iso " + currentLanguage + "!"));
+            engine::Log::Error(
+                Prefixed("Can't find language with iso " + engine::io::EscapeForLog(currentLanguage) + "!"));
             index = 0;
         }
     }
@@ -53,7 +57,7 @@ void UserConsentLocalization::SetLanguage(std::string_view iso) {
     if (const std::optional<std::size_t> i = Find(consent_text::ToLower(iso)))
         currentLanguage = localizations[*i].languageIso;
     else
-        engine::Log::Error(Prefixed("Can't find language with iso " + std::string(iso) + "!"));
+        engine::Log::Error(Prefixed("Can't find language with iso " + engine::io::EscapeForLog(iso) + "!"));
 }
 
 int UserConsentLocalization::AndroidApiVersion() const {
@@ -80,11 +84,11 @@ std::string UserConsentLocalization::GetLanguageIso() const {
     }
     for (char& c : locale)
         if (c == '_') c = '-';
-    engine::Log::Info(Prefixed("Android lang: " + locale));
+    engine::Log::Info(Prefixed("Android lang: " + engine::io::EscapeForLog(locale)));
     std::vector<std::string> parts = consent_text::Split(locale, '-');
     if (parts.size() >= 3) locale = parts[0] + "-" + parts[1];
     const std::string code = consent_text::ToLower(locale);
-    engine::Log::Info(Prefixed("Lang ISO " + code));
+    engine::Log::Info(Prefixed("Lang ISO " + engine::io::EscapeForLog(code)));
     return code;
 }
 

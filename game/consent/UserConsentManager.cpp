@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/content/Resources.h"
 #include "engine/core/World.h"
+#include "engine/io/LogEscape.h"
 #include "game/consent/ConsentPlatform.h"
 #include "game/consent/FirebaseConsentManager.h"
 #include "game/consent/GDPRWindowController.h"
@@ -111,11 +112,16 @@ engine::Routine UserConsentManager::Flow(std::function<void(ConsentFlowOutcome)>
     context.ClearFlowError();
     UserConsentRunner& host = UserConsentRunner::Host();
 
+    // A step that throws ends the flow as a failure, as one that calls FailFlow does.
+    auto failIfThrew = [&context](const engine::Coroutine& routine) {
+        if (std::exception_ptr error = routine.exception()) context.FailFlow(UserConsentRunner::ErrorText(error));
+    };
     engine::Coroutine init;
     if (settings.initStep)
         init = host.StartCoroutine(settings.initStep->DoStep(settings, texts, context));
     else
         context.FailFlow("The consent settings have no init step.");
+    failIfThrew(init);
 
     for (const engine::Ref<BaseStep>& step : settings.steps) {
         if (context.FlowFailed()) break;
@@ -124,19 +130,32 @@ engine::Routine UserConsentManager::Flow(std::function<void(ConsentFlowOutcome)>
             Log(step->FullName() + " is skipped!");
             continue;
         }
-        co_await step->DoStep(settings, texts, context);
+        engine::Coroutine run = host.StartCoroutine(step->DoStep(settings, texts, context));
+        co_await run;
+        failIfThrew(run);
+        failIfThrew(init);
     }
+    // The init step is no longer awaited once the flow failed; its waits end on their own and it
+    // grants nothing after a failure.
     while (init.running() && !context.FlowFailed()) co_await engine::NextFrame{};
+    failIfThrew(init);
 
-    if (context.FlowFailed()) {
-        if (init.running()) {
-            // The init step is no longer awaited; its waits end on their own and only set fields.
-        }
-        LogError("Quillon flow exception: " + context.FlowError());
-    } else {
+    if (context.FlowFailed())
+        LogError("Quillon flow exception: " + engine::io::EscapeForLog(context.FlowError()));
+    else
         Log("Quillon flow finished!");
+    const ConsentFlowOutcome outcome = Outcome();
+    if (outcome == ConsentFlowOutcome::Failed) {
+        // No answer is no consent, whatever an earlier step granted or a stored answer said.
+        Log("Consent flow failed; all four consent signals denied.");
+        FirebaseConsentManager::SetConsentSignals(false, false, false, false);
     }
-    if (onFlowFinished) onFlowFinished(Outcome());
+    if (onFlowFinished) onFlowFinished(outcome);
+}
+
+bool UserConsentManager::TermsAccepted() const {
+    return _userConsentSettings &&
+           _userConsentContext.IsTermsPrivacyVersionMatch(_userConsentSettings->TermsPrivacyVersion);
 }
 
 bool UserConsentManager::NeedShowCmpButton() {

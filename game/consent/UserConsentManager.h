@@ -53,6 +53,9 @@ public:
     engine::Coroutine TryShowCmpIfNeverShown();
     bool CmpIsReadyButNotShown() const;
     bool GdprConsent() const { return _userConsentContext.GdprConsent(); }
+    /// True when the player accepted the current terms and privacy version (this run or before):
+    /// the player's answer, kept whatever the consent form's outcome.
+    bool TermsAccepted() const;
     /// Forgets every answer: terms consent, the form answer and the service's stored information.
     void RemoveConsent();
     /// Runs the prewarmed tracking-authorisation step.

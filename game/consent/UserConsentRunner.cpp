@@ -14,6 +14,20 @@ engine::Ref<UserConsentRunner>& Current() {
 [[maybe_unused]] const bool resetRegistered = (engine::World::AddResetHook([] { Current() = nullptr; }), true);
 }  // namespace
 
+void UserConsentRunner::RethrowIfThrew(const engine::Coroutine& routine) {
+    if (std::exception_ptr error = routine.exception()) std::rethrow_exception(error);
+}
+
+std::string UserConsentRunner::ErrorText(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
 UserConsentRunner& UserConsentRunner::Host() {
     engine::Ref<UserConsentRunner>& host = Current();
     if (!host || host->destroyPending()) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/io/HttpRequest.h"
+#include "engine/io/LogEscape.h"
 #include "engine/io/Prefs.h"
 #include "game/consent/ConsentPlatform.h"
 #include "game/consent/ConsentText.h"
@@ -98,10 +99,11 @@ void UserConsentSettings::UseCachedCmpCountriesList() {
         const std::string cached = Prefs::GetString(PrefsKeyCodes, "");
         if (auto codes = ParseCountryList(cached)) {
             _cmpCountryCodes = std::move(*codes);
-            UserConsentManager::Log("Using cached CMP countries list from PlayerPrefs: " + cached);
+            UserConsentManager::Log("Using cached CMP countries list from PlayerPrefs: " + JoinCodes(_cmpCountryCodes));
             return;
         }
-        UserConsentManager::LogWarning("Cached CMP countries list is not usable: " + cached);
+        UserConsentManager::LogWarning("Cached CMP countries list is not usable: " +
+                                       engine::io::EscapeForLog(cached, 300));
     }
     UserConsentManager::Log("Using built-in CMP countries list");
 }
@@ -130,7 +132,8 @@ engine::Routine UserConsentSettings::UpdateCountries() {
         co_return;
     }
     if (request->result() != HttpResult::Success) {
-        UserConsentManager::Log("Failed to download CMP countries list: " + request->error());
+        UserConsentManager::Log("Failed to download CMP countries list: " +
+                                ConsentPlatform::RequestTextForLog(request->error(), request->url()));
         UseCachedCmpCountriesList();
         co_return;
     }
@@ -143,7 +146,7 @@ engine::Routine UserConsentSettings::UpdateCountries() {
     std::optional<std::vector<std::string>> codes = ParseCountryList(text);
     if (!codes) {
         UserConsentManager::LogWarning("Downloaded CMP countries list is not a list of country codes: " +
-                                       consent_text::Trim(text.substr(0, 300)));
+                                       engine::io::EscapeForLog(text, 300));
         UseCachedCmpCountriesList();
         co_return;
     }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "game/foundation/FaceBookManager.h"
+#include "game/foundation/MyDebug.h"
 #include "game/foundation/setting/StaticSetting.h"
 #include "platform/Services.h"
 
@@ -18,24 +19,132 @@ bool AdServiceSupport::DeveloperLogging() {
     return StaticSetting::DevMenuEnable && platform::Services::device().IsDebugBuild();
 }
 
-engine::Event<const platform::SdkConfiguration&>::Token AdServiceSupport::StartServices(
-    std::function<void()> onInitialized) {
+namespace {
+
+using platform::AdCallbacks;
+using platform::AdError;
+using platform::AdFormat;
+using platform::AdInfo;
+
+platform::AdMediation& Ads() { return platform::Services::ads(); }
+
+// Log lines name the unit and its network, never a key.
+std::string Describe(const AdInfo& info) { return info.networkName + " " + info.adFormat; }
+
+// Each handler runs only while the service that lent the wiring lives.
+template <class Fn>
+auto Guarded(const AdServiceSupport::Wiring& w, Fn fn) {
+    return [owner = engine::Ref<engine::Component>(w.owner), fn](const auto&... args) {
+        if (owner) fn(args...);
+    };
+}
+
+}  // namespace
+
+AdSubscription AdServiceSupport::StartServices(const Wiring& wiring) {
     const platform::KeySettings& keys = platform::Services::settings().keys;
     platform::HeaderBiddingOptions options;
     options.geolocation = false;
     options.testMode = options.logging = DeveloperLogging();
     platform::Services::bidding().Initialize(keys.biddingAppKey, options);
 
-    platform::AdMediation& ads = platform::Services::ads();
-    // One shot: the handler removes itself before it runs the continuation.
-    auto token = std::make_shared<engine::Event<const platform::SdkConfiguration&>::Token>(0);
-    *token = ads.onSdkInitialized.Add([token, fn = std::move(onInitialized)](const platform::SdkConfiguration&) {
-        platform::Services::ads().onSdkInitialized.Remove(*token);
-        if (fn) fn();
-    });
+    AdSubscription subscription;
+    platform::AdMediation& ads = Ads();
+    const bool initialized = ads.IsInitialized();
+    if (!initialized) {
+        // One shot: the handler removes itself, then wires the formats into the caller's
+        // subscription (or nowhere, once that is gone).
+        auto token = std::make_shared<engine::Event<const platform::SdkConfiguration&>::Token>(0);
+        *token = ads.onSdkInitialized.Add(
+            Guarded(wiring, [token, wiring, later = subscription.Later()](const platform::SdkConfiguration&) {
+                Ads().onSdkInitialized.Remove(*token);
+                later(WireFormats(wiring));
+            }));
+        subscription.Add([token] { Ads().onSdkInitialized.Remove(*token); });
+    }
     ads.SetSdkKey(keys.adSdkKey);
     ads.InitializeSdk();
-    return *token;
+    if (initialized) subscription += WireFormats(wiring);
+    return subscription;
+}
+
+AdSubscription AdServiceSupport::WireFormats(const Wiring& wiring) {
+    Ads().SetVerboseLogging(DeveloperLogging());
+    AdSubscription subscription = WireFormat(AdFormat::Rewarded, wiring);
+    subscription += WireFormat(AdFormat::Interstitial, wiring);
+    return subscription;
+}
+
+AdSubscription AdServiceSupport::WireFormat(AdFormat format, const Wiring& w) {
+    const bool every = w.log == LogLines::Every;
+    auto log = [every](const std::string& line) {
+        if (every)
+            engine::Log::Info(line);
+        else
+            MyDebug::Log(line);
+    };
+    auto retry = [w](const char* method) {
+        ++*w.retryAttempt;
+        w.owner->Invoke(method, RetryDelay(*w.retryAttempt));
+    };
+    AdSubscription s;
+    if (format == AdFormat::Rewarded) {
+        s.Add(format, &AdCallbacks::onAdLoaded, Guarded(w, [w, every](const std::string&, const AdInfo&) {
+                  if (every)
+                      engine::Log::Info(std::string("ads Load +") +
+                                        (Ads().IsRewardedAdReady(*w.rewardedUnit) ? "True" : "False"));
+                  *w.retryAttempt = 0;
+              }));
+        s.Add(format, &AdCallbacks::onAdLoadFailed,
+              Guarded(w, [log, retry](const std::string& unit, const AdError& error) {
+                  log("Rewarded ad failed to load:" + unit + "-" + error.message);
+                  retry("LoadRewardedAd");
+              }));
+        s.Add(format, &AdCallbacks::onAdDisplayFailed,
+              Guarded(w, [w, log, every](const std::string& unit, const AdError& error, const AdInfo& info) {
+                  log("Rewarded ad failed to display:" + unit + "-" + error.message +
+                      (every ? "-" + Describe(info) : std::string()));
+                  Ads().LoadRewardedAd(*w.rewardedUnit);
+              }));
+    } else {
+        s.Add(format, &AdCallbacks::onAdLoaded,
+              Guarded(w, [w](const std::string&, const AdInfo&) { *w.retryAttempt = 0; }));
+        s.Add(format, &AdCallbacks::onAdLoadFailed,
+              Guarded(w, [every, retry](const std::string& unit, const AdError& error) {
+                  if (every) engine::Log::Info("Interstitial ad failed to load:" + unit + "-" + error.message);
+                  retry("LoadInterstitial");
+              }));
+        s.Add(format, &AdCallbacks::onAdDisplayed, Guarded(w, [w, every](const std::string& unit, const AdInfo& info) {
+                  if (every) engine::Log::Info("Interstitial display:" + unit + "-" + Describe(info));
+                  if (w.pauseOnInterstitialDisplay && w.pauseMusic) w.pauseMusic();
+              }));
+        // A closed or failed interstitial is replaced at once, or none could be shown again.
+        auto resumeAndReload = [w] {
+            if (w.resumeMusic) w.resumeMusic();
+            Ads().LoadInterstitial(*w.interstitialUnit);
+        };
+        s.Add(format, &AdCallbacks::onAdDisplayFailed,
+              Guarded(w, [every, resumeAndReload](const std::string& unit, const AdError& error, const AdInfo& info) {
+                  if (every)
+                      engine::Log::Info("Interstitial ad failed to display:" + unit + "-" + error.message + "-" +
+                                        Describe(info));
+                  resumeAndReload();
+              }));
+        s.Add(format, &AdCallbacks::onAdHidden,
+              Guarded(w, [every, resumeAndReload](const std::string& unit, const AdInfo& info) {
+                  if (every) engine::Log::Info("OnInterstitialHideEvent" + unit + "-" + Describe(info));
+                  resumeAndReload();
+              }));
+    }
+    s.Add(format, &AdCallbacks::onAdRevenuePaid,
+          Guarded(w, [impression = w.sendImpression](const std::string&, const AdInfo& info) {
+              ReportRevenue(info, impression);
+          }));
+    const bool rewarded = format == AdFormat::Rewarded;
+    LoadWithPreBid(rewarded ? *w.firstLoadRewarded : *w.firstLoadInterstitial, format,
+                   rewarded ? *w.biddingRewardedSlot : *w.biddingInterstitialSlot,
+                   rewarded ? *w.rewardedUnit : *w.interstitialUnit, engine::Ref<engine::Component>(w.owner));
+    return s;
 }
 
 void AdServiceSupport::LoadWithPreBid(bool& firstLoad, platform::AdFormat format, const std::string& biddingSlot,

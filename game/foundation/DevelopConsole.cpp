@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/campaign/GameController.h"
 #include "game/foundation/EntitiesLocator.h"
+#include "game/foundation/LoadScene.h"
 #include "game/foundation/MaxAds.h"
 #include "game/foundation/setting/StaticSetting.h"
 
@@ -125,13 +126,17 @@ void DevelopConsole::nextLevel() {
     gc->CurrLevel() += 1;
     gc->MultiMoney() += 0.5f;
     gc->saveGame();
-    LoadLevel(std::min(gc->CurrLevel(), StaticSetting::MaxLevel));
+    // Past the last level scene the level folds back, as the start-up scene loads it (76: 31).
+    LoadLevel(LoadScene::SceneIndexOfLevel(gc->CurrLevel(), StaticSetting::MaxLevel));
 }
 
 void DevelopConsole::ResetGame() {
+    // "levelStart" first, so deleting every preference leaves none behind.
+    Prefs::SetString("levelStart", "false");
     (void)engine::io::Storage::Delete(StaticSetting::GameFileName);
     Prefs::DeleteAll();
-    LoadLevel(0);
+    (void)Prefs::Save();
+    (void)engine::SceneManager::LoadScene(0);
 }
 
 void DevelopConsole::LoadGunLevel() { LoadLevel(kGunTestBuildIndex); }

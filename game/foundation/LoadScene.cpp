@@ -69,8 +69,15 @@ void LoadScene::SetGdbr(ConsentFlowOutcome outcome) {
     const bool consent = outcome == ConsentFlowOutcome::Obtained || outcome == ConsentFlowOutcome::NotRequired;
     platform::AdMediation::Service().SetHasUserConsent(consent);
     if (outcome == ConsentFlowOutcome::Failed) {
-        engine::Log::Warning("LoadScene: the consent flow failed; consent is asked again at the next start");
-        return;
+        // Accepted terms are the player's answer and are kept; only the form is asked again.
+        const bool termsAccepted = UserConsentManager::HasInstance() && UserConsentManager::Instance().TermsAccepted();
+        if (!termsAccepted) {
+            engine::Log::Warning("LoadScene: the consent flow failed; consent is asked again at the next start");
+            return;
+        }
+        engine::Log::Warning(
+            "LoadScene: the consent form failed; ads run without consent and the form is asked again "
+            "at the next start");
     }
     _saveGame.setGDPR = true;
     (void)SaveFile::Write(_saveGame);  // a failure is logged; the next start asks again

@@ -34,8 +34,9 @@ public:
     /// Sends "technical" with "step_name" and "first_start" through the event builder with this save.
     void SendTechnicEventStep(std::string_view stepName);
     /// Records the flow's outcome: the ad service's consent flag is true only when consent was
-    /// obtained or is not needed; `setGDPR` becomes true and the save is written only when the flow
-    /// reached a decision, so a start whose flow failed counts as a first start again.
+    /// obtained or is not needed; `setGDPR` becomes true and the save is written when the flow
+    /// reached a decision or the player accepted the terms (a failed form is asked again at the
+    /// next start, without the terms window); a start that failed before that is a first start again.
     void SetGdbr(ConsentFlowOutcome outcome);
     /// Stores the consent library's language code under "system_language".
     void SaveLocalIsoString();

@@ -1,7 +1,6 @@
 #include "game/foundation/LocalisationNoAds.h"
 
-#include <filesystem>
-#include <fstream>
+#include <cstdint>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/io/HttpRequest.h"
 #include "engine/io/JsonUtility.h"
+#include "engine/io/Storage.h"
 
 ENGINE_REGISTER_CLASS(LocalisationNoAds)
 
@@ -78,25 +78,6 @@ std::string EscapeForJsonString(std::string_view value) {
             out += c;
     }
     return out;
-}
-
-bool WriteFileReplacing(const std::filesystem::path& file, const std::string& text, std::string& error) {
-    std::error_code ec;
-    const std::filesystem::path temporary = file.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out || !(out << text) || !(out.flush())) {
-            error = "cannot write " + temporary.string();
-            return false;
-        }
-    }
-    std::filesystem::rename(temporary, file, ec);
-    if (ec) {
-        std::filesystem::remove(temporary, ec);
-        error = "cannot replace " + file.string();
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -276,8 +257,10 @@ void LocalisationNoAds::GetConfig(const std::string& rec_Url, const std::string&
             engine::Log::Error("Updated error " + json.error());
             return;
         }
-        if (std::string error; !WriteFileReplacing(rec_Asset, *json, error)) {
-            engine::Log::Error("Updated error " + error);
+        // Storage's atomic write: a crash or a full disk leaves the old table whole.
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(json->data());
+        if (auto written = engine::io::Storage::WriteAt(rec_Asset, {bytes, json->size()}); !written) {
+            engine::Log::Error("Updated error " + written.error);
             return;
         }
         if (logResult) engine::Log::Info("JSON LOCAL:" + *json);

@@ -44,73 +44,11 @@ void MaxAds::Start() {
         // registered, so those scenes keep counting as scenes without one.
         _off = SaveFile::Load().adsOff;
     }
-    engine::Ref<MaxAds> self(this);
-    _unsubscribe.push_back([token = AdServiceSupport::StartServices([self] {
-                                if (self) self->OnSdkInitialized();
-                            })] { Ads().onSdkInitialized.Remove(token); });
-}
-
-void MaxAds::OnSdkInitialized() {
-    Ads().SetVerboseLogging(AdServiceSupport::DeveloperLogging());
-    LoadRewardAds();
-    LoadInterstationAds();
-    for (AdFormat format : {AdFormat::Rewarded, AdFormat::Interstitial}) {
-        auto& event = Ads().Callbacks(format).onAdRevenuePaid;
-        const auto token =
-            event.Add([](const std::string&, const AdInfo& info) { AdServiceSupport::ReportRevenue(info, true); });
-        _unsubscribe.push_back([format, token] { Ads().Callbacks(format).onAdRevenuePaid.Remove(token); });
-    }
-}
-
-void MaxAds::LoadInterstationAds() {
-    AdServiceSupport::LoadWithPreBid(IsFirstLoadBiddingInter, AdFormat::Interstitial, biddingInterstitialAdUnitId,
-                                     interstitialAdUnitId, engine::Ref<engine::Component>(this));
-    platform::AdCallbacks& cb = Ads().interstitial;
-    const auto loaded = cb.onAdLoaded.Add([this](const std::string&, const AdInfo&) { retryAttempt = 0; });
-    const auto failed = cb.onAdLoadFailed.Add([this](const std::string&, const AdError&) {
-        ++retryAttempt;
-        Invoke("LoadInterstitial", AdServiceSupport::RetryDelay(retryAttempt));
-    });
-    const auto displayFailed = cb.onAdDisplayFailed.Add([this](const std::string&, const AdError&, const AdInfo&) {
-        LoadInterstitial();
-        PlayMusic();
-    });
-    const auto hidden = cb.onAdHidden.Add([this](const std::string&, const AdInfo&) {
-        LoadInterstitial();
-        PlayMusic();
-    });
-    const auto displayed = cb.onAdDisplayed.Add([this](const std::string&, const AdInfo&) { StopMusic(); });
-    _unsubscribe.push_back([=] {
-        platform::AdCallbacks& c = Ads().interstitial;
-        c.onAdLoaded.Remove(loaded);
-        c.onAdLoadFailed.Remove(failed);
-        c.onAdDisplayFailed.Remove(displayFailed);
-        c.onAdHidden.Remove(hidden);
-        c.onAdDisplayed.Remove(displayed);
-    });
-}
-
-void MaxAds::LoadRewardAds() {
-    AdServiceSupport::LoadWithPreBid(IsFirstLoadBiddingReward, AdFormat::Rewarded, biddingRewardedAdUnitId,
-                                     rewardedAdUnitId, engine::Ref<engine::Component>(this));
-    platform::AdCallbacks& cb = Ads().rewarded;
-    const auto loaded = cb.onAdLoaded.Add([this](const std::string&, const AdInfo&) { retryAttempt = 0; });
-    const auto failed = cb.onAdLoadFailed.Add([this](const std::string& unit, const AdError& error) {
-        MyDebug::Log("Rewarded ad failed to load:" + unit + "-" + error.message);
-        ++retryAttempt;
-        Invoke("LoadRewardedAd", AdServiceSupport::RetryDelay(retryAttempt));
-    });
-    const auto displayFailed =
-        cb.onAdDisplayFailed.Add([this](const std::string& unit, const AdError& error, const AdInfo&) {
-            MyDebug::Log("Rewarded ad failed to display:" + unit + "-" + error.message);
-            LoadRewardedAd();
-        });
-    _unsubscribe.push_back([=] {
-        platform::AdCallbacks& c = Ads().rewarded;
-        c.onAdLoaded.Remove(loaded);
-        c.onAdLoadFailed.Remove(failed);
-        c.onAdDisplayFailed.Remove(displayFailed);
-    });
+    AdServiceSupport::Wiring wiring = AdServiceSupport::WiringOf(*this);
+    wiring.pauseOnInterstitialDisplay = true;
+    wiring.sendImpression = true;
+    wiring.log = AdServiceSupport::LogLines::RewardedFailures;
+    _subscription = AdServiceSupport::StartServices(wiring);
 }
 
 void MaxAds::LoadInterstitial() { Ads().LoadInterstitial(interstitialAdUnitId); }
@@ -118,10 +56,8 @@ void MaxAds::LoadInterstitial() { Ads().LoadInterstitial(interstitialAdUnitId); 
 void MaxAds::LoadRewardedAd() { Ads().LoadRewardedAd(rewardedAdUnitId); }
 
 void MaxAds::OnDestroy() {
-    for (auto& remove : _unsubscribe) remove();
-    _unsubscribe.clear();
-    for (auto& call : _calls) call->Unsubscribe();
-    _calls.clear();
+    _subscription.Reset();
+    _calls.clear();  // a dropped call removes its handlers
 }
 
 void MaxAds::StopMusic() {

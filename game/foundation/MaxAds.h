@@ -87,15 +87,12 @@ public:
 private:
     struct Flow;  // one fixed flow: placement, grant, event order
     void RunFlow(const Flow& flow);
-    void OnSdkInitialized();
-    void LoadRewardAds();
-    void LoadInterstationAds();
     void Open(std::string_view placement, RewardedAdCall::Handler onReward, RewardedAdCall::Handler onClose);
     void Finish(RewardedAdCall& call);
     static void SendWatch(RewardedAdCall& call, std::string_view result);
     void StopMusic();
     void PlayMusic();
 
-    std::vector<std::function<void()>> _unsubscribe;      // removes each handler added to the mediation service
+    AdSubscription _subscription;                         // every handler added to the mediation service
     std::vector<std::shared_ptr<RewardedAdCall>> _calls;  // open rewarded calls
 };

@@ -11,14 +11,8 @@
 
 ENGINE_REGISTER_CLASS(MaxAdsArcade)
 
-using platform::AdError;
-using platform::AdFormat;
-using platform::AdInfo;
-
 namespace {
 platform::AdMediation& Ads() { return platform::Services::ads(); }
-// Log lines name the unit and its network, never a key.
-std::string Describe(const AdInfo& info) { return info.networkName + " " + info.adFormat; }
 }  // namespace
 
 void MaxAdsArcade::Awake() { Instance = this; }
@@ -28,81 +22,11 @@ void MaxAdsArcade::Start() {
     // The save's switch is a developer tool: the save is the player's to edit, so it counts only
     // in a developer build, as in the other modes.
     _off = _gc && StaticSetting::DevMenuEnable && _gc->saveMainGame.adsOff;
-    engine::Ref<MaxAdsArcade> self(this);
-    _unsubscribe.push_back([token = AdServiceSupport::StartServices([self] {
-                                if (self) self->OnSdkInitialized();
-                            })] { Ads().onSdkInitialized.Remove(token); });
-}
-
-void MaxAdsArcade::OnSdkInitialized() {
-    Ads().SetVerboseLogging(AdServiceSupport::DeveloperLogging());
-    LoadRewardAds();
-    LoadInterstationAds();
-    for (AdFormat format : {AdFormat::Rewarded, AdFormat::Interstitial}) {
-        const auto token = Ads().Callbacks(format).onAdRevenuePaid.Add(
-            [](const std::string&, const AdInfo& info) { AdServiceSupport::ReportRevenue(info, false); });
-        _unsubscribe.push_back([format, token] { Ads().Callbacks(format).onAdRevenuePaid.Remove(token); });
-    }
-}
-
-void MaxAdsArcade::LoadRewardAds() {
-    platform::AdCallbacks& cb = Ads().rewarded;
-    const auto loaded = cb.onAdLoaded.Add([this](const std::string&, const AdInfo&) {
-        engine::Log::Info(std::string("ads Load +") + (Ads().IsRewardedAdReady(rewardedAdUnitId) ? "True" : "False"));
-        retryAttempt = 0;
-    });
-    const auto failed = cb.onAdLoadFailed.Add([this](const std::string& unit, const AdError& error) {
-        engine::Log::Info("Rewarded ad failed to load:" + unit + "-" + error.message);
-        ++retryAttempt;
-        Invoke("LoadRewardedAd", AdServiceSupport::RetryDelay(retryAttempt));
-    });
-    const auto displayFailed =
-        cb.onAdDisplayFailed.Add([this](const std::string& unit, const AdError& error, const AdInfo& info) {
-            engine::Log::Info("Rewarded ad failed to display:" + unit + "-" + error.message + "-" + Describe(info));
-            LoadRewardedAd();
-        });
-    _unsubscribe.push_back([=] {
-        platform::AdCallbacks& c = Ads().rewarded;
-        c.onAdLoaded.Remove(loaded);
-        c.onAdLoadFailed.Remove(failed);
-        c.onAdDisplayFailed.Remove(displayFailed);
-    });
-    AdServiceSupport::LoadWithPreBid(IsFirstLoadBiddingReward, AdFormat::Rewarded, biddingRewardedAdUnitId,
-                                     rewardedAdUnitId, engine::Ref<engine::Component>(this));
-}
-
-void MaxAdsArcade::LoadInterstationAds() {
-    platform::AdCallbacks& cb = Ads().interstitial;
-    const auto loaded = cb.onAdLoaded.Add([this](const std::string&, const AdInfo&) { retryAttempt = 0; });
-    const auto failed = cb.onAdLoadFailed.Add([this](const std::string& unit, const AdError& error) {
-        engine::Log::Info("Interstitial ad failed to load:" + unit + "-" + error.message);
-        ++retryAttempt;
-        Invoke("LoadInterstitial", AdServiceSupport::RetryDelay(retryAttempt));
-    });
-    const auto displayed = cb.onAdDisplayed.Add([](const std::string& unit, const AdInfo& info) {
-        engine::Log::Info("Interstitial display:" + unit + "-" + Describe(info));
-    });
-    const auto displayFailed =
-        cb.onAdDisplayFailed.Add([this](const std::string& unit, const AdError& error, const AdInfo& info) {
-            engine::Log::Info("Interstitial ad failed to display:" + unit + "-" + error.message + "-" + Describe(info));
-            PlayMusic();
-            LoadInterstitial();
-        });
-    const auto hidden = cb.onAdHidden.Add([this](const std::string& unit, const AdInfo& info) {
-        engine::Log::Info("OnInterstitialHideEvent" + unit + "-" + Describe(info));
-        PlayMusic();
-        LoadInterstitial();
-    });
-    _unsubscribe.push_back([=] {
-        platform::AdCallbacks& c = Ads().interstitial;
-        c.onAdLoaded.Remove(loaded);
-        c.onAdLoadFailed.Remove(failed);
-        c.onAdDisplayed.Remove(displayed);
-        c.onAdDisplayFailed.Remove(displayFailed);
-        c.onAdHidden.Remove(hidden);
-    });
-    AdServiceSupport::LoadWithPreBid(IsFirstLoadBiddingInter, AdFormat::Interstitial, biddingInterstitialAdUnitId,
-                                     interstitialAdUnitId, engine::Ref<engine::Component>(this));
+    AdServiceSupport::Wiring wiring = AdServiceSupport::WiringOf(*this);
+    wiring.pauseOnInterstitialDisplay = false;  // showInterstitialMy pauses before the show
+    wiring.sendImpression = false;
+    wiring.log = AdServiceSupport::LogLines::Every;
+    _subscription = AdServiceSupport::StartServices(wiring);
 }
 
 void MaxAdsArcade::LoadRewardedAd() { Ads().LoadRewardedAd(rewardedAdUnitId); }
@@ -110,10 +34,8 @@ void MaxAdsArcade::LoadRewardedAd() { Ads().LoadRewardedAd(rewardedAdUnitId); }
 void MaxAdsArcade::LoadInterstitial() { Ads().LoadInterstitial(interstitialAdUnitId); }
 
 void MaxAdsArcade::OnDestroy() {
-    for (auto& remove : _unsubscribe) remove();
-    _unsubscribe.clear();
-    for (auto& call : _calls) call->Unsubscribe();
-    _calls.clear();
+    _subscription.Reset();
+    _calls.clear();  // a dropped call removes its handlers
 }
 
 void MaxAdsArcade::StopMusic() {

@@ -59,13 +59,10 @@ public:
     static void Bind(engine::ClassInfo<MaxAdsArcade>& c);
 
 private:
-    void OnSdkInitialized();
-    void LoadRewardAds();
-    void LoadInterstationAds();
     void Finish(RewardedAdCall& call);
     void StopMusic();
     void PlayMusic();
 
-    std::vector<std::function<void()>> _unsubscribe;
+    AdSubscription _subscription;  // every handler added to the mediation service
     std::vector<std::shared_ptr<RewardedAdCall>> _calls;
 };

@@ -1,7 +1,5 @@
 #include "game/foundation/RewardedAdCall.h"
 
-#include "platform/Services.h"
-
 using platform::AdError;
 using platform::AdInfo;
 using platform::AdReward;
@@ -16,24 +14,15 @@ std::shared_ptr<RewardedAdCall> RewardedAdCall::Open(std::string placement, Hand
     auto close = [weak, onClose] {
         if (auto c = weak.lock()) onClose(*c);
     };
-    platform::AdCallbacks& cb = platform::Services::ads().rewarded;
-    const auto rewardToken =
-        cb.onAdReceivedReward.Add([reward](const std::string&, const AdReward&, const AdInfo&) { reward(); });
-    const auto hiddenToken = cb.onAdHidden.Add([close](const std::string&, const AdInfo&) { close(); });
-    const auto failedToken =
-        cb.onAdDisplayFailed.Add([close](const std::string&, const AdError&, const AdInfo&) { close(); });
-    call->_unsubscribe.push_back([=] {
-        platform::AdCallbacks& c = platform::Services::ads().rewarded;
-        c.onAdReceivedReward.Remove(rewardToken);
-        c.onAdHidden.Remove(hiddenToken);
-        c.onAdDisplayFailed.Remove(failedToken);
-    });
+    using platform::AdCallbacks;
+    using platform::AdFormat;
+    AdSubscription& sub = call->_subscription;
+    sub.Add(AdFormat::Rewarded, &AdCallbacks::onAdReceivedReward,
+            [reward](const std::string&, const AdReward&, const AdInfo&) { reward(); });
+    sub.Add(AdFormat::Rewarded, &AdCallbacks::onAdHidden, [close](const std::string&, const AdInfo&) { close(); });
+    sub.Add(AdFormat::Rewarded, &AdCallbacks::onAdDisplayFailed,
+            [close](const std::string&, const AdError&, const AdInfo&) { close(); });
     return call;
-}
-
-void RewardedAdCall::Unsubscribe() {
-    for (auto& remove : _unsubscribe) remove();
-    _unsubscribe.clear();
 }
 
 bool RewardedAdCall::TakeWatchEvent() {

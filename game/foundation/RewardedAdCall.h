@@ -2,7 +2,8 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
+
+#include "game/foundation/AdSubscription.h"
 
 /// One open rewarded-ad call of an ad service: its small state and the three handlers it adds to
 /// the mediation service's rewarded callbacks (reward received; hidden and display failed, which
@@ -19,11 +20,11 @@ public:
     /// A call for `placement` whose handlers are subscribed; `onReward` runs when the reward
     /// arrives, `onClose` when the ad is hidden or fails to display.
     static std::shared_ptr<RewardedAdCall> Open(std::string placement, Handler onReward, Handler onClose);
-    /// Removes the three handlers (again: nothing).
-    void Unsubscribe();
+    /// Removes the three handlers (again: nothing). Dropping the call removes them too.
+    void Unsubscribe() { _subscription.Reset(); }
     /// True the first time only: the call's one "video_ads_watch".
     bool TakeWatchEvent();
 
 private:
-    std::vector<std::function<void()>> _unsubscribe;
+    AdSubscription _subscription;
 };

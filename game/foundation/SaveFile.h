@@ -1,20 +1,20 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/io/Storage.h"
 #include "engine/io/nrbf/RecordFile.h"
 #include "game/foundation/Save.h"
 
-/// The save file "sniper_relase" in the data folder: the whole `Save` graph in the binary
+/// The save file StaticSetting::GameFileName ("sniper_relase") in the data folder: the whole `Save` graph in the binary
 /// formatter layout, rewritten whole (and atomically) on every write. The arcade's file uses the
 /// same assembly name through ReadOptions()/WriteOptions().
 class SaveFile {
 public:
-    static constexpr std::string_view FileName = "sniper_relase";
-    /// Where a damaged save is kept for inspection; the two before it are "sniper_relase.bad.1"
-    /// and "sniper_relase.bad.2".
-    static constexpr std::string_view DamagedFileName = "sniper_relase.bad";
+    /// Where a damaged save is kept for inspection: the file's name + ".bad"; the two before it
+    /// end in ".bad.1" and ".bad.2".
+    static std::string DamagedFileName();
     /// The assembly our record classes are announced in, in both save files.
     static constexpr std::string_view AssemblyName = engine::io::nrbf::kDefaultAssembly;
 
@@ -25,7 +25,7 @@ public:
     /// The save when the file is there and readable; nothing otherwise (as Load).
     static std::optional<Save> TryLoad();
     /// Whether the file exists.
-    static bool Exists() { return engine::io::Storage::Exists(FileName); }
+    static bool Exists();
     /// Writes the whole record; on failure (logged) the previous file stays intact.
     static engine::io::IoResult Write(const Save& save);
 

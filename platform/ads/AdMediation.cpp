@@ -1,6 +1,7 @@
 #include "platform/ads/AdMediation.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/io/Reachability.h"
 #include "platform/ServiceSlot.h"
 
@@ -12,14 +13,6 @@ void AdMediation::SetService(std::shared_ptr<AdMediation> service) { Slot::Set(s
 
 namespace {
 const char* FormatName(AdFormat f) { return f == AdFormat::Interstitial ? "INTER" : "REWARDED"; }
-
-// SplitMix64: the fill draws of one seed are the same on every machine.
-std::uint64_t Next(std::uint64_t& state) {
-    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
 }  // namespace
 
 SimulatedAdMediation::SimulatedAdMediation(AdSettings settings, std::string expectedKey)
@@ -61,7 +54,7 @@ SimulatedAdMediation::Unit& SimulatedAdMediation::UnitOf(AdFormat format, const 
 bool SimulatedAdMediation::DrawFill() {
     if (settings_.fill >= 1) return true;
     if (settings_.fill <= 0) return false;
-    return static_cast<double>(Next(rng_) >> 11) * 0x1.0p-53 < settings_.fill;
+    return static_cast<double>(engine::Random::SplitMix64(rng_) >> 11) * 0x1.0p-53 < settings_.fill;
 }
 
 void SimulatedAdMediation::Load(AdFormat format, const std::string& unit) {

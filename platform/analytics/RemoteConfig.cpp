@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/io/JsonFile.h"
 #include "engine/io/Reachability.h"
 #include "engine/io/Storage.h"
 #include "platform/ServiceSlot.h"
@@ -30,7 +31,7 @@ std::string TextOf(const Json& v) {
         const double d = v.get<double>();
         if (d == std::floor(d) && std::fabs(d) < 1e15) return std::to_string(static_cast<std::int64_t>(d));
     }
-    return v.dump();
+    return v.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::string TextOf(const RemoteDefault& v) {
@@ -75,11 +76,21 @@ SimulatedRemoteConfig::SimulatedRemoteConfig(RemoteConfigSettings settings) : se
 void SimulatedRemoteConfig::LoadActive() {
     if (activeLoaded_) return;
     activeLoaded_ = true;
-    const auto text = engine::io::Storage::ReadText(kFileName);
-    if (!text) return;
-    const Json root = Json::parse(*text, nullptr, false);
-    if (!root.is_object() || !root.contains("active") || !root["active"].is_object()) {
-        engine::Log::Warning("remote configuration cache is damaged; starting from the defaults");
+    // The activated values: texts under one object, well within these.
+    constexpr engine::io::JsonLimits kCacheLimits{4u << 20, 4};
+    const engine::io::JsonFileRead file = engine::io::JsonFile::Read(kFileName, kCacheLimits);
+    if (file.state == engine::io::JsonFileState::Missing) return;
+    if (file.state == engine::io::JsonFileState::Unreadable) {
+        engine::Log::Warning("could not read the remote configuration cache (" + file.error +
+                             "); it is left as it is for this run, starting from the defaults");
+        return;
+    }
+    const Json& root = file.json;
+    if (file.state != engine::io::JsonFileState::Read || !root.is_object() || !root.contains("active") ||
+        !root["active"].is_object()) {
+        engine::Log::Warning("remote configuration cache " + std::string(kFileName) + " is damaged" +
+                             (file.error.empty() ? std::string() : " (" + file.error + ")") +
+                             "; starting from the defaults");
         return;
     }
     for (const auto& [key, value] : root["active"].items())
@@ -127,11 +138,14 @@ void SimulatedRemoteConfig::Activate(std::function<void(bool)> done) {
         LoadActive();
         const bool changed = hasFetched_ && fetched_ != active_;
         if (changed) {
+            // Remote texts are outside text: bytes that are not UTF-8 are cached as U+FFFD.
             active_ = fetched_;
             Json root = Json::object();
             root["active"] = Json::object();
             for (const auto& [key, value] : active_) root["active"][key] = value;
-            if (auto w = engine::io::Storage::WriteText(kFileName, root.dump(1) + "\n"); !w)
+            if (auto w = engine::io::Storage::WriteText(
+                    kFileName, root.dump(1, ' ', false, Json::error_handler_t::replace) + "\n");
+                !w)
                 engine::Log::Error("could not keep the activated remote configuration: " + w.error);
         }
         if (done) done(changed);

@@ -1,7 +1,6 @@
 #include "platform/consent/ConsentForm.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/core/Log.h"
 #include "engine/io/Reachability.h"
@@ -18,7 +17,6 @@ void ConsentForm::SetService(std::shared_ptr<ConsentForm> service) { Slot::Set(s
 
 namespace {
 
-constexpr int kPurposes = 11;
 // The vendors the game's ad and analytics partners are registered as.
 const std::vector<int> kVendors = {1, 2, 4, 8, 16, 32};
 
@@ -39,6 +37,9 @@ const char* kTcfKeys[] = {"IABTCF_CmpSdkID",
                           "IABTCF_PublisherLegitimateInterests",
                           "IABTCF_PublisherCustomPurposesConsents",
                           "IABTCF_PublisherCustomPurposesLegitimateInterests"};
+const char* kPublisherKeys[] = {"IABTCF_PublisherConsent", "IABTCF_PublisherLegitimateInterests",
+                                "IABTCF_PublisherCustomPurposesConsents",
+                                "IABTCF_PublisherCustomPurposesLegitimateInterests"};
 
 // A Loaded form shows once, through the service that loaded it.
 class SimulatedLoadedForm : public LoadedConsentForm {
@@ -63,9 +64,17 @@ private:
     bool shown_ = false;
 };
 
-std::string Ones(int n, bool on, bool firstOff = false) {
+// "1" / "0" per id from 1, as the IABTCF_* keys spell a field.
+std::string FlagBits(const std::vector<bool>& flags) {
     std::string s;
-    for (int i = 0; i < n; ++i) s += on && !(firstOff && i == 0) ? '1' : '0';
+    for (bool on : flags) s += on ? '1' : '0';
+    return s;
+}
+
+// One place per vendor the form discloses, so a refusal has as many places as a consent.
+std::string VendorBits(const std::vector<int>& ids) {
+    std::string s;
+    for (int id = 1; id <= kVendors.back(); ++id) s += std::find(ids.begin(), ids.end(), id) != ids.end() ? '1' : '0';
     return s;
 }
 
@@ -170,37 +179,31 @@ void SimulatedConsentForm::Present(FormKind kind, std::function<void(std::option
 }
 
 void SimulatedConsentForm::WriteAnswer(bool granted) {
-    TcfChoices choices;
-    choices.purposes.assign(kPurposes, granted);
-    if (granted) choices.vendors = kVendors;
-    choices.specialFeatures = granted;
-    choices.when = engine::DateTime::UtcNow();
-    const std::string language = Device::Service().DefaultLocale().language;
-    if (language.size() == 2)
-        choices.language = {static_cast<char>(std::toupper(language[0])), static_cast<char>(std::toupper(language[1]))};
-
-    std::string vendorBits;
-    for (int id = 1; id <= kVendors.back(); ++id)
-        vendorBits += granted && std::find(kVendors.begin(), kVendors.end(), id) != kVendors.end() ? '1' : '0';
-
+    const TcfChoices choices =
+        TcfString::ForAnswer(granted, kVendors, engine::DateTime::UtcNow(), Device::Service().DefaultLocale().language);
+    // Every key below restates a field of the string, so a reader of either sees the same answer.
     SharedPreferences& p = Prefs();
     p.PutInt("IABTCF_CmpSdkID", choices.cmpId);
     p.PutInt("IABTCF_CmpSdkVersion", choices.cmpVersion);
     p.PutInt("IABTCF_PolicyVersion", choices.policyVersion);
     p.PutInt("IABTCF_gdprApplies", 1);
     p.PutString("IABTCF_PublisherCC", choices.publisherCountry);
-    p.PutInt("IABTCF_PurposeOneTreatment", 0);
-    p.PutInt("IABTCF_UseNonStandardTexts", 0);
+    p.PutInt("IABTCF_PurposeOneTreatment", choices.purposeOneTreatment ? 1 : 0);
+    p.PutInt("IABTCF_UseNonStandardTexts", choices.nonStandardTexts ? 1 : 0);
     p.PutString("IABTCF_TCString", TcfString::Encode(choices));
-    p.PutString("IABTCF_VendorConsents", vendorBits);
-    p.PutString("IABTCF_VendorLegitimateInterests", vendorBits);
-    p.PutString("IABTCF_PurposeConsents", Ones(kPurposes, granted));
-    p.PutString("IABTCF_PurposeLegitimateInterests", Ones(kPurposes, granted, true));
-    p.PutString("IABTCF_SpecialFeaturesOptIns", Ones(2, granted));
-    p.PutString("IABTCF_PublisherConsent", Ones(kPurposes, granted));
-    p.PutString("IABTCF_PublisherLegitimateInterests", Ones(kPurposes, granted, true));
-    p.PutString("IABTCF_PublisherCustomPurposesConsents", "");
-    p.PutString("IABTCF_PublisherCustomPurposesLegitimateInterests", "");
+    p.PutString("IABTCF_VendorConsents", VendorBits(choices.vendorConsents));
+    p.PutString("IABTCF_VendorLegitimateInterests", VendorBits(choices.vendorLegitimateInterests));
+    p.PutString("IABTCF_PurposeConsents", FlagBits(choices.purposeConsents));
+    p.PutString("IABTCF_PurposeLegitimateInterests", FlagBits(choices.purposeLegitimateInterests));
+    p.PutString("IABTCF_SpecialFeaturesOptIns", FlagBits(choices.specialFeatureOptIns));
+    // The publisher's keys come from the publisher TC segment: without it they are absent.
+    for (const char* key : kPublisherKeys) p.Remove(key);
+    if (choices.publisherSegment) {
+        p.PutString("IABTCF_PublisherConsent", FlagBits(choices.publisherConsents));
+        p.PutString("IABTCF_PublisherLegitimateInterests", FlagBits(choices.publisherLegitimateInterests));
+        p.PutString("IABTCF_PublisherCustomPurposesConsents", "");
+        p.PutString("IABTCF_PublisherCustomPurposesLegitimateInterests", "");
+    }
     p.Commit();
     engine::Log::Info(std::string("[consent] form answered: ") + (granted ? "granted" : "denied"));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/io/Url.h"
 #include "platform/ServiceSlot.h"
 
 namespace platform {
@@ -15,14 +16,6 @@ namespace {
 const char* AndroidVersion(int api) {
     static const char* const names[] = {"8.0", "8.1", "9", "10", "11", "12", "12L", "13", "14", "15"};
     return api >= 26 && api <= 35 ? names[api - 26] : "unknown";
-}
-
-// The address without its host: hosts are settings the logs never show.
-std::string ForLog(const std::string& url) {
-    const auto scheme = url.find("://");
-    if (scheme == std::string::npos) return url;
-    const auto path = url.find_first_of("/?#", scheme + 3);
-    return url.substr(0, scheme + 3) + "…" + (path == std::string::npos ? "" : url.substr(path));
 }
 
 }  // namespace
@@ -53,7 +46,7 @@ ServiceResult SimulatedDevice::OpenUrl(const std::string& url) {
                                    "not opened: only http, https and market addresses without blanks are opened");
     }
     opened_.push_back(url);
-    engine::Log::Info("[device] open URL " + ForLog(url));
+    engine::Log::Info("[device] open URL " + engine::io::UrlForLog(url));  // hosts are settings
     if (opener_) return opener_(url);
     return ServiceResult::Ok();
 }

@@ -1,47 +1,63 @@
 #include "platform/device/SharedPreferences.h"
 
+#include <cstdint>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/io/JsonFile.h"
 #include "engine/io/Storage.h"
 
 namespace platform {
 
 using Json = nlohmann::ordered_json;
 
+namespace {
+// The consent form's strings are a few kilobytes; the file is an object of one-member objects.
+constexpr engine::io::JsonLimits kFileLimits{1u << 20, 4};
+}  // namespace
+
 // {"IABTCF_gdprApplies": {"int": 1}, "IABTCF_TCString": {"string": "C..."}}
 void SharedPreferences::Load() {
+    using engine::io::JsonFileState;
     loaded_ = true;
     values_.clear();
     const std::string name(kFileName);
-    if (!engine::io::Storage::Exists(name)) return;
-    const auto text = engine::io::Storage::ReadText(name);
-    const Json root = text ? Json::parse(*text, nullptr, false) : Json(nullptr);
+    const engine::io::JsonFileRead file = engine::io::JsonFile::Read(name, kFileLimits);
+    if (file.state == JsonFileState::Missing) return;
+    if (file.state == JsonFileState::Unreadable) {
+        // It may hold the consent answer: keep it, and keep this run from writing over it.
+        engine::Log::Warning("could not read the default shared preferences (" + file.error +
+                             "); the file is left as it is for this run, starting empty");
+        return;
+    }
     std::map<std::string, Value, std::less<>> values;
-    bool damaged = !root.is_object();
-    if (!damaged) {
-        for (const auto& [key, entry] : root.items()) {
+    std::string error = file.error;
+    if (file.state == JsonFileState::Read) {
+        if (!file.json.is_object()) error = "not a JSON object";
+        for (const auto& [key, entry] : file.json.items()) {
+            if (!error.empty()) break;
             if (!entry.is_object() || entry.size() != 1) {
-                damaged = true;
+                error = "entry \"" + key + "\" is not an object with one type tag";
                 break;
             }
             const std::string& tag = entry.begin().key();
             const Json& v = entry.begin().value();
-            if (tag == "int" && v.is_number_integer())
+            if (tag == "int" && v.is_number_integer() && v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                v.get<std::int64_t>() <= std::numeric_limits<int>::max())
                 values.emplace(key, v.get<int>());
             else if (tag == "bool" && v.is_boolean())
                 values.emplace(key, v.get<bool>());
             else if (tag == "string" && v.is_string())
                 values.emplace(key, v.get<std::string>());
-            else {
-                damaged = true;
-                break;
-            }
+            else
+                error = "entry \"" + key + "\" has no value of its type tag";
         }
     }
-    if (damaged) {
-        engine::Log::Warning("default shared preferences are damaged; moved aside to " + name + ".bad, starting empty");
-        if (auto moved = engine::io::Storage::MoveAside(name, name + ".bad"); !moved) engine::Log::Error(moved.error);
+    if (!error.empty()) {
+        engine::Log::Warning("default shared preferences " + name + " are damaged (" + error + "); " +
+                             engine::io::JsonFile::SetAside(name) + ", starting empty");
         return;
     }
     values_ = std::move(values);
@@ -98,10 +114,9 @@ bool SharedPreferences::Commit() {
             value);
         root[key] = std::move(entry);
     }
-    const auto written =
-        engine::io::Storage::WriteText(kFileName, root.dump(1, '\t', false, Json::error_handler_t::replace) + "\n");
-    if (!written) engine::Log::Error("could not write the default shared preferences: " + written.error);
-    return written.ok;
+    // A failure is logged by storage (once for a file kept for the run).
+    return engine::io::Storage::WriteText(kFileName, root.dump(1, '\t', false, Json::error_handler_t::replace) + "\n")
+        .ok;
 }
 
 }  // namespace platform

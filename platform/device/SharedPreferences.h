@@ -8,8 +8,11 @@ namespace platform {
 
 /// The device's default shared preferences: the store the consent form writes its IAB TCF strings
 /// to and other SDKs read. Its own file, "default_shared_prefs.json" in the data folder (beside the
-/// game's prefs.json), rewritten atomically after every change set (Commit). Loaded on first use;
-/// a damaged file is moved aside as "default_shared_prefs.json.bad" and the store starts empty.
+/// game's prefs.json), rewritten atomically after every change set (Commit). Loaded on first use
+/// (at most 1 MiB); a damaged file is moved aside as "default_shared_prefs.json.bad" (the two
+/// before it kept as ".bad.1", ".bad.2") and the store starts empty; one that cannot be read
+/// (permissions, an I/O error, a FIFO or a folder in its place) is left as it is for the run: the
+/// store starts empty and Commit fails, so the consent answer it may hold is never lost.
 /// A key holds one type; a getter of another type gives its default. Main thread only.
 class SharedPreferences {
 public:

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/io/JsonFile.h"
 #include "engine/io/Storage.h"
 #include "platform/ServiceSlot.h"
 
@@ -25,10 +26,18 @@ SimulatedNotifications::SimulatedNotifications(NotificationSettings settings, in
 void SimulatedNotifications::Load() {
     if (loaded_) return;
     loaded_ = true;
-    const auto text = engine::io::Storage::ReadText(kFileName);
-    if (!text) return;
-    const Json root = Json::parse(*text, nullptr, false);
+    // A schedule of a few notifications; nested five deep at most.
+    constexpr engine::io::JsonLimits kFileLimits{1u << 20, 8};
+    const engine::io::JsonFileRead file = engine::io::JsonFile::Read(kFileName, kFileLimits);
+    if (file.state == engine::io::JsonFileState::Missing) return;
+    if (file.state == engine::io::JsonFileState::Unreadable) {
+        engine::Log::Warning("could not read the notification schedule (" + file.error +
+                             "); it is left as it is for this run, starting empty");
+        return;
+    }
+    const Json& root = file.json;
     try {
+        if (file.state != engine::io::JsonFileState::Read) throw std::runtime_error(file.error);
         if (!root.is_object()) throw std::runtime_error("not a JSON object");
         permission_ = root.value("permission", "");
         nextId_ = root.value("nextId", 1);
@@ -50,10 +59,8 @@ void SimulatedNotifications::Load() {
             scheduled_.push_back(std::move(n));
         }
     } catch (const std::exception& e) {
-        engine::Log::Warning(std::string("notification schedule is damaged (") + e.what() + "); moved aside to " +
-                             std::string(kFileName) + ".bad, starting empty");
-        if (auto moved = engine::io::Storage::MoveAside(kFileName, std::string(kFileName) + ".bad"); !moved)
-            engine::Log::Error(moved.error);
+        engine::Log::Warning(std::string("notification schedule is damaged (") + e.what() + "); " +
+                             engine::io::JsonFile::SetAside(kFileName) + ", starting empty");
         permission_.clear();
         channels_.clear();
         scheduled_.clear();

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
+#include "platform/Platform.h"
 
 namespace harness {
 
@@ -21,6 +22,7 @@ void EngineEnvironment::SetUp() {
     settings.dataFolder = data_->path();
     settings.contentRoot = std::filesystem::path(SNIPER_SOURCE_DIR) / "content";
     engine::Engine::Init(settings);
+    platform::Install();
 }
 
 void EngineEnvironment::OnTestStart(const ::testing::TestInfo&) {

@@ -86,18 +86,7 @@ bool Harness::Click(std::string_view path, int finger) {
     return true;
 }
 
-GameObject* Harness::Find(std::string_view path) const {
-    const size_t slash = path.find('/');
-    const std::string_view rootName = path.substr(0, slash);
-    for (Scene* s : World::loadedScenes()) {
-        for (GameObject* root : s->roots()) {
-            if (root->name() != rootName) continue;
-            if (slash == std::string_view::npos) return root;
-            if (Transform* t = root->transform()->Find(path.substr(slash + 1))) return t->gameObject();
-        }
-    }
-    return nullptr;
-}
+GameObject* Harness::Find(std::string_view path) const { return GameObject::FindByPath(path); }
 
 std::uint64_t Harness::StateHash() const { return engine::StateHash(); }
 

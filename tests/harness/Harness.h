@@ -53,7 +53,7 @@ public:
     bool Press(std::string_view path, int finger = 0);
     void Release(int finger = 0);
 
-    /// The object at "Root/Child/..." in the active or persistent scene, inactive ones included.
+    /// The object at "Root/Child/...", inactive ones included, as clicks find it (GameObject::FindByPath).
     engine::GameObject* Find(std::string_view path) const;
 
     /// The world's state hash now.

@@ -31,12 +31,19 @@ TEST_F(PlatformSettingsTest, ADamagedFileIsReportedSetAsideAndReplacedByTheDefau
         const char* text;
         const char* why;
     };
-    for (const Case& c : {Case{"{not json", "not valid JSON"}, Case{"[1]", "not a JSON object"},
-                          Case{R"({"ads": 3})", "\"ads\" must be an object"},
-                          Case{R"({"ads": {"loadLatency": "slow"}})", "\"ads.loadLatency\" takes a number"},
-                          Case{R"({"ads": {"fill": 2}})", "\"ads.fill\" takes always, never or a rate"},
-                          Case{R"({"consent": {"region": "mars"}})", "\"consent.region\" takes one of eea, other"},
-                          Case{R"({"remoteConfig": {"values": {"k": [1]}}})", "value of \"k\""}}) {
+    for (const Case& c :
+         {Case{"{not json", "not valid JSON"}, Case{"[1]", "not a JSON object"},
+          Case{R"({"ads": 3})", "\"ads\" must be an object"},
+          Case{R"({"ads": {"loadLatency": "slow"}})", "\"ads.loadLatency\" takes a number"},
+          Case{R"({"ads": {"fill": 2}})", "\"ads.fill\" takes always, never or a rate"},
+          Case{R"({"consent": {"region": "mars"}})", "\"consent.region\" takes one of eea, other"},
+          Case{R"({"remoteConfig": {"values": {"k": [1]}}})", "value of \"k\""},
+          Case{R"({"ads": {"fill": "never", "loadLatency": 1, "fill": "always"}})", ".ads: key \"fill\" appears twice"},
+          Case{R"({"ads": {}, "device": {}, "ads": {"fill": "never"}})", "key \"ads\" appears twice"},
+          Case{R"({"device": {"apiLevel": 33.7}})", "\"device.apiLevel\" takes a whole number"},
+          Case{R"({"ads": {"seed": 1.5}})", "\"ads.seed\" takes a whole number"},
+          Case{"{\"ads\": {\"network\": \"a\xff\"}}", "ill-formed UTF-8"},
+          Case{R"({"ads": [[[[[[[[[[]]]]]]]]]]})", "nested deeper than 8 levels"}}) {
         engine::LogCapture capture;
         WriteData("platform.json", c.text);
         const PlatformSettings s = PlatformSettings::LoadOrCreate();
@@ -45,11 +52,38 @@ TEST_F(PlatformSettingsTest, ADamagedFileIsReportedSetAsideAndReplacedByTheDefau
         EXPECT_EQ(ReadData("platform.json"), PlatformSettings().Write());
         EXPECT_EQ(capture.Count(engine::LogType::Warning, c.why), 1) << c.text;
     }
-    // An unknown setting is only a warning.
+    // The damaged files of the last three starts are kept, the newest as platform.json.bad.
+    EXPECT_EQ(ReadData("platform.json.bad.1"), "{\"ads\": {\"network\": \"a\xff\"}}");
+    EXPECT_EQ(ReadData("platform.json.bad.2"), R"({"ads": {"seed": 1.5}})");
+    EXPECT_FALSE(std::filesystem::exists(temp_.path() / "platform.json.bad.3"));
+
+    // An unknown setting, or a top-level key that is no section, is only a warning.
     engine::LogCapture capture;
-    WriteData("platform.json", R"({"ads": {"colour": "red", "loadLatency": 2}})");
-    EXPECT_EQ(PlatformSettings::LoadOrCreate().ads.loadLatency, 2);
+    WriteData("platform.json", R"({"ads": {"colour": "red", "loadLatency": 2}, "misc": 3, "ui": {"a": 1},
+                                  "device": {"apiLevel": 30}})");
+    const PlatformSettings kept = PlatformSettings::LoadOrCreate();
+    EXPECT_EQ(kept.ads.loadLatency, 2);
+    EXPECT_EQ(kept.device.apiLevel, 30);
     EXPECT_EQ(capture.Count(engine::LogType::Warning, "unknown setting \"ads.colour\""), 1);
+    EXPECT_EQ(capture.Count(engine::LogType::Warning, "unknown section \"misc\""), 1);
+    EXPECT_EQ(capture.Count(engine::LogType::Warning, "unknown section \"ui\""), 1);
+    EXPECT_EQ(capture.Count(engine::LogType::Warning), 3);
+}
+
+TEST_F(PlatformSettingsTest, ASettingsFileNamedOnTheCommandLineIsHeldToTheSameChecks) {
+    PlatformSettings s;
+    EXPECT_NE(PlatformSettings::LoadFile((temp_.path() / "absent.json").string(), s).find("cannot read"),
+              std::string::npos);
+    WriteData("twice.json", R"({"device": {"apiLevel": 30, "apiLevel": 31}})");
+    EXPECT_NE(PlatformSettings::LoadFile((temp_.path() / "twice.json").string(), s).find("\"apiLevel\" appears twice"),
+              std::string::npos);
+    WriteData("big.json", std::string(2 << 20, ' '));
+    EXPECT_NE(PlatformSettings::LoadFile((temp_.path() / "big.json").string(), s).find("larger than 1 MiB"),
+              std::string::npos);
+    EXPECT_NE(PlatformSettings::LoadFile(temp_.path().string(), s).find("a folder"), std::string::npos);
+    WriteData("good.json", R"({"device": {"apiLevel": 30}})");
+    EXPECT_EQ(PlatformSettings::LoadFile((temp_.path() / "good.json").string(), s), "");
+    EXPECT_EQ(s.device.apiLevel, 30);
 }
 
 TEST(PlatformOptionsTest, OptionsSetTheirSettingOrSayWhatTheyTake) {

@@ -97,6 +97,7 @@ void CanvasDrawer::DrawWorldCanvases(int cullingMask) {
         if (((cullingMask >> c->gameObject()->layer()) & 1) == 0) continue;
         Walk(*c->gameObject(), {}, false);
     }
+    ApplyClip({});
 }
 
 void CanvasDrawer::ApplyClip(const Clip& clip) {
@@ -140,8 +141,9 @@ void CanvasDrawer::Walk(const GameObject& go, Clip clip, bool screen) {
             clip = inner;
         }
     }
+    // Each graphic sets its own clip before it draws, so the clip is not reset on the way out:
+    // siblings under one mask stay in one draw.
     for (Transform* child : go.transform()->children()) Walk(*child->gameObject(), clip, screen);
-    ApplyClip({});
 }
 
 void CanvasDrawer::DrawGraphic(Graphic& g, glm::vec2 offset, const Color* override) {

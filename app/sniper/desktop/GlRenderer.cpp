@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -36,21 +37,28 @@ namespace {
 using namespace engine;
 
 // Lit meshes: lambert from one directional light over the ambient colour, then fog by distance.
+// Instanced: the model matrix, colour, texture transform and lighting come per instance.
 constexpr const char* kLitVs = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iST;
+layout(location = 9) in float iLit;
 uniform mat4 uViewProj;
-uniform mat4 uModel;
-uniform vec4 uST;
 out vec3 vNormal;
 out vec2 vUv;
 out vec3 vWorld;
+flat out vec4 vColor;
+flat out float vLit;
 void main() {
-    vec4 world = uModel * vec4(aPos, 1.0);
+    vec4 world = iModel * vec4(aPos, 1.0);
     vWorld = world.xyz;
-    vNormal = mat3(uModel) * aNormal;
-    vUv = aUv * uST.xy + uST.zw;
+    vNormal = mat3(iModel) * aNormal;
+    vUv = aUv * iST.xy + iST.zw;
+    vColor = iColor;
+    vLit = iLit;
     gl_Position = uViewProj * world;
 })";
 
@@ -74,9 +82,9 @@ constexpr const char* kLitFsHead = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUv;
 in vec3 vWorld;
+flat in vec4 vColor;
+flat in float vLit;
 uniform sampler2D uTex;
-uniform vec4 uColor;
-uniform int uLit;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -84,8 +92,8 @@ out vec4 fragColor;
 )";
 constexpr const char* kLitFsBody = R"(
 void main() {
-    vec4 c = texture(uTex, vUv) * uColor;
-    if (uLit == 1) {
+    vec4 c = texture(uTex, vUv) * vColor;
+    if (vLit > 0.5) {
         vec3 n = normalize(vNormal);
         float lambert = max(dot(n, -uLightDir), 0.0);
         c.rgb *= uAmbient + uLightColor * lambert;
@@ -97,13 +105,16 @@ constexpr const char* kBatchVs = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aCoverage;
 uniform mat4 uMatrix;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vWorld;
+flat out float vCoverage;
 void main() {
     vUv = aUv;
     vColor = aColor;
+    vCoverage = aCoverage;
     vWorld = aPos;
     gl_Position = uMatrix * vec4(aPos, 1.0);
 })";
@@ -111,14 +122,17 @@ constexpr const char* kBatchFsHead = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vWorld;
+flat in float vCoverage;
 uniform sampler2D uTex;
-uniform int uCoverage;
+uniform sampler2D uAtlas;
 out vec4 fragColor;
 )";
+// Glyph triangles take their alpha from the atlas's coverage, the others multiply the texture.
 constexpr const char* kBatchFsBody = R"(
 void main() {
     vec4 t = texture(uTex, vUv);
-    vec4 c = uCoverage == 1 ? vec4(vColor.rgb, vColor.a * t.r) : t * vColor;
+    float coverage = texture(uAtlas, vUv).r;
+    vec4 c = vCoverage > 0.5 ? vec4(vColor.rgb, vColor.a * coverage) : t * vColor;
     fragColor = vec4(Fog(c.rgb, vWorld), c.a);
 })";
 
@@ -246,6 +260,7 @@ GlRenderer::~GlRenderer() {
     if (atlasTex_) glDeleteTextures(1, &atlasTex_);
     if (batchVao_) glDeleteVertexArrays(1, &batchVao_);
     if (batchVbo_) glDeleteBuffers(1, &batchVbo_);
+    if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
     if (litProgram_) glDeleteProgram(litProgram_);
     if (batchProgram_) glDeleteProgram(batchProgram_);
 }
@@ -265,7 +280,10 @@ bool GlRenderer::Init(std::string& error) {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(3 * sizeof(float)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(5 * sizeof(float)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(9 * sizeof(float)));
     glBindVertexArray(0);
+    glGenBuffers(1, &instanceVbo_);
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
     glBindTexture(GL_TEXTURE_2D, white_);
@@ -365,6 +383,11 @@ const GlRenderer::GpuMesh* GlRenderer::Upload(const Mesh& mesh) {
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(0));
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(12));
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(24));
+    // The per-instance attributes point into the instance buffer at each draw (DrawMeshes).
+    for (GLuint a = 3; a <= 9; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
     glBindVertexArray(0);
     g.indexCount = static_cast<int>(idx.size());
     g.vertexCount = static_cast<int>(mesh.vertices.size());
@@ -451,16 +474,20 @@ void GlRenderer::DrawCamera(Camera& camera) {
 void GlRenderer::DrawMeshes(Camera& camera, const glm::mat4& viewProj, const glm::vec3& eye) {
     struct Item {
         Renderer* renderer;
-        const Mesh* mesh;
+        const GpuMesh* mesh;
         float distance;
         bool transparent;
     };
     std::vector<Item> items;
+    std::unordered_map<const Mesh*, const GpuMesh*> uploaded;  // each mesh's indices read once a pass
     auto add = [&](Renderer* r, const Mesh* mesh) {
         if (!mesh || !r->isActiveAndEnabled() || Culled(camera, *r->gameObject())) return;
         if (r->shadowCastingMode == ShadowCastingMode::ShadowsOnly) return;
+        auto [at, fresh] = uploaded.try_emplace(mesh, nullptr);
+        if (fresh) at->second = Upload(*mesh);
+        if (!at->second) return;
         const float a = r->EffectiveColor(0).a;
-        items.push_back({r, mesh, glm::length(V(r->transform()->position()) - eye), a < 0.999f});
+        items.push_back({r, at->second, glm::length(V(r->transform()->position()) - eye), a < 0.999f});
     };
     for (MeshRenderer* r : Object::FindObjectsOfType<MeshRenderer>()) {
         const MeshFilter* f = r->gameObject()->GetComponent<MeshFilter>();
@@ -472,6 +499,55 @@ void GlRenderer::DrawMeshes(Camera& camera, const glm::mat4& viewProj, const glm
         if (a.transparent != b.transparent) return !a.transparent;
         return a.transparent && a.distance > b.distance;  // transparent ones far to near
     });
+
+    // One call per mesh and texture: opaque bodies join the first group of their kind (the depth
+    // test orders them), transparent ones only the group just before them (their order is kept).
+    struct Group {
+        const GpuMesh* mesh;
+        unsigned texture;
+        bool transparent;
+        std::vector<Instance> instances;
+    };
+    std::vector<Group> groups;
+    for (const Item& it : items) {
+        Renderer& r = *it.renderer;
+        const Material* m = r.sharedMaterial();
+        const MaterialPropertyBlock& block = r.propertyBlock();
+        const Color c = r.EffectiveColor(0);
+        Object* tex =
+            block.HasTexture("_MainTex") ? block.GetTexture("_MainTex") : (m ? m->GetTexture("_MainTex") : nullptr);
+        Vector4 st{1, 1, 0, 0};
+        if (block.HasVector("_MainTex_ST"))
+            st = block.GetVector("_MainTex_ST");
+        else if (m)
+            st = {m->mainTextureScale().x, m->mainTextureScale().y, m->mainTextureOffset().x, m->mainTextureOffset().y};
+        const unsigned texture = TextureId(dynamic_cast<Texture2D*>(tex));
+        Instance in{};
+        const glm::mat4 model = ModelOf(*r.transform());
+        std::copy_n(glm::value_ptr(model), 16, in.model);
+        in.colour[0] = c.r;
+        in.colour[1] = c.g;
+        in.colour[2] = c.b;
+        in.colour[3] = c.a;
+        in.st[0] = st.x;
+        in.st[1] = st.y;
+        in.st[2] = st.z;
+        in.st[3] = st.w;
+        in.lit = IsUnlit(m) ? 0.0f : 1.0f;
+        auto same = [&](const Group& g) {
+            return g.mesh == it.mesh && g.texture == texture && g.transparent == it.transparent;
+        };
+        auto group = it.transparent ? (!groups.empty() && same(groups.back()) ? groups.end() - 1 : groups.end())
+                                    : std::find_if(groups.begin(), groups.end(), same);
+        if (group == groups.end()) {
+            groups.push_back({it.mesh, texture, it.transparent, {}});
+            group = groups.end() - 1;
+        }
+        group->instances.push_back(in);
+    }
+    if (groups.empty()) return;
+    instances_.clear();
+    for (const Group& g : groups) instances_.insert(instances_.end(), g.instances.begin(), g.instances.end());
 
     glUseProgram(litProgram_);
     glUniformMatrix4fv(glGetUniformLocation(litProgram_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
@@ -488,34 +564,28 @@ void GlRenderer::DrawMeshes(Camera& camera, const glm::mat4& viewProj, const glm
     glUniform3f(glGetUniformLocation(litProgram_, "uLightColor"), lightColour.x, lightColour.y, lightColour.z);
     glUniform3f(glGetUniformLocation(litProgram_, "uAmbient"), amb.r, amb.g, amb.b);
     glUniform1i(glGetUniformLocation(litProgram_, "uTex"), 0);
-    const GLint uModel = glGetUniformLocation(litProgram_, "uModel");
-    const GLint uColor = glGetUniformLocation(litProgram_, "uColor");
-    const GLint uST = glGetUniformLocation(litProgram_, "uST");
-    const GLint uLit = glGetUniformLocation(litProgram_, "uLit");
     glActiveTexture(GL_TEXTURE0);
-    for (const Item& it : items) {
-        const GpuMesh* g = Upload(*it.mesh);
-        if (!g) continue;
-        Renderer& r = *it.renderer;
-        const Material* m = r.sharedMaterial();
-        const MaterialPropertyBlock& block = r.propertyBlock();
-        const Color c = r.EffectiveColor(0);
-        Object* tex =
-            block.HasTexture("_MainTex") ? block.GetTexture("_MainTex") : (m ? m->GetTexture("_MainTex") : nullptr);
-        Vector4 st{1, 1, 0, 0};
-        if (block.HasVector("_MainTex_ST"))
-            st = block.GetVector("_MainTex_ST");
-        else if (m)
-            st = {m->mainTextureScale().x, m->mainTextureScale().y, m->mainTextureOffset().x, m->mainTextureOffset().y};
-        glUniformMatrix4fv(uModel, 1, GL_FALSE, glm::value_ptr(ModelOf(*r.transform())));
-        glUniform4f(uColor, c.r, c.g, c.b, c.a);
-        glUniform4f(uST, st.x, st.y, st.z, st.w);
-        glUniform1i(uLit, IsUnlit(m) ? 0 : 1);
-        glBindTexture(GL_TEXTURE_2D, TextureId(dynamic_cast<Texture2D*>(tex)));
-        glDepthMask(it.transparent ? GL_FALSE : GL_TRUE);
-        glBindVertexArray(g->vao);
-        glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), instances_.data(),
+                 GL_STREAM_DRAW);
+    std::size_t first = 0;
+    for (const Group& g : groups) {
+        glBindTexture(GL_TEXTURE_2D, g.texture);
+        glDepthMask(g.transparent ? GL_FALSE : GL_TRUE);
+        glBindVertexArray(g.mesh->vao);
+        const std::size_t base = first * sizeof(Instance);
+        auto at = [&](std::size_t offset) { return reinterpret_cast<void*>(base + offset); };
+        constexpr GLsizei stride = sizeof(Instance);
+        for (GLuint column = 0; column < 4; ++column)
+            glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                                  at(offsetof(Instance, model) + column * 4 * sizeof(float)));
+        glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, colour)));
+        glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, st)));
+        glVertexAttribPointer(9, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, lit)));
+        glDrawElementsInstanced(GL_TRIANGLES, g.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(g.instances.size()));
         ++drawCalls_;
+        first += g.instances.size();
     }
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
@@ -655,24 +725,36 @@ void GlRenderer::SetBatchState(const glm::mat4& matrix, bool depthTest, bool fog
         glEnable(GL_DEPTH_TEST);
     else
         glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    clip_ = {};
 }
 
 void GlRenderer::SetClip(bool on, int x, int y, int w, int h) {
+    const ClipRect next = on ? ClipRect{true, x, y, std::max(0, w), std::max(0, h)} : ClipRect{};
+    if (next == clip_) return;
     Flush();
+    clip_ = next;
     if (!on) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
     glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, std::max(0, w), std::max(0, h));
+    glScissor(next.x, next.y, next.w, next.h);
 }
 
 void GlRenderer::Triangles(const Vertex* vertices, std::size_t count, const Texture2D* texture, Sampling sampling) {
-    const unsigned id = sampling == Sampling::Coverage ? AtlasId() : TextureId(texture);
-    if (!batch_.empty() && (id != batchTexture_ || sampling != batchSampling_)) Flush();
-    batchTexture_ = id;
-    batchSampling_ = sampling;
+    const bool coverage = sampling == Sampling::Coverage;
+    if (!coverage) {
+        const unsigned id = TextureId(texture);
+        if (batchHasColour_ && id != batchTexture_) Flush();
+        batchTexture_ = id;
+        batchHasColour_ = true;
+    } else {
+        batchHasCoverage_ = true;
+    }
+    const std::size_t from = batch_.size();
     batch_.insert(batch_.end(), vertices, vertices + count);
+    for (std::size_t i = from; i < batch_.size(); ++i) batch_[i].coverage = coverage ? 1.0f : 0.0f;
 }
 
 void GlRenderer::Quad(const glm::vec3 c[4], const glm::vec2 uv[4], Color k, const Texture2D* texture,
@@ -685,15 +767,17 @@ void GlRenderer::Quad(const glm::vec3 c[4], const glm::vec2 uv[4], Color k, cons
 void GlRenderer::Flush() {
     if (batch_.empty()) return;
     // Glyphs rasterised while batching reach the atlas texture before it is sampled.
-    if (batchSampling_ == Sampling::Coverage) batchTexture_ = AtlasId();
+    const unsigned atlas = batchHasCoverage_ ? AtlasId() : white_;
     glUseProgram(batchProgram_);
     glUniformMatrix4fv(glGetUniformLocation(batchProgram_, "uMatrix"), 1, GL_FALSE, glm::value_ptr(batchMatrix_));
     glUniform1i(glGetUniformLocation(batchProgram_, "uTex"), 0);
-    glUniform1i(glGetUniformLocation(batchProgram_, "uCoverage"), batchSampling_ == Sampling::Coverage ? 1 : 0);
+    glUniform1i(glGetUniformLocation(batchProgram_, "uAtlas"), 1);
     SetFogUniforms(batchProgram_, eye_);
     if (!batchFog_) glUniform1i(glGetUniformLocation(batchProgram_, "uFogMode"), 0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, atlas);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    glBindTexture(GL_TEXTURE_2D, batchHasColour_ ? batchTexture_ : white_);
     glBindVertexArray(batchVao_);
     glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(),
@@ -702,6 +786,7 @@ void GlRenderer::Flush() {
     glBindVertexArray(0);
     ++drawCalls_;
     batch_.clear();
+    batchHasColour_ = batchHasCoverage_ = false;
 }
 
 }  // namespace sniper

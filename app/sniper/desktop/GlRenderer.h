@@ -25,12 +25,21 @@ namespace sniper {
 /// mesh, skinned and sprite renderers, world text, particles, trails and lines; fog and one
 /// directional light; then world-space canvases with their camera and the screen canvases on
 /// top (CanvasDrawer). Uploads meshes and textures once and keeps them by instance id.
+///
+/// Draw calls stay few as a level grows: renderers of one mesh and one texture go out in one
+/// instanced call (model matrix, colour, texture scale and offset and lighting per instance, so
+/// each renderer's own material colour and property block still hold); opaque ones group across
+/// the whole list, transparent ones only while their far-to-near order keeps them together. The
+/// batched pass grows its draw while the texture, the clip and the matrix stay: texts sample the
+/// glyph atlas on a second unit, so they join whatever texture the batch already has.
 class GlRenderer {
 public:
-    /// One vertex of the batched (unlit) pass: position, texture coordinate, colour.
+    /// One vertex of the batched (unlit) pass: position, texture coordinate, colour; `coverage`
+    /// is set by Triangles from its sampling.
     struct Vertex {
         float x, y, z, u, v;
         float r, g, b, a;
+        float coverage = 0;
     };
     /// What the batched pass samples: a texture's colour, or the glyph atlas's coverage.
     enum class Sampling { Colour, Coverage };
@@ -46,14 +55,17 @@ public:
     void DrawFrame(int width, int height);
 
     /// Batched triangles (three vertices each) drawn with `matrix` (clip from the vertices'
-    /// space) and `texture` (null: white) or the glyph atlas; flushed when the state changes.
+    /// space) and `texture` (null: white) or the glyph atlas; the batch is flushed first only
+    /// when it holds triangles of another texture (glyphs join any batch).
     void Triangles(const Vertex* vertices, std::size_t count, const engine::Texture2D* texture, Sampling sampling);
     /// A quad of four corners (bottom-left, top-left, top-right, bottom-right) with their uv.
     void Quad(const glm::vec3 corners[4], const glm::vec2 uv[4], engine::Color colour, const engine::Texture2D* texture,
               Sampling sampling);
-    /// Sets the batched pass's matrix, depth use and fog (flushing what was batched).
+    /// Sets the batched pass's matrix, depth use and fog (flushing what was batched) and ends
+    /// any clip.
     void SetBatchState(const glm::mat4& matrix, bool depthTest, bool fog);
     /// Limits batched drawing to a rectangle of framebuffer pixels (origin bottom-left); none: all.
+    /// Flushes only when the rectangle changes.
     void SetClip(bool on, int x = 0, int y = 0, int w = 0, int h = 0);
     void Flush();
 
@@ -61,7 +73,7 @@ public:
     GlyphAtlas& atlas() { return atlas_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    /// Draw calls of the last frame (for the developer window).
+    /// Draw calls of the last frame (for the developer window; desktop_tests pins them).
     int drawCalls() const { return drawCalls_; }
 
 private:
@@ -69,6 +81,13 @@ private:
         unsigned vao = 0, vbo = 0, ibo = 0;
         int indexCount = 0, vertexCount = 0;
         std::uint64_t shape = 0;  // vertex and index counts: an edited mesh uploads again
+    };
+    /// What one instance of an instanced mesh call reads (the lit program's per-instance attributes).
+    struct Instance {
+        float model[16];
+        float colour[4];
+        float st[4];  // texture scale xy, offset zw
+        float lit;
     };
     struct GpuTexture {
         unsigned id = 0;
@@ -84,13 +103,19 @@ private:
     void SetFogUniforms(unsigned program, const glm::vec3& eye);
 
     unsigned litProgram_ = 0, batchProgram_ = 0;
-    unsigned batchVao_ = 0, batchVbo_ = 0;
+    unsigned batchVao_ = 0, batchVbo_ = 0, instanceVbo_ = 0;
     unsigned white_ = 0, atlasTex_ = 0;
     std::unordered_map<int, GpuMesh> meshes_;
     std::unordered_map<int, GpuTexture> textures_;
     std::vector<Vertex> batch_;
-    unsigned batchTexture_ = 0;
-    Sampling batchSampling_ = Sampling::Colour;
+    std::vector<Instance> instances_;
+    unsigned batchTexture_ = 0;  // the colour texture of the batch's textured triangles
+    bool batchHasColour_ = false, batchHasCoverage_ = false;
+    struct ClipRect {
+        bool on = false;
+        int x = 0, y = 0, w = 0, h = 0;
+        bool operator==(const ClipRect&) const = default;
+    } clip_;
     glm::mat4 batchMatrix_{1.0f};
     glm::vec3 eye_{0.0f};
     bool batchFog_ = true;

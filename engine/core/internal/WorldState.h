@@ -2,6 +2,7 @@
 // Internal to engine/core: the world's state and the lifecycle operations the public classes share.
 #include <coroutine>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +41,7 @@ struct RoutineState {
     std::function<bool()> predicate;
     std::shared_ptr<RoutineState> child;  // Child: the routine awaited
     std::vector<std::weak_ptr<RoutineState>> waiters;
+    std::exception_ptr exception;  // what ended the routine, if it threw
 };
 
 struct InvokeEntry {

@@ -32,15 +32,21 @@ namespace engine::io::nrbf {
 inline constexpr std::string_view kDefaultAssembly =
     "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
+/// Longest stream a read takes by default, and so the longest a record file is written.
+inline constexpr std::size_t kMaxStreamBytes = 16u << 20;
+
 /// Settings of a write.
 struct WriteOptions {
     std::string_view assemblyName = kDefaultAssembly;  ///< Name in the library record.
+    /// Longest stream a record file is written with (WriteRecordFile): the reader's limit, so a
+    /// file the game writes is never one its next start refuses as damaged.
+    std::size_t maxBytes = kMaxStreamBytes;
 };
 
 /// Settings and limits of a read.
 struct ReadOptions {
     std::string_view assemblyName = kDefaultAssembly;  ///< Only classes of this assembly are taken.
-    std::size_t maxBytes = 16u << 20;                  ///< Longer input is refused before parsing.
+    std::size_t maxBytes = kMaxStreamBytes;            ///< Longer input is refused before parsing.
     std::size_t maxElements = 1u << 20;                ///< Member values, array elements and mapped objects, each.
     /// Bytes the read may build in memory: texts (each reference to a shared text costs its
     /// length again, as the copy does), list and array storage, nested records. A stream is

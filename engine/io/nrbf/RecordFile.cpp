@@ -1,6 +1,7 @@
 #include "engine/io/nrbf/RecordFile.h"
 
 #include "engine/io/IoLog.h"
+#include "engine/io/JsonNesting.h"
 
 namespace engine::io::nrbf {
 
@@ -50,7 +51,15 @@ FileReadStatus ReadRecordFile(std::string_view name, const RecordType& type, voi
 
 IoResult WriteRecordFile(std::string_view name, const RecordType& type, const void* record,
                          const WriteOptions& options) {
-    return Storage::WriteBytes(name, Write(type, record, options));
+    const std::vector<std::uint8_t> bytes = Write(type, record, options);
+    if (bytes.size() > options.maxBytes) {
+        std::string message = "did not write \"" + std::string(name) + "\": the record takes " +
+                              std::to_string(bytes.size()) + " bytes, more than the " +
+                              ByteCountText(options.maxBytes) + " a read takes; the previous file is kept";
+        detail::IoLog(detail::IoLogLevel::Error, message);
+        return IoResult::Fail(std::move(message));
+    }
+    return Storage::WriteBytes(name, bytes);
 }
 
 }  // namespace engine::io::nrbf

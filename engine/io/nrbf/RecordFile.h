@@ -40,8 +40,9 @@ std::string DamagedFileName(std::string_view name);
 FileReadStatus ReadRecordFile(std::string_view name, const RecordType& type, void* record,
                               const ReadOptions& options = {});
 
-/// Writes the whole record to file `name` atomically (see Storage): on failure (logged by
-/// storage) the previous file stays as it was.
+/// Writes the whole record to file `name` atomically (see Storage): on failure (logged) the
+/// previous file stays as it was. A record whose stream is longer than `options.maxBytes` (what a
+/// read takes) is refused unwritten.
 IoResult WriteRecordFile(std::string_view name, const RecordType& type, const void* record,
                          const WriteOptions& options = {});
 

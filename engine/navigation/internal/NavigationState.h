@@ -11,8 +11,10 @@ namespace engine {
 /// they were enabled), hashed into the world's state and cleared by World::Reset.
 class NavigationState {
 public:
-    /// The module's state, its hooks registered on first use.
+    /// The module's state.
     static NavigationState& Get();
+    /// Registers the reset and the "navigation" state hash once per process (NavMesh::Install).
+    static void Install();
 
     std::unique_ptr<detail::NavMeshData> data;
     /// Agents and path followers, in enable order.

@@ -58,29 +58,33 @@ bool PhysicsWorld::Filter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroa
 }
 
 PhysicsWorld& PhysicsWorld::Instance() {
-    static PhysicsWorld* world = [] {
-        auto* w = new PhysicsWorld();
-        World::AddPhaseHook(Phase::FixedStep, [w] { w->Step(Time::fixedDeltaTime()); });
-        World::AddPhaseHook(Phase::PreUpdate, [w] {
-            w->Prepare();
-            w->SyncPoses(0);
-        });
-        World::AddPhaseHook(Phase::Update, [w] {
-            w->Prepare();
-            w->SyncPoses(0);
-        });
-        World::AddPhaseHook(Phase::LateUpdate, [w] {
-            w->Prepare();
-            w->SyncPoses(0);
-        });
-        World::AddResetHook([w] {
-            w->Reset();
-            (void)PhysicsSettings::ApplyFromContent();
-        });
-        AddStateHashHook("physics", [w](Fnv1a64& h) { w->Hash(h); });
-        return w;
-    }();
+    static PhysicsWorld* world = new PhysicsWorld();
     return *world;
+}
+
+void PhysicsWorld::Install() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    PhysicsWorld* w = &Instance();
+    World::AddPhaseHook(Phase::FixedStep, [w] { w->Step(Time::fixedDeltaTime()); });
+    World::AddPhaseHook(Phase::PreUpdate, [w] {
+        w->Prepare();
+        w->SyncPoses(0);
+    });
+    World::AddPhaseHook(Phase::Update, [w] {
+        w->Prepare();
+        w->SyncPoses(0);
+    });
+    World::AddPhaseHook(Phase::LateUpdate, [w] {
+        w->Prepare();
+        w->SyncPoses(0);
+    });
+    World::AddResetHook([w] {
+        w->Reset();
+        (void)PhysicsSettings::ApplyFromContent();
+    });
+    AddStateHashHook("physics", [w](Fnv1a64& h) { w->Hash(h); });
 }
 
 PhysicsWorld& PhysicsWorld::Get() {
@@ -93,10 +97,6 @@ PhysicsWorld& PhysicsWorld::Get() {
     }
     return world;
 }
-
-namespace {
-[[maybe_unused]] const bool kInstalled = (PhysicsWorld::Instance(), true);
-}  // namespace
 
 PhysicsWorld::PhysicsWorld() {
     filter_.owner = this;
@@ -434,6 +434,7 @@ void PhysicsWorld::Step(float dt) {
         }
         b->force_ = {};
         b->torque_ = {};
+        b->contactVelocity_ = FromBt(b->body_->getLinearVelocity());
     }
     stepping_ = true;
     world_->stepSimulation(dt, 0, dt);
@@ -548,11 +549,6 @@ void Deliver(Collider* self, const std::function<void(Component&)>& call) {
     }
 }
 
-Vector3 BodyVelocity(const Collider* c) {
-    const Rigidbody* b = c->attachedRigidbody();
-    return b != nullptr ? b->velocity() : Vector3{};
-}
-
 }  // namespace
 
 void PhysicsWorld::Dispatch() {
@@ -564,6 +560,11 @@ void PhysicsWorld::Dispatch() {
         std::vector<ContactPoint> onA, onB;  // contacts as each side sees them (collisions only)
     };
     std::vector<Event> events;
+    // Contacts report velocities from before the solver resolved them (a landing is not 0 m/s).
+    auto contactVelocity = [](const Collider* c) {
+        const Rigidbody* b = c->attachedRigidbody();
+        return b != nullptr ? b->contactVelocity_ : Vector3{};
+    };
     std::size_t i = 0, j = 0;
     auto key = [](const Pair& p) { return std::pair(p.idA, p.idB); };
     while (i < pairs_.size() || j < previous_.size()) {
@@ -624,7 +625,7 @@ void PhysicsWorld::Dispatch() {
                 Collision col;
                 col.collider = Ref<Collider>(other);
                 col.rigidbody = Ref<Rigidbody>(other->attachedRigidbody());
-                col.relativeVelocity = BodyVelocity(other) - BodyVelocity(self);
+                col.relativeVelocity = contactVelocity(other) - contactVelocity(self);
                 col.contacts = side == 0 ? e.onA : e.onB;
                 Deliver(self, [&](Component& c) {
                     if (e.kind == EventKind::Enter)

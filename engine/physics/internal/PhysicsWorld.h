@@ -36,9 +36,10 @@ class PhysicsWorld {
 public:
     /// The scene, with the content's PhysicsSettings applied on the first call.
     static PhysicsWorld& Get();
-    /// The scene without applying settings; its frame, reset and hash hooks are registered when
-    /// it is created, at start-up in every program that links physics (a fixed hash layout).
+    /// The scene without applying settings.
     static PhysicsWorld& Instance();
+    /// Registers the frame, reset and hash hooks once per process (Physics::Install).
+    static void Install();
 
     void Add(Collider* c);
     void Remove(Collider* c);

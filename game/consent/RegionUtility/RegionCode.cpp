@@ -3,7 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/HttpRequest.h"
+#include "engine/io/JsonNesting.h"
+#include "engine/io/LogEscape.h"
 #include "engine/io/Prefs.h"
+#include "engine/io/Url.h"
 #include "game/consent/ConsentPlatform.h"
 #include "game/consent/ConsentText.h"
 #include "game/consent/RegionUtility/GeoIpResponse.h"
@@ -20,7 +23,11 @@ std::optional<std::string> RegionCode::CachedCode() {
     return Prefs::GetString(PrefKey, "");
 }
 
-bool RegionCode::IsValid(const std::optional<std::string>& code) { return code && code->size() == 2; }
+bool RegionCode::IsValid(const std::optional<std::string>& code) {
+    // Two ASCII letters: a byte count would let one two-byte character ("é") through.
+    auto letter = [](char c) { return c >= 'a' && c <= 'z'; };
+    return code && code->size() == 2 && letter((*code)[0]) && letter((*code)[1]);
+}
 
 void RegionCode::ClearCache() {
     Prefs::DeleteKey(PrefKey);
@@ -32,21 +39,16 @@ std::string RegionCode::Preview(std::string_view text) {
     std::string out(text);
     for (char& c : out)
         if (c == '\r' || c == '\n') c = ' ';
-    if (out.size() > LogBodyPreviewChars) {
-        // Cut on a character boundary so the log line stays valid UTF-8.
-        std::size_t cut = LogBodyPreviewChars;
-        while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
-        out = out.substr(0, cut) + "...";
-    }
-    return out;
+    return engine::io::EscapeForLog(out, LogBodyPreviewChars);
 }
 
 void RegionCode::LogGeoIpFailure(std::string_view reason, const HttpRequest* request) {
     const std::string url = request ? request->url() : GeoIpUrl();
     const long http = request ? request->responseCode() : 0;
-    const std::string error = request && !request->error().empty() ? request->error() : "unknown";
+    const std::string error =
+        request && !request->error().empty() ? ConsentPlatform::RequestTextForLog(request->error(), url) : "unknown";
     const std::string body = request ? request->text() : std::string();
-    UserConsentManager::Log("GeoIP failure. reason=" + std::string(reason) + " url=" + url +
+    UserConsentManager::Log("GeoIP failure. reason=" + std::string(reason) + " url=" + engine::io::UrlForLog(url) +
                             " http=" + std::to_string(http) + " error=" + error + " bodyPreview=" + Preview(body));
 }
 
@@ -93,19 +95,27 @@ engine::Routine RegionCode::GetInternal(Result result) {
         *result = CachedCode();
         co_return;
     }
+    // One small object is all the answer holds: more is refused before a parser builds anything.
+    constexpr engine::io::JsonLimits kAnswerLimits{64u << 10, 8};
+    if (const std::string refused = engine::io::JsonLimitsError(body, kAnswerLimits); !refused.empty()) {
+        LogGeoIpFailure("body " + refused, request.get());
+        *result = CachedCode();
+        co_return;
+    }
     GeoIpResponse answer;
     try {
         const nlohmann::json json = nlohmann::json::parse(body);
         if (json.is_object() && json.contains("country_code") && !json["country_code"].is_null())
             answer.country_code = json["country_code"].get<std::string>();
     } catch (const std::exception& e) {
-        UserConsentManager::LogError("GeoIP parse error. url=" + url + " msg=" + e.what() +
+        UserConsentManager::LogError("GeoIP parse error. url=" + engine::io::UrlForLog(url) +
+                                     " msg=" + ConsentPlatform::RequestTextForLog(e.what(), url) +
                                      " bodyPreview=" + Preview(body));
         *result = CachedCode();
         co_return;
     }
     if (consent_text::IsBlank(answer.country_code)) {
-        UserConsentManager::LogError("GeoIP missing country_code. url=" + url + " http=" +
+        UserConsentManager::LogError("GeoIP missing country_code. url=" + engine::io::UrlForLog(url) + " http=" +
                                      std::to_string(request->responseCode()) + " bodyPreview=" + Preview(body));
         *result = CachedCode();
         co_return;

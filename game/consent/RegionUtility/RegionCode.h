@@ -30,12 +30,12 @@ public:
     static engine::Routine Get(Result result);
     /// One request to the geo-IP endpoint with its fallbacks; the code trimmed and lower case.
     static engine::Routine GetInternal(Result result);
-    /// Not empty and exactly two characters.
+    /// Exactly two ASCII letters (the code is trimmed and lower case by then).
     static bool IsValid(const std::optional<std::string>& code);
-    /// "<empty>" for an empty text; else line breaks become blanks and more than 300 characters
-    /// are cut to 300 followed by "...".
+    /// "<empty>" for an empty text; else line breaks become blanks, control characters and
+    /// invalid UTF-8 are escaped, and more than 300 bytes are cut to 300 followed by "...".
     static std::string Preview(std::string_view text);
-    /// Logs one failure line with the request's address, status, error and body preview.
+    /// Logs one failure line with the request's address (host masked), status, error and body preview.
     static void LogGeoIpFailure(std::string_view reason, const engine::io::HttpRequest* request);
     /// Deletes the cached code.
     static void ClearCache();

@@ -37,8 +37,9 @@ engine::Routine CmpStep::DoStep(UserConsentSettings&, UserConsentLocalization&, 
     }
     while (!skip) {
         if (context.CmpInitializationError) {
+            // Nothing applied: an answer of the last 30 days was applied by the init step, and an
+            // older one must not be (the flow's failure denies the signals).
             UserConsentManager::LogError("CMP step skipped. Ump initialization error! See logs above.");
-            FirebaseConsentManager::ApplyConsentFromUmp();  // a stored answer, else denied
             co_return;
         }
         if (context.CmpConsentStatus == ConsentStatus::Unknown) {
@@ -55,8 +56,8 @@ engine::Routine CmpStep::DoStep(UserConsentSettings&, UserConsentLocalization&, 
         break;
     }
     if (skip) {
+        // Nothing applied, so the init step's decision stands.
         UserConsentManager::Log("CMP step skipped because of timeout. Probably poor internet connection.");
-        FirebaseConsentManager::ApplyConsentFromUmp();
         co_return;
     }
 
@@ -108,12 +109,16 @@ engine::Routine CmpStep::DoStep(UserConsentSettings&, UserConsentLocalization&, 
         co_await engine::NextFrame{};
     }
     run->stepEnded = true;
-    FirebaseConsentManager::ApplyConsentFromUmp();
-    UserConsentManager::Log("CMP consent is done.");
     // Only a form the player closed is an answer; after a load or show error or a time-out the
-    // form must come again at the next start.
-    if (run->answered)
+    // device holds no answer of the last 30 days, so nothing is applied or recorded and the form
+    // comes again at the next start.
+    if (run->answered) {
+        FirebaseConsentManager::ApplyConsentFromUmp();
+        UserConsentManager::Log("CMP consent is done.");
         ApplyConsent(context);
-    else
-        UserConsentManager::LogWarning("CMP form was not answered; the answer time is not stored.");
+    } else {
+        UserConsentManager::Log("CMP consent is done.");
+        UserConsentManager::LogWarning(
+            "CMP form was not answered; no consent applied and the answer time is not stored.");
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "game/consent/UserConsentContext.h"
 #include "game/consent/UserConsentManager.h"
+#include "game/consent/UserConsentRunner.h"
 #include "game/consent/UserConsentSettings.h"
 
 ENGINE_REGISTER_CLASS(GdprStep)
@@ -19,7 +20,10 @@ engine::Routine GdprStep::DoStep(UserConsentSettings& settings, UserConsentLocal
         "No previously accepted Terms & Privacy version found, or it differs from current. Custom dialog flow "
         "started.");
     context.SetGdprShownThisTime();
-    co_await UserConsentManager::Instance().ShowGdprWindow(false, "");
+    engine::Coroutine window =
+        UserConsentRunner::Host().StartCoroutine(UserConsentManager::Instance().ShowGdprWindow(false, ""));
+    co_await window;
+    UserConsentRunner::RethrowIfThrew(window);
     if (context.FlowFailed()) co_return;  // the window could not be shown; nothing was accepted
     context.SaveTermsPrivacyVersion(settings.TermsPrivacyVersion);
 }

@@ -1,5 +1,6 @@
 #include "game/consent/Steps/InitStep.h"
 
+#include "engine/io/LogEscape.h"
 #include "engine/core/Time.h"
 #include "game/consent/ConsentPlatform.h"
 #include "game/consent/FirebaseConsentManager.h"
@@ -57,14 +58,19 @@ engine::Routine InitStep::DoStep(UserConsentSettings& settings, UserConsentLocal
     engine::Coroutine lookup = host.StartCoroutine(RegionCode::Get(region));
     co_await countries;
     co_await lookup;
+    UserConsentRunner::RethrowIfThrew(countries);
+    UserConsentRunner::RethrowIfThrew(lookup);
+    // A flow that already ended as failed keeps its signals denied: nothing is granted after it.
+    if (context.FlowFailed()) co_return;
     const std::string regionText = region->value_or("");
-    UserConsentManager::Log("Region is: " + regionText);
+    const std::string regionForLog = engine::io::EscapeForLog(regionText, 16);  // a server's answer
+    UserConsentManager::Log("Region is: " + regionForLog);
 
     const bool answeredRecently = context.CmpEverShown();
     // Only a known region outside the list skips the form; no network, no cache or a bad code
     // must never read as consent.
     if (!answeredRecently && RegionCode::IsValid(*region) && !settings.IsCmpRequiredForCountry(regionText)) {
-        UserConsentManager::Log("Module decided, that CMP not required! Region is: " + regionText);
+        UserConsentManager::Log("Module decided, that CMP not required! Region is: " + regionForLog);
         context.CmpConsentStatus = ConsentStatus::NotRequired;
         FirebaseConsentManager::SetConsentSignals(true, true, true, true);
     } else {
@@ -84,6 +90,7 @@ engine::Routine InitStep::DoStep(UserConsentSettings& settings, UserConsentLocal
             co_await engine::NextFrame{};
         }
     }
+    if (context.FlowFailed()) co_return;
     if (context.CmpEverShown()) {
         UserConsentManager::Log("CMP was shown once, so we'll skip showing cmp!");
         context.CmpConsentStatus = ConsentStatus::Obtained;

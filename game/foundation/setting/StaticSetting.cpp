@@ -36,7 +36,7 @@ GameController* Controller(std::string_view formula) {
 }
 
 HeroSkinData* FindSkinRecord(GameController& gc, int id) {
-    auto& skins = gc._saveGame.HeroSkinsData;
+    auto& skins = gc.GetSave().HeroSkinsData;
     if (skins)
         for (auto& s : *skins)
             if (s.Id == id) return &s;
@@ -45,7 +45,7 @@ HeroSkinData* FindSkinRecord(GameController& gc, int id) {
 }
 
 HeroRiffleData* FindRiffleRecord(GameController& gc, int id) {
-    auto& rifles = gc._saveGame.HeroRifflesData;
+    auto& rifles = gc.GetSave().HeroRifflesData;
     if (rifles)
         for (auto& r : *rifles)
             if (r.Id == id) return &r;
@@ -85,7 +85,7 @@ int StaticSetting::LoopCountOfLevel(int level) { return LoopCount(level, MaxLeve
 
 int StaticSetting::getLoopCount() {
     GameController* gc = Controller("getLoopCount");
-    return gc ? LoopCountOfLevel(gc->_currLevel) : 1;
+    return gc ? LoopCountOfLevel(gc->CurrLevel()) : 1;
 }
 
 int StaticSetting::GetLoopCountArcade() {
@@ -143,7 +143,7 @@ int StaticSetting::DamageUpgradePriceOfLevel(int level) {
 std::string StaticSetting::GetCostUpgradeNewHpSystem() {
     GameController* gc = Controller("GetCostUpgradeNewHpSystem");
     if (gc == nullptr) return "0";
-    int level = gc->heroDamageLevel;
+    int level = gc->HeroDamageLevel();
     if (level < 1) {
         // A level below 1 has no price; price it as the first one instead of reading before the table.
         engine::Log::Warning("GetCostUpgradeNewHpSystem: damage level " + std::to_string(level) + " priced as 1");
@@ -168,18 +168,18 @@ int StaticSetting::GetCostUpgradeLobby(int level, TypeUpgradeEnum type) {
 
 bool StaticSetting::FaceCanBuyAny() {
     GameController* gc = Controller("FaceCanBuyAny");
-    if (gc == nullptr || !gc->_saveGame.FaceOpenData) return false;
-    const auto& faces = *gc->_saveGame.FaceOpenData;
+    if (gc == nullptr || !gc->GetSave().FaceOpenData) return false;
+    const auto& faces = *gc->GetSave().FaceOpenData;
     const auto owned = static_cast<std::size_t>(
         std::count_if(faces.begin(), faces.end(), [](const FaceOpenedData& f) { return f.Open; }));
     // More face records than prices would index past the price table: nothing left to buy then.
-    return owned < faces.size() && owned < CostFaceOpen.size() && gc->_money >= CostFaceOpen[owned];
+    return owned < faces.size() && owned < CostFaceOpen.size() && gc->Money() >= CostFaceOpen[owned];
 }
 
 bool StaticSetting::HeroCanUpgradeLevelAny() {
     GameController* gc = Controller("HeroCanUpgradeLevelAny");
-    if (gc == nullptr || !gc->_saveGame.HeroSkinsData) return false;
-    const Save& save = gc->_saveGame;
+    if (gc == nullptr || !gc->GetSave().HeroSkinsData) return false;
+    const Save& save = gc->GetSave();
     for (const HeroSkinData& skin : *save.HeroSkinsData) {
         if (!skin.Open || skin.Level >= MaxLevelHeroSkinUpgrade) continue;
         const ScriptableHeroSkinParams* asset = GetHeroDataScriptable(skin.Id);
@@ -282,7 +282,7 @@ int StaticSetting::GetRandomCardDrop(int level) {
 float StaticSetting::GetPerkValue(PerkData::PerkTypeEnum type) {
     GameController* gc = Controller("GetPerkValue");
     if (gc == nullptr) return 0;
-    const HeroSkinData* skin = FindSkinRecord(*gc, gc->currSkinPers);
+    const HeroSkinData* skin = FindSkinRecord(*gc, gc->CurrSkinPers());
     if (skin == nullptr || !skin->Perks) return 0;
     for (const PerkDataSave& perk : *skin->Perks)
         if (perk.PerkType == type) return perk.Open ? perk.StartValue : 0.0f;
@@ -291,7 +291,7 @@ float StaticSetting::GetPerkValue(PerkData::PerkTypeEnum type) {
 
 int StaticSetting::GetDamageForLevelUpgrade() {
     GameController* gc = Controller("GetDamageForLevelUpgrade");
-    const int level = gc ? gc->heroDamageLevel : 1;
+    const int level = gc ? gc->HeroDamageLevel() : 1;
     return (level - 1) * DamageForOneLevelUpgrade + 15;
 }
 
@@ -307,7 +307,7 @@ int StaticSetting::GetRiffleDamage(int id) {
 int StaticSetting::GetFullDamage() {
     GameController* gc = Controller("GetFullDamage");
     if (gc == nullptr) return 0;
-    const int rifle = GetRiffleDamage(gc->currSkinRiffle);
+    const int rifle = GetRiffleDamage(gc->CurrSkinRiffle());
     const int upgrade = GetDamageForLevelUpgrade();
     const float perk = GetPerkValue(PerkData::PerkTypeEnum::GUN_DAMAGE);
     const float factor = Mathf::Max(1.0f, 1.0f + perk / 100.0f);
@@ -330,8 +330,8 @@ bool StaticSetting::GetIsCritShot(int riffleId) {
 int StaticSetting::GetFillHpHero() {
     GameController* gc = Controller("GetFillHpHero");
     if (gc == nullptr) return 0;
-    const HeroSkinData* skin = FindSkinRecord(*gc, gc->currSkinPers);
-    const ScriptableHeroSkinParams* asset = GetHeroDataScriptable(gc->currSkinPers);
+    const HeroSkinData* skin = FindSkinRecord(*gc, gc->CurrSkinPers());
+    const ScriptableHeroSkinParams* asset = GetHeroDataScriptable(gc->CurrSkinPers());
     if (skin == nullptr || asset == nullptr) return 0;
     const int hp = asset->GetHP(skin->Level);
     const int p = Mathf::TruncToInt(GetPerkValue(PerkData::PerkTypeEnum::EXSTRA_HP));
@@ -361,7 +361,7 @@ float StaticSetting::GetRiffleStabilityInvers(int id) {
 namespace {
 float CurrentStability() {
     GameController* gc = GameController::gameController.get();
-    return Mathf::Clamp01(StaticSetting::GetRiffleStabilityInvers(gc ? gc->currSkinRiffle : 1));
+    return Mathf::Clamp01(StaticSetting::GetRiffleStabilityInvers(gc ? gc->CurrSkinRiffle() : 1));
 }
 }  // namespace
 

@@ -50,7 +50,7 @@ public:
     static inline int SlowBulletLevelLoop = 11;      ///< Curve-bullet level scenes; higher numbers fold back.
     static inline int DamageForOneLevelUpgrade = 5;  ///< Damage added per damage-upgrade level.
     static inline int MaxLevelHeroSkinUpgrade = 10;  ///< Highest hero-skin level.
-    static inline std::string GameFileName = "sniper_relase";        ///< Save file name.
+    static inline const std::string GameFileName = "sniper_relase";  ///< The save file's name (SaveFile).
     static inline std::string ArcadeGameFileName = "arcede_relase";  ///< Arcade save file name.
     static inline bool DevMenuEnable = false;                        ///< Developer build switch.
     static inline bool EnabeDevMenuPrical = true;                    ///< Developer super-headshot tester in levels.

@@ -28,7 +28,7 @@ GameController* Controller(std::string_view builder) {
 // "bonus", "boss" or "normal": the level kind the campaign events report.
 std::string LevelType(const GameController& gc) {
     if (gc.gameType == GameController::GameTypes::Bonus) return "bonus";
-    return gc._isBoss ? "boss" : "normal";
+    return gc.IsBoss() ? "boss" : "normal";
 }
 
 void RemoveAll(std::string& text, std::string_view part) {
@@ -61,7 +61,7 @@ std::string StaticSetting::LevelNameForEvents() {
 void StaticSetting::SendEvent(std::string_view name, EventParameters parameters, const Save* save) {
     if (save == nullptr) {
         if (auto* gc = GameController::gameController.get())
-            save = &gc->_saveGame;
+            save = &gc->GetSave();
         else if (auto* arcade = ArcadeGameController::Instance.get())
             save = &arcade->saveMainGame;
         else if (auto* arena = LevelManager::Instance.get())
@@ -136,7 +136,7 @@ void StaticSetting::SendEventFreeBundleWindows(std::string_view result, const Eq
     GameController* gc = Controller("SendEventFreeBundleWindows");
     if (gc == nullptr) return;
     if (entry == nullptr) {
-        const auto& queue = gc->_saveGame.QueueEquips;
+        const auto& queue = gc->GetSave().QueueEquips;
         if (queue && queue->Queue && !queue->Queue->empty()) entry = &queue->Queue->front();
     }
     if (entry == nullptr) {
@@ -144,12 +144,12 @@ void StaticSetting::SendEventFreeBundleWindows(std::string_view result, const Eq
         return;
     }
     const bool gun = entry->EquipType == EquipForQueue::EquipTypeEnum::GUN;
-    gc->SendEvent("free_bundle_window", {{"level_number", gc->_currLevel - 1},
+    gc->SendEvent("free_bundle_window", {{"level_number", gc->CurrLevel() - 1},
                                          {"level_name", LevelNameForEvents()},
                                          {"level_type", LevelType(*gc)},
                                          {"skin_type", gun ? "gun" : "skin"},
                                          {"skin_name", entry->Id},
-                                         {"level_count", gc->levelCountForAds},
+                                         {"level_count", gc->LevelCountForAds()},
                                          {"level_loop", getLoopCount()},
                                          {"upgrade_name", gc->isReloadUpdateBundle ? "reload_12" : "aim_12"},
                                          {"result", std::string(result)}});
@@ -160,7 +160,7 @@ void StaticSetting::SendEventCloseGame(std::string_view name, float time, std::s
     GameController* gc = Controller("SendEventCloseGame");
     if (gc == nullptr) return;
     SendEvent(name,
-              {{"level_number", gc->_currLevel},
+              {{"level_number", gc->CurrLevel()},
                {"level_name", LevelNameForEvents()},
                {"result", "game_closed"},
                {"time", std::to_string(engine::Mathf::RoundToInt(time))},
@@ -170,7 +170,7 @@ void StaticSetting::SendEventCloseGame(std::string_view name, float time, std::s
                {"continue", continueCount},
                {"hero_health", engine::io::Prefs::GetString("hp_for_close", "100")},
                {"level_type", LevelType(*gc)}},
-              nullptr);
+              &gc->GetSave());
 }
 
 void StaticSetting::SendEventVideoAdsWatch(std::string_view adType, std::string_view placement,
@@ -182,31 +182,33 @@ void StaticSetting::SendEventVideoAdsWatch(std::string_view adType, std::string_
                {"placement", std::string(placement)},
                {"result", std::string(result)},
                {"connection", "1"},
-               {"level_number", gc->_levelWIN ? gc->_currLevel - 1 : gc->_currLevel},
+               {"level_number", gc->LevelWIN() ? gc->CurrLevel() - 1 : gc->CurrLevel()},
                {"level_name", LevelNameForEvents()},
-               {"level_count", gc->levelCountForAds},
+               {"level_count", gc->LevelCountForAds()},
                {"level_loop", getLoopCount()},
                {"level_type", LevelType(*gc)}},
-              nullptr);
+              &gc->GetSave());
 }
 
 void StaticSetting::ChallaneEventOpen(std::string_view type) {
     GameController* gc = Controller("ChallaneEventOpen");
     if (gc == nullptr) return;
-    SendEvent("challenges_window_open", {{"level_number", gc->_currLevel}, {"type", std::string(type)}}, nullptr);
+    SendEvent("challenges_window_open", {{"level_number", gc->CurrLevel()}, {"type", std::string(type)}},
+              &gc->GetSave());
 }
 
 void StaticSetting::ChallaneEventClose(std::string_view click, std::string_view type) {
     GameController* gc = Controller("ChallaneEventClose");
     if (gc == nullptr) return;
     SendEvent("challenges_window_close",
-              {{"level_number", gc->_currLevel}, {"click", std::string(click)}, {"type", std::string(type)}}, nullptr);
+              {{"level_number", gc->CurrLevel()}, {"click", std::string(click)}, {"type", std::string(type)}},
+              &gc->GetSave());
 }
 
 void StaticSetting::CrossPromoEventClick(std::string_view game) {
     GameController* gc = Controller("CrossPromoEventClick");
     const std::vector<platform::AnalyticsParameter> parameters = {
-        {"level_number", std::int64_t{gc ? gc->_currLevel : 0}}, {"game", std::string(game)}};
+        {"level_number", std::int64_t{gc ? gc->CurrLevel() : 0}}, {"game", std::string(game)}};
     platform::Analytics::Service().LogEvent("crosspromo_click", parameters);
 }
 

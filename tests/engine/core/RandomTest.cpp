@@ -33,6 +33,14 @@ TEST(Random, SameSeedSameDrawsOnEveryMachine) {
     EXPECT_FLOAT_EQ(Random::value(), 0.88159394f);
 }
 
+TEST(Random, SplitMix64GivesTheReferenceSequence) {
+    // The published SplitMix64 outputs from state 0; GUIDs and simulated ad fills rely on them.
+    std::uint64_t state = 0;
+    for (const std::uint64_t expected : {0xE220A8397B1DCDAFull, 0x6E789E6AA1B965F4ull, 0x06C45D188009454Full})
+        EXPECT_EQ(Random::SplitMix64(state), expected);
+    EXPECT_EQ(state, 3 * 0x9E3779B97F4A7C15ull);
+}
+
 TEST(Random, RestoredStateContinuesTheSequence) {
     Random::InitState(16344);
     Random::Range(0, 10);

@@ -298,11 +298,16 @@ TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutine) {
     auto* t = host->gameObject()->AddComponent<Thrower>();
     LogCapture log;
     Coroutine c = t->StartCoroutine(t->Run());
-    host->StartCoroutine(host->Frames(2));
+    Coroutine normal = host->StartCoroutine(host->Frames(2));
+    EXPECT_EQ(c.exception(), nullptr) << "none while it runs";
     Frames(2);
     EXPECT_FALSE(c.running());
     EXPECT_EQ(log.Count(LogType::Error, "boom"), 1);
     EXPECT_EQ(FrameOf("frames"), 2);
+    // The handle keeps what ended it, for a caller that treats a throw as a failure.
+    ASSERT_NE(c.exception(), nullptr);
+    EXPECT_THROW(std::rethrow_exception(c.exception()), std::runtime_error);
+    EXPECT_EQ(normal.exception(), nullptr);
 }
 
 TEST_F(RoutineTest, ResetRunsNoGameCode) {

@@ -225,3 +225,25 @@ TEST_F(TransformTest, ReplacingTheTransformKeepsPoseAndLinks) {
     EXPECT_EQ(r->GetChild(0)->parent(), r);
     ExpectNear(r->localPosition(), {1, 2, 3});
 }
+
+TEST_F(TransformTest, FindByPathTakesActiveObjectsThenRootPathsIncludingInactive) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    GameObject* window = GameObject::Create("Window", canvas->transform());
+    GameObject* ok = GameObject::Create("Ok", window->transform());
+    GameObject* shop = GameObject::Create("Shop");
+    GameObject* buy = GameObject::Create("Buy", shop->transform());
+    window->SetActive(false);
+    shop->SetActive(false);
+    struct Case {
+        const char* path;
+        GameObject* found;
+    };
+    for (const Case c :
+         {Case{"Canvas", canvas}, Case{"Canvas/Window/Ok", ok}, Case{"Canvas/Window", window}, Case{"Shop/Buy", buy},
+          Case{"Shop", shop}, Case{"Window/Ok", nullptr}, Case{"Canvas/Nowhere", nullptr}, Case{"", nullptr}}) {
+        EXPECT_EQ(GameObject::FindByPath(c.path), c.found) << c.path;
+    }
+    // An active object anywhere wins over a root path (as scripted clicks have always found it).
+    window->SetActive(true);
+    EXPECT_EQ(GameObject::FindByPath("Window/Ok"), ok);
+}

@@ -5,6 +5,7 @@
 #include <openssl/x509.h>
 
 #include <chrono>
+#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <filesystem>
@@ -21,7 +22,8 @@ namespace {
 using namespace std::chrono_literals;
 
 // A loopback server: /ok answers at once, /missing is a 404, /stall holds the answer until the
-// test ends (bounded by 5 s in case a test forgets to release it).
+// test ends (bounded by 5 s in case a test forgets to release it); /hop redirects to /hop2, which
+// redirects to the address the test set, and /loop redirects to itself.
 class HttpRequestTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -38,6 +40,19 @@ protected:
             cv_.notify_all();
             cv_.wait_for(lock, 5s, [this] { return released_; });
             res.set_content("late", "text/plain");
+        });
+        server_.Get("/hop", [this](const httplib::Request&, httplib::Response& res) {
+            ++hops_;
+            res.set_redirect(Url("/hop2"));
+        });
+        server_.Get("/hop2", [this](const httplib::Request&, httplib::Response& res) {
+            ++hops_;
+            std::lock_guard lock(mutex_);
+            res.set_redirect(redirectTarget_);
+        });
+        server_.Get("/loop", [this](const httplib::Request&, httplib::Response& res) {
+            ++hops_;
+            res.set_redirect(Url("/loop"));
         });
         server_.set_keep_alive_max_count(1);  // close after each answer, so stop() need not wait
         port_ = server_.bind_to_any_port("127.0.0.1");
@@ -82,9 +97,15 @@ protected:
         ASSERT_TRUE(cv_.wait_for(lock, 5s, [this] { return stalled_ > 0; }));
     }
 
+    void RedirectTo(std::string target) {
+        std::lock_guard lock(mutex_);
+        redirectTarget_ = std::move(target);
+    }
+
     httplib::Server server_;
     HttpSettings settings_;
     int port_ = 0;
+    std::atomic<int> hops_{0};
 
 private:
     std::thread thread_;
@@ -92,6 +113,7 @@ private:
     std::condition_variable cv_;
     int stalled_ = 0;
     bool released_ = false;
+    std::string redirectTarget_;
 };
 
 TEST_F(HttpRequestTest, AnswerArrivesOnlyAtTheNextDrain) {
@@ -205,6 +227,44 @@ TEST_F(HttpRequestTest, RefusedRequestsFailWithoutTraffic) {
         EXPECT_EQ(request->result(), HttpResult::ConnectionError) << c.url;
         EXPECT_EQ(request->error(), c.error) << c.url;
     }
+}
+
+// Every hop is checked as the first request is: a loopback server cannot send plain http on to
+// another host, however the address dresses it up.
+TEST_F(HttpRequestTest, RedirectsAreCheckedHopByHop) {
+    struct Case {
+        std::string target;
+        HttpResult result;
+        std::string_view error;
+    };
+    constexpr std::string_view kInsecure = "Redirect refused: Insecure connection not allowed";
+    for (const Case& c :
+         {Case{Url("/ok"), HttpResult::Success, ""},
+          Case{"http://127.0.0.1:1@example.invalid/", HttpResult::ConnectionError, kInsecure},
+          Case{"http://localhost:@example.invalid/", HttpResult::ConnectionError, kInsecure},
+          Case{"http://example.invalid/mycountry", HttpResult::ConnectionError, kInsecure},
+          Case{"file:///etc/passwd", HttpResult::ConnectionError, "Redirect refused: Unsupported URL scheme"}}) {
+        RedirectTo(c.target);
+        hops_ = 0;
+        auto request = HttpRequest::Get(Url("/hop"), settings_);
+        ASSERT_TRUE(DrainUntilDone(*request)) << c.target;
+        EXPECT_EQ(request->result(), c.result) << c.target;
+        EXPECT_EQ(request->error(), c.error) << c.target;
+        EXPECT_EQ(hops_, 2) << c.target << ": both loopback hops were followed";
+        if (c.result == HttpResult::Success) {
+            EXPECT_EQ(request->text(), "hello \xc3\xbc \xef\xbf\xbd end");
+        } else {
+            EXPECT_EQ(request->responseCode(), 302) << c.target;
+            EXPECT_EQ(request->text(), "") << c.target;
+        }
+    }
+
+    settings_.maxRedirects = 3;
+    hops_ = 0;
+    auto looping = HttpRequest::Get(Url("/loop"), settings_);
+    ASSERT_TRUE(DrainUntilDone(*looping));
+    EXPECT_EQ(looping->error(), "Too many redirects");
+    EXPECT_EQ(hops_, 4);
 }
 
 TEST_F(HttpRequestTest, OversizedAnswerFails) {

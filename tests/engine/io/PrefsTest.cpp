@@ -102,7 +102,7 @@ TEST_F(PrefsTest, AFileThatIsNoPrefsFileIsMovedAsideAndDefaultsApply) {
     const std::string damaged[] = {"",
                                    "{\"cons\":{\"int\":1}",
                                    "[1,2]",
-                                   "{\"s\":{\"string\":\"\xff\"}}",
+                                   "{\"cons\":{\"int\":1}\xff}",
                                    "{\"cons\":" + std::string(100, '[') + std::string(100, ']') + "}",
                                    "{\"cons\":{\"string\":\"" + std::string(5 << 20, 'x') + "\"}}"};
     for (const std::string& text : damaged) {
@@ -139,6 +139,24 @@ TEST_F(PrefsTest, BadEntriesCostOnlyThemselves) {
     EXPECT_EQ(LogCount(detail::IoLogLevel::Warning), 8);
     EXPECT_TRUE(Logged(detail::IoLogLevel::Warning, "unknown type tag \"bool\""));
     EXPECT_TRUE(Logged(detail::IoLogLevel::Warning, "past 32 bits"));
+    EXPECT_EQ(Listing(), std::set<std::string>{"prefs.json"});  // nothing set aside
+}
+
+TEST_F(PrefsTest, AByteThatIsNotUtf8CostsOnlyItsEntry) {
+    // The consent answers beside a broken text survive it; the broken entries are named.
+    PutFile("prefs.json",
+            "{\"cons\":{\"int\":1}, \"system_language\":{\"string\":\"de\xff\"},\n"
+            " \"k\\\"\xc3\":{\"int\":2}, \"nested\":{\"string\":\"a,}\xe2\x82\"},"
+            " \"consver\":{\"string\":\"6.0.2 \xc3\xa9\"}}");
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("cons"), 1);
+    EXPECT_EQ(Prefs::GetString("consver"), "6.0.2 \xc3\xa9");  // good UTF-8 is kept as it is
+    EXPECT_FALSE(Prefs::HasKey("system_language"));
+    EXPECT_FALSE(Prefs::HasKey("nested"));
+    EXPECT_EQ(Prefs::GetInt("k\"\xef\xbf\xbd", -1), -1);
+    for (const char* key : {"system_language", "nested", "k\"\xef\xbf\xbd"})
+        EXPECT_TRUE(Logged(detail::IoLogLevel::Warning, "entry \"" + std::string(key) + "\": not valid UTF-8")) << key;
+    EXPECT_EQ(LogCount(detail::IoLogLevel::Warning), 3);
     EXPECT_EQ(Listing(), std::set<std::string>{"prefs.json"});  // nothing set aside
 }
 

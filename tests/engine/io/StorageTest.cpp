@@ -195,3 +195,81 @@ TEST_F(StorageTest, DefaultFolderFollowsTheEnvironment) {
 
 }  // namespace
 }  // namespace engine::io::test
+
+namespace engine::io::test {
+namespace {
+
+// A FIFO, a folder or a link to either in a file's place: reading never waits on it, and neither
+// a write nor an append replaces it; every refusal names the path and what is there.
+TEST_F(StorageTest, NothingButARegularFileIsReadWaitedOnOrReplaced) {
+    namespace fs = std::filesystem;
+    ASSERT_EQ(mkfifo((folder_ / "fifo").c_str(), 0600), 0);
+    fs::create_directory(folder_ / "dir");
+    fs::create_symlink("fifo", folder_ / "link");
+    struct Case {
+        const char* name;
+        const char* kind;
+        fs::file_type type;
+    };
+    for (auto [name, kind, type] :
+         {Case{"fifo", "a FIFO", fs::file_type::fifo}, Case{"dir", "a folder", fs::file_type::directory},
+          Case{"link", "a FIFO", fs::file_type::fifo}}) {
+        const FileBytes file = Storage::Read(name, 100);
+        EXPECT_EQ(file.state, ReadState::Failed) << name;
+        EXPECT_NE(file.error.find(kind), std::string::npos) << name << ": " << file.error;
+        EXPECT_NE(file.error.find((folder_ / name).string()), std::string::npos) << file.error;
+        const IoResult written = Storage::WriteText(name, "{}");
+        EXPECT_FALSE(written) << name;
+        EXPECT_NE(written.error.find(kind), std::string::npos) << name << ": " << written.error;
+        const IoResult appended = Storage::Append(name, "line\n");
+        EXPECT_FALSE(appended) << name;
+        EXPECT_NE(appended.error.find(kind), std::string::npos) << name << ": " << appended.error;
+        EXPECT_EQ(fs::status(folder_ / name).type(), type) << name << " was replaced";
+    }
+    EXPECT_EQ(fs::symlink_status(folder_ / "link").type(), fs::file_type::symlink);
+    EXPECT_EQ(Listing(), (std::set<std::string>{"dir", "fifo", "link"}));  // no temporaries left
+}
+
+TEST_F(StorageTest, AppendKeepsWholeLines) {
+    ASSERT_TRUE(Storage::Append("analytics.log", "{\"a\":1}\n"));
+    ASSERT_TRUE(Storage::Append("analytics.log", "{\"b\":2}\n"));
+    EXPECT_EQ(FileText("analytics.log"), "{\"a\":1}\n{\"b\":2}\n");
+    struct stat st {};
+    ASSERT_EQ(stat((folder_ / "analytics.log").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    // A full disk mid-line: the torn part is cut off again and the failure says so.
+    SetStorageFaultHook(
+        [](StorageStep s, std::string_view name) { return s == StorageStep::Append && name == "analytics.log"; });
+    const IoResult full = Storage::Append("analytics.log", "{\"c\":3}\n");
+    SetStorageFaultHook({});
+    EXPECT_FALSE(full);
+    EXPECT_NE(full.error.find("No space left"), std::string::npos) << full.error;
+    EXPECT_EQ(FileText("analytics.log"), "{\"a\":1}\n{\"b\":2}\n");
+
+    // A line torn by a crash before: the next record starts a line of its own.
+    PutFile("social.log", "{\"a\":1}\n{\"to");
+    ASSERT_TRUE(Storage::Append("social.log", "{\"b\":2}\n"));
+    EXPECT_EQ(FileText("social.log"), "{\"a\":1}\n{\"to\n{\"b\":2}\n");
+}
+
+TEST_F(StorageTest, WriteAtIsAtomicOutsideTheDataFolder) {
+    harness::TempFolder other{"sniper-io-other"};
+    const std::filesystem::path target = other.path() / "table.json";
+    const auto bytes = [](std::string_view text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
+    ASSERT_TRUE(Storage::WriteAt(target, bytes("[old]")));
+    for (StorageStep step : {StorageStep::Write, StorageStep::Sync, StorageStep::Rename}) {
+        SetStorageFaultHook([step](StorageStep s, std::string_view name) { return s == step && name == "table.json"; });
+        EXPECT_FALSE(Storage::WriteAt(target, bytes("[new, longer]"))) << static_cast<int>(step);
+        SetStorageFaultHook({});
+        const FileBytes file = Storage::ReadAt(target);
+        EXPECT_EQ(std::string(file.bytes.begin(), file.bytes.end()), "[old]") << static_cast<int>(step);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(other.path()), {}), 1);
+    }
+    ASSERT_TRUE(Storage::WriteAt(target, bytes("[new]")));
+    const FileBytes file = Storage::ReadAt(target);
+    EXPECT_EQ(std::string(file.bytes.begin(), file.bytes.end()), "[new]");
+}
+
+}  // namespace
+}  // namespace engine::io::test

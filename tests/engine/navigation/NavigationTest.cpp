@@ -195,6 +195,21 @@ TEST_F(PathAgentTest, FollowerWalksAroundTheBlockAndReportsArrival) {
     EXPECT_EQ(seeker->searchCount(), 1);  // no search without a request
 }
 
+TEST_F(PathAgentTest, FollowerArrivesAndStops) {
+    // Straight runs beside the block; rounding once left the agent a hair short of its stop.
+    for (const float goal : {6.0f, 4.3f, 2.0f, -3.7f}) {
+        person->transform()->setPosition({-6, 0, 6});
+        point->transform()->setPosition({goal, 0, 6});
+        follower->Teleport({-6, 0, 6});
+        ASSERT_TRUE(follower->SearchPath()) << goal;
+        Frames(600);
+        EXPECT_TRUE(follower->reachedEndOfPath()) << "goal " << goal << ", left " << follower->remainingDistance();
+        EXPECT_EQ(follower->currentSpeed(), 0.0f) << goal;
+        EXPECT_EQ(follower->velocity(), Vector3::zero()) << goal;
+        EXPECT_NEAR(person->transform()->position().x, goal - follower->endReachedDistance, 0.01f) << goal;
+    }
+}
+
 TEST_F(PathAgentTest, MaxSpeedZeroStandsAndNewTargetsWaitForASearch) {
     Frames(1);
     follower->maxSpeed = 0;

@@ -83,6 +83,28 @@ TEST_F(PhysicsTest, FallingBodyLandsWithAnUpwardContactNormal) {
     EXPECT_EQ(std::count(ContactLog::Lines().begin(), ContactLog::Lines().end(), "ball.CollisionEnter:ground"), 1);
 }
 
+TEST_F(PhysicsTest, RelativeVelocityIsTheSpeedAtContact) {
+    // A ball dropped onto the ground from rest: sqrt(2 g h) when it lands.
+    struct Case {
+        float fall;   // metres from rest to touching
+        float speed;  // m/s at contact
+    };
+    for (const Case c : {Case{1.5f, 5.42f}, Case{0.5f, 3.13f}, Case{4.0f, 8.86f}}) {
+        World::Reset();
+        auto* ground = Make<BoxCollider>("ground", {0, -0.5f, 0});
+        ground->setSize({20, 1, 20});
+        Rigidbody* ball = Make<SphereCollider>("ball", {0, 0.5f + c.fall, 0})->gameObject()->AddComponent<Rigidbody>();
+        ball->gameObject()->AddComponent<ContactLog>();
+        ContactLog::Clear();
+        Steps(150);
+        ASSERT_FALSE(ContactLog::Collisions().empty()) << c.fall;
+        const Collision& hit = ContactLog::Collisions().front();
+        // The ground stands still, the ball fell: the ground comes up at the ball.
+        EXPECT_NEAR(hit.relativeVelocity.y, c.speed, 0.25f) << "fall " << c.fall << " m";
+        EXPECT_NEAR(hit.relativeVelocity.x, 0.0f, 1e-3f) << c.fall;
+    }
+}
+
 TEST_F(PhysicsTest, GravityVelocityAndKinematicSwitches) {
     Physics::setGravity({0, -20, 0});
     Rigidbody* rb = Body("crate", {0, 10, 0});

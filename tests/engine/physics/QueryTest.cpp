@@ -171,5 +171,52 @@ TEST_F(PhysicsTest, BadMeshIsRefusedAndTheOldOneKept) {
     EXPECT_TRUE(Physics::Raycast({0.2f, 1, 0.2f}, {0, -1, 0}, 2.0f));
 }
 
+// A closed 2 m box as a triangle mesh, every face wound so that its normal points out.
+void BoxMesh(MeshCollider* mesh) {
+    std::vector<Vector3> v;
+    std::vector<int> t;
+    // Outward normal n and two edges u, v with u x v = n.
+    const Vector3 x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1};
+    const Vector3 faces[6][3] = {{x, y, z}, {-x, z, y}, {y, z, x}, {-y, x, z}, {z, x, y}, {-z, y, x}};
+    for (const auto& f : faces) {
+        const int i = static_cast<int>(v.size());
+        v.insert(v.end(), {f[0] - f[1] - f[2], f[0] + f[1] - f[2], f[0] + f[1] + f[2], f[0] - f[1] + f[2]});
+        t.insert(t.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
+    }
+    ASSERT_TRUE(mesh->SetMesh(v, t));
+}
+
+TEST_F(PhysicsTest, MeshCollidersAreHitOnlyFromTheFront) {
+    BoxMesh(Make<MeshCollider>("room", {0, 0, 0}));
+    // A one-sided floor tile off to the side, facing up.
+    Make<MeshCollider>("tile", {10, 0, 0})->SetMesh({{-1, 0, -1}, {-1, 0, 1}, {1, 0, -1}}, {0, 1, 2});
+    struct Case {
+        const char* what;
+        Vector3 origin, direction;
+        const char* hit;  // nullptr: nothing
+        float distance;
+    };
+    for (const Case& c : {Case{"into the box from outside", {0, 0, -5}, {0, 0, 1}, "room", 4},
+                          Case{"out of the box from inside", {0, 0, 0}, {0, 0, 1}, nullptr, 0},
+                          Case{"up from inside the box", {0, 0, 0.5f}, {0, 1, 0}, nullptr, 0},
+                          Case{"down onto the tile", {9.5f, 2, -0.5f}, {0, -1, 0}, "tile", 2},
+                          Case{"up through the tile from below", {9.5f, -2, -0.5f}, {0, 1, 0}, nullptr, 0}}) {
+        RaycastHit hit;
+        const bool any = Physics::Raycast(c.origin, c.direction, hit, 100.0f);
+        auto all = Physics::RaycastAll(c.origin, c.direction, 100.0f);
+        if (c.hit == nullptr) {
+            EXPECT_FALSE(any) << c.what << ": hit " << hit.collider->name() << " at " << hit.distance;
+            EXPECT_TRUE(all.empty()) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(any) << c.what;
+        EXPECT_EQ(hit.collider->name(), c.hit) << c.what;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.what;
+        EXPECT_NEAR(Vector3::Dot(hit.normal, c.direction), -1.0f, 1e-3f) << c.what;
+        ASSERT_EQ(all.size(), 1u) << c.what;
+        EXPECT_NEAR(all[0].distance, c.distance, 1e-3f) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace physicstest

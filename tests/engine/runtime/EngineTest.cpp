@@ -3,17 +3,21 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "engine/core/Component.h"
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/StateHash.h"
+#include "engine/core/World.h"
 #include "engine/io/IoLog.h"
 #include "engine/io/MainThreadQueue.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Storage.h"
 #include "engine/runtime/Engine.h"
+#include "tests/harness/EngineEnvironment.h"
 #include "tests/harness/Harness.h"
 #include "tests/harness/TempFolder.h"
 
@@ -34,6 +38,14 @@ public:
         if (Input::touchCount() > 0) Journal().push_back("touch");
     }
 };
+
+TEST(EngineWiring, ModulesAreInstalledOnceInTheModuleGraphsOrder) {
+    const std::vector<std::string> order{"physics", "navigation", "animation", "audio", "render", "ui", "tween"};
+    EXPECT_EQ(engine::StateHashModules(), order);
+    engine::Engine::Init(
+        engine::EngineSettings{engine::io::Storage::DataFolder(), {}});  // a later call installs nothing
+    EXPECT_EQ(engine::StateHashModules(), order);
+}
 
 TEST(EngineWiring, BackgroundCompletionRunsOnTheMainThreadBeforeUpdate) {
     harness::TempFolder data;
@@ -91,6 +103,25 @@ TEST(EngineWiring, QuitWritesThePrefsFile) {
         engine::Engine::Quit();
     }
     EXPECT_TRUE(std::filesystem::exists(dir / engine::io::Prefs::kFileName));
+}
+
+}  // namespace
+
+namespace {
+
+// The runner's start: Init with the data folder, then the world's reset, then the game's first
+// use of a preference. The file is read (and its warnings print) once, not at Init and again.
+TEST(EngineWiring, AStartReadsThePreferencesOnce) {
+    const std::filesystem::path folder = harness::EngineEnvironment::DataFolder();
+    std::ofstream(folder / "prefs.json") << R"({"cons":{"int":1}, "bad":{"int":"x"}})";
+    engine::LogCapture capture;
+    engine::EngineSettings settings;
+    settings.dataFolder = folder;  // the baseline it already is
+    engine::Engine::Init(settings);
+    engine::World::Reset();
+    EXPECT_EQ(engine::io::Prefs::GetInt("cons"), 1);
+    EXPECT_EQ(engine::io::Prefs::GetInt("cons"), 1);
+    EXPECT_EQ(capture.Count(engine::LogType::Warning, "entry \"bad\""), 1);
 }
 
 }  // namespace

@@ -128,7 +128,11 @@ Replayed Play(const std::function<void()>& tamper = {}) {
 // failure into kPinnedHash and say in the commit message which behaviour changed and why.
 TEST(Replay, RangeSceneWithScriptedInputIsPinned) {
     constexpr int kPinnedFrames = 181;  // one activation frame, then 3 s at 60 frames per second
-    constexpr std::uint64_t kPinnedHash = 0x44cab75bb24b3a12ull;
+    // Re-pinned when Engine::Init began installing the modules in one order: the module parts of
+    // the hash now come physics, navigation, animation, audio, render, ui, tween (before:
+    // navigation, physics, ui, tween, animation, audio, render). The scene's behaviour is the
+    // same: hashed in the old order, the run gives the old pin 0x44cab75bb24b3a12.
+    constexpr std::uint64_t kPinnedHash = 0x4b8f55cda935ce40ull;
 
     const Replayed run = Play([] {
         // The script reached the scene: two shots, the decoy woken, the turret paused.

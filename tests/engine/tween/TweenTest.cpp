@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,37 @@ TEST_F(TweenTest, PunchReturnsToItsStart) {
     EXPECT_EQ(icon->transform()->localScale(), (Vector3{1, 1, 1}));
     EXPECT_EQ(icon->transform()->localPosition(), (Vector3{5, 6, 7}));
     EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
+}
+
+TEST_F(TweenTest, PunchReachesItsStrengthOnTheFirstSwing) {
+    // The footer icon's two punches (0.3 s, vibrato 5, elasticity 1) and a longer one.
+    struct Case {
+        bool scale;
+        float strength;  // along y
+        float duration;
+        int vibrato;
+    };
+    for (const Case c : {Case{true, 0.2f, 0.3f, 5}, Case{false, 15, 0.3f, 5}, Case{false, -4, 1.0f, 10}}) {
+        GameObject* icon = h.Create("Icon");
+        Transform* t = icon->transform();
+        t->setLocalPosition({5, 6, 7});
+        const Vector3 punch{0, c.strength, 0};
+        if (c.scale)
+            Tweens::PunchScale(t, punch, c.duration, c.vibrato, 1);
+        else
+            Tweens::PunchPosition(t, punch, c.duration, c.vibrato, 1);
+        auto y = [&] { return c.scale ? t->localScale().y - 1 : t->localPosition().y - 6; };
+        float peak = 0;
+        for (int i = 0; i < static_cast<int>(c.duration * 1000) + 50; ++i) {
+            World::Step(0.001f);
+            if (std::fabs(y()) > std::fabs(peak)) peak = y();
+        }
+        const std::string what = (c.scale ? "scale " : "move ") + std::to_string(c.strength);
+        EXPECT_NEAR(peak, c.strength, std::fabs(c.strength) * 0.01f) << what;
+        EXPECT_EQ(t->localPosition(), (Vector3{5, 6, 7})) << what;
+        EXPECT_EQ(t->localScale(), (Vector3{1, 1, 1})) << what;
+        Object::DestroyImmediate(icon);
+    }
 }
 
 TEST_F(TweenTest, ATweenOfADestroyedTargetEndsQuietly) {

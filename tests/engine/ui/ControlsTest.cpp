@@ -118,3 +118,12 @@ TEST_F(ControlsTest, SliderToggleAndInputField) {
     EXPECT_EQ(ended, "Sniper J");
     EXPECT_FALSE(input->isFocused());
 }
+
+TEST_F(ControlsTest, TextThatIsNotUtf8KeepsTheStateHashWorking) {
+    // A typed or fetched text may hold any bytes; the hash writes fields as JSON.
+    auto* label = MakeRect("Label", {0, 0}, {200, 40})->gameObject()->AddComponent<Text>();
+    label->text = "caf\xe9";
+    const std::uint64_t latin1 = h.StateHash();
+    label->text = "cafe";
+    EXPECT_NE(h.StateHash(), latin1);
+}

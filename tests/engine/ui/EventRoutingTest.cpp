@@ -73,6 +73,43 @@ TEST_F(EventRoutingTest, CanvasGroupsBlockOrPassPointers) {
     EXPECT_EQ(clicks, (Strings{"Ok"}));
 }
 
+// The frame's routing order is worked out once for all fingers: a later finger in the same frame
+// still sees what an earlier finger's handlers changed (hidden, destroyed or no longer a target).
+TEST_F(EventRoutingTest, ALaterFingerInTheFrameSeesWhatAnEarlierOneChanged) {
+    struct Case {
+        const char* name;
+        void (*change)(GameObject& top);
+    };
+    const Case cases[] = {
+        {"hidden", [](GameObject& top) { top.SetActive(false); }},
+        {"destroyed at once", [](GameObject& top) { Object::DestroyImmediate(&top); }},
+        {"no target", [](GameObject& top) { top.GetComponent<Image>()->raycastTarget = false; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clicks.clear();
+        Button* hide = MakeButton("Hide", {0, 300}, {100, 100});
+        MakeButton("Below", {0, -200}, {200, 200});
+        GameObject* top = MakeButton("Top", {0, -200}, {200, 200})->gameObject();
+        hide->onClick.AddListener([&] { c.change(*top); });
+        const Vector2 hidePoint = RectTransformUtility::ScreenCenter(*hide->GetComponent<RectTransform>());
+        const Vector2 topPoint = RectTransformUtility::ScreenCenter(*top->GetComponent<RectTransform>());
+        Input::FeedTouch(0, Input::FingerEvent::Down, hidePoint);
+        h.StepFrames(1);
+        // Finger 0 lifts (its click changes Top) in the frame finger 1 presses on Top's place.
+        Input::FeedTouch(0, Input::FingerEvent::Up, hidePoint);
+        Input::FeedTouch(1, Input::FingerEvent::Down, topPoint);
+        h.StepFrames(1);
+        Input::FeedTouch(1, Input::FingerEvent::Up, topPoint);
+        h.StepFrames(1);
+        EXPECT_EQ(clicks, (Strings{"Hide", "Below"}));
+        std::vector<GameObject*> made;
+        for (Transform* t : canvasObject->transform()->children()) made.push_back(t->gameObject());
+        for (GameObject* go : made) Object::Destroy(go);
+        h.StepFrames(1);
+    }
+}
+
 TEST_F(EventRoutingTest, ReplacingTheClickEventDropsItsListeners) {
     Button* b = MakeButton("Play", {0, 0}, {100, 100});
     int old = 0, fresh = 0;

@@ -2,12 +2,15 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/io/Prefs.h"
 #include "game/consent/ConsentFlowOutcome.h"
 #include "game/consent/FirebaseConsentManager.h"
+#include "game/consent/Steps/BaseStep.h"
 #include "game/consent/UserConsentManager.h"
+#include "game/consent/UserConsentSettings.h"
 #include "platform/Services.h"
 #include "tests/game/consent/ConsentFixture.h"
 #include "tests/game/consent/ConsentServer.h"
@@ -15,6 +18,19 @@
 using engine::LogType;
 using engine::io::Prefs;
 using platform::ConsentType;
+
+// A step that throws a frame after it started.
+class ThrowingTestStep : public BaseStep {
+public:
+    bool IsStepReadyToDo(UserConsentContext&) override { return true; }
+    engine::Routine DoStep(UserConsentSettings&, UserConsentLocalization&, UserConsentContext&) override {
+        co_await engine::NextFrame{};
+        throw std::runtime_error("the test step threw");
+    }
+    std::string FullName() const override { return "Tests.ThrowingTestStep"; }
+    static void Bind(engine::ClassInfo<ThrowingTestStep>&) {}
+};
+ENGINE_REGISTER_CLASS(ThrowingTestStep)
 
 namespace {
 
@@ -111,6 +127,14 @@ protected:
         return text;
     }
 
+    /// Which of the answer keys the prefs hold: "cons", "constpver", "conscmp", "CMP_region_code".
+    static std::string PrefsHeld() {
+        std::string held;
+        for (const char* key : {"cons", "constpver", "conscmp", "CMP_region_code"})
+            if (Prefs::HasKey(key)) held += (held.empty() ? "" : ",") + std::string(key);
+        return held;
+    }
+
     consent_test::ConsentServer server_;
     platform::PlatformSettings settings_;
     int calls_ = 0;
@@ -133,6 +157,138 @@ TEST_F(ConsentFlowTest, RegionOutsideTheListNeedsNoForm) {
     EXPECT_TRUE(log_.Contains("Quillon.Steps.AttStep is skipped!"));
     EXPECT_TRUE(log_.Contains("Quillon flow finished!"));
     EXPECT_FALSE(log_.Contains("Error"));
+}
+
+// No answer means no consent, on every path: each row is one start with its callback count,
+// outcome, the four signals (also after every late answer could have come) and the answer keys
+// left in the prefs. The clock stands at 2024-04-10 12:00 UTC; terms are accepted unless a row
+// says otherwise.
+TEST_F(ConsentFlowTest, FlowTable) {
+    struct Row {
+        const char* name;
+        const char* geoBody = R"({"country_code":"DE"})";
+        const char* cachedRegion = nullptr;  ///< "CMP_region_code", fetched on `regionDate`.
+        const char* regionDate = "2024-04-10";
+        bool network = true;
+        bool endpointsDown = false;
+        const char* formRegion = "eea";  ///< The form service's own view: "other" needs no form.
+        bool updateFails = false;
+        const char* answeredAt = nullptr;      ///< "conscmp" before the start.
+        const char* storedPurposes = nullptr;  ///< IABTCF_PurposeConsents on the device.
+        bool noWindowTemplate = false;         ///< Terms not accepted yet, and the window cannot be made.
+        bool throwingStep = false;             ///< A step after the terms step throws.
+        ConsentFlowOutcome outcome = ConsentFlowOutcome::Failed;
+        const char* signals = "DDDD";
+        const char* prefs = "constpver";
+        const char* logged = nullptr;
+    };
+    constexpr const char* kGranted = "1111111111";
+    for (const Row& r : {
+             Row{.name = "known region outside the list",
+            .geoBody = R"({"country_code":"US"})",
+            .outcome = ConsentFlowOutcome::NotRequired,
+            .signals = "GGGG",
+            .prefs = "constpver,CMP_region_code"},
+             Row{.name = "one non-ASCII character",
+             .geoBody = R"({"country_code":"\u00e9"})",
+             .outcome = ConsentFlowOutcome::Denied,
+             .prefs = "constpver,conscmp"},
+             Row{.name = "two digits",
+             .geoBody = R"({"country_code":"12"})",
+             .outcome = ConsentFlowOutcome::Denied,
+             .prefs = "constpver,conscmp"},
+             Row{.name = "a letter and NUL",
+             .geoBody = R"({"country_code":"d\u0000"})",
+             .outcome = ConsentFlowOutcome::Denied,
+             .prefs = "constpver,conscmp"},
+             Row{.name = "answer 30 days old, init error",
+             .cachedRegion = "de",
+             .updateFails = true,
+             .answeredAt = "03/11/2024 12:00:00",
+             .storedPurposes = kGranted,
+             .prefs = "constpver,conscmp,CMP_region_code"},
+             Row{.name = "answer 40 days old, no network",
+             .cachedRegion = "de",
+             .network = false,
+             .answeredAt = "03/01/2024 09:00:00",
+             .storedPurposes = kGranted,
+             .prefs = "constpver,conscmp,CMP_region_code"},
+             Row{.name = "answer of yesterday, init error",
+             .cachedRegion = "de",
+             .updateFails = true,
+             .answeredAt = "04/09/2024 12:00:00",
+             .storedPurposes = kGranted,
+             .outcome = ConsentFlowOutcome::Obtained,
+             .signals = "GGGG",
+             .prefs = "constpver,conscmp,CMP_region_code"},
+             Row{.name = "terms window cannot be made after the init step granted",
+             .cachedRegion = "us",
+             .noWindowTemplate = true,
+             .prefs = "CMP_region_code"},
+             Row{.name = "a step throws",
+             .cachedRegion = "us",
+             .throwingStep = true,
+             .prefs = "constpver,CMP_region_code",
+             .logged = "[Brenlow User Consent Manager] Quillon flow exception: the test step threw"},
+             Row{.name = "no network, known region outside the list",
+             .cachedRegion = "us",
+             .regionDate = "2024-04-09",
+             .network = false,
+             .outcome = ConsentFlowOutcome::NotRequired,
+             .signals = "GGGG",
+             .prefs = "constpver,CMP_region_code"},
+             Row{.name = "no network, region unknown, no form required", .network = false, .formRegion = "other"},
+             Row{.name = "endpoints down, region unknown, no form required",
+             .endpointsDown = true,
+             .formRegion = "other",
+             .logged = "Error loading consent form: no form: consent is not required here"},
+         }) {
+        SCOPED_TRACE(r.name);
+        Fresh();
+        engine::LogCapture log;
+        server_.geo.body = r.geoBody;
+        settings_.consent.form = "denied";
+        settings_.consent.region = r.formRegion;
+        settings_.consent.updateFails = r.updateFails;
+        if (r.endpointsDown) settings_.keys.geoIpHost = settings_.keys.cmpRegionsHost = "http://127.0.0.1:1";
+        if (r.cachedRegion) {
+            Prefs::SetString("CMP_region_code", r.cachedRegion);
+            Prefs::SetString("CMP_date_country_fetched", r.regionDate);
+        }
+        if (r.answeredAt) Prefs::SetString("conscmp", r.answeredAt);
+        Install();
+        if (r.storedPurposes) {
+            platform::Services::device().DefaultSharedPreferences().PutString("IABTCF_PurposeConsents",
+                                                                              r.storedPurposes);
+            ASSERT_TRUE(platform::Services::device().DefaultSharedPreferences().Commit());
+        }
+        UserConsentSettings& consentSettings = UserConsentManager::Instance().Settings();
+        if (r.noWindowTemplate) {
+            Prefs::DeleteKey("constpver");
+            consentSettings.popupPrefab = {};
+        }
+        ThrowingTestStep throwing;
+        if (r.throwingStep)
+            consentSettings.steps.insert(consentSettings.steps.begin() + 1, engine::Ref<BaseStep>(&throwing));
+        engine::io::Reachability::Set(r.network ? engine::io::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                : engine::io::NetworkReachability::NotReachable);
+        Start();
+        ASSERT_TRUE(Finish());
+        harness_->StepSeconds(12.0f);  // every late answer has come by now
+        EXPECT_EQ(calls_, 1);
+        EXPECT_EQ(outcome_, r.outcome);
+        EXPECT_EQ(SignalText(), r.signals);
+        EXPECT_EQ(PrefsHeld(), r.prefs);
+        if (r.logged) {
+            EXPECT_TRUE(log.Contains(r.logged));
+        }
+        if (r.throwingStep) {
+            EXPECT_FALSE(log.Contains("Quillon flow finished!"));
+            EXPECT_FALSE(log.Contains("CMP step started."));
+        }
+        if (r.throwingStep) consentSettings.steps.erase(consentSettings.steps.begin() + 1);
+        engine::io::Reachability::Set(engine::io::NetworkReachability::ReachableViaLocalAreaNetwork);
+    }
 }
 
 TEST_F(ConsentFlowTest, RequiredFormAnsweredRecordsTheAnswerAndItsSignals) {

@@ -91,11 +91,37 @@ TEST_F(RegionLookupTest, BadAnswersFallBackToTheCachedCode) {
     EXPECT_TRUE(log_.Contains("http=200"));  // the missing-code line names the status
 }
 
-TEST_F(RegionLookupTest, WrongLengthCodeIsPassedOnButNotCached) {
-    server_.geo.body = R"({"country_code":"DEU"})";
-    EXPECT_EQ(Region(), "deu");
-    EXPECT_FALSE(Prefs::HasKey("CMP_region_code"));
-    EXPECT_FALSE(RegionCode::IsValid(std::string("deu")));
+TEST_F(RegionLookupTest, AnAnswerPastItsCapIsRefusedBeforeItIsParsed) {
+    // Both hold a good code: the guard, not the parser, turns them away.
+    const std::string code = R"({"country_code":"DE"})";
+    for (const auto& [body, logged] :
+         {std::pair{std::string(64u << 10, ' ') + code, "reason=body larger than 64 KiB"},
+          std::pair{R"({"country_code":"DE","x":)" + std::string(10, '[') + std::string(10, ']') + "}",
+                    "reason=body nested deeper than 8 levels"}}) {
+        Prefs::DeleteAll();
+        server_.geo = {200, body};
+        engine::LogCapture log;
+        EXPECT_EQ(Region(), std::nullopt) << logged;
+        EXPECT_TRUE(log.Contains(logged)) << logged;
+    }
+}
+
+TEST_F(RegionLookupTest, OnlyTwoAsciiLettersAreCached) {
+    struct Case {
+        const char* body;
+        std::string region;
+        bool valid;
+    };
+    for (const Case& c :
+         {Case{R"({"country_code":" De "})", "de", true}, Case{R"({"country_code":"DEU"})", "deu", false},
+          Case{R"({"country_code":"\u00e9"})", "\xc3\xa9", false}, Case{R"({"country_code":"12"})", "12", false},
+          Case{R"({"country_code":"d\u0000"})", std::string("d\0", 2), false}}) {
+        Prefs::DeleteAll();
+        server_.geo.body = c.body;
+        EXPECT_EQ(Region(), c.region) << c.body << ": passed on as it came";
+        EXPECT_EQ(RegionCode::IsValid(c.region), c.valid) << c.body;
+        EXPECT_EQ(Prefs::HasKey("CMP_region_code"), c.valid) << c.body;
+    }
 }
 
 TEST_F(RegionLookupTest, StalledRequestTimesOutAfterSevenSecondsOfRealTime) {
@@ -158,6 +184,50 @@ TEST_F(RegionLookupTest, EmptyOrImplausibleListFallsBack) {
         EXPECT_FALSE(Prefs::HasKey("CMP_CountryCodes")) << body;
     }
     EXPECT_EQ(log_.Count(LogType::Warning, "Downloaded CMP countries list is empty"), 1);
+}
+
+// No log line names a consent host or passes a server's control bytes through.
+TEST_F(RegionLookupTest, FailureLinesMaskTheHostAndEscapeServerBytes) {
+    auto clean = [](const std::string& line) {
+        for (unsigned char c : line)
+            if (c < 0x20 || c == 0x7f) return false;
+        return true;
+    };
+    auto lineWith = [](const engine::LogCapture& log, std::string_view fragment) -> std::string {
+        for (const auto& line : log.lines())
+            if (line.text.find(fragment) != std::string::npos) return line.text;
+        return "<no line with " + std::string(fragment) + ">";
+    };
+    {
+        // Nothing listens on port 1: curl's error names the host, the line must not.
+        platform::PlatformSettings down;
+        down.keys.geoIpHost = down.keys.cmpRegionsHost = "http://127.0.0.1:1";
+        platform::Services::Install(down);
+        engine::LogCapture log;
+        Region();
+        Countries();
+        const std::string geo = lineWith(log, "GeoIP failure. reason=request_failed");
+        EXPECT_NE(geo.find(" url=http://…/mycountry http=0 error="), std::string::npos) << geo;
+        EXPECT_NE(geo.find("Failed to connect to … port 1"), std::string::npos) << geo;
+        const std::string list = lineWith(log, "Failed to download CMP countries list: ");
+        EXPECT_NE(list.find("Failed to connect to … port 1"), std::string::npos) << list;
+        for (const auto& line : log.lines()) EXPECT_EQ(line.text.find("127.0.0.1"), std::string::npos) << line.text;
+    }
+    platform::PlatformSettings up;
+    up.keys.geoIpHost = up.keys.cmpRegionsHost = server_.Host();
+    platform::Services::Install(up);
+    engine::LogCapture log;
+    server_.geo = {503, std::string("\x1b[2J\0down", 9)};
+    server_.regions.body = std::string("at,\x1b]0;pwned\x07,de\0", 18);
+    Region();
+    server_.geo = {200, "{\"country_code\":\x1b[1m}"};
+    Region();
+    Countries();
+    EXPECT_NE(lineWith(log, "reason=request_failed").find("bodyPreview=\\x1B[2J\\x00down"), std::string::npos);
+    EXPECT_NE(lineWith(log, "GeoIP parse error.").find("bodyPreview={\"country_code\":\\x1B[1m}"), std::string::npos);
+    EXPECT_NE(lineWith(log, "not a list of country codes").find("at,\\x1B]0;pwned\\x07,de\\x00"), std::string::npos);
+    for (const auto& line : log.lines()) EXPECT_TRUE(clean(line.text)) << line.text;
+    for (const auto& line : log.lines()) EXPECT_EQ(line.text.find("127.0.0.1"), std::string::npos) << line.text;
 }
 
 TEST(RegionCodeTest, PreviewIsOneShortLine) {

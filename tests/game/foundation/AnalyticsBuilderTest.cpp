@@ -86,6 +86,16 @@ TEST_F(AnalyticsBuilderTest, TheSaveComesFromTheCallerOrTheModeThatRuns) {
     EXPECT_EQ(Last().parameters[1], (AnalyticsParameter{"soft_balance", std::string("9")}));  // the level first
 }
 
+TEST_F(AnalyticsBuilderTest, ALevelControllerSendsItsOwnSave) {
+    // A newer controller is the one the builder would fall back to; the older one still reports its own.
+    auto* newer = engine::GameObject::Create("Level")->AddComponent<GameController>();
+    newer->_saveGame.money = 9;
+    gc_->SendEvent("e", {});
+    EXPECT_EQ(Last().parameters[1], (AnalyticsParameter{"soft_balance", std::string("2500")}));
+    newer->SendEvent("e", {});
+    EXPECT_EQ(Last().parameters[1], (AnalyticsParameter{"soft_balance", std::string("9")}));
+}
+
 TEST_F(AnalyticsBuilderTest, AdFunnelEvents) {
     StaticSetting::SendAdsEvent("video_ads_available", "Rewarded", "bonus_x3", "success");
     EXPECT_EQ(Last().name, "video_ads_available");
@@ -102,7 +112,7 @@ TEST_F(AnalyticsBuilderTest, AdFunnelEvents) {
 
     gc_->_currLevel = 9;
     gc_->levelCountForAds = 30;
-    gc_->_levelWIN = true;
+    gc_->LevelWIN() = true;
     StaticSetting::SendEventVideoAdsWatch("rewarded", "continue_btn", "watched");
     EXPECT_EQ(Last().parameters, Texts({{"ad_type", "rewarded"},
                                         {"placement", "continue_btn"},
@@ -137,7 +147,7 @@ TEST_F(AnalyticsBuilderTest, CampaignLevelParameters) {
     gc_->_currLevel = 32;
     gc_->levelCountForAds = 40;
     gc_->isReloadUpdateBundle = true;
-    gc_->_isBoss = true;
+    gc_->IsBoss() = true;
     gc_->_saveGame.QueueEquips->Add(4, EquipForQueue::EquipTypeEnum::GUN, 20, 0);
     StaticSetting::SendEventFreeBundleWindows("Claim");
     EXPECT_EQ(Last().name, "free_bundle_window");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
 #include "engine/math/DateTime.h"
@@ -10,6 +11,8 @@
 #include "game/foundation/DevNotification.h"
 #include "game/foundation/DevSuperHeadShot.h"
 #include "game/foundation/DevelopConsole.h"
+#include "game/foundation/SaveFile.h"
+#include "game/campaign/GameController.h"
 #include "game/foundation/setting/StaticSetting.h"
 #include "platform/Services.h"
 #include "platform/notifications/Notifications.h"
@@ -196,3 +199,29 @@ TEST_F(DevToolsTest, TheModelDrivesThePanelsAndGoesQuietWithThem) {
 }
 
 }  // namespace
+
+TEST_F(DevToolsTest, NextLevelLoadsTheSavedLevelFoldedAndResetLeavesNoPreference) {
+    struct Case {
+        int level;       // the level before nextLevel
+        int buildIndex;  // the scene it loads
+    };
+    for (auto [level, buildIndex] : {Case{3, 4}, Case{74, 75}, Case{75, 31}, Case{119, 75}, Case{120, 31}}) {
+        auto* gc = h_.Create("GameController")->AddComponent<GameController>();
+        auto* console = Make<DevelopConsole>();
+        gc->CurrLevel() = level;
+        console->nextLevel();
+        h_.StepFrames(2);
+        EXPECT_EQ(SaveFile::Load().currLevel, level + 1) << level;
+        EXPECT_EQ(engine::World::activeScene()->name(), "level_" + std::to_string(buildIndex)) << level;
+        EXPECT_EQ(Prefs::GetString("levelStart"), "false") << level;
+    }
+
+    auto* console = Make<DevelopConsole>();
+    Prefs::SetInt("Debug_auto_win", 1);
+    ASSERT_TRUE(SaveFile::Exists());
+    console->ResetGame();
+    EXPECT_FALSE(SaveFile::Exists());
+    Prefs::Reload();  // what the file holds
+    for (const char* key : {"levelStart", "Debug_auto_win", "DEBUG_DITHERING_TIME"})
+        EXPECT_FALSE(Prefs::HasKey(key)) << key;
+}

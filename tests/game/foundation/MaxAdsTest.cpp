@@ -325,7 +325,7 @@ TEST_F(AdsTest, ContinueRevivesAfterARewardAndRestartsTheLevelOtherwise) {
     Level();
     ads_->showAdsContinue();
     Step(settings_.ads.showSeconds + 1);
-    EXPECT_EQ(gc_->_continueThisLevel, 1);
+    EXPECT_EQ(gc_->ContinueThisLevel(), 1);
     EXPECT_FALSE(log_->Contains("restart:")) << "a paid continue never restarts";
     EXPECT_EQ(Funnel().back(), "video_ads_watch:watched@continue_btn");
 
@@ -335,7 +335,7 @@ TEST_F(AdsTest, ContinueRevivesAfterARewardAndRestartsTheLevelOtherwise) {
     Level();
     ads_->showAdsContinue();
     Step(settings_.ads.showSeconds + 1);
-    EXPECT_EQ(gc_->_continueThisLevel, 0);
+    EXPECT_EQ(gc_->ContinueThisLevel(), 0);
     EXPECT_TRUE(log_->Contains("restart: interstitial allowed at lose_level"));
     EXPECT_TRUE(music_->isPaused()) << "the level reloads, so the music stays paused";
 }

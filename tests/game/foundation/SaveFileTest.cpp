@@ -9,6 +9,7 @@
 #include "engine/io/StorageFault.h"
 #include "engine/io/nrbf/Nrbf.h"
 #include "game/foundation/SaveFile.h"
+#include "game/foundation/setting/StaticSetting.h"
 #include "tests/game/foundation/SaveSamples.h"
 #include "tests/harness/TempFolder.h"
 
@@ -35,8 +36,8 @@ protected:
         });
     }
     void TearDown() override { engine::io::detail::SetIoLogSink({}); }  // the capture refers to this fixture
-    fs::path File() const { return folder_ / SaveFile::FileName; }
-    fs::path Bad() const { return folder_ / SaveFile::DamagedFileName; }
+    fs::path File() const { return folder_ / StaticSetting::GameFileName; }
+    fs::path Bad() const { return folder_ / SaveFile::DamagedFileName(); }
     void Put(const std::vector<std::uint8_t>& bytes) const {
         std::ofstream(File(), std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
@@ -106,7 +107,7 @@ TEST_F(SaveFileTest, TruncationAtEveryOffsetIsDamage) {
     std::size_t files = 0;
     for (std::size_t n : offsets) {
         Put({good.begin(), good.begin() + std::ptrdiff_t(n)});
-        const auto read = engine::io::nrbf::ReadRecordFile<Save>(SaveFile::FileName, SaveFile::ReadOptions());
+        const auto read = engine::io::nrbf::ReadRecordFile<Save>(StaticSetting::GameFileName, SaveFile::ReadOptions());
         ASSERT_EQ(read.status.outcome, engine::io::nrbf::FileOutcome::Damaged) << "cut at " << n;
         ASSERT_FALSE(fs::exists(File())) << "cut at " << n;
         ++files;
@@ -153,7 +154,7 @@ TEST_F(SaveFileTest, AnUnreadableSaveStaysAndIsNotWrittenOver) {
     engine::io::SetStorageFaultHook(
         [](engine::io::StorageStep s, std::string_view) { return s == engine::io::StorageStep::Read; });
     warnings_.clear();
-    const auto read = engine::io::nrbf::ReadRecordFile<Save>(SaveFile::FileName, SaveFile::ReadOptions());
+    const auto read = engine::io::nrbf::ReadRecordFile<Save>(StaticSetting::GameFileName, SaveFile::ReadOptions());
     EXPECT_EQ(read.status.outcome, engine::io::nrbf::FileOutcome::Unreadable);
     EXPECT_EQ(SaveFile::Load(), Save{});  // the game goes on with a fresh record...
     engine::io::SetStorageFaultHook({});
@@ -192,5 +193,20 @@ TEST_F(SaveFileTest, AFailedWriteLeavesTheOldFileReadable) {
         engine::io::SetStorageFaultHook({});
         EXPECT_EQ(SaveFile::Load(), old);
     }
-    for (const auto& e : fs::directory_iterator(folder_)) EXPECT_EQ(e.path().filename(), SaveFile::FileName);
+    for (const auto& e : fs::directory_iterator(folder_)) EXPECT_EQ(e.path().filename(), StaticSetting::GameFileName);
+}
+
+TEST_F(SaveFileTest, ARecordPastWhatAReadTakesIsNotWritten) {
+    // Written, it would be refused as damaged at the next start and moved aside with the progress.
+    const Save progress = save_test::FullSave();
+    ASSERT_TRUE(SaveFile::Write(progress));
+    Save huge = progress;
+    huge.timeToCloseStar = std::string(SaveFile::ReadOptions().maxBytes, '7');
+    const engine::io::IoResult refused = SaveFile::Write(huge);
+    EXPECT_FALSE(refused);
+    EXPECT_NE(refused.error.find("more than the 16 MiB a read takes; the previous file is kept"), std::string::npos)
+        << refused.error;
+    EXPECT_EQ(SaveFile::Load(), progress);
+    EXPECT_FALSE(fs::exists(Bad()));
+    static_assert(engine::io::nrbf::WriteOptions{}.maxBytes == engine::io::nrbf::ReadOptions{}.maxBytes);
 }

@@ -13,6 +13,7 @@
 #include "engine/math/DateTime.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/UI/FadeLoadGame.h"
+#include "game/consent/UserConsentManager.h"
 #include "game/foundation/ABConfig.h"
 #include "game/foundation/FirebaseBoostrap.h"
 #include "game/foundation/LoadScene.h"
@@ -53,13 +54,16 @@ protected:
     }
 
     /// A launch of the game on the data folder as it is: a fresh world, the services, scene 0.
-    void Launch() {
+    /// `knownRegion`: today's region (de) and country list are cached, so no request is needed.
+    void Launch(bool knownRegion = true) {
         harness_.emplace(temp_.path());
         Prefs::Reload();
-        Prefs::SetString("CMP_region_code", "de");
-        Prefs::SetString("CMP_date_country_fetched", "2026-01-01");
-        Prefs::SetString("CMP_CountryCodes", "at,de,fr");
-        Prefs::SetString("CMP_CountryCodesDate", "2026-01-01");
+        if (knownRegion) {
+            Prefs::SetString("CMP_region_code", "de");
+            Prefs::SetString("CMP_date_country_fetched", "2026-01-01");
+            Prefs::SetString("CMP_CountryCodes", "at,de,fr");
+            Prefs::SetString("CMP_CountryCodesDate", "2026-01-01");
+        }
         Install();
         steps_.clear();
         seen_ = 0;
@@ -102,8 +106,8 @@ protected:
         });
     }
     /// A whole first start whose player accepts the GDPR window after a second.
-    void FirstStart() {
-        Launch();
+    void FirstStart(bool knownRegion = true) {
+        Launch(knownRegion);
         RunUntil([this] { return harness_->Find(kAccept) != nullptr; });
         harness_->StepSeconds(1);
         ASSERT_TRUE(harness_->Click(kAccept));
@@ -113,6 +117,23 @@ protected:
         for (const auto& s : steps_)
             if (s.name == name) return &s;
         return nullptr;
+    }
+    /// The first_start value of every technical step so far.
+    std::vector<std::string> FirstStartValues() const {
+        std::vector<std::string> values;
+        for (const auto& s : steps_) values.push_back(std::get<std::string>(s.parameters[1].value));
+        return values;
+    }
+    /// The four consent signals analytics holds, as G (granted) or D (denied), "-" for none.
+    static std::string Signals() {
+        const auto& consent = dynamic_cast<platform::RecordingAnalytics&>(platform::Services::analytics()).Consent();
+        std::string text;
+        for (auto type : {platform::ConsentType::AnalyticsStorage, platform::ConsentType::AdStorage,
+                          platform::ConsentType::AdUserData, platform::ConsentType::AdPersonalization}) {
+            auto it = consent.find(type);
+            text += it == consent.end() ? '-' : it->second == platform::ConsentStatus::Granted ? 'G' : 'D';
+        }
+        return text;
     }
     std::vector<std::string> StepNames() const {
         std::vector<std::string> names;
@@ -217,16 +238,24 @@ TEST_F(StartupSceneTest, TheSavedLevelFoldsIntoTheCampaignScenes) {
 TEST_F(StartupSceneTest, TheAdConsentFlagAndTheSaveFollowTheFlowsRealOutcome) {
     struct Case {
         ConsentFlowOutcome outcome;
+        bool termsAccepted;
         bool adConsent;
         bool recorded;
     };
-    for (auto [outcome, adConsent, recorded] :
-         {Case{ConsentFlowOutcome::Obtained, true, true}, Case{ConsentFlowOutcome::NotRequired, true, true},
-          Case{ConsentFlowOutcome::Denied, false, true}, Case{ConsentFlowOutcome::Failed, false, false}}) {
-        SCOPED_TRACE(std::string(ToString(outcome)));
+    for (auto [outcome, termsAccepted, adConsent, recorded] :
+         {Case{ConsentFlowOutcome::Obtained, true, true, true}, Case{ConsentFlowOutcome::NotRequired, true, true, true},
+          Case{ConsentFlowOutcome::Denied, true, false, true}, Case{ConsentFlowOutcome::Failed, false, false, false},
+          Case{ConsentFlowOutcome::Failed, true, false, true}}) {
+        SCOPED_TRACE(std::string(ToString(outcome)) + (termsAccepted ? ", terms accepted" : ""));
         harness_.emplace(temp_.path());
-        std::filesystem::remove(temp_.path() / std::string(SaveFile::FileName));
+        std::filesystem::remove(temp_.path() / StaticSetting::GameFileName);
+        Prefs::Reload();
+        if (termsAccepted)
+            Prefs::SetString("constpver", "1.0");
+        else
+            Prefs::DeleteKey("constpver");
         Install();
+        UserConsentManager::Instance();
         platform::Services::ads().SetHasUserConsent(!adConsent);
         auto* loader = harness_->Create("Loader")->AddComponent<LoadScene>();
         loader->SetGdbr(outcome);
@@ -236,30 +265,63 @@ TEST_F(StartupSceneTest, TheAdConsentFlagAndTheSaveFollowTheFlowsRealOutcome) {
     }
 }
 
-TEST_F(StartupSceneTest, AFailedConsentFlowGoesOnButTheNextStartIsAFirstStartAgain) {
+// Accepted terms are the player's answer and are kept whatever the form did: the save records
+// them, ads run without consent, and the next start asks only the form again.
+TEST_F(StartupSceneTest, AFailedFormAfterAcceptedTermsAsksOnlyTheFormAgain) {
     settings_.consent.form = "load-fails";
     FirstStart();
     EXPECT_EQ(StepNames(), kSteps) << "the start goes on";
+    EXPECT_EQ(FirstStartValues(), std::vector<std::string>(4, "1"));
     EXPECT_FALSE(platform::Services::ads().HasUserConsent());
-    EXPECT_FALSE(SaveFile::Exists() && SaveFile::Load().setGDPR);
+    EXPECT_EQ(Signals(), "DDDD");
+    ASSERT_TRUE(SaveFile::Exists());
+    EXPECT_TRUE(SaveFile::Load().setGDPR);
+    EXPECT_FALSE(Prefs::HasKey("conscmp"));
+
     settings_.consent.form = "granted";
     Launch();
-    RunUntil([this] { return Find("02_startquillon") != nullptr || harness_->Find(kAccept) != nullptr; });
-    ASSERT_FALSE(steps_.empty());
-    EXPECT_EQ(std::get<std::string>(steps_[0].parameters[1].value), "1");
+    ASSERT_TRUE(RunToLevel()) << "no terms window this time";
+    EXPECT_EQ(FirstStartValues(), std::vector<std::string>(4, "0"));
+    EXPECT_TRUE(Prefs::HasKey("conscmp")) << "the form was asked and answered";
+    EXPECT_TRUE(platform::Services::ads().HasUserConsent());
+    EXPECT_EQ(Signals(), "GGGG");
+}
+
+// Offline, outside the consent regions, with no region cached: the form service needs no form,
+// so the flow cannot get an answer; the terms are still the player's answer from the first start on.
+TEST_F(StartupSceneTest, AnOfflineFirstStartWithTheRegionUnknownIsTheLastFirstStart) {
+    settings_.device.network = "none";
+    settings_.consent.region = "other";
+    FirstStart(false);
+    EXPECT_EQ(StepNames(), kSteps);
+    EXPECT_EQ(FirstStartValues(), std::vector<std::string>(4, "1"));
+    EXPECT_FALSE(platform::Services::ads().HasUserConsent());
+    EXPECT_EQ(Signals(), "DDDD");
+    ASSERT_TRUE(SaveFile::Exists());
+    EXPECT_TRUE(SaveFile::Load().setGDPR);
+
+    Launch(false);
+    engine::LogCapture log;
+    ASSERT_TRUE(RunToLevel()) << "no terms window the second time";
+    EXPECT_EQ(StepNames(), kSteps);
+    EXPECT_EQ(FirstStartValues(), std::vector<std::string>(4, "0"));
+    EXPECT_TRUE(log.Contains("Found GDPR consent, skip the step."));
+    EXPECT_TRUE(log.Contains("CMP step started.")) << "the form question is asked again";
+    EXPECT_FALSE(platform::Services::ads().HasUserConsent());
+    EXPECT_EQ(Signals(), "DDDD");
 }
 
 TEST_F(StartupSceneTest, ADamagedSaveIsMovedAsideAndTheGameStartsAsAFirstStart) {
     FirstStart();
     {
-        std::ofstream damaged(temp_.path() / std::string(SaveFile::FileName), std::ios::binary | std::ios::trunc);
+        std::ofstream damaged(temp_.path() / StaticSetting::GameFileName, std::ios::binary | std::ios::trunc);
         damaged << "\x00\x01\x00\x00\x00\xff\xff\xff\xff garbage";
     }
     Launch();
     RunUntil([this] { return !steps_.empty(); });
     ASSERT_FALSE(steps_.empty());
     EXPECT_EQ(std::get<std::string>(steps_[0].parameters[1].value), "1");
-    EXPECT_TRUE(std::filesystem::exists(temp_.path() / std::string(SaveFile::DamagedFileName)));
+    EXPECT_TRUE(std::filesystem::exists(temp_.path() / SaveFile::DamagedFileName()));
     ASSERT_TRUE(RunToLevel()) << "terms already accepted: no window, the start runs through";
     EXPECT_EQ(StepNames(), kSteps);
     EXPECT_TRUE(SaveFile::Load().setGDPR);

@@ -58,6 +58,19 @@ TEST_F(RemoteConfigTest, AnActivatedFetchServesTypedValuesAndOutlivesTheRun) {
     EXPECT_EQ(*next.GetValue("interstitial_timer").LongValue(), 35);
 }
 
+TEST_F(RemoteConfigTest, AValueThatIsNotUtf8IsServedAndCachedWithReplacementCharacters) {
+    settings_.remoteConfig.values["greeting"] = "caf\xe9";  // Latin-1, as an outside server may send
+    settings_.remoteConfig.values["\xff"] = "x";
+    Install();
+    RemoteConfig& config = Config();
+    FetchAndActivateWithin(config, 1);
+    EXPECT_EQ(config.GetValue("greeting").text, "caf\xe9");
+    EXPECT_EQ(*config.GetValue("interstitial_timer").LongValue(), 35) << "the rest is active";
+    platform::SimulatedRemoteConfig next(settings_.remoteConfig);
+    EXPECT_EQ(next.GetValue("greeting").text, "caf\uFFFD");
+    EXPECT_EQ(next.GetValue("\uFFFD").text, "x");
+}
+
 TEST_F(RemoteConfigTest, FailedFetchesKeepTheDefaults) {
     for (bool offline : {false, true}) {
         settings_.remoteConfig.fetchFails = !offline;

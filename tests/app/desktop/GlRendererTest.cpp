@@ -1,0 +1,292 @@
+// The desktop renderer in a real OpenGL 3.3 context (run under Xvfb with Mesa's software
+// renderer by CTest): how many draw calls small scenes take, and that batching keeps the picture
+// (per-renderer colours, texture changes, draw order and masks) read back from the framebuffer.
+// SNIPER_DRAW_PICTURES=DIR writes each frame to DIR/<test>-<n>.png for a look or a diff.
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL2/SDL.h>
+#define GL_GLEXT_PROTOTYPES
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+#include <stb/stb_image_write.h>
+
+#include "desktop/GlRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "tests/harness/PixelRect.h"
+
+using namespace engine;
+using sniper::GlRenderer;
+
+namespace {
+
+constexpr int kW = 320, kH = 240;
+// An orthographic camera 5 m tall over 240 px: 24 px per metre, the origin at the centre.
+constexpr float kPxPerMetre = kH / 10.0f;
+
+struct Rgb {
+    int r, g, b;
+};
+
+class GlRendererTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!std::getenv("DISPLAY") || SDL_Init(SDL_INIT_VIDEO) != 0) return;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        window_ = SDL_CreateWindow("draw", 0, 0, kW, kH, SDL_WINDOW_OPENGL);
+        if (window_) context_ = SDL_GL_CreateContext(window_);
+    }
+    static void TearDownTestSuite() {
+        if (context_) SDL_GL_DeleteContext(context_);
+        if (window_) SDL_DestroyWindow(window_);
+        context_ = nullptr;
+        window_ = nullptr;
+        SDL_Quit();
+    }
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: CTest runs this under xvfb-run";
+        ASSERT_NE(context_, nullptr) << "no OpenGL 3.3 context: " << SDL_GetError();
+        renderer_ = std::make_unique<GlRenderer>();
+        std::string error;
+        ASSERT_TRUE(renderer_->Init(error)) << error;
+        Screen::SetResolution(kW, kH);
+    }
+    void TearDown() override { renderer_.reset(); }
+
+    // One frame; the draw calls it took. Its pixels stay readable until the next frame.
+    int Draw() {
+        renderer_->DrawFrame(kW, kH);
+        glFinish();
+        pixels_.assign(static_cast<std::size_t>(kW) * kH * 4, 0);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+        if (const char* dir = std::getenv("SNIPER_DRAW_PICTURES")) {
+            const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+            std::string name =
+                std::string(info->test_suite_name()) + "." + info->name() + "-" + std::to_string(frame_++);
+            for (char& c : name)
+                if (c == '/') c = '_';
+            std::filesystem::create_directories(dir);
+            // Rows were read bottom first; a PNG stores the top first.
+            stbi_flip_vertically_on_write(1);
+            stbi_write_png((std::filesystem::path(dir) / (name + ".png")).c_str(), kW, kH, 4, pixels_.data(), kW * 4);
+        }
+        return renderer_->drawCalls();
+    }
+    // A pixel of the last frame, origin at the bottom left.
+    Rgb At(int x, int y) const {
+        const std::uint8_t* p = pixels_.data() + (static_cast<std::size_t>(y) * kW + x) * 4;
+        return {p[0], p[1], p[2]};
+    }
+    static void ExpectNear(Rgb got, Color want, const std::string& where) {
+        const int r = static_cast<int>(want.r * 255 + 0.5f), g = static_cast<int>(want.g * 255 + 0.5f),
+                  b = static_cast<int>(want.b * 255 + 0.5f);
+        EXPECT_TRUE(std::abs(got.r - r) <= 2 && std::abs(got.g - g) <= 2 && std::abs(got.b - b) <= 2)
+            << where << ": " << got.r << " " << got.g << " " << got.b << ", expected " << r << " " << g << " " << b;
+    }
+
+    static Camera* OrthoCamera() {
+        GameObject* go = GameObject::Create("Camera");
+        go->transform()->setPosition({0, 0, -10});
+        auto* c = go->AddComponent<Camera>();
+        c->orthographic = true;
+        c->clearFlags = CameraClearFlags::SolidColor;
+        c->backgroundColor = {0, 0, 0, 1};
+        return c;
+    }
+    static MeshRenderer* Body(Mesh* mesh, Material* material, Vector3 at, float size = 0.8f) {
+        GameObject* go = GameObject::Create("Body");
+        go->transform()->setPosition(at);
+        go->transform()->setLocalScale({size, size, size});
+        go->AddComponent<MeshFilter>()->sharedMesh = Ref<Mesh>(mesh);
+        auto* r = go->AddComponent<MeshRenderer>();
+        r->setSharedMaterial(material);
+        return r;
+    }
+    static Transform* ScreenCanvas() {
+        GameObject* canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<RectTransform>();
+        canvas->AddComponent<Canvas>();
+        return canvas->transform();
+    }
+    // A one-colour texture and the sprite covering it.
+    Sprite* Solid(Color c) {
+        auto& tex = textures_.emplace_back(std::make_unique<Texture2D>("solid", 2, 2));
+        for (std::size_t i = 0; i < tex->pixels().size(); i += 4) {
+            tex->pixels()[i] = static_cast<std::uint8_t>(c.r * 255 + 0.5f);
+            tex->pixels()[i + 1] = static_cast<std::uint8_t>(c.g * 255 + 0.5f);
+            tex->pixels()[i + 2] = static_cast<std::uint8_t>(c.b * 255 + 0.5f);
+            tex->pixels()[i + 3] = 255;
+        }
+        return Sprite::WholeTexture(tex.get());
+    }
+
+    static inline SDL_Window* window_ = nullptr;
+    static inline SDL_GLContext context_ = nullptr;
+    std::unique_ptr<GlRenderer> renderer_;
+    std::vector<std::uint8_t> pixels_;
+    int frame_ = 0;
+    std::vector<std::unique_ptr<Texture2D>> textures_;
+};
+
+// 50 boxes of one mesh and one unlit material, each coloured by its own property block (the
+// last five by the material alone), in a 10 x 5 grid.
+TEST_F(GlRendererTest, RenderersSharingAMeshAndAMaterialTakeOneCallAndKeepTheirBlocks) {
+    OrthoCamera();
+    Mesh* box = Mesh::CreatePrimitive(PrimitiveType::Cube);
+    Material* shared = Material::Create("Unlit/Color");
+    shared->setColor({0.2f, 0.4f, 0.6f, 1});
+    auto colourOf = [](int i) {
+        return Color{static_cast<float>(i % 10) / 10.0f, static_cast<float>(i / 10) / 5.0f, 0.9f, 1};
+    };
+    for (int i = 0; i < 50; ++i) {
+        MeshRenderer* r = Body(box, shared, {static_cast<float>(i % 10) - 4.5f, static_cast<float>(i / 10) - 2.0f, 0});
+        if (i >= 45) continue;
+        MaterialPropertyBlock block;
+        block.SetColor("_Color", colourOf(i));
+        r->SetPropertyBlock(block);
+    }
+    EXPECT_EQ(Draw(), 1);
+    for (int i : {0, 9, 23, 44, 45, 49}) {
+        const int x = static_cast<int>(kW / 2 + (static_cast<float>(i % 10) - 4.5f) * kPxPerMetre);
+        const int y = static_cast<int>(kH / 2 + (static_cast<float>(i / 10) - 2.0f) * kPxPerMetre);
+        ExpectNear(At(x, y), i >= 45 ? shared->color() : colourOf(i), "box " + std::to_string(i));
+    }
+    ExpectNear(At(kW / 2, kH / 2 + 12), {0, 0, 0, 1}, "between the boxes");
+}
+
+// What splits the instanced calls: the mesh and the texture (a property block's too); opaque
+// bodies group across the list, transparent ones only while the far-to-near order allows.
+TEST_F(GlRendererTest, InstancedCallsSplitByMeshTextureAndTransparentOrder) {
+    struct Case {
+        const char* name;
+        int calls;
+        void (*build)(Mesh* box, Mesh* ball, Object* texture);
+    };
+    const Case cases[] = {
+        {"alternating meshes", 2,
+         [](Mesh* box, Mesh* ball, Object*) {
+             Material* m = Material::Create("Standard");
+             for (int i = 0; i < 20; ++i) Body(i % 2 ? ball : box, m, {static_cast<float>(i % 10) - 4.5f, 0, 0});
+         }},
+        {"own materials differing in colour", 1,
+         [](Mesh* box, Mesh*, Object*) {
+             for (int i = 0; i < 30; ++i) {
+                 Material* m = Material::Create(i % 2 ? "Standard" : "Unlit/Color");
+                 m->setColor({static_cast<float>(i) / 30.0f, 0.5f, 0.5f, 1});
+                 Body(box, m, {static_cast<float>(i % 10) - 4.5f, static_cast<float>(i / 10), 0});
+             }
+         }},
+        {"a block's texture", 2,
+         [](Mesh* box, Mesh*, Object* texture) {
+             Material* m = Material::Create("Standard");
+             for (int i = 0; i < 10; ++i) {
+                 MeshRenderer* r = Body(box, m, {static_cast<float>(i) - 4.5f, 0, 0});
+                 if (i % 2) continue;
+                 MaterialPropertyBlock block;
+                 block.SetTexture("_MainTex", texture);
+                 r->SetPropertyBlock(block);
+             }
+         }},
+        {"transparent in one run", 2,
+         [](Mesh* box, Mesh*, Object*) {
+             Material* opaque = Material::Create("Standard");
+             Material* glass = Material::Create("Standard");
+             glass->setColor({1, 1, 1, 0.5f});
+             for (int i = 0; i < 6; ++i) Body(box, i % 2 ? glass : opaque, {static_cast<float>(i) - 2.5f, 0, 0});
+         }},
+        {"transparent interleaved by distance", 4,
+         [](Mesh* box, Mesh* ball, Object*) {
+             Material* glass = Material::Create("Standard");
+             glass->setColor({1, 1, 1, 0.5f});
+             for (int i = 0; i < 4; ++i) Body(i % 2 ? ball : box, glass, {0, 0, static_cast<float>(i)});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World::Reset();
+        Screen::SetResolution(kW, kH);
+        OrthoCamera();
+        Texture2D texture("t", 2, 2);
+        c.build(Mesh::CreatePrimitive(PrimitiveType::Cube), Mesh::CreatePrimitive(PrimitiveType::Sphere), &texture);
+        EXPECT_EQ(Draw(), c.calls);
+    }
+}
+
+// Canvas quads join the draw before them while the texture and the clip stay; a text joins
+// any of them (its glyphs come from the atlas). Later quads cover earlier ones.
+TEST_F(GlRendererTest, CanvasQuadsMergeOnlyWhileTheTextureAndClipStay) {
+    const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+    struct Case {
+        const char* name;
+        std::vector<int> textures;  // per image: 0 none (white), 1 red, 2 blue
+        bool texts;                 // a text over each image
+        int calls;
+    };
+    const Case cases[] = {
+        {"alternating textures", {1, 2, 1, 2}, false, 4},
+        {"runs of one texture", {1, 1, 2, 2, 2, 1}, false, 3},
+        {"plain images with texts", {0, 0, 0, 0, 0, 0}, true, 1},
+        {"textured images with texts", {1, 1, 2}, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World::Reset();
+        Screen::SetResolution(kW, kH);
+        Transform* canvas = ScreenCanvas();
+        Sprite* sprites[3] = {nullptr, Solid(red), Solid(blue)};
+        for (std::size_t i = 0; i < c.textures.size(); ++i) {
+            RectTransform* cell = harness::PixelRect("Cell", canvas, {static_cast<float>(i) * 50 + 5, 100}, {40, 40});
+            cell->gameObject()->AddComponent<Image>()->sprite = Ref<Sprite>(sprites[c.textures[i]]);
+            if (!c.texts) continue;
+            auto* text = harness::PixelRect("Label", cell, {0, 0}, {40, 20})->gameObject()->AddComponent<Text>();
+            text->text = "ab";
+            text->color = Color::black();
+        }
+        EXPECT_EQ(Draw(), c.calls);
+        const Color expect[3] = {Color::white(), red, blue};
+        for (std::size_t i = 0; i < c.textures.size(); ++i)
+            ExpectNear(At(static_cast<int>(i) * 50 + 25, 135), expect[c.textures[i]], "cell " + std::to_string(i));
+    }
+}
+
+// A masked panel: its own graphic is unclipped, its children clip to it (one more draw), and a
+// later sibling of the panel draws unclipped again over it.
+TEST_F(GlRendererTest, MasksClipInDrawOrder) {
+    Transform* canvas = ScreenCanvas();
+    RectTransform* panel = harness::PixelRect("Panel", canvas, {20, 20}, {100, 100});
+    panel->gameObject()->AddComponent<Image>()->color = {0, 1, 0, 1};
+    panel->gameObject()->AddComponent<Mask>();
+    // Half inside the panel, half to its right.
+    harness::PixelRect("Wide", panel, {50, 10}, {100, 30})->gameObject()->AddComponent<Image>()->color = {1, 0, 0, 1};
+    // After the panel: over its top-left corner and unclipped.
+    harness::PixelRect("Over", canvas, {10, 100}, {40, 40})->gameObject()->AddComponent<Image>()->color = {0, 0, 1, 1};
+    EXPECT_EQ(Draw(), 3);
+    ExpectNear(At(60, 60), {0, 1, 0, 1}, "the panel");
+    ExpectNear(At(100, 45), {1, 0, 0, 1}, "the child inside the mask");
+    ExpectNear(At(140, 45), {0, 0, 0, 1}, "the child outside the mask");
+    ExpectNear(At(30, 110), {0, 0, 1, 1}, "the later sibling over the panel");
+    ExpectNear(At(15, 130), {0, 0, 1, 1}, "the later sibling outside the mask");
+}
+
+}  // namespace
