@@ -358,6 +358,7 @@ TEST_F(RoutineTest, NextFrameKeepsQueueOrderThroughStopsAndStarts) {
     auto* t = host->gameObject()->AddComponent<Ticks>();
     auto tens = [](int count, int extra) {
         std::vector<int> v;
+        v.reserve(static_cast<std::size_t>(count) + 1);
         for (int i = 0; i < count; ++i) v.push_back(i * 10);
         if (extra >= 0) v.push_back(extra);
         return v;
@@ -366,6 +367,7 @@ TEST_F(RoutineTest, NextFrameKeepsQueueOrderThroughStopsAndStarts) {
     // Stopping most of them between frames, or during Update (which squeezes the list before the
     // pass), keeps the order; one started in Update waits for the next frame.
     std::vector<Coroutine> c;
+    c.reserve(200);
     for (int i = 0; i < 200; ++i) c.push_back(t->StartCoroutine(t->Run(i, nullptr)));
     for (int i = 100; i < 200; ++i)
         if (i % 10 != 0) t->StopCoroutine(c[static_cast<std::size_t>(i)]);
