@@ -13,7 +13,7 @@ using engine::io::Prefs;
 namespace {
 void Move(std::string_view key, int by) {
     Prefs::SetInt(key, Prefs::GetInt(key, 0) + by);
-    (void)Prefs::Save();
+    (void)Prefs::Save();  // best effort: storage logs a failure, and the change stays for the next save
 }
 // Seven significant digits, as the panel has always shown them (0.7, not 0.70000005).
 std::string Shown(float v) { return engine::FormatNumber(v, "G7"); }

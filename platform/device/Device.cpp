@@ -79,14 +79,14 @@ bool SimulatedDevice::IsDebugBuild() const {
 #endif
 }
 
-engine::io::Outcome<std::string> SimulatedDevice::ApplicationVersion() const {
+engine::Result<std::string> SimulatedDevice::ApplicationVersion() const {
     if (settings_.appVersion.empty())
-        return engine::io::Outcome<std::string>::Fail("the application version is not set");
+        return engine::Fail(engine::ErrorCode::NotFound, "the application version is not set");
     return settings_.appVersion;
 }
 
-engine::io::Outcome<int> SimulatedDevice::BuildVersionCode() const {
-    if (settings_.buildCode <= 0) return engine::io::Outcome<int>::Fail("the build version code is not set");
+engine::Result<int> SimulatedDevice::BuildVersionCode() const {
+    if (settings_.buildCode <= 0) return engine::Fail(engine::ErrorCode::NotFound, "the build version code is not set");
     return settings_.buildCode;
 }
 

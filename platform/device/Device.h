@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/io/Outcome.h"
+#include "engine/base/Result.h"
 #include "platform/Dispatcher.h"
 #include "platform/PlatformSettings.h"
 #include "platform/ServiceResult.h"
@@ -50,8 +50,10 @@ public:
     virtual bool IsDebugBuild() const = 0;
     /// A development build (region caches bypassed, developer texts shown).
     virtual bool IsDevelopmentBuild() const = 0;
-    virtual engine::io::Outcome<std::string> ApplicationVersion() const = 0;
-    virtual engine::io::Outcome<int> BuildVersionCode() const = 0;
+    /// The version name ("1.4.2"); ErrorCode::NotFound when the build has none.
+    virtual engine::Result<std::string> ApplicationVersion() const = 0;
+    /// The build's version code (above 0); ErrorCode::NotFound when the build has none.
+    virtual engine::Result<int> BuildVersionCode() const = 0;
     virtual int ScreenWidth() const = 0;   ///< Pixels.
     virtual int ScreenHeight() const = 0;  ///< Pixels.
     virtual TrackingAuthorization RequestTrackingAuthorization() { return TrackingAuthorization::Authorized; }
@@ -80,8 +82,8 @@ public:
     ServiceResult Haptic(HapticKind kind) override;
     bool IsDebugBuild() const override;
     bool IsDevelopmentBuild() const override { return settings_.developmentBuild; }
-    engine::io::Outcome<std::string> ApplicationVersion() const override;
-    engine::io::Outcome<int> BuildVersionCode() const override;
+    engine::Result<std::string> ApplicationVersion() const override;
+    engine::Result<int> BuildVersionCode() const override;
     int ScreenWidth() const override { return settings_.screenWidth; }
     int ScreenHeight() const override { return settings_.screenHeight; }
 

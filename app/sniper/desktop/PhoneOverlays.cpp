@@ -151,7 +151,7 @@ void PhoneOverlays::DrawServiceButtons() {
         note.text = "A test notification from the developer tools.";
         note.fireTime = engine::DateTime::Now().AddSeconds(2);
         auto id = n.SendNotification(note, "developer");
-        devStatus_ = id ? "notification in 2 s" : id.error();
+        devStatus_ = id ? "notification in 2 s" : id.message();
     }
     if (!devStatus_.empty()) ImGui::TextWrapped("%s", devStatus_.c_str());
 }
