@@ -38,7 +38,10 @@ void DevSuperHeadShot::CirclePlus() { Move(StaticSetting::SUPER_HEADSHOT_LOGIC_C
 void DevSuperHeadShot::TweenMinus() { Move(StaticSetting::SUPER_HEADSHOT_LOGIC_TWEENJUMP_KEY, -5), Redraw(); }
 void DevSuperHeadShot::TweenPlus() { Move(StaticSetting::SUPER_HEADSHOT_LOGIC_TWEENJUMP_KEY, 5), Redraw(); }
 
-void DevSuperHeadShot::Restart() { (void)engine::SceneManager::ReloadActiveScene(); }
+void DevSuperHeadShot::Restart() {
+    // A developer button: a failed reload is logged and the current scene plays on.
+    (void)engine::SceneManager::ReloadActiveScene();
+}
 
 DevMenuModel::Panel DevSuperHeadShot::Panel() {
     using M = DevMenuModel;

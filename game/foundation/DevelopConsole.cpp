@@ -30,6 +30,7 @@ GameController* Controller() {
 void LoadLevel(int buildIndex) {
     Prefs::SetString("levelStart", "false");
     (void)Prefs::Save();  // best effort: storage logs a failure, and the change stays for the next save
+    // A developer button: a failed load is logged and the current scene plays on.
     (void)engine::SceneManager::LoadScene(buildIndex);
 }
 
@@ -137,7 +138,7 @@ void DevelopConsole::ResetGame() {
     (void)engine::io::Storage::Delete(StaticSetting::GameFileName);
     Prefs::DeleteAll();
     (void)Prefs::Save();  // best effort: storage logs a failure, and the change stays for the next save
-    (void)engine::SceneManager::LoadScene(0);
+    (void)engine::SceneManager::LoadScene(0);  // a failure is logged; the reset data stays either way
 }
 
 void DevelopConsole::LoadGunLevel() { LoadLevel(kGunTestBuildIndex); }
