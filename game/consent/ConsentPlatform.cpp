@@ -26,11 +26,11 @@ std::string WithoutTrailingSlash(std::string host) {
     return host;
 }
 
-ConsentPlatform::AnalyticsCall Classify(const platform::ServiceResult& result, std::string& message) {
-    message = result.message;
+ConsentPlatform::AnalyticsCall Classify(const engine::Result<void>& result, std::string& message) {
+    message = result.message();
     if (result) return ConsentPlatform::AnalyticsCall::Applied;
-    return result.error == platform::ServiceError::NotStarted ? ConsentPlatform::AnalyticsCall::NotStarted
-                                                              : ConsentPlatform::AnalyticsCall::Failed;
+    return result.code() == engine::ErrorCode::NotReady ? ConsentPlatform::AnalyticsCall::NotStarted
+                                                        : ConsentPlatform::AnalyticsCall::Failed;
 }
 }  // namespace
 
@@ -132,8 +132,8 @@ std::string ConsentPlatform::DeviceLocale() {
 std::string ConsentPlatform::OperatingSystem() { return platform::Services::device().OperatingSystem(); }
 
 void ConsentPlatform::OpenUrl(const std::string& url) {
-    if (platform::ServiceResult opened = platform::Services::device().OpenUrl(url); !opened)
-        engine::Log::Warning("Could not open " + url + ": " + opened.message);
+    if (engine::Result<void> opened = platform::Services::device().OpenUrl(url); !opened)
+        engine::Log::Warning("Could not open " + url + ": " + opened.message());
 }
 
 ConsentPlatform::AnalyticsCall ConsentPlatform::SetAnalyticsConsent(bool a, bool s, bool u, bool p,
