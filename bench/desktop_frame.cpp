@@ -114,9 +114,8 @@ void DesktopFrame_WindowFrame(benchmark::State& state) {
     SDL_GL_SetSwapInterval(0);
     {
         sniper::GlRenderer renderer;
-        std::string error;
-        if (!renderer.Init(error)) {
-            state.SkipWithError(error.c_str());
+        if (const engine::Result<void> ready = renderer.Init(); !ready) {
+            state.SkipWithError(ready.message().c_str());
         } else {
             Engine::Init({});
             BuildScene();

@@ -13,10 +13,10 @@ std::string EventLog::Dump(const nlohmann::ordered_json& line) {
 void EventLog::Append(nlohmann::ordered_json line) const {
     if (!enabled_) return;
     line["time"] = engine::Time::time();
-    const engine::io::IoResult appended = engine::io::Storage::Append(fileName_, Dump(line) + "\n");
+    const engine::Result<void> appended = engine::io::Storage::Append(fileName_, Dump(line) + "\n");
     if (appended || failureReported_) return;
     failureReported_ = true;
-    engine::Log::Error("could not record to " + fileName_ + " (" + appended.error +
+    engine::Log::Error("could not record to " + fileName_ + " (" + appended.message() +
                        "); its records are lost until it can be written again");
 }
 

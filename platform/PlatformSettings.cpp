@@ -326,7 +326,7 @@ std::string ParseError(const std::string& error) {
 
 std::string PlatformSettings::Read(const std::string& jsonText) {
     auto root = engine::io::ParseJson(jsonText, kFileLimits, /*uniqueKeys=*/true);
-    if (!root) return ParseError(root.error());
+    if (!root) return ParseError(root.message());
     return ReadRoot(*this, *root);
 }
 
@@ -370,18 +370,17 @@ PlatformSettings PlatformSettings::LoadOrCreate() {
     }
     if (engine::io::Storage::IsProtected(name)) return settings;  // could not be moved aside
     if (auto written = engine::io::Storage::WriteText(name, settings.Write()); !written)
-        engine::Log::Error("could not write the platform settings: " + written.error);
+        engine::Log::Error("could not write the platform settings: " + written.message());
     return settings;
 }
 
 std::string PlatformSettings::LoadFile(const std::string& path, PlatformSettings& into) {
-    engine::io::FileBytes file = engine::io::Storage::ReadAt(path, kFileLimits.maxBytes);
-    if (file.state == engine::io::ReadState::Missing) return "cannot read the platform settings file " + path;
-    if (file.state == engine::io::ReadState::TooLarge)
+    const engine::Result<std::vector<std::uint8_t>> file = engine::io::Storage::ReadAt(path, kFileLimits.maxBytes);
+    if (file.code() == engine::ErrorCode::NotFound) return "cannot read the platform settings file " + path;
+    if (file.code() == engine::ErrorCode::TooLarge)
         return path + ": larger than " + engine::io::ByteCountText(kFileLimits.maxBytes);
-    if (file.state != engine::io::ReadState::Read)
-        return "cannot read the platform settings file " + path + " (" + file.error + ")";
-    const std::string text(file.bytes.begin(), file.bytes.end());
+    if (!file) return "cannot read the platform settings file " + path + " (" + file.message() + ")";
+    const std::string text(file->begin(), file->end());
     if (auto error = into.Read(text); !error.empty()) return path + ": " + error;
     return {};
 }

@@ -82,7 +82,7 @@ bool WriteSave(const fs::path& path, const Save& save, std::string& error) {
     engine::io::Storage::SetDataFolder(path.has_parent_path() ? path.parent_path() : fs::path("."),
                                        /*removeStaleTemporaries=*/false);
     const auto written = nrbf::WriteRecordFile(name.string(), save, SaveFile::WriteOptions());
-    if (!written) error = written.error;
+    if (!written) error = written.message();
     return bool(written);
 }
 
@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
         const auto text = ReadWhole(args[1], error);
         if (!text) return Fail(error);
         auto save = engine::io::JsonUtility::FromJson<Save>(*text, kJson);
-        if (!save) return Fail(args[1] + " is not a save in JSON: " + save.error());
+        if (!save) return Fail(args[1] + " is not a save in JSON: " + save.message());
         return WriteSave(args[2], *save, error) ? 0 : Fail(error);
     }
     return Usage();

@@ -204,9 +204,13 @@ long Runner::FrameBudget(long fallback) const {
                               : fallback;
 }
 
-bool Runner::Start(const RunOptions& opt, std::string& error) {
+engine::Result<void> Runner::Start(const RunOptions& opt) {
+    using engine::ErrorCode;
+    using engine::Fail;
     options_ = opt;
-    if (!opt.inputFile.empty() && !script_.LoadFile(opt.inputFile, error)) return false;
+    if (!opt.inputFile.empty()) {
+        if (engine::Result<void> loaded = script_.LoadFile(opt.inputFile); !loaded) return loaded;
+    }
 
     // The run's clock starts at a fixed instant and follows simulated time, so a replay is exact.
     const std::int64_t startTicks = engine::DateTime::Parse(opt.now)->ToUniversalTime().ticks();
@@ -221,9 +225,8 @@ bool Runner::Start(const RunOptions& opt, std::string& error) {
         std::string looked;
         settings.contentRoot = FindContent(looked);
         if (settings.contentRoot.empty())
-            return error =
-                       "no game content found (a folder with build.json); looked in " + looked + "; give --content DIR",
-                   false;
+            return Fail(ErrorCode::NotFound, "no game content found (a folder with build.json); looked in " + looked +
+                                                 "; give --content DIR");
     }
     engine::Engine::Init(settings);
     platform::Install();
@@ -233,21 +236,23 @@ bool Runner::Start(const RunOptions& opt, std::string& error) {
     platform::PlatformSettings services;
     if (!opt.platformFile.empty()) {
         if (auto why = platform::PlatformSettings::LoadFile(opt.platformFile, services); !why.empty())
-            return error = why, false;
+            return Fail(ErrorCode::InvalidArgument, why);
     } else {
         services = platform::PlatformSettings::LoadOrCreate();
     }
     for (const auto& [option, value] : opt.platform) {
         bool known = false;
-        if (auto why = services.ApplyOption(option, value, known); !why.empty()) return error = why, false;
+        if (auto why = services.ApplyOption(option, value, known); !why.empty())
+            return Fail(ErrorCode::InvalidArgument, why);
     }
     if (!opt.network.empty()) services.device.network = opt.network;
     platform::Services::Install(services);
-    if (!engine::SceneManager::LoadScene(0))
-        return error = "the start-up scene (build index 0) could not be loaded", false;
+    // The scene's own errors are logged; the player is told which scene it was.
+    if (engine::Result<void> loaded = engine::SceneManager::LoadScene(0); !loaded)
+        return Fail(loaded.code(), "the start-up scene (build index 0) could not be loaded");
     costs_.reserve(static_cast<size_t>(std::clamp(FrameBudget(600), 0L, 1L << 20)));
     started_ = std::chrono::steady_clock::now();
-    return true;
+    return engine::Ok();
 }
 
 void Runner::Step(long index, bool feedScript) {

@@ -45,8 +45,11 @@ class Runner {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
 
-    /// Sets everything up; false with `error` (already worded for the player) when it cannot.
-    bool Start(const RunOptions& options, std::string& error);
+    /// Sets everything up, or says why it cannot (the message already worded for the player):
+    /// ErrorCode::NotFound for missing content or input script, InvalidArgument for a bad platform
+    /// file or option, Damaged for a bad input script, and the start-up scene's code when it
+    /// cannot be loaded.
+    engine::Result<void> Start(const RunOptions& options);
     /// Frames to run: --frames, --seconds, else `fallback` (negative: until the window closes).
     long FrameBudget(long fallback) const;
     /// Runs frame `index` (from 0): feeds the script up to its end unless the caller feeds input

@@ -30,8 +30,8 @@ int main(int argc, char** argv) {
     if (!opt.headless) return sniper::DesktopApp::Run(opt);
 
     sniper::Runner runner;
-    if (!runner.Start(opt, error)) {
-        std::fprintf(stderr, "sniper: %s\n", error.c_str());
+    if (engine::Result<void> started = runner.Start(opt); !started) {
+        std::fprintf(stderr, "sniper: %s\n", started.message().c_str());
         return 1;
     }
     const long frames = runner.FrameBudget(600);

@@ -43,25 +43,24 @@ std::string AnimationClip::ReadEvents(const nlohmann::json& j, std::vector<Anima
     return {};
 }
 
-io::Outcome<std::unique_ptr<AnimationClip>> AnimationClip::FromJson(const nlohmann::json& j, const std::string& where) {
-    using R = io::Outcome<std::unique_ptr<AnimationClip>>;
-    if (!j.is_object())
-        return R::Fail(where + ": an animation clip is a JSON object {\"length\", \"loop\", \"events\"}");
+Result<std::unique_ptr<AnimationClip>> AnimationClip::FromJson(const nlohmann::json& j, const std::string& where) {
+    auto fail = [](std::string message) { return Fail(ErrorCode::Damaged, std::move(message)); };
+    if (!j.is_object()) return fail(where + ": an animation clip is a JSON object {\"length\", \"loop\", \"events\"}");
     auto clip = std::make_unique<AnimationClip>();
     if (j.contains("length")) {
         if (!j["length"].is_number() || !(j["length"].get<float>() > 0))
-            return R::Fail(where + ": \"length\" must be a number of seconds above 0");
+            return fail(where + ": \"length\" must be a number of seconds above 0");
         clip->length = j["length"].get<float>();
     }
     if (j.contains("loop")) {
-        if (!j["loop"].is_boolean()) return R::Fail(where + ": \"loop\" must be true or false");
+        if (!j["loop"].is_boolean()) return fail(where + ": \"loop\" must be true or false");
         clip->loop = j["loop"].get<bool>();
     }
     if (j.contains("events")) {
         std::string e = ReadEvents(j["events"], clip->events);
-        if (!e.empty()) return R::Fail(where + ": " + e);
+        if (!e.empty()) return fail(where + ": " + e);
     }
-    return R(std::move(clip));
+    return clip;
 }
 
 int AnimationClip::FireEvents(const std::vector<AnimationEvent>& events, float length, bool loop, double from,

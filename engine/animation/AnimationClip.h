@@ -8,7 +8,7 @@
 
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Object.h"
-#include "engine/io/Outcome.h"
+#include "engine/base/Result.h"
 
 namespace engine {
 
@@ -40,7 +40,7 @@ public:
 
     /// Parses a clip's JSON: {"length": s, "loop": b, "events": [{"time", "function", "int"|"float"|"string"}]}.
     /// `where` names the file in messages.
-    static io::Outcome<std::unique_ptr<AnimationClip>> FromJson(const nlohmann::json& j, const std::string& where);
+    static Result<std::unique_ptr<AnimationClip>> FromJson(const nlohmann::json& j, const std::string& where);
     /// Reads an event list (as in FromJson) into `out`; "" or the reason it was refused.
     static std::string ReadEvents(const nlohmann::json& j, std::vector<AnimationEvent>& out);
 

@@ -51,13 +51,13 @@ std::unique_ptr<Object> LoadJsonFile(const ResourceFile& file, bool controller) 
         if (c)
             made = std::move(*c);
         else
-            error = c.error();
+            error = c.message();
     } else {
         auto c = AnimationClip::FromJson(*j, file.display);
         if (c)
             made = std::move(*c);
         else
-            error = c.error();
+            error = c.message();
     }
     if (!made) Log::Error(error);
     return made;

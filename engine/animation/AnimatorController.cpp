@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 
-using Result = io::Outcome<std::unique_ptr<AnimatorController>>;
+using ControllerResult = Result<std::unique_ptr<AnimatorController>>;
 
 bool ReadNumber(const nlohmann::json& o, const char* key, float& out, std::string& error, const std::string& at) {
     if (!o.contains(key)) return true;
@@ -121,14 +121,14 @@ int AnimatorController::FindLayer(std::string_view name) const {
     return -1;
 }
 
-Result AnimatorController::FromText(std::string_view text, const std::string& where) {
+ControllerResult AnimatorController::FromText(std::string_view text, const std::string& where) {
     nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) return Result::Fail(where + ": not valid JSON");
+    if (j.is_discarded()) return Fail(ErrorCode::Damaged, where + ": not valid JSON");
     return FromJson(j, where);
 }
 
-Result AnimatorController::FromJson(const nlohmann::json& j, const std::string& where) {
-    auto fail = [&where](const std::string& m) { return Result::Fail(where + ": " + m); };
+ControllerResult AnimatorController::FromJson(const nlohmann::json& j, const std::string& where) {
+    auto fail = [&where](const std::string& m) { return Fail(ErrorCode::Damaged, where + ": " + m); };
     if (!j.is_object()) return fail("a controller is a JSON object {\"parameters\", \"layers\"}");
     auto ctl = std::make_unique<AnimatorController>();
     std::string e;
@@ -234,7 +234,7 @@ Result AnimatorController::FromJson(const nlohmann::json& j, const std::string& 
         }
         ctl->layers.push_back(std::move(layer));
     }
-    return Result(std::move(ctl));
+    return ctl;
 }
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Object.h"
-#include "engine/io/Outcome.h"
+#include "engine/base/Result.h"
 
 namespace engine {
 
@@ -91,8 +91,8 @@ public:
 
     /// Parses and checks a controller; the message names the file (`where`), the layer, the state
     /// and what is wrong ("state 'Shot' transition 0: unknown parameter 'ToShoot'").
-    static io::Outcome<std::unique_ptr<AnimatorController>> FromJson(const nlohmann::json& j, const std::string& where);
-    static io::Outcome<std::unique_ptr<AnimatorController>> FromText(std::string_view text, const std::string& where);
+    static Result<std::unique_ptr<AnimatorController>> FromJson(const nlohmann::json& j, const std::string& where);
+    static Result<std::unique_ptr<AnimatorController>> FromText(std::string_view text, const std::string& where);
 };
 
 }  // namespace engine

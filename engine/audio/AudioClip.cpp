@@ -25,10 +25,10 @@ std::unique_ptr<AudioClip> AudioClip::Create(std::string name, int frames, int c
     return clip;
 }
 
-io::Outcome<std::unique_ptr<AudioClip>> AudioClip::FromWav(std::span<const std::uint8_t> b, std::string name) {
-    using R = io::Outcome<std::unique_ptr<AudioClip>>;
+Result<std::unique_ptr<AudioClip>> AudioClip::FromWav(std::span<const std::uint8_t> b, std::string name) {
+    auto fail = [](std::string message) { return Fail(ErrorCode::Damaged, std::move(message)); };
     if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
-        return R::Fail("not a RIFF WAVE file");
+        return fail("not a RIFF WAVE file");
     int format = 0, channels = 0, bits = 0;
     std::uint32_t rate = 0;
     const std::uint8_t* data = nullptr;
@@ -39,11 +39,11 @@ io::Outcome<std::unique_ptr<AudioClip>> AudioClip::FromWav(std::span<const std::
         const std::uint32_t size = U32(chunk + 4);
         const std::size_t bodyAt = at + 8;
         if (size > b.size() - bodyAt) {
-            if (std::memcmp(chunk, "data", 4) == 0) return R::Fail("data chunk is cut short");
-            return R::Fail("chunk runs past the end of the file");
+            if (std::memcmp(chunk, "data", 4) == 0) return fail("data chunk is cut short");
+            return fail("chunk runs past the end of the file");
         }
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
-            if (size < 16) return R::Fail("fmt chunk too small");
+            if (size < 16) return fail("fmt chunk too small");
             format = U16(chunk + 8);
             channels = U16(chunk + 10);
             rate = U32(chunk + 12);
@@ -55,15 +55,15 @@ io::Outcome<std::unique_ptr<AudioClip>> AudioClip::FromWav(std::span<const std::
         }
         at = bodyAt + size + (size & 1u);
     }
-    if (format == 0) return R::Fail("no fmt chunk");
-    if (!data) return R::Fail("no data chunk");
-    if (channels < 1 || channels > 8) return R::Fail("channel count " + std::to_string(channels) + " is not 1 to 8");
-    if (rate < 1 || rate > 384000) return R::Fail("sample rate " + std::to_string(rate) + " is out of range");
+    if (format == 0) return fail("no fmt chunk");
+    if (!data) return fail("no data chunk");
+    if (channels < 1 || channels > 8) return fail("channel count " + std::to_string(channels) + " is not 1 to 8");
+    if (rate < 1 || rate > 384000) return fail("sample rate " + std::to_string(rate) + " is out of range");
     const bool pcm = format == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
     const bool flt = format == 3 && bits == 32;
     if (!pcm && !flt)
-        return R::Fail("format " + std::to_string(format) + " with " + std::to_string(bits) +
-                       " bits is not supported (PCM 8/16/24/32 or float 32)");
+        return fail("format " + std::to_string(format) + " with " + std::to_string(bits) +
+                    " bits is not supported (PCM 8/16/24/32 or float 32)");
     const std::size_t bytesPerSample = static_cast<std::size_t>(bits / 8);
     const std::size_t count =
         dataSize / bytesPerSample / static_cast<std::size_t>(channels) * static_cast<std::size_t>(channels);
@@ -91,7 +91,7 @@ io::Outcome<std::unique_ptr<AudioClip>> AudioClip::FromWav(std::span<const std::
         }
         clip->data_[i] = std::clamp(v, -1.0f, 1.0f);
     }
-    return R(std::move(clip));
+    return clip;
 }
 
 std::vector<std::uint8_t> AudioClip::EncodeWav16(std::span<const float> samples, int channels, int frequency) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "engine/io/Outcome.h"
+#include "engine/base/Result.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ public:
     static std::unique_ptr<AudioClip> Create(std::string name, int frames, int channels, int frequency);
     /// Decodes a RIFF WAVE file: PCM 8, 16, 24 or 32 bit, or 32-bit float; 1 to 8 channels.
     /// The error says what is wrong with the data ("data chunk is cut short").
-    static io::Outcome<std::unique_ptr<AudioClip>> FromWav(std::span<const std::uint8_t> bytes, std::string name);
+    static Result<std::unique_ptr<AudioClip>> FromWav(std::span<const std::uint8_t> bytes, std::string name);
     /// A 16-bit PCM WAV file of `samples` (for generated content and tests).
     static std::vector<std::uint8_t> EncodeWav16(std::span<const float> samples, int channels, int frequency);
 

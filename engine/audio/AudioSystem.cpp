@@ -32,7 +32,7 @@ std::unique_ptr<Object> LoadWav(const ResourceFile& file) {
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto clip = AudioClip::FromWav(bytes, "");
     if (!clip) {
-        Log::Error(file.display + ": " + clip.error());
+        Log::Error(file.display + ": " + clip.message());
         return nullptr;
     }
     return std::move(*clip);

@@ -140,19 +140,22 @@ State& S() {
     return *state;
 }
 
-SceneLoadResult Queue(std::optional<Source> source, ContentErrors errors, const std::string& asked) {
-    SceneLoadResult result;
-    if (source) {
-        std::unique_ptr<Scene> scene = Build(*source, errors);
-        if (scene) {
-            S().pending = std::move(scene);  // a later request in the same frame wins
-            result.ok = true;
-            return result;
-        }
+// The failure of a load: every error logged, and all of them in the message.
+Error Failed(ErrorCode code, const ContentErrors& errors, const std::string& scene) {
+    LogFailure(errors, scene);
+    return Fail(code, ToString(errors));
+}
+
+Result<void> Queue(std::optional<Source> source, ContentErrors errors, const std::string& asked) {
+    if (!source) return Failed(ErrorCode::NotFound, errors, asked);
+    std::unique_ptr<Scene> scene = Build(*source, errors);
+    if (!scene) {
+        std::error_code ec;
+        const ErrorCode code = fs::exists(source->file, ec) ? ErrorCode::Damaged : ErrorCode::NotFound;
+        return Failed(code, errors, source->origin.name);
     }
-    LogFailure(errors, source ? source->origin.name : asked);
-    result.errors = std::move(errors);
-    return result;
+    S().pending = std::move(scene);  // a later request in the same frame wins
+    return Ok();
 }
 
 std::shared_ptr<AsyncOperation> QueueAsync(std::optional<Source> source, ContentErrors errors,
@@ -190,14 +193,14 @@ void SceneManager::Install() {
     World::AddResetHook(Reset);
 }
 
-SceneLoadResult SceneManager::LoadScene(int buildIndex) {
+Result<void> SceneManager::LoadScene(int buildIndex) {
     ContentErrors errors;
     const std::string asked = IndexName(buildIndex);
     std::optional<Source> source = FromEntry(buildList().ByIndex(buildIndex), asked, errors);
     return Queue(std::move(source), std::move(errors), asked);
 }
 
-SceneLoadResult SceneManager::LoadScene(std::string_view nameOrPath) {
+Result<void> SceneManager::LoadScene(std::string_view nameOrPath) {
     ContentErrors errors;
     const std::string asked(nameOrPath);
     std::optional<Source> source = FromEntry(buildList().ByName(nameOrPath), asked, errors);
@@ -218,20 +221,18 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     return QueueAsync(std::move(source), std::move(errors), asked);
 }
 
-SceneLoadResult SceneManager::LoadSceneFromFile(const fs::path& file) {
+Result<void> SceneManager::LoadSceneFromFile(const fs::path& file) {
     const std::string path = file.generic_string();
     Source source{{BuildList::SceneNameFromPath(path), -1, path}, file};
     return Queue(source, {}, path);
 }
 
-SceneLoadResult SceneManager::LoadSceneFromText(std::string_view json, std::string name) {
-    SceneLoadResult result;
-    std::unique_ptr<Scene> scene = BuildSceneFromText(json, name, result.errors);
-    if (scene) {
-        S().pending = std::move(scene);
-        result.ok = true;
-    }
-    return result;
+Result<void> SceneManager::LoadSceneFromText(std::string_view json, std::string name) {
+    ContentErrors errors;
+    std::unique_ptr<Scene> scene = BuildSceneFromText(json, name, errors);  // logs a failure
+    if (!scene) return Fail(ErrorCode::Damaged, ToString(errors));
+    S().pending = std::move(scene);
+    return Ok();
 }
 
 std::unique_ptr<Scene> SceneManager::BuildSceneFromText(std::string_view json, std::string name,
@@ -245,18 +246,16 @@ std::unique_ptr<Scene> SceneManager::BuildSceneFromText(std::string_view json, s
     return scene;
 }
 
-SceneLoadResult SceneManager::ReloadActiveScene() {
+Result<void> SceneManager::ReloadActiveScene() {
     Scene* active = GetActiveScene();
     if (active->buildIndex() >= 0) return LoadScene(active->buildIndex());
     if (!active->path().empty()) {
         if (buildList().ByName(active->path())) return LoadScene(active->path());
         return LoadSceneFromFile(active->path());
     }
-    SceneLoadResult result;
-    result.errors.push_back(
-        {"", "", "", "", "scene '" + active->name() + "' was built in code and cannot be reloaded"});
-    LogFailure(result.errors, active->name());
-    return result;
+    const ContentErrors errors{
+        {"", "", "", "", "scene '" + active->name() + "' was built in code and cannot be reloaded"}};
+    return Failed(ErrorCode::InvalidArgument, errors, active->name());
 }
 
 Scene* SceneManager::GetActiveScene() { return World::activeScene(); }

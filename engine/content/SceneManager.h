@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Result.h"
 #include "engine/content/AsyncOperation.h"
 #include "engine/content/BuildList.h"
 #include "engine/content/ContentError.h"
@@ -12,13 +13,6 @@
 namespace engine {
 
 class Scene;
-
-/// Outcome of a scene load request.
-struct SceneLoadResult {
-    bool ok = false;       ///< The scene was read and built and will be activated.
-    ContentErrors errors;  ///< Why not, when !ok (also logged).
-    explicit operator bool() const { return ok; }
-};
 
 /// Knobs of scene loading.
 struct SceneLoadSettings {
@@ -33,6 +27,12 @@ struct SceneLoadSettings {
 /// OnEnable. So after LoadScene the current scene runs to the end of the frame, and the new scene
 /// is the active one from the next frame on. A load that fails its content checks logs every
 /// error, reports them, and leaves the current scene in place.
+///
+/// The loads give a Result<void>: ok when the scene was read and built and will be activated;
+/// otherwise its message holds the content errors, one line each (as ToString(ContentErrors)),
+/// and its code says which kind: ErrorCode::NotFound for a scene the build list does not name or
+/// whose file is not there, ErrorCode::Damaged for a file that fails its content checks,
+/// ErrorCode::InvalidArgument for reloading a scene built in code.
 class SceneManager {
 public:
     /// Registers the scene-activation phase hook and the reset (pending loads fail) once per
@@ -40,9 +40,9 @@ public:
     static void Install();
     /// Loads the scene with this build index; it is activated at the end of this frame (or of
     /// the next frame, when called outside one).
-    static SceneLoadResult LoadScene(int buildIndex);
+    static Result<void> LoadScene(int buildIndex);
     /// Loads the scene with this name ("level_arcade_1") or build-list path.
-    static SceneLoadResult LoadScene(std::string_view nameOrPath);
+    static Result<void> LoadScene(std::string_view nameOrPath);
 
     /// Starts a background load; see AsyncOperation for how progress and activation go. Never
     /// null; an unknown scene gives an operation that has already failed.
@@ -51,16 +51,16 @@ public:
 
     /// Loads a scene file that need not be in the build list (tests: tests/data/...). Its build
     /// index is -1 and its name the file name.
-    static SceneLoadResult LoadSceneFromFile(const std::filesystem::path& file);
+    static Result<void> LoadSceneFromFile(const std::filesystem::path& file);
     /// Loads a scene from JSON text (tests); `name` is the scene's name and appears in messages.
-    static SceneLoadResult LoadSceneFromText(std::string_view json, std::string name = "Test");
+    static Result<void> LoadSceneFromText(std::string_view json, std::string name = "Test");
     /// Builds a scene off-line from JSON text without activating it; hand it to
     /// World::ActivateScene. Null (errors filled and logged) on failure.
     static std::unique_ptr<Scene> BuildSceneFromText(std::string_view json, std::string name, ContentErrors& errors);
 
-    /// Loads the active scene again: by its build index, else by the file it came from. Fails for
-    /// a scene built in code.
-    static SceneLoadResult ReloadActiveScene();
+    /// Loads the active scene again: by its build index, else by the file it came from. Fails
+    /// (ErrorCode::InvalidArgument) for a scene built in code.
+    static Result<void> ReloadActiveScene();
 
     /// The active scene (never null): name(), buildIndex().
     static Scene* GetActiveScene();

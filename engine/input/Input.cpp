@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -205,7 +206,7 @@ void Input::Reset() {
     S().height = h;
 }
 
-bool ScriptedInput::Parse(std::string_view text, std::string& error) {
+Result<void> ScriptedInput::Parse(std::string_view text) {
     std::istringstream in{std::string(text)};
     std::string line;
     int lineNo = 0;
@@ -216,8 +217,7 @@ bool ScriptedInput::Parse(std::string_view text, std::string& error) {
         std::string timeText, kind;
         if (!(ls >> timeText)) continue;
         auto fail = [&](const std::string& why) {
-            error = "line " + std::to_string(lineNo) + ": " + why;
-            return false;
+            return Fail(ErrorCode::Damaged, "line " + std::to_string(lineNo) + ": " + why);
         };
         Event e;
         try {
@@ -310,22 +310,20 @@ bool ScriptedInput::Parse(std::string_view text, std::string& error) {
         if (ls >> extra) return fail("unexpected '" + extra + "'");
         Add(e);
     }
-    return true;
+    return Ok();
 }
 
-bool ScriptedInput::LoadFile(const std::string& path, std::string& error) {
+Result<void> ScriptedInput::LoadFile(const std::string& path) {
     std::ifstream f(path);
     if (!f) {
-        error = "cannot open " + path;
-        return false;
+        std::error_code ec;
+        return Fail(std::filesystem::exists(path, ec) ? ErrorCode::IoFailed : ErrorCode::NotFound,
+                    "cannot open " + path);
     }
     std::stringstream ss;
     ss << f.rdbuf();
-    if (!Parse(ss.str(), error)) {
-        error = path + ": " + error;
-        return false;
-    }
-    return true;
+    if (Result<void> parsed = Parse(ss.str()); !parsed) return std::move(parsed).error().In(path);
+    return Ok();
 }
 
 void ScriptedInput::Add(Event e) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Result.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -142,10 +143,12 @@ public:
     /// Seconds between the press and the release of a tap or click.
     static constexpr double kTapSeconds = 0.02;
 
-    /// Parses the text; on a bad line returns false and sets `error` to "line N: ...".
-    bool Parse(std::string_view text, std::string& error);
-    /// Reads and parses a file.
-    bool LoadFile(const std::string& path, std::string& error);
+    /// Parses the text; a bad line fails with ErrorCode::Damaged and "line N: ..." (the events
+    /// before it are kept).
+    Result<void> Parse(std::string_view text);
+    /// Reads and parses a file: ErrorCode::NotFound when it is not there, IoFailed when it cannot
+    /// be opened, and Parse's error with the path in front ("path: line N: ...").
+    Result<void> LoadFile(const std::string& path);
     void Add(Event e);
     /// Feeds every event due before `frameEndTime` (seconds of unscaled time) that was not fed yet.
     void FeedUntil(double frameEndTime);

@@ -27,19 +27,22 @@ struct CtxFree {
     void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
 };
 
-Outcome<Bytes> RunCipher(bool encrypt, std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
-                         std::span<const std::uint8_t> input) {
+Result<Bytes> RunCipher(bool encrypt, std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
+                        std::span<const std::uint8_t> input) {
     const EVP_CIPHER* cipher = CipherFor(key.size());
-    if (!cipher) return Outcome<Bytes>::Fail("AES key must be 16, 24 or 32 bytes, not " + std::to_string(key.size()));
-    if (iv.size() != 16) return Outcome<Bytes>::Fail("AES IV must be 16 bytes, not " + std::to_string(iv.size()));
-    if (input.size() > static_cast<std::size_t>(INT_MAX - 32)) return Outcome<Bytes>::Fail("AES input too large");
+    if (!cipher)
+        return Fail(ErrorCode::InvalidArgument,
+                    "AES key must be 16, 24 or 32 bytes, not " + std::to_string(key.size()));
+    if (iv.size() != 16)
+        return Fail(ErrorCode::InvalidArgument, "AES IV must be 16 bytes, not " + std::to_string(iv.size()));
+    if (input.size() > static_cast<std::size_t>(INT_MAX - 32)) return Fail(ErrorCode::TooLarge, "AES input too large");
     if (!encrypt && (input.empty() || input.size() % 16 != 0)) {
-        return Outcome<Bytes>::Fail("AES cipher text is not whole 16-byte blocks");
+        return Fail(ErrorCode::Damaged, "AES cipher text is not whole 16-byte blocks");
     }
     std::unique_ptr<EVP_CIPHER_CTX, CtxFree> ctx(EVP_CIPHER_CTX_new());
     if (!ctx || EVP_CipherInit_ex(ctx.get(), cipher, nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1) {
         ERR_clear_error();
-        return Outcome<Bytes>::Fail("AES set-up failed");
+        return Fail(ErrorCode::Failed, "AES set-up failed");
     }
     Bytes out(input.size() + 16);
     int written = 0;
@@ -49,8 +52,8 @@ Outcome<Bytes> RunCipher(bool encrypt, std::span<const std::uint8_t> key, std::s
         EVP_CipherFinal_ex(ctx.get(), out.data() + written, &tail) == 1;
     ERR_clear_error();  // keep OpenSSL's per-thread error queue from growing
     if (!ok)
-        return Outcome<Bytes>::Fail(encrypt ? "AES encryption failed"
-                                            : "AES decryption failed: bad padding or wrong key");
+        return encrypt ? Fail(ErrorCode::Failed, "AES encryption failed")
+                       : Fail(ErrorCode::Damaged, "AES decryption failed: bad padding or wrong key");
     out.resize(static_cast<std::size_t>(written + tail));
     return out;
 }
@@ -67,13 +70,13 @@ constexpr auto kDecode = MakeDecodeTable();
 
 }  // namespace
 
-Outcome<Bytes> Aes::EncryptCbc(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
-                               std::span<const std::uint8_t> plain) {
+Result<Bytes> Aes::EncryptCbc(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
+                              std::span<const std::uint8_t> plain) {
     return RunCipher(true, key, iv, plain);
 }
 
-Outcome<Bytes> Aes::DecryptCbc(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
-                               std::span<const std::uint8_t> cipher) {
+Result<Bytes> Aes::DecryptCbc(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
+                              std::span<const std::uint8_t> cipher) {
     return RunCipher(false, key, iv, cipher);
 }
 
@@ -102,7 +105,7 @@ std::string Base64::Encode(std::string_view text) {
     return Encode(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-Outcome<Bytes> Base64::Decode(std::string_view text) {
+Result<Bytes> Base64::Decode(std::string_view text) {
     // First the significant characters, then the groups of four.
     std::string chars;
     chars.reserve(text.size());
@@ -110,7 +113,7 @@ Outcome<Bytes> Base64::Decode(std::string_view text) {
         if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
         chars += c;
     }
-    if (chars.size() % 4 != 0) return Outcome<Bytes>::Fail("Base64 length is not a multiple of 4");
+    if (chars.size() % 4 != 0) return Fail(ErrorCode::Damaged, "Base64 length is not a multiple of 4");
     std::size_t padding = 0;
     if (!chars.empty() && chars.back() == '=') padding = chars[chars.size() - 2] == '=' ? 2 : 1;
     Bytes out;
@@ -126,9 +129,7 @@ Outcome<Bytes> Base64::Decode(std::string_view text) {
                 continue;
             }
             const int v = kDecode[c];
-            if (v < 0)
-                return Outcome<Bytes>::Fail(std::string("Base64 has a bad character at group ") +
-                                            std::to_string(i / 4));
+            if (v < 0) return Fail(ErrorCode::Damaged, "Base64 has a bad character at group " + std::to_string(i / 4));
             n = (n << 6) | static_cast<std::uint32_t>(v);
         }
         out.push_back(static_cast<std::uint8_t>(n >> 16));

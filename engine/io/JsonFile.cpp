@@ -9,29 +9,29 @@ constexpr int kDamagedFilesKept = 3;
 
 JsonFileRead JsonFile::Read(std::string_view name, JsonLimits limits, bool uniqueKeys) {
     JsonFileRead out;
-    FileBytes file = Storage::Read(name, limits.maxBytes);
-    switch (file.state) {
-        case ReadState::Missing:
+    Result<std::vector<std::uint8_t>> file = Storage::Read(name, limits.maxBytes);
+    switch (file.code()) {
+        case ErrorCode::None:
+            break;
+        case ErrorCode::NotFound:
             return out;
-        case ReadState::Failed:
+        case ErrorCode::TooLarge:
+            out.state = JsonFileState::Damaged;
+            out.error = "larger than " + ByteCountText(limits.maxBytes);
+            return out;
+        default:
             out.state = JsonFileState::Unreadable;
-            out.error = std::move(file.error);
+            out.error = std::move(file).error().message;
             // The caller's warning says the file is left alone for the run; the refused writes
             // that follow need not say it again.
             Storage::Protect(name, "it could not be read (" + out.error + ")", /*logRefusal=*/false);
             return out;
-        case ReadState::TooLarge:
-            out.state = JsonFileState::Damaged;
-            out.error = "larger than " + ByteCountText(limits.maxBytes);
-            return out;
-        case ReadState::Read:
-            break;
     }
-    const std::string_view text(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
+    const std::string_view text(reinterpret_cast<const char*>(file->data()), file->size());
     auto json = ParseJson(text, limits, uniqueKeys);
     if (!json) {
         out.state = JsonFileState::Damaged;
-        out.error = json.error();
+        out.error = json.message();
         return out;
     }
     out.state = JsonFileState::Read;
@@ -41,10 +41,10 @@ JsonFileRead JsonFile::Read(std::string_view name, JsonLimits limits, bool uniqu
 
 std::string JsonFile::SetAside(std::string_view name) {
     const std::string aside = std::string(name) + ".bad";
-    if (IoResult moved = Storage::MoveAside(name, aside, kDamagedFilesKept); !moved) {
+    if (Result<void> moved = Storage::MoveAside(name, aside, kDamagedFilesKept); !moved) {
         // Still in its place: the defaults must not be written over it either.
         Storage::Protect(name, "it is damaged and could not be moved aside");
-        return "could not move it aside (" + moved.error + ")";
+        return "could not move it aside (" + moved.message() + ")";
     }
     return "moved aside to " + aside;
 }

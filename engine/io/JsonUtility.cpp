@@ -361,24 +361,24 @@ private:
 
 }  // namespace
 
-Outcome<OrderedJson> ParseJson(std::string_view text, bool uniqueKeys) {
+Result<OrderedJson> ParseJson(std::string_view text, bool uniqueKeys) {
     return ParseJson(text, JsonLimits{Storage::kNoLimit, kMaxDepth}, uniqueKeys);
 }
 
-Outcome<OrderedJson> ParseJson(std::string_view text, JsonLimits limits, bool uniqueKeys) {
+Result<OrderedJson> ParseJson(std::string_view text, JsonLimits limits, bool uniqueKeys) {
     if (std::string refused = JsonLimitsError(text, limits); !refused.empty())
-        return Outcome<OrderedJson>::Fail("JSON " + refused);
+        return Fail(ErrorCode::TooLarge, "JSON " + refused);
     try {
         if (!uniqueKeys) return Json::parse(text);
         DuplicateKeys duplicates;
         Json j = Json::parse(text, std::ref(duplicates));
-        if (!duplicates.error().empty()) return Outcome<OrderedJson>::Fail(duplicates.error());
+        if (!duplicates.error().empty()) return Fail(ErrorCode::Damaged, duplicates.error());
         return j;
     } catch (const Json::exception& e) {
         // The parser quotes what it last read: outside bytes, mended before they reach a log.
-        return Outcome<OrderedJson>::Fail("malformed JSON: " + SanitizeUtf8(e.what()));
+        return Fail(ErrorCode::Damaged, "malformed JSON: " + SanitizeUtf8(e.what()));
     } catch (const std::bad_alloc&) {
-        return Outcome<OrderedJson>::Fail("not enough memory to read the JSON");
+        return Fail(ErrorCode::Failed, "not enough memory to read the JSON");
     }
 }
 
@@ -390,13 +390,13 @@ OrderedJson JsonUtility::ToJsonValue(const RecordType& type, const void* record,
     return WriteRecord(type, record, options);
 }
 
-IoResult JsonUtility::FromJsonValue(const OrderedJson& json, const RecordType& type, void* record,
-                                    const JsonOptions& options) {
-    if (!json.is_object()) return IoResult::Fail(JoinText({type.Name(), ": ", Mismatch("an object", json)}));
+Result<void> JsonUtility::FromJsonValue(const OrderedJson& json, const RecordType& type, void* record,
+                                        const JsonOptions& options) {
+    if (!json.is_object()) return Fail(ErrorCode::Damaged, JoinText({type.Name(), ": ", Mismatch("an object", json)}));
     if (std::string e = ReadRecord(json, type, record, options, 0); !e.empty()) {
-        return IoResult::Fail(JoinText({type.Name(), e}));
+        return Fail(ErrorCode::Damaged, JoinText({type.Name(), e}));
     }
-    return IoResult::Ok();
+    return Ok();
 }
 
 }  // namespace engine::io

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Result.h"
 #include "engine/io/JsonNesting.h"
-#include "engine/io/Outcome.h"
 #include "engine/io/Record.h"
 #include "engine/io/Storage.h"
 
@@ -19,11 +19,13 @@ using OrderedJson = nlohmann::ordered_json;
 
 /// Parses any JSON text. Fails on malformed text and on nesting deeper than 256 levels (found
 /// before parsing); with `uniqueKeys`, also on an object naming a key twice (the error names it
-/// and where), which the parser would otherwise settle silently by keeping the last.
-Outcome<OrderedJson> ParseJson(std::string_view text, bool uniqueKeys = false);
+/// and where), which the parser would otherwise settle silently by keeping the last. Malformed
+/// text and a key named twice are ErrorCode::Damaged.
+Result<OrderedJson> ParseJson(std::string_view text, bool uniqueKeys = false);
 /// The same for outside bytes (a file, a server's answer): text past `limits` is refused by the
-/// byte scan before the parser sees it ("JSON larger than 1 MiB", "JSON nested deeper than ...").
-Outcome<OrderedJson> ParseJson(std::string_view text, JsonLimits limits, bool uniqueKeys = false);
+/// byte scan before the parser sees it ("JSON larger than 1 MiB", "JSON nested deeper than ...":
+/// ErrorCode::TooLarge).
+Result<OrderedJson> ParseJson(std::string_view text, JsonLimits limits, bool uniqueKeys = false);
 /// Compact text (or indented by four spaces); text that is not valid UTF-8 gets U+FFFD.
 std::string DumpJson(const OrderedJson& value, bool prettyPrint = false);
 
@@ -44,8 +46,8 @@ struct JsonOptions {
 /// Plain records (described once in Record.h) to and from JSON: members in declared order,
 /// enums as their integers, nested records as objects, lists and arrays as arrays. Reading
 /// fills the members the text names, ignores unknown ones (unless strict), leaves absent ones as
-/// they were, and reports malformed text and values of the wrong JSON type as errors. Nothing
-/// throws.
+/// they were, and reports malformed text and values of the wrong JSON type as errors
+/// (ErrorCode::Damaged; ParseJson's codes for the text). Nothing throws.
 class JsonUtility {
 public:
     template <class T>
@@ -55,19 +57,19 @@ public:
 
     /// A default T filled from the text.
     template <class T>
-    static Outcome<T> FromJson(std::string_view text, JsonOptions options = {}) {
+    static Result<T> FromJson(std::string_view text, JsonOptions options = {}) {
         T record{};
-        if (IoResult r = FromJsonOverwrite(text, record, options); !r) return Outcome<T>::Fail(std::move(r.error));
+        if (Result<void> r = FromJsonOverwrite(text, record, options); !r) return std::move(r).error();
         return record;
     }
 
     /// Fills `record` from the text; on an error the record is left unchanged.
     template <class T>
-    static IoResult FromJsonOverwrite(std::string_view text, T& record, JsonOptions options = {}) {
+    static Result<void> FromJsonOverwrite(std::string_view text, T& record, JsonOptions options = {}) {
         auto json = ParseJson(text, options.strict);
-        if (!json) return IoResult::Fail(json.error());
+        if (!json) return std::move(json).error();
         T filled = record;
-        IoResult r = FromJsonValue(*json, RecordTypeOf<T>(), &filled, options);
+        Result<void> r = FromJsonValue(*json, RecordTypeOf<T>(), &filled, options);
         if (r) record = std::move(filled);
         return r;
     }
@@ -78,7 +80,8 @@ public:
     template <class T>
     static T DeepCopy(const T& record) {
         T copy{};
-        FromJsonValue(ToJsonValue(RecordTypeOf<T>(), &record, {}), RecordTypeOf<T>(), &copy, {});
+        // Cannot fail: the JSON was just written from a record of the same type.
+        (void)FromJsonValue(ToJsonValue(RecordTypeOf<T>(), &record, {}), RecordTypeOf<T>(), &copy, {});
         return copy;
     }
 
@@ -86,8 +89,8 @@ public:
     static OrderedJson ToJsonValue(const RecordType& type, const void* record, const JsonOptions& options);
     /// Fills the record at `record` (of `type`) from a JSON object; may leave it half filled on
     /// an error (the templates above copy first).
-    static IoResult FromJsonValue(const OrderedJson& json, const RecordType& type, void* record,
-                                  const JsonOptions& options);
+    static Result<void> FromJsonValue(const OrderedJson& json, const RecordType& type, void* record,
+                                      const JsonOptions& options);
 };
 
 }  // namespace engine::io

@@ -37,23 +37,23 @@ void LoadLocked(Store& store) {
     store.values.clear();
     store.dirty = false;
     store.loaded = true;
-    FileBytes file = Storage::Read(Prefs::kFileName, detail::kMaxPrefsBytes);
-    switch (file.state) {
-        case ReadState::Missing:
+    Result<std::vector<std::uint8_t>> file = Storage::Read(Prefs::kFileName, detail::kMaxPrefsBytes);
+    switch (file.code()) {
+        case ErrorCode::None:
+            break;
+        case ErrorCode::NotFound:
             return;
-        case ReadState::Failed:
+        case ErrorCode::TooLarge:
+            MoveAsideDamaged(file.message());
+            return;
+        default:
             // The file may be fine: keep it, and keep this run from writing defaults over it.
-            Storage::Protect(Prefs::kFileName, "the preferences could not be read (" + file.error + ")");
-            IoLog(IoLogLevel::Warning, "could not read the preferences (" + file.error +
+            Storage::Protect(Prefs::kFileName, "the preferences could not be read (" + file.message() + ")");
+            IoLog(IoLogLevel::Warning, "could not read the preferences (" + file.message() +
                                            "); the file is left as it is for this run, starting from defaults");
             return;
-        case ReadState::TooLarge:
-            MoveAsideDamaged(file.error);
-            return;
-        case ReadState::Read:
-            break;
     }
-    const std::string_view text(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
+    const std::string_view text(reinterpret_cast<const char*>(file->data()), file->size());
     detail::PrefsText parsed = detail::ParsePrefsText(text);
     if (!parsed.error.empty()) {
         MoveAsideDamaged(parsed.error);
@@ -129,10 +129,10 @@ void Prefs::DeleteAll() {
     });
 }
 
-IoResult Prefs::Save() {
+Result<void> Prefs::Save() {
     return WithStore([](Store& store) {
-        if (!store.dirty) return IoResult::Ok();
-        IoResult result = Storage::WriteText(kFileName, detail::WritePrefsText(store.values));
+        if (!store.dirty) return Ok();
+        Result<void> result = Storage::WriteText(kFileName, detail::WritePrefsText(store.values));
         if (result) store.dirty = false;  // a failure is logged by storage; the changes stay pending
         return result;
     });

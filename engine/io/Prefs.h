@@ -33,8 +33,9 @@ public:
     static void DeleteAll();
 
     /// Writes the changes since the last load or save; nothing to write is ok. On failure the
-    /// changes stay in memory and the old file is intact. Call at application quit too.
-    static IoResult Save();
+    /// changes stay in memory and the old file is intact (the error is Storage's, logged there).
+    /// Call at application quit too.
+    static Result<void> Save();
     /// Drops unsaved changes and reads the file again (after the data folder changed, in tests).
     static void Reload();
     /// Drops what is in memory, unsaved changes too; the file is read at the next use. The

@@ -76,12 +76,14 @@ std::string Describe(std::string_view what, const fs::path& path, int err) {
     return text;
 }
 
-IoResult Logged(std::string message) {
+Error Logged(ErrorCode code, std::string message) {
     IoLog(IoLogLevel::Error, message);
-    return IoResult::Fail(std::move(message));
+    return Fail(code, std::move(message));
 }
+Error Logged(std::string message) { return Logged(ErrorCode::IoFailed, std::move(message)); }
 
-IoResult RefusedName(std::string_view name) { return Logged("refused file name \"" + std::string(name) + "\""); }
+std::string RefusedNameText(std::string_view name) { return "refused file name \"" + std::string(name) + "\""; }
+Error RefusedName(std::string_view name) { return Logged(ErrorCode::InvalidArgument, RefusedNameText(name)); }
 
 // Makes a finished rename or a new folder entry durable; what it protects is already in place,
 // so a failure here is logged, not returned.
@@ -95,9 +97,9 @@ void SyncFolder(const fs::path& folder) {
 
 // Creates the folder and any missing parents, syncing the parent of each one created so the
 // new folder survives a power cut along with the first file written into it.
-IoResult CreateFolder(const fs::path& folder) {
+Result<void> CreateFolder(const fs::path& folder) {
     std::error_code ec;
-    if (fs::is_directory(folder, ec)) return IoResult::Ok();
+    if (fs::is_directory(folder, ec)) return Ok();
     std::vector<fs::path> missing;
     for (fs::path p = folder; !p.empty() && !fs::exists(p, ec); p = p.parent_path()) {
         missing.push_back(p);
@@ -109,7 +111,7 @@ IoResult CreateFolder(const fs::path& folder) {
         const fs::path parent = it->parent_path().empty() ? fs::path(".") : it->parent_path();
         SyncFolder(parent);
     }
-    return IoResult::Ok();
+    return Ok();
 }
 
 bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
@@ -212,15 +214,15 @@ std::optional<fs::path> PathIn(const fs::path& folder, std::string_view name) {
 }
 
 // Refuses changing a protected file, logging the first refusal of each.
-IoResult CheckNotProtected(const fs::path& path, std::string_view what) {
+Result<void> CheckNotProtected(const fs::path& path, std::string_view what) {
     State& state = TheState();
     std::lock_guard lock(state.mutex);
     const auto it = state.protectedPaths.find(path);
-    if (it == state.protectedPaths.end()) return IoResult::Ok();
+    if (it == state.protectedPaths.end()) return Ok();
     std::string message = "did not " + std::string(what) + " " + path.string() + ": " + it->second +
                           "; it is kept as it is until the game restarts";
     if (state.protectionReported.insert(path).second) IoLog(IoLogLevel::Error, message);
-    return IoResult::Fail(std::move(message));
+    return Fail(ErrorCode::Failed, std::move(message));
 }
 
 // What a non-regular file is, for the message that refuses it.
@@ -240,19 +242,16 @@ std::string NotRegular(std::string_view what, const fs::path& path, mode_t mode)
 // Opened without blocking (a FIFO with no writer would wait for ever) and checked by type before
 // a byte is read.
 template <class Buffer>
-ReadState ReadWhole(const fs::path& path, std::string_view hookName, std::size_t maxBytes, Buffer& buffer,
-                    std::string& error) {
-    auto failed = [&](std::string message) {
-        error = std::move(message);
-        return ReadState::Failed;
-    };
+Result<void> ReadWhole(const fs::path& path, std::string_view hookName, std::size_t maxBytes, Buffer& buffer) {
+    auto failed = [](std::string message) { return Fail(ErrorCode::IoFailed, std::move(message)); };
+    auto missing = [&] { return Fail(ErrorCode::NotFound, "no file " + path.string()); };
     if (Injected(StorageStep::Read, hookName)) {
-        if (access(path.c_str(), F_OK) != 0) return ReadState::Missing;
+        if (access(path.c_str(), F_OK) != 0) return missing();
         return failed(Describe("could not open", path, EIO));
     }
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        if (errno == ENOENT) return ReadState::Missing;
+        if (errno == ENOENT) return missing();
         return failed(Describe("could not open", path, errno));
     }
     struct stat st {};
@@ -267,8 +266,8 @@ ReadState ReadWhole(const fs::path& path, std::string_view hookName, std::size_t
     }
     if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
         close(fd);
-        error = "file too large (" + std::to_string(st.st_size) + " bytes, at most " + std::to_string(maxBytes) + ")";
-        return ReadState::TooLarge;
+        return Fail(ErrorCode::TooLarge, "file too large (" + std::to_string(st.st_size) + " bytes, at most " +
+                                             std::to_string(maxBytes) + ")");
     }
     try {
         buffer.reserve(static_cast<std::size_t>(st.st_size));
@@ -285,8 +284,7 @@ ReadState ReadWhole(const fs::path& path, std::string_view hookName, std::size_t
             if (buffer.size() + static_cast<std::size_t>(n) > maxBytes) {  // grew while we read
                 close(fd);
                 buffer.clear();
-                error = "file too large (more than " + std::to_string(maxBytes) + " bytes)";
-                return ReadState::TooLarge;
+                return Fail(ErrorCode::TooLarge, "file too large (more than " + std::to_string(maxBytes) + " bytes)");
             }
             buffer.insert(buffer.end(), chunk, chunk + n);
         }
@@ -296,21 +294,18 @@ ReadState ReadWhole(const fs::path& path, std::string_view hookName, std::size_t
         return failed("not enough memory to read " + path.string());
     }
     close(fd);
-    return ReadState::Read;
+    return Ok();
 }
 
 template <class Buffer>
-ReadState ReadWhole(std::string_view name, std::size_t maxBytes, Buffer& buffer, std::string& error) {
+Result<void> ReadWhole(std::string_view name, std::size_t maxBytes, Buffer& buffer) {
     const auto path = PathIn(CurrentFolder(), name);
-    if (!path) {
-        error = "refused file name \"" + std::string(name) + "\"";
-        return ReadState::Failed;
-    }
-    return ReadWhole(*path, name, maxBytes, buffer, error);
+    if (!path) return Fail(ErrorCode::InvalidArgument, RefusedNameText(name));
+    return ReadWhole(*path, name, maxBytes, buffer);
 }
 
 // The atomic write of `path` (in an existing folder); `hookName` is what the fault hook is asked.
-IoResult WriteFile(const fs::path& path, std::string_view hookName, std::span<const std::uint8_t> bytes) {
+Result<void> WriteFile(const fs::path& path, std::string_view hookName, std::span<const std::uint8_t> bytes) {
     std::string linkError;
     const auto target = WriteTarget(path, linkError);
     if (!target) return Logged("could not write " + path.string() + ": " + linkError);
@@ -348,7 +343,7 @@ IoResult WriteFile(const fs::path& path, std::string_view hookName, std::span<co
     if (Injected(StorageStep::Rename, hookName)) return fail("could not replace", EIO);
     if (rename(temp.c_str(), target->c_str()) != 0) return fail("could not replace", errno);
     SyncFolder(targetFolder);
-    return IoResult::Ok();
+    return Ok();
 }
 
 }  // namespace
@@ -375,61 +370,61 @@ bool Storage::Exists(std::string_view name) {
     return fs::is_regular_file(*path, ec);
 }
 
-FileBytes Storage::Read(std::string_view name, std::size_t maxBytes) {
-    FileBytes file;
-    file.state = ReadWhole(name, maxBytes, file.bytes, file.error);
-    return file;
+Result<std::vector<std::uint8_t>> Storage::Read(std::string_view name, std::size_t maxBytes) {
+    std::vector<std::uint8_t> bytes;
+    if (Result<void> read = ReadWhole(name, maxBytes, bytes); !read) return std::move(read).error();
+    return bytes;
 }
 
 std::optional<std::vector<std::uint8_t>> Storage::ReadBytes(std::string_view name) {
-    FileBytes file = Read(name);
-    if (file.state == ReadState::Read) return std::move(file.bytes);
-    if (file.state != ReadState::Missing) IoLog(IoLogLevel::Warning, file.error);
+    Result<std::vector<std::uint8_t>> file = Read(name);
+    if (file) return std::move(file).value();
+    if (file.code() != ErrorCode::NotFound) IoLog(IoLogLevel::Warning, file.message());
     return std::nullopt;
 }
 
 std::optional<std::string> Storage::ReadText(std::string_view name) {
-    std::string text, error;
-    const ReadState state = ReadWhole(name, kNoLimit, text, error);
-    if (state == ReadState::Read) return text;
-    if (state != ReadState::Missing) IoLog(IoLogLevel::Warning, error);
+    std::string text;
+    const Result<void> read = ReadWhole(name, kNoLimit, text);
+    if (read) return text;
+    if (read.code() != ErrorCode::NotFound) IoLog(IoLogLevel::Warning, read.message());
     return std::nullopt;
 }
 
-IoResult Storage::WriteBytes(std::string_view name, std::span<const std::uint8_t> bytes) {
+Result<void> Storage::WriteBytes(std::string_view name, std::span<const std::uint8_t> bytes) {
     const fs::path folder = CurrentFolder();
     const auto path = PathIn(folder, name);
     if (!path) return RefusedName(name);
-    if (IoResult p = CheckNotProtected(*path, "write"); !p) return p;
-    if (IoResult created = CreateFolder(folder); !created) return created;
+    if (Result<void> p = CheckNotProtected(*path, "write"); !p) return p;
+    if (Result<void> created = CreateFolder(folder); !created) return created;
     return WriteFile(*path, name, bytes);
 }
 
-IoResult Storage::WriteText(std::string_view name, std::string_view text) {
+Result<void> Storage::WriteText(std::string_view name, std::string_view text) {
     return WriteBytes(name, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
-IoResult Storage::Append(std::string_view name, std::string_view text) {
+Result<void> Storage::Append(std::string_view name, std::string_view text) {
     const fs::path folder = CurrentFolder();
     const auto path = PathIn(folder, name);
-    if (!path) return IoResult::Fail("refused file name \"" + std::string(name) + "\"");
+    if (!path) return Fail(ErrorCode::InvalidArgument, RefusedNameText(name));
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
         fs::create_directories(folder, ec);
-        if (ec) return IoResult::Fail("could not create folder " + folder.string() + ": " + ec.message());
+        if (ec) return Fail(ErrorCode::IoFailed, "could not create folder " + folder.string() + ": " + ec.message());
     }
     // Checked before the open too: opening a FIFO for writing would fail with a less clear error.
     struct stat st {};
     if (stat(path->c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-        return IoResult::Fail(NotRegular("did not append to", *path, st.st_mode));
+        return Fail(ErrorCode::IoFailed, NotRegular("did not append to", *path, st.st_mode));
     // Read too, for the last byte; a log the player made write-only is appended to unchecked.
     constexpr int kFlags = O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     int fd = open(path->c_str(), O_RDWR | kFlags, 0600);
     if (fd < 0 && errno == EACCES) fd = open(path->c_str(), O_WRONLY | kFlags, 0600);
-    if (fd < 0) return IoResult::Fail(Describe("could not append to", *path, errno));
+    if (fd < 0) return Fail(ErrorCode::IoFailed, Describe("could not append to", *path, errno));
     auto fail = [&](std::string message) {
         close(fd);
-        return IoResult::Fail(std::move(message));
+        return Fail(ErrorCode::IoFailed, std::move(message));
     };
     if (fstat(fd, &st) != 0) return fail(Describe("could not append to", *path, errno));
     if (!S_ISREG(st.st_mode)) return fail(NotRegular("did not append to", *path, st.st_mode));
@@ -452,36 +447,37 @@ IoResult Storage::Append(std::string_view name, std::string_view text) {
         (void)cut;
         return fail(Describe("could not append to", *path, err));
     }
-    if (close(fd) != 0) return IoResult::Fail(Describe("could not append to", *path, errno));
-    return IoResult::Ok();
+    if (close(fd) != 0) return Fail(ErrorCode::IoFailed, Describe("could not append to", *path, errno));
+    return Ok();
 }
 
-FileBytes Storage::ReadAt(const fs::path& path, std::size_t maxBytes) {
-    FileBytes file;
-    file.state = ReadWhole(path, path.filename().string(), maxBytes, file.bytes, file.error);
-    return file;
+Result<std::vector<std::uint8_t>> Storage::ReadAt(const fs::path& path, std::size_t maxBytes) {
+    std::vector<std::uint8_t> bytes;
+    if (Result<void> read = ReadWhole(path, path.filename().string(), maxBytes, bytes); !read)
+        return std::move(read).error();
+    return bytes;
 }
 
-IoResult Storage::WriteAt(const fs::path& path, std::span<const std::uint8_t> bytes) {
+Result<void> Storage::WriteAt(const fs::path& path, std::span<const std::uint8_t> bytes) {
     if (path.filename().empty()) return Logged("could not write " + path.string() + ": not a file name");
-    if (IoResult p = CheckNotProtected(path, "write"); !p) return p;
+    if (Result<void> p = CheckNotProtected(path, "write"); !p) return p;
     return WriteFile(path, path.filename().string(), bytes);
 }
 
-IoResult Storage::Delete(std::string_view name) {
+Result<void> Storage::Delete(std::string_view name) {
     const auto path = PathIn(CurrentFolder(), name);
     if (!path) return RefusedName(name);
-    if (IoResult p = CheckNotProtected(*path, "delete"); !p) return p;
+    if (Result<void> p = CheckNotProtected(*path, "delete"); !p) return p;
     if (unlink(path->c_str()) != 0 && errno != ENOENT) return Logged(Describe("could not delete", *path, errno));
-    return IoResult::Ok();
+    return Ok();
 }
 
-IoResult Storage::MoveAside(std::string_view name, std::string_view newName, int keep) {
+Result<void> Storage::MoveAside(std::string_view name, std::string_view newName, int keep) {
     const fs::path folder = CurrentFolder();
     const auto from = PathIn(folder, name);
     const auto to = PathIn(folder, newName);
     if (!from || !to) return RefusedName(from ? newName : name);
-    if (IoResult p = CheckNotProtected(*from, "move aside"); !p) return p;
+    if (Result<void> p = CheckNotProtected(*from, "move aside"); !p) return p;
     if (access(from->c_str(), F_OK) != 0) return Logged(Describe("could not move aside", *from, errno));
     // Oldest first: newName.(keep-2) -> newName.(keep-1), ..., newName -> newName.1.
     auto numbered = [&](int n) { return n == 0 ? *to : fs::path(to->string() + "." + std::to_string(n)); };
@@ -492,7 +488,7 @@ IoResult Storage::MoveAside(std::string_view name, std::string_view newName, int
     }
     if (rename(from->c_str(), to->c_str()) != 0) return Logged(Describe("could not move aside", *from, errno));
     SyncFolder(folder);
-    return IoResult::Ok();
+    return Ok();
 }
 
 void Storage::Protect(std::string_view name, std::string_view reason, bool logRefusal) {

@@ -8,33 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Result.h"
+
 namespace engine::io {
-
-/// Outcome of a storage operation: ok, or a message saying what failed and where.
-struct IoResult {
-    bool ok = true;
-    std::string error;  ///< Empty when ok.
-    explicit operator bool() const { return ok; }
-    static IoResult Ok() { return {}; }
-    static IoResult Fail(std::string message) { return {false, std::move(message)}; }
-};
-
-/// How reading a whole file went.
-enum class ReadState : std::uint8_t {
-    Read,      ///< `bytes` holds the whole file.
-    Missing,   ///< No such file.
-    TooLarge,  ///< Longer than the caller's limit; nothing was read.
-    Failed,    ///< There but not readable (permissions, an I/O error, no file handles, out of
-               ///< memory), or not a regular file (a FIFO, a folder, a device: never waited on,
-               ///< never read): the file may well be fine, so keep it.
-};
-
-/// A whole file, or why there is none.
-struct FileBytes {
-    ReadState state = ReadState::Missing;
-    std::vector<std::uint8_t> bytes;  ///< Read only.
-    std::string error;                ///< TooLarge, Failed: what happened, with the path.
-};
 
 /// The persistent data folder and whole-file access to the files in it. Names are plain file
 /// names inside the folder; a name with a separator, "..", or a NUL is refused. Every write goes
@@ -47,6 +23,16 @@ struct FileBytes {
 /// left ("." name ".tmp-" pid "-" random) are removed on the first access to a folder. Every
 /// failure is logged once, here; callers need not log it again. Set the folder on the main thread;
 /// the rest may be called from any thread (Prefs saves from where it is asked to).
+///
+/// Writes, moves and deletes give a Result<void>, reads the file's bytes; a failure's message says
+/// what failed and where. The codes callers branch on:
+/// - ErrorCode::NotFound: no such file (a read; the message names the path);
+/// - ErrorCode::TooLarge: longer than the caller's limit; nothing was read;
+/// - ErrorCode::IoFailed: there but not readable or writable (permissions, an I/O error, a full
+///   disk, no file handles, out of memory), or not a regular file (a FIFO, a folder, a device:
+///   never waited on, never read): on a read the file may well be fine, so keep it;
+/// - ErrorCode::InvalidArgument: a refused file name;
+/// - ErrorCode::Failed: a protected file (see Protect) that is kept as it is.
 class Storage {
 public:
     static constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
@@ -63,24 +49,25 @@ public:
     static std::optional<std::filesystem::path> PathFor(std::string_view name);
 
     static bool Exists(std::string_view name);
-    /// The whole file, refused unread when longer than `maxBytes`. Logs nothing: the caller
-    /// reports the error it gets (ReadBytes and ReadText log it).
-    static FileBytes Read(std::string_view name, std::size_t maxBytes = kNoLimit);
+    /// The whole file, refused unread when longer than `maxBytes` (TooLarge); NotFound when there
+    /// is none, IoFailed when it cannot be read. Logs nothing: the caller reports the error it gets
+    /// (ReadBytes and ReadText log it).
+    static Result<std::vector<std::uint8_t>> Read(std::string_view name, std::size_t maxBytes = kNoLimit);
     static std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view name);
     static std::optional<std::string> ReadText(std::string_view name);
-    static IoResult WriteBytes(std::string_view name, std::span<const std::uint8_t> bytes);
-    static IoResult WriteText(std::string_view name, std::string_view text);
+    static Result<void> WriteBytes(std::string_view name, std::span<const std::uint8_t> bytes);
+    static Result<void> WriteText(std::string_view name, std::string_view text);
     /// Appends `text` (a log's record, ending with a line break) with one write. When the file's
     /// last byte is not a line break (a record torn by a crash), one goes first, so the record
     /// starts its own line; a write that fails part way (a full disk) is cut off again, so the
     /// file holds whole lines only. New files are 0600; not synced (a log, not state). Logs
     /// nothing: the caller reports the error it gets, once.
-    static IoResult Append(std::string_view name, std::string_view text);
+    static Result<void> Append(std::string_view name, std::string_view text);
     /// Removes the file; ok when it did not exist.
-    static IoResult Delete(std::string_view name);
+    static Result<void> Delete(std::string_view name);
     /// Renames `name` to `newName`. With `keep` above 1 the older ones are kept too, shifted to
     /// newName ".1", ".2" ... up to keep - 1; the oldest beyond that is replaced.
-    static IoResult MoveAside(std::string_view name, std::string_view newName, int keep = 1);
+    static Result<void> MoveAside(std::string_view name, std::string_view newName, int keep = 1);
 
     /// Keeps `name` as it is for the rest of the run: writes, moves and deletes of it fail, the
     /// first with a logged error that gives `reason` (unless `logRefusal` is false: the caller has
@@ -93,8 +80,8 @@ public:
 
     /// A file outside the data folder (the developer importer's target, a settings file named on
     /// the command line), read and written with the same checks and the same atomic write.
-    static FileBytes ReadAt(const std::filesystem::path& path, std::size_t maxBytes = kNoLimit);
-    static IoResult WriteAt(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+    static Result<std::vector<std::uint8_t>> ReadAt(const std::filesystem::path& path, std::size_t maxBytes = kNoLimit);
+    static Result<void> WriteAt(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
     /// Removes the temporaries in the data folder left by processes that are no longer running;
     /// returns how many. Done once per folder on its first access; callable again.

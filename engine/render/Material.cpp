@@ -56,9 +56,8 @@ bool Material::HasProperty(std::string_view n) const {
     return values_.HasFloat(n) || values_.HasColor(n) || values_.HasVector(n) || values_.HasTexture(n);
 }
 
-io::Outcome<std::unique_ptr<Material>> Material::FromJson(const nlohmann::json& j, const std::string& where) {
-    using R = io::Outcome<std::unique_ptr<Material>>;
-    auto fail = [&where](const std::string& m) { return R::Fail(where + ": " + m); };
+Result<std::unique_ptr<Material>> Material::FromJson(const nlohmann::json& j, const std::string& where) {
+    auto fail = [&where](const std::string& m) { return Fail(ErrorCode::Damaged, where + ": " + m); };
     if (!j.is_object()) return fail("a material is a JSON object {\"shader\", \"color\", ...}");
     auto m = std::make_unique<Material>(j.value("shader", std::string("Standard")));
     auto number4 = [](const nlohmann::json& v, int n, float* out) {
@@ -143,7 +142,7 @@ io::Outcome<std::unique_ptr<Material>> Material::FromJson(const nlohmann::json& 
             return te;
         });
     if (!e.empty()) return fail(e);
-    return R(std::move(m));
+    return m;
 }
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Object.h"
-#include "engine/io/Outcome.h"
+#include "engine/base/Result.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
@@ -33,7 +33,7 @@ public:
     static Material* Instantiate(const Material* source);
     /// Reads {"shader", "color", "mainTexture", "mainTextureOffset", "mainTextureScale", "floats",
     /// "colors", "vectors", "textures"}; textures by resource path.
-    static io::Outcome<std::unique_ptr<Material>> FromJson(const nlohmann::json& j, const std::string& where);
+    static Result<std::unique_ptr<Material>> FromJson(const nlohmann::json& j, const std::string& where);
 
     std::string shader;  ///< Shader name, e.g. "Unlit/Texture".
     int renderQueue = 2000;

@@ -174,9 +174,8 @@ Mesh* Mesh::CreatePrimitive(PrimitiveType type) {
     return RenderSystem::Keep(std::move(m));
 }
 
-io::Outcome<std::unique_ptr<Mesh>> Mesh::FromJson(const nlohmann::json& j, const std::string& where) {
-    using R = io::Outcome<std::unique_ptr<Mesh>>;
-    auto fail = [&where](const std::string& msg) { return R::Fail(where + ": " + msg); };
+Result<std::unique_ptr<Mesh>> Mesh::FromJson(const nlohmann::json& j, const std::string& where) {
+    auto fail = [&where](const std::string& msg) { return Fail(ErrorCode::Damaged, where + ": " + msg); };
     if (!j.is_object()) return fail("a mesh is a JSON object {\"vertices\", \"triangles\"} or {\"primitive\"}");
     auto m = std::make_unique<Mesh>();
     if (j.contains("primitive")) {
@@ -189,7 +188,7 @@ io::Outcome<std::unique_ptr<Mesh>> Mesh::FromJson(const nlohmann::json& j, const
         for (const auto& [text, type] : kinds) {
             if (kind == text) {
                 BuildPrimitive(type, *m);
-                return R(std::move(m));
+                return m;
             }
         }
         return fail("unknown primitive '" + kind + "' (box, sphere, capsule, cylinder, plane, quad)");
@@ -241,24 +240,23 @@ io::Outcome<std::unique_ptr<Mesh>> Mesh::FromJson(const nlohmann::json& j, const
     if (std::string e = m->Check(); !e.empty()) return fail(e);
     if (m->normals.empty()) m->RecalculateNormals();
     m->RecalculateBounds();
-    return R(std::move(m));
+    return m;
 }
 
-io::Outcome<bool> Mesh::CombineMeshes(std::span<const CombineInstance> instances, bool mergeSubMeshes,
-                                      bool useMatrices) {
-    using R = io::Outcome<bool>;
+Result<void> Mesh::CombineMeshes(std::span<const CombineInstance> instances, bool mergeSubMeshes, bool useMatrices) {
     std::size_t total = 0;
     for (std::size_t i = 0; i < instances.size(); ++i) {
         const Mesh* src = instances[i].mesh.get();
-        if (!src) return R::Fail("combine instance " + std::to_string(i) + " has no mesh");
+        if (!src) return Fail(ErrorCode::InvalidArgument, "combine instance " + std::to_string(i) + " has no mesh");
         if (instances[i].subMeshIndex < 0 || instances[i].subMeshIndex >= src->subMeshCount())
-            return R::Fail("combine instance " + std::to_string(i) + ": mesh '" + src->name() + "' has no sub-mesh " +
-                           std::to_string(instances[i].subMeshIndex));
+            return Fail(ErrorCode::InvalidArgument, "combine instance " + std::to_string(i) + ": mesh '" + src->name() +
+                                                        "' has no sub-mesh " +
+                                                        std::to_string(instances[i].subMeshIndex));
         total += src->vertices.size();
     }
     if (total > static_cast<std::size_t>(kMaxVertices))
-        return R::Fail("combined mesh would have " + std::to_string(total) + " vertices, more than " +
-                       std::to_string(kMaxVertices) + "; combine fewer meshes at a time");
+        return Fail(ErrorCode::TooLarge, "combined mesh would have " + std::to_string(total) + " vertices, more than " +
+                                             std::to_string(kMaxVertices) + "; combine fewer meshes at a time");
     Mesh out;
     out.subMeshes_.clear();
     bool allNormals = true, allUv = true;
@@ -290,7 +288,7 @@ io::Outcome<bool> Mesh::CombineMeshes(std::span<const CombineInstance> instances
     uv = std::move(out.uv);
     subMeshes_ = std::move(out.subMeshes_);
     RecalculateBounds();
-    return R(true);
+    return Ok();
 }
 
 }  // namespace engine

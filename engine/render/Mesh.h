@@ -8,7 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "engine/io/Outcome.h"
+#include "engine/base/Result.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
@@ -71,13 +71,14 @@ public:
     static void BuildPrimitive(PrimitiveType type, Mesh& mesh);
     /// Reads {"vertices": [[x,y,z]...], "triangles": [i...] or "subMeshes": [[i...]...],
     /// "normals": [...], "uv": [[u,v]...]} or {"primitive": "box" | "sphere" | "capsule" | "plane" | "quad"}.
-    static io::Outcome<std::unique_ptr<Mesh>> FromJson(const nlohmann::json& j, const std::string& where);
+    static Result<std::unique_ptr<Mesh>> FromJson(const nlohmann::json& j, const std::string& where);
 
     /// Replaces this mesh with the combination of `instances` (each transformed by its matrix
     /// when `useMatrices`). With `mergeSubMeshes` everything becomes one sub-mesh, else one per
-    /// instance. Refused (nothing changed) past kMaxVertices or for a missing mesh or sub-mesh.
-    [[nodiscard]] io::Outcome<bool> CombineMeshes(std::span<const CombineInstance> instances,
-                                                  bool mergeSubMeshes = true, bool useMatrices = true);
+    /// instance. Refused (nothing changed) past kMaxVertices (ErrorCode::TooLarge) or for a
+    /// missing mesh or sub-mesh (ErrorCode::InvalidArgument).
+    Result<void> CombineMeshes(std::span<const CombineInstance> instances, bool mergeSubMeshes = true,
+                               bool useMatrices = true);
 
 private:
     std::vector<std::vector<int>> subMeshes_{1};

@@ -123,7 +123,7 @@ std::unique_ptr<Object> LoadJsonAs(const ResourceFile& file) {
     if (!j) return nullptr;
     auto made = T::FromJson(*j, file.display);
     if (!made) {
-        Log::Error(made.error());
+        Log::Error(made.message());
         return nullptr;
     }
     return std::move(*made);

@@ -15,8 +15,8 @@ namespace {
 Matrix4x4 WorldMatrix(const Transform* t) { return Matrix4x4::TRS(t->position(), t->rotation(), t->lossyScale()); }
 }  // namespace
 
-io::Outcome<int> StaticBatchingUtility::Combine(GameObject* root) {
-    if (!root) return io::Outcome<int>::Fail("StaticBatchingUtility.Combine needs a root object");
+Result<int> StaticBatchingUtility::Combine(GameObject* root) {
+    if (!root) return Fail(ErrorCode::InvalidArgument, "StaticBatchingUtility.Combine needs a root object");
     struct Group {
         Material* material;
         std::vector<std::vector<CombineInstance>> batches{1};
@@ -51,7 +51,7 @@ io::Outcome<int> StaticBatchingUtility::Combine(GameObject* root) {
         for (const auto& batch : g.batches) {
             if (batch.empty()) continue;
             auto mesh = std::make_unique<Mesh>();
-            if (auto r = mesh->CombineMeshes(batch, true, true); !r) return io::Outcome<int>::Fail(r.error());
+            if (auto r = mesh->CombineMeshes(batch, true, true); !r) return std::move(r).error();
             mesh->setName("Combined Mesh (root: " + root->name() + ")");
             GameObject* holder = GameObject::Create(mesh->name(), root->transform());
             holder->setStatic(true);

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/io/Outcome.h"
+#include "engine/base/Result.h"
 
 namespace engine {
 
@@ -12,8 +12,9 @@ public:
     /// marked static is merged, per shared material, into meshes in root's local space, each at
     /// most Mesh::kMaxVertices vertices. Each merged mesh goes on a new child of root named
     /// "Combined Mesh (root: <name>)"; the original renderers are disabled. Returns the number
-    /// of meshes made.
-    [[nodiscard]] static io::Outcome<int> Combine(GameObject* root);
+    /// of meshes made; fails for a null root (ErrorCode::InvalidArgument) and with
+    /// Mesh::CombineMeshes's error.
+    static Result<int> Combine(GameObject* root);
 };
 
 }  // namespace engine

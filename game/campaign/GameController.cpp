@@ -25,8 +25,8 @@ LevelHpSystemEnemy* GameController::LevelHpSystem() {
 
 void GameController::saveGame() {
     SaveMirror::ToSave(*this, _saveGame);
-    if (const engine::io::IoResult written = SaveFile::Write(_saveGame); !written)
-        engine::Log::Error("saveGame: the save file was not written (" + written.error +
+    if (const engine::Result<void> written = SaveFile::Write(_saveGame); !written)
+        engine::Log::Error("saveGame: the save file was not written (" + written.message() +
                            "); the previous file stays, and this level's progress lives only in memory until a "
                            "later save succeeds");
 }

@@ -26,12 +26,6 @@ std::string WithoutTrailingSlash(std::string host) {
     return host;
 }
 
-ConsentPlatform::AnalyticsCall Classify(const platform::ServiceResult& result, std::string& message) {
-    message = result.message;
-    if (result) return ConsentPlatform::AnalyticsCall::Applied;
-    return result.error == platform::ServiceError::NotStarted ? ConsentPlatform::AnalyticsCall::NotStarted
-                                                              : ConsentPlatform::AnalyticsCall::Failed;
-}
 }  // namespace
 
 bool ConsentPlatform::HasNetwork() {
@@ -132,12 +126,11 @@ std::string ConsentPlatform::DeviceLocale() {
 std::string ConsentPlatform::OperatingSystem() { return platform::Services::device().OperatingSystem(); }
 
 void ConsentPlatform::OpenUrl(const std::string& url) {
-    if (platform::ServiceResult opened = platform::Services::device().OpenUrl(url); !opened)
-        engine::Log::Warning("Could not open " + url + ": " + opened.message);
+    if (engine::Result<void> opened = platform::Services::device().OpenUrl(url); !opened)
+        engine::Log::Warning("Could not open " + url + ": " + opened.message());
 }
 
-ConsentPlatform::AnalyticsCall ConsentPlatform::SetAnalyticsConsent(bool a, bool s, bool u, bool p,
-                                                                    std::string& message) {
+engine::Result<void> ConsentPlatform::SetAnalyticsConsent(bool a, bool s, bool u, bool p) {
     auto status = [](bool granted) {
         return granted ? platform::ConsentStatus::Granted : platform::ConsentStatus::Denied;
     };
@@ -145,9 +138,9 @@ ConsentPlatform::AnalyticsCall ConsentPlatform::SetAnalyticsConsent(bool a, bool
                                               {platform::ConsentType::AdStorage, status(s)},
                                               {platform::ConsentType::AdUserData, status(u)},
                                               {platform::ConsentType::AdPersonalization, status(p)}};
-    return Classify(platform::Services::analytics().SetConsent(signals), message);
+    return platform::Services::analytics().SetConsent(signals);
 }
 
-ConsentPlatform::AnalyticsCall ConsentPlatform::SetAnalyticsCollectionEnabled(bool enabled, std::string& message) {
-    return Classify(platform::Services::analytics().SetAnalyticsCollectionEnabled(enabled), message);
+engine::Result<void> ConsentPlatform::SetAnalyticsCollectionEnabled(bool enabled) {
+    return platform::Services::analytics().SetAnalyticsCollectionEnabled(enabled);
 }

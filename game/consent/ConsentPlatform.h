@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Result.h"
 #include "engine/core/Routine.h"
 #include "engine/io/HttpRequest.h"
 #include "game/consent/ConsentStatus.h"
@@ -55,14 +56,13 @@ public:
     static std::string OperatingSystem();
     /// Opens a web address in the browser.
     static void OpenUrl(const std::string& url);
-    /// How an analytics call went: through, refused because the service has not started yet, or failed.
-    enum class AnalyticsCall { Applied, NotStarted, Failed };
-    /// Hands the four consent signals (true: granted) to the analytics service; `message` gets the
-    /// service's reason when it refused.
-    static AnalyticsCall SetAnalyticsConsent(bool analyticsStorage, bool adStorage, bool adUserData,
-                                             bool adPersonalization, std::string& message);
-    /// Switches analytics collection.
-    static AnalyticsCall SetAnalyticsCollectionEnabled(bool enabled, std::string& message);
+    /// Hands the four consent signals (true: granted) to the analytics service: the service's
+    /// answer, ErrorCode::NotReady when it has not started yet (try again once it has), another
+    /// code when it failed.
+    static engine::Result<void> SetAnalyticsConsent(bool analyticsStorage, bool adStorage, bool adUserData,
+                                                    bool adPersonalization);
+    /// Switches analytics collection; the answer as SetAnalyticsConsent's.
+    static engine::Result<void> SetAnalyticsCollectionEnabled(bool enabled);
 
     /// The platform's name for log lines ("Android").
     static std::string PlatformName() { return "Android"; }

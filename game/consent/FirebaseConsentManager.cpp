@@ -80,11 +80,11 @@ std::optional<std::array<bool, 4>> FirebaseConsentManager::LastSignals() { retur
 
 void FirebaseConsentManager::SetConsentSignals(bool a, bool s, bool u, bool p) {
     S().last = std::array<bool, 4>{a, s, u, p};
-    std::string message;
-    switch (ConsentPlatform::SetAnalyticsConsent(a, s, u, p, message)) {
-        case ConsentPlatform::AnalyticsCall::Applied:
+    const engine::Result<void> applied = ConsentPlatform::SetAnalyticsConsent(a, s, u, p);
+    switch (applied.code()) {
+        case engine::ErrorCode::None:
             break;
-        case ConsentPlatform::AnalyticsCall::NotStarted: {
+        case engine::ErrorCode::NotReady: {
             BridgeState& state = S();
             state.pending[0] = a;
             state.pending[1] = s;
@@ -95,31 +95,31 @@ void FirebaseConsentManager::SetConsentSignals(bool a, bool s, bool u, bool p) {
             StartConsentRetry();
             return;
         }
-        case ConsentPlatform::AnalyticsCall::Failed:
-            Error("Failed to set consent: " + message);
+        default:
+            Error("Failed to set consent: " + applied.message());
             return;
     }
     Log(std::string("Consent signals applied: analytics=") + TrueFalse(a) + " adStorage=" + TrueFalse(s) +
         " adUserData=" + TrueFalse(u) + " adPersonalization=" + TrueFalse(p));
-    if (ConsentPlatform::SetAnalyticsCollectionEnabled(true, message) != ConsentPlatform::AnalyticsCall::Applied)
-        Warn("Could not switch analytics collection on: " + message);
+    if (const engine::Result<void> on = ConsentPlatform::SetAnalyticsCollectionEnabled(true); !on)
+        Warn("Could not switch analytics collection on: " + on.message());
 }
 
 void FirebaseConsentManager::SetConsent(bool granted) { SetConsentSignals(granted, granted, granted, granted); }
 
 void FirebaseConsentManager::SetAnalyticsCollectionEnabled(bool enabled) {
-    std::string message;
-    switch (ConsentPlatform::SetAnalyticsCollectionEnabled(enabled, message)) {
-        case ConsentPlatform::AnalyticsCall::Applied:
+    const engine::Result<void> switched = ConsentPlatform::SetAnalyticsCollectionEnabled(enabled);
+    switch (switched.code()) {
+        case engine::ErrorCode::None:
             Log(std::string("Analytics collection enabled: ") + TrueFalse(enabled));
             return;
-        case ConsentPlatform::AnalyticsCall::NotStarted:
+        case engine::ErrorCode::NotReady:
             S().hasPendingCollection = true;
             Warn("Analytics is not initialised yet; switching collection will be retried automatically.");
             StartCollectionRetry();
             return;
-        case ConsentPlatform::AnalyticsCall::Failed:
-            Error("Failed to set analytics collection: " + message);
+        default:
+            Error("Failed to set analytics collection: " + switched.message());
             return;
     }
 }

@@ -13,7 +13,7 @@ using engine::io::Prefs;
 namespace {
 void Save() {
     if (auto saved = Prefs::Save(); !saved)
-        UserConsentManager::LogWarning("Could not save the consent preferences: " + saved.error);
+        UserConsentManager::LogWarning("Could not save the consent preferences: " + saved.message());
 }
 }  // namespace
 

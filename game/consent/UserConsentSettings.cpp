@@ -155,7 +155,7 @@ engine::Routine UserConsentSettings::UpdateCountries() {
     UserConsentManager::Log("Using downloaded country list: " + stored);
     Prefs::SetString(PrefsKeyCodes, stored);
     Prefs::SetString(PrefsKeyDate, consent_text::TodayText());
-    (void)Prefs::Save();
+    (void)Prefs::Save();  // best effort: storage logs a failure, and the change stays for the next save
     UserConsentManager::Log("CMP countries list updated and saved to PlayerPrefs");
 }
 

@@ -115,9 +115,9 @@ T ABConfig::Get(ABConfigKeys key, const char* errorPrefix, Read read) {
         return DefaultAs<T>(key);
     }
     const platform::ConfigValue value = platform::RemoteConfig::Service().GetValue(ToString(key));
-    engine::io::Outcome<T> read_ = read(value);
+    engine::Result<T> read_ = read(value);
     if (!read_) {
-        engine::Log::Error(std::string(errorPrefix) + " " + read_.error());
+        engine::Log::Error(std::string(errorPrefix) + " " + read_.message());
         return DefaultAs<T>(key);
     }
     cachedValues[key] = *read_;
@@ -125,30 +125,30 @@ T ABConfig::Get(ABConfigKeys key, const char* errorPrefix, Read read) {
 }
 
 int ABConfig::GetInt(ABConfigKeys key) {
-    return Get<int>(key, "AB GetInt error:", [](const platform::ConfigValue& v) -> engine::io::Outcome<int> {
+    return Get<int>(key, "AB GetInt error:", [](const platform::ConfigValue& v) -> engine::Result<int> {
         auto n = v.LongValue();
-        if (!n) return engine::io::Outcome<int>::Fail(n.error());
+        if (!n) return std::move(n).error();
         return static_cast<int>(static_cast<std::int32_t>(static_cast<std::uint32_t>(*n)));  // the low 32 bits
     });
 }
 
 float ABConfig::GetFloat(ABConfigKeys key) {
-    return Get<float>(key, "AB GetFloat error:", [](const platform::ConfigValue& v) -> engine::io::Outcome<float> {
+    return Get<float>(key, "AB GetFloat error:", [](const platform::ConfigValue& v) -> engine::Result<float> {
         if (auto f = ParseFloat(v.StringValue())) return *f;
-        return engine::io::Outcome<float>::Fail("\"" + v.StringValue() +
-                                                "\" is not a number with '.' as the decimal point");
+        return engine::Fail(engine::ErrorCode::Damaged,
+                            "\"" + v.StringValue() + "\" is not a number with '.' as the decimal point");
     });
 }
 
 std::string ABConfig::GetString(ABConfigKeys key) {
-    return Get<std::string>(
-        key, "AB GetString error:", [](const platform::ConfigValue& v) -> engine::io::Outcome<std::string> {
-            return v.StringValue();
-        });
+    return Get<std::string>(key,
+                            "AB GetString error:", [](const platform::ConfigValue& v) -> engine::Result<std::string> {
+                                return v.StringValue();
+                            });
 }
 
 bool ABConfig::GetBool(ABConfigKeys key) {
-    return Get<bool>(key, "AB GetBool error:", [](const platform::ConfigValue& v) -> engine::io::Outcome<bool> {
+    return Get<bool>(key, "AB GetBool error:", [](const platform::ConfigValue& v) -> engine::Result<bool> {
         return v.BooleanValue();
     });
 }

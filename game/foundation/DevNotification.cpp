@@ -81,7 +81,7 @@ void DevNotification::AddNotyfy() {
     n.fireTime = engine::DateTime::Now().AddSeconds(delay);
     const auto sent = platform::Services::notifications().SendNotification(n, "return_channel");
     if (!sent) {
-        ShowError(sent.error());
+        ShowError(sent.message());
         return;
     }
     engine::Log::Info("MobileNotificationManager Android notification scheduled for " +

@@ -13,7 +13,7 @@ using engine::io::Prefs;
 namespace {
 void Move(std::string_view key, int by) {
     Prefs::SetInt(key, Prefs::GetInt(key, 0) + by);
-    (void)Prefs::Save();
+    (void)Prefs::Save();  // best effort: storage logs a failure, and the change stays for the next save
 }
 // Seven significant digits, as the panel has always shown them (0.7, not 0.70000005).
 std::string Shown(float v) { return engine::FormatNumber(v, "G7"); }
@@ -38,7 +38,10 @@ void DevSuperHeadShot::CirclePlus() { Move(StaticSetting::SUPER_HEADSHOT_LOGIC_C
 void DevSuperHeadShot::TweenMinus() { Move(StaticSetting::SUPER_HEADSHOT_LOGIC_TWEENJUMP_KEY, -5), Redraw(); }
 void DevSuperHeadShot::TweenPlus() { Move(StaticSetting::SUPER_HEADSHOT_LOGIC_TWEENJUMP_KEY, 5), Redraw(); }
 
-void DevSuperHeadShot::Restart() { (void)engine::SceneManager::ReloadActiveScene(); }
+void DevSuperHeadShot::Restart() {
+    // A developer button: a failed reload is logged and the current scene plays on.
+    (void)engine::SceneManager::ReloadActiveScene();
+}
 
 DevMenuModel::Panel DevSuperHeadShot::Panel() {
     using M = DevMenuModel;

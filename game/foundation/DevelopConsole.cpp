@@ -29,7 +29,8 @@ GameController* Controller() {
 
 void LoadLevel(int buildIndex) {
     Prefs::SetString("levelStart", "false");
-    (void)Prefs::Save();
+    (void)Prefs::Save();  // best effort: storage logs a failure, and the change stays for the next save
+    // A developer button: a failed load is logged and the current scene plays on.
     (void)engine::SceneManager::LoadScene(buildIndex);
 }
 
@@ -67,7 +68,7 @@ void DevelopConsole::closeDevCons() {
 
 void DevelopConsole::AutoWin() {
     Prefs::SetInt(AUTOWIN_KEY, autowin ? 1 : -1);
-    (void)Prefs::Save();
+    (void)Prefs::Save();  // best effort: storage logs a failure, and the change stays for the next save
 }
 
 void DevelopConsole::SetAutoWin() { autowin = Prefs::GetInt(AUTOWIN_KEY, 0) > 0; }
@@ -85,7 +86,7 @@ void DevelopConsole::DitheringUIPlus() {
 
 void DevelopConsole::UpdateTextDitheringUI() {
     if (Prefs::GetFloat(DITHERING_KEY, 0) == 0) Prefs::SetFloat(DITHERING_KEY, 0.25f);
-    (void)Prefs::Save();
+    (void)Prefs::Save();  // best effort: storage logs a failure, and the change stays for the next save
     ditheringText = engine::FormatNumber(Prefs::GetFloat(DITHERING_KEY, 0), "0.00");
 }
 
@@ -133,17 +134,18 @@ void DevelopConsole::nextLevel() {
 void DevelopConsole::ResetGame() {
     // "levelStart" first, so deleting every preference leaves none behind.
     Prefs::SetString("levelStart", "false");
+    // Best effort: storage logs a failure, and the reset goes on with the preferences either way.
     (void)engine::io::Storage::Delete(StaticSetting::GameFileName);
     Prefs::DeleteAll();
-    (void)Prefs::Save();
-    (void)engine::SceneManager::LoadScene(0);
+    (void)Prefs::Save();  // best effort: storage logs a failure, and the change stays for the next save
+    (void)engine::SceneManager::LoadScene(0);  // a failure is logged; the reset data stays either way
 }
 
 void DevelopConsole::LoadGunLevel() { LoadLevel(kGunTestBuildIndex); }
 
 void DevelopConsole::SetTypeAnimFilBox(int val) {
     Prefs::SetInt(FILL_BOX_KEY, val);
-    (void)Prefs::Save();
+    (void)Prefs::Save();  // best effort: storage logs a failure, and the change stays for the next save
 }
 
 DevMenuModel::Panel DevelopConsole::Panel() {

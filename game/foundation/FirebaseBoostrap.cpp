@@ -20,9 +20,9 @@ void ContinueStart(engine::Ref<FirebaseBoostrap> self, platform::DependencyStatu
     auto& analytics = platform::Analytics::Service();
     if (FirebaseBoostrap* boot = self.get()) boot->_app = analytics.App().value_or("[DEFAULT]");
     if (auto r = analytics.SetSessionTimeoutDuration(kSessionTimeoutSeconds); !r)
-        engine::Log::Warning("Firebase session time-out: " + r.message);
+        engine::Log::Warning("Firebase session time-out: " + r.message());
     if (auto r = analytics.SetAnalyticsCollectionEnabled(true); !r)
-        engine::Log::Warning("Firebase collection: " + r.message);
+        engine::Log::Warning("Firebase collection: " + r.message());
     engine::Log::Info("Firebase analytics started");
 }
 }  // namespace

@@ -145,7 +145,7 @@ void LocalisationNoAds::LocalisationLoadJson() {
     auto table = engine::io::JsonUtility::FromJson<LocalisationConfig>(
         "{\"localisationConfigRow\":" + std::string(text->text()) + "}");
     if (!table) {
-        engine::Log::Error("the text table \"" + std::string(kResource) + "\" cannot be read: " + table.error());
+        engine::Log::Error("the text table \"" + std::string(kResource) + "\" cannot be read: " + table.message());
         return;
     }
     LocalisationConfigNoAds = std::make_shared<LocalisationConfig>(std::move(*table));
@@ -174,8 +174,7 @@ std::string LocalisationNoAds::JoinMultilineCells(std::string_view csv) {
     return out;
 }
 
-engine::io::Outcome<std::string> LocalisationNoAds::CsvToJson(std::string_view csv) {
-    using Result = engine::io::Outcome<std::string>;
+engine::Result<std::string> LocalisationNoAds::CsvToJson(std::string_view csv) {
     std::vector<std::vector<std::string>> lines;
     std::vector<std::string> rawWrappers;
     std::size_t fieldCount = 0;
@@ -196,7 +195,8 @@ engine::io::Outcome<std::string> LocalisationNoAds::CsvToJson(std::string_view c
         lines.push_back(std::move(fields));
     }
     if (lines.size() < 2)
-        return Result::Fail(
+        return engine::Fail(
+            engine::ErrorCode::Damaged,
             "Invalid header data: first line should contains field names, second line - pair of wrapping chars.");
 
     struct Column {
@@ -215,7 +215,7 @@ engine::io::Outcome<std::string> LocalisationNoAds::CsvToJson(std::string_view c
         else if (wrapper == "\"\"" || wrapper == "[]" || wrapper == "{}")
             column.open = wrapper.substr(0, 1), column.close = wrapper.substr(1, 1);
         else if (!wrapper.empty())
-            return Result::Fail("Invalid wrapper data for \"" + column.name + "\" field.");
+            return engine::Fail(engine::ErrorCode::Damaged, "Invalid wrapper data for \"" + column.name + "\" field.");
         columns.push_back(std::move(column));
     }
 
@@ -238,7 +238,8 @@ engine::io::Outcome<std::string> LocalisationNoAds::CsvToJson(std::string_view c
     json += "]";
     // Unquoted columns carry JSON of their own: a value that is not would make the file unreadable.
     if (!nlohmann::json::accept(json))
-        return Result::Fail("the converted table is not valid JSON; check the unquoted columns");
+        return engine::Fail(engine::ErrorCode::Damaged,
+                            "the converted table is not valid JSON; check the unquoted columns");
     return json;
 }
 
@@ -254,13 +255,13 @@ void LocalisationNoAds::GetConfig(const std::string& rec_Url, const std::string&
         }
         auto json = CsvToJson(JoinMultilineCells(r.text()));
         if (!json) {
-            engine::Log::Error("Updated error " + json.error());
+            engine::Log::Error("Updated error " + json.message());
             return;
         }
         // Storage's atomic write: a crash or a full disk leaves the old table whole.
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(json->data());
         if (auto written = engine::io::Storage::WriteAt(rec_Asset, {bytes, json->size()}); !written) {
-            engine::Log::Error("Updated error " + written.error);
+            engine::Log::Error("Updated error " + written.message());
             return;
         }
         if (logResult) engine::Log::Info("JSON LOCAL:" + *json);

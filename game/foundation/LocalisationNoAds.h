@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/io/HttpRequest.h"
-#include "engine/io/Outcome.h"
+#include "engine/base/Result.h"
 #include "engine/io/Record.h"
 
 /// The game's interface texts in seven languages, keyed by text id, loaded from the text resource
@@ -72,8 +72,9 @@ public:
     static std::string JoinMultilineCells(std::string_view csv);
     /// The CSV as the table's JSON array: line 1 names the members, line 2 gives each column's
     /// wrapper ("", two double quotes, "[]", "{}" or "IGNORE"), every further line is one object.
-    /// Quoted values are escaped for JSON; a "\n" in them stays a line break.
-    static engine::io::Outcome<std::string> CsvToJson(std::string_view csv);
+    /// Quoted values are escaped for JSON; a "\n" in them stays a line break. A table that does
+    /// not have that shape is ErrorCode::Damaged.
+    static engine::Result<std::string> CsvToJson(std::string_view csv);
 
     static void Bind(engine::ClassInfo<LocalisationNoAds>& c);
 };

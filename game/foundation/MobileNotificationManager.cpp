@@ -103,7 +103,7 @@ void MobileNotificationManager::ScheduleAndroidNotification(const NotifyData& va
     n.fireTime = engine::DateTime::Now().AddSeconds(val.delaySeconds);
     const auto sent = platform::Services::notifications().SendNotification(n, kChannel);
     if (!sent) {
-        engine::Log::Error(std::string(kTag) + "Failed to schedule Android notification: " + sent.error());
+        engine::Log::Error(std::string(kTag) + "Failed to schedule Android notification: " + sent.message());
         return;
     }
     engine::Log::Info(std::string(kTag) + "Android notification scheduled for " +

@@ -11,7 +11,7 @@ std::optional<Save> SaveFile::TryLoad() {
     return engine::io::nrbf::ReadRecordFile<Save>(StaticSetting::GameFileName, ReadOptions()).record;
 }
 
-engine::io::IoResult SaveFile::Write(const Save& save) {
+engine::Result<void> SaveFile::Write(const Save& save) {
     return engine::io::nrbf::WriteRecordFile(StaticSetting::GameFileName, save, WriteOptions());
 }
 

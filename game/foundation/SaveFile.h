@@ -26,8 +26,9 @@ public:
     static std::optional<Save> TryLoad();
     /// Whether the file exists.
     static bool Exists();
-    /// Writes the whole record; on failure (logged) the previous file stays intact.
-    static engine::io::IoResult Write(const Save& save);
+    /// Writes the whole record; on failure (logged, with Storage's error code) the previous file
+    /// stays intact.
+    static engine::Result<void> Write(const Save& save);
 
     static engine::io::nrbf::ReadOptions ReadOptions() { return {.assemblyName = AssemblyName}; }
     static engine::io::nrbf::WriteOptions WriteOptions() { return {.assemblyName = AssemblyName}; }

@@ -53,31 +53,31 @@ std::optional<std::string> RecordingAnalytics::App() const {
     return std::string("[DEFAULT]");
 }
 
-ServiceResult RecordingAnalytics::NeedsStart(std::string_view call) const {
-    if (_started) return ServiceResult::Ok();
-    return ServiceResult::Fail(
-        ServiceError::NotStarted,
+engine::Result<void> RecordingAnalytics::NeedsStart(std::string_view call) const {
+    if (_started) return engine::Ok();
+    return engine::Fail(
+        engine::ErrorCode::NotReady,
         std::string(call) + ": analytics has not started; call it after the dependency check answered Available");
 }
 
-ServiceResult RecordingAnalytics::SetConsent(const ConsentSignals& signals) {
+engine::Result<void> RecordingAnalytics::SetConsent(const ConsentSignals& signals) {
     if (auto r = NeedsStart("SetConsent"); !r) return r;
     for (const auto& [type, status] : signals) _consent[type] = status;
-    return ServiceResult::Ok();
+    return engine::Ok();
 }
 
-ServiceResult RecordingAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
+engine::Result<void> RecordingAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
     if (auto r = NeedsStart("SetAnalyticsCollectionEnabled"); !r) return r;
     _collection = enabled;
-    return ServiceResult::Ok();
+    return engine::Ok();
 }
 
-ServiceResult RecordingAnalytics::SetSessionTimeoutDuration(double seconds) {
+engine::Result<void> RecordingAnalytics::SetSessionTimeoutDuration(double seconds) {
     if (auto r = NeedsStart("SetSessionTimeoutDuration"); !r) return r;
     if (!(seconds > 0))
-        return ServiceResult::Fail(ServiceError::Invalid, "the session time-out must be above 0 seconds");
+        return engine::Fail(engine::ErrorCode::InvalidArgument, "the session time-out must be above 0 seconds");
     _sessionTimeout = seconds;
-    return ServiceResult::Ok();
+    return engine::Ok();
 }
 
 }  // namespace platform

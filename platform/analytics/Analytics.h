@@ -10,9 +10,9 @@
 #include <variant>
 #include <vector>
 
+#include "engine/base/Result.h"
 #include "platform/Dispatcher.h"
 #include "platform/EventLog.h"
-#include "platform/ServiceResult.h"
 
 namespace platform {
 
@@ -40,7 +40,7 @@ enum class DependencyStatus { Available, UnavailableOther };
 
 /// The product-analytics service the game reports to. Before its dependency check has answered
 /// Available the service is not started: consent, collection and session calls are refused with
-/// ServiceError::NotStarted (events are kept, as the real service queues them).
+/// engine::ErrorCode::NotReady (events are kept, as the real service queues them).
 class Analytics {
 public:
     static constexpr std::string_view kEventPurchase = "purchase";  ///< The predefined purchase event.
@@ -55,9 +55,9 @@ public:
     virtual void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) = 0;
     /// The default app's name once started ("[DEFAULT]"), else nothing.
     virtual std::optional<std::string> App() const = 0;
-    virtual ServiceResult SetConsent(const ConsentSignals& signals) = 0;
-    virtual ServiceResult SetAnalyticsCollectionEnabled(bool enabled) = 0;
-    virtual ServiceResult SetSessionTimeoutDuration(double seconds) = 0;
+    virtual engine::Result<void> SetConsent(const ConsentSignals& signals) = 0;
+    virtual engine::Result<void> SetAnalyticsCollectionEnabled(bool enabled) = 0;
+    virtual engine::Result<void> SetSessionTimeoutDuration(double seconds) = 0;
 
     /// The service in use: the one set by SetService, else a process-wide RecordingAnalytics.
     static Analytics& Service();
@@ -83,9 +83,9 @@ public:
     void LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) override;
     void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) override;
     std::optional<std::string> App() const override;
-    ServiceResult SetConsent(const ConsentSignals& signals) override;
-    ServiceResult SetAnalyticsCollectionEnabled(bool enabled) override;
-    ServiceResult SetSessionTimeoutDuration(double seconds) override;
+    engine::Result<void> SetConsent(const ConsentSignals& signals) override;
+    engine::Result<void> SetAnalyticsCollectionEnabled(bool enabled) override;
+    engine::Result<void> SetSessionTimeoutDuration(double seconds) override;
 
     /// Every event logged since creation or the last Clear, oldest first.
     const std::vector<AnalyticsEvent>& Events() const { return _events; }
@@ -100,7 +100,7 @@ public:
     static std::string ToJsonLine(const AnalyticsEvent& event);
 
 private:
-    ServiceResult NeedsStart(std::string_view call) const;
+    engine::Result<void> NeedsStart(std::string_view call) const;
     RecordingAnalyticsSettings _settings;
     EventLog _log;
     std::vector<AnalyticsEvent> _events;

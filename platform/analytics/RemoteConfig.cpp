@@ -46,29 +46,29 @@ std::string Lower(std::string_view t) {
 
 }  // namespace
 
-engine::io::Outcome<std::int64_t> ConfigValue::LongValue() const {
+engine::Result<std::int64_t> ConfigValue::LongValue() const {
     std::int64_t v = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-        return engine::io::Outcome<std::int64_t>::Fail("\"" + text + "\" is not a whole number");
+        return engine::Fail(engine::ErrorCode::Damaged, "\"" + text + "\" is not a whole number");
     return v;
 }
 
-engine::io::Outcome<double> ConfigValue::DoubleValue() const {
+engine::Result<double> ConfigValue::DoubleValue() const {
     double v = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-        return engine::io::Outcome<double>::Fail("\"" + text + "\" is not a number");
+        return engine::Fail(engine::ErrorCode::Damaged, "\"" + text + "\" is not a number");
     return v;
 }
 
-engine::io::Outcome<bool> ConfigValue::BooleanValue() const {
+engine::Result<bool> ConfigValue::BooleanValue() const {
     const std::string t = Lower(text);
     for (const char* s : {"1", "true", "t", "yes", "y", "on"})
         if (t == s) return true;
     for (const char* s : {"0", "false", "f", "no", "n", "off", ""})
         if (t == s) return false;
-    return engine::io::Outcome<bool>::Fail("\"" + text + "\" is not a boolean");
+    return engine::Fail(engine::ErrorCode::Damaged, "\"" + text + "\" is not a boolean");
 }
 
 SimulatedRemoteConfig::SimulatedRemoteConfig(RemoteConfigSettings settings) : settings_(std::move(settings)) {}
@@ -146,7 +146,7 @@ void SimulatedRemoteConfig::Activate(std::function<void(bool)> done) {
             if (auto w = engine::io::Storage::WriteText(
                     kFileName, root.dump(1, ' ', false, Json::error_handler_t::replace) + "\n");
                 !w)
-                engine::Log::Error("could not keep the activated remote configuration: " + w.error);
+                engine::Log::Error("could not keep the activated remote configuration: " + w.message());
         }
         if (done) done(changed);
     }));

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <variant>
 
-#include "engine/io/Outcome.h"
+#include "engine/base/Result.h"
 #include "engine/math/DateTime.h"
 #include "platform/Dispatcher.h"
 #include "platform/PlatformSettings.h"
@@ -34,14 +34,15 @@ struct ConfigValue {
     std::string text;                          ///< The value's text ("" when the key is unknown).
     ValueSource source = ValueSource::Static;  ///< Static: neither fetched nor a default.
 
-    /// A whole number ("20"); an error for any other text.
-    engine::io::Outcome<std::int64_t> LongValue() const;
-    /// A number with "." as the decimal point whatever the locale ("0.56"); an error otherwise.
-    engine::io::Outcome<double> DoubleValue() const;
+    /// A whole number ("20"); ErrorCode::Damaged for any other text.
+    engine::Result<std::int64_t> LongValue() const;
+    /// A number with "." as the decimal point whatever the locale ("0.56"); ErrorCode::Damaged
+    /// otherwise.
+    engine::Result<double> DoubleValue() const;
     const std::string& StringValue() const { return text; }
     /// true for "1", "true", "t", "yes", "y", "on"; false for "0", "false", "f", "no", "n", "off", "";
-    /// any case; an error for any other text.
-    engine::io::Outcome<bool> BooleanValue() const;
+    /// any case; ErrorCode::Damaged for any other text.
+    engine::Result<bool> BooleanValue() const;
 };
 
 /// The remote configuration of the analytics platform. Every completion runs on the main thread

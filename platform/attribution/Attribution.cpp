@@ -73,7 +73,7 @@ void RecordingAttribution::AttributeAndOpenStore(const std::string& appId, const
     all.insert(all.end(), parameters.begin(), parameters.end());
     Record("event", "cross_promo_click", all);
     if (auto opened = Device::Service().OpenUrl("market://details?id=" + appId); !opened)
-        engine::Log::Warning("[attribution] " + opened.message);
+        engine::Log::Warning("[attribution] " + opened.message());
 }
 
 }  // namespace platform

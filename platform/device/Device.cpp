@@ -37,21 +37,21 @@ std::string SimulatedDevice::OperatingSystem() const {
            std::to_string(api) + ")";
 }
 
-ServiceResult SimulatedDevice::OpenUrl(const std::string& url) {
+engine::Result<void> SimulatedDevice::OpenUrl(const std::string& url) {
     const bool schemeOk = url.starts_with("https://") || url.starts_with("http://") || url.starts_with("market://");
     bool clean = !url.empty();
     for (unsigned char c : url) clean = clean && c > 0x20 && c != 0x7f;
     if (!schemeOk || !clean) {
-        return ServiceResult::Fail(ServiceError::Invalid,
-                                   "not opened: only http, https and market addresses without blanks are opened");
+        return engine::Fail(engine::ErrorCode::InvalidArgument,
+                            "not opened: only http, https and market addresses without blanks are opened");
     }
     opened_.push_back(url);
     engine::Log::Info("[device] open URL " + engine::io::UrlForLog(url));  // hosts are settings
     if (opener_) return opener_(url);
-    return ServiceResult::Ok();
+    return engine::Ok();
 }
 
-ServiceResult SimulatedDevice::OpenStorePage() { return OpenUrl("market://details?id=" + settings_.appId); }
+engine::Result<void> SimulatedDevice::OpenStorePage() { return OpenUrl("market://details?id=" + settings_.appId); }
 
 void SimulatedDevice::GoToHomeScreen() {
     ++homes_;
@@ -64,11 +64,11 @@ void SimulatedDevice::GoToHomeScreen() {
     }));
 }
 
-ServiceResult SimulatedDevice::Haptic(HapticKind) {
-    if (settings_.hapticsFail) return ServiceResult::Fail(ServiceError::Failed, "the vibrator did not respond");
+engine::Result<void> SimulatedDevice::Haptic(HapticKind) {
+    if (settings_.hapticsFail) return engine::Fail(engine::ErrorCode::Failed, "the vibrator did not respond");
     ++haptics_;
     engine::Log::Info("[device] haptic soft impact");
-    return ServiceResult::Ok();
+    return engine::Ok();
 }
 
 bool SimulatedDevice::IsDebugBuild() const {
@@ -79,14 +79,14 @@ bool SimulatedDevice::IsDebugBuild() const {
 #endif
 }
 
-engine::io::Outcome<std::string> SimulatedDevice::ApplicationVersion() const {
+engine::Result<std::string> SimulatedDevice::ApplicationVersion() const {
     if (settings_.appVersion.empty())
-        return engine::io::Outcome<std::string>::Fail("the application version is not set");
+        return engine::Fail(engine::ErrorCode::NotFound, "the application version is not set");
     return settings_.appVersion;
 }
 
-engine::io::Outcome<int> SimulatedDevice::BuildVersionCode() const {
-    if (settings_.buildCode <= 0) return engine::io::Outcome<int>::Fail("the build version code is not set");
+engine::Result<int> SimulatedDevice::BuildVersionCode() const {
+    if (settings_.buildCode <= 0) return engine::Fail(engine::ErrorCode::NotFound, "the build version code is not set");
     return settings_.buildCode;
 }
 

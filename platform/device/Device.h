@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/io/Outcome.h"
+#include "engine/base/Result.h"
 #include "platform/Dispatcher.h"
 #include "platform/PlatformSettings.h"
-#include "platform/ServiceResult.h"
 #include "platform/device/SharedPreferences.h"
 
 namespace platform {
@@ -38,20 +37,23 @@ public:
     /// The default shared preferences (the consent form writes its TCF strings there).
     virtual SharedPreferences& DefaultSharedPreferences() = 0;
     /// Opens a web or store address in the browser / store app; only http, https and market
-    /// addresses without blanks or control characters are opened.
-    virtual ServiceResult OpenUrl(const std::string& url) = 0;
+    /// addresses without blanks or control characters are opened; any other is refused with
+    /// ErrorCode::InvalidArgument.
+    virtual engine::Result<void> OpenUrl(const std::string& url) = 0;
     /// Opens this app's store page ("market://details?id=" + app id).
-    virtual ServiceResult OpenStorePage() = 0;
+    virtual engine::Result<void> OpenStorePage() = 0;
     /// Sends the app to the home screen without quitting (the app is paused until it comes back).
     virtual void GoToHomeScreen() = 0;
-    /// One haptic pulse; an error when the vibrator fails (callers log it and go on).
-    virtual ServiceResult Haptic(HapticKind kind) = 0;
+    /// One haptic pulse; ErrorCode::Failed when the vibrator fails (callers log it and go on).
+    virtual engine::Result<void> Haptic(HapticKind kind) = 0;
     /// A debug build of the program (NDEBUG not defined).
     virtual bool IsDebugBuild() const = 0;
     /// A development build (region caches bypassed, developer texts shown).
     virtual bool IsDevelopmentBuild() const = 0;
-    virtual engine::io::Outcome<std::string> ApplicationVersion() const = 0;
-    virtual engine::io::Outcome<int> BuildVersionCode() const = 0;
+    /// The version name ("1.4.2"); ErrorCode::NotFound when the build has none.
+    virtual engine::Result<std::string> ApplicationVersion() const = 0;
+    /// The build's version code (above 0); ErrorCode::NotFound when the build has none.
+    virtual engine::Result<int> BuildVersionCode() const = 0;
     virtual int ScreenWidth() const = 0;   ///< Pixels.
     virtual int ScreenHeight() const = 0;  ///< Pixels.
     virtual TrackingAuthorization RequestTrackingAuthorization() { return TrackingAuthorization::Authorized; }
@@ -61,7 +63,7 @@ public:
 };
 
 /// Opens an address outside the game (the desktop program passes its browser opener).
-using UrlOpener = std::function<ServiceResult(const std::string& url)>;
+using UrlOpener = std::function<engine::Result<void>(const std::string& url)>;
 
 /// The phone of this build, described by the settings. Opened addresses, haptic pulses and home
 /// presses are logged and kept for tests; a UrlOpener set by the desktop program really opens.
@@ -74,14 +76,14 @@ public:
     std::string OperatingSystem() const override;
     int ApiLevel() const override { return settings_.apiLevel; }
     SharedPreferences& DefaultSharedPreferences() override { return prefs_; }
-    ServiceResult OpenUrl(const std::string& url) override;
-    ServiceResult OpenStorePage() override;
+    engine::Result<void> OpenUrl(const std::string& url) override;
+    engine::Result<void> OpenStorePage() override;
     void GoToHomeScreen() override;
-    ServiceResult Haptic(HapticKind kind) override;
+    engine::Result<void> Haptic(HapticKind kind) override;
     bool IsDebugBuild() const override;
     bool IsDevelopmentBuild() const override { return settings_.developmentBuild; }
-    engine::io::Outcome<std::string> ApplicationVersion() const override;
-    engine::io::Outcome<int> BuildVersionCode() const override;
+    engine::Result<std::string> ApplicationVersion() const override;
+    engine::Result<int> BuildVersionCode() const override;
     int ScreenWidth() const override { return settings_.screenWidth; }
     int ScreenHeight() const override { return settings_.screenHeight; }
 

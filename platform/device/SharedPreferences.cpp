@@ -116,7 +116,7 @@ bool SharedPreferences::Commit() {
     }
     // A failure is logged by storage (once for a file kept for the run).
     return engine::io::Storage::WriteText(kFileName, root.dump(1, '\t', false, Json::error_handler_t::replace) + "\n")
-        .ok;
+        .ok();
 }
 
 }  // namespace platform

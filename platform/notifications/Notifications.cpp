@@ -95,7 +95,7 @@ void SimulatedNotifications::Save() const {
     }
     const auto written =
         engine::io::Storage::WriteText(kFileName, root.dump(1, '\t', false, Json::error_handler_t::replace) + "\n");
-    if (!written) engine::Log::Error("could not write the notification schedule: " + written.error);
+    if (!written) engine::Log::Error("could not write the notification schedule: " + written.message());
 }
 
 // Notifications whose time has come leave the schedule: the phone has shown them.
@@ -150,13 +150,15 @@ void SimulatedNotifications::RequestUserPermission(std::string_view permission, 
     }));
 }
 
-engine::io::Outcome<int> SimulatedNotifications::SendNotification(const Notification& notification,
-                                                                  const std::string& channel) {
+engine::Result<int> SimulatedNotifications::SendNotification(const Notification& notification,
+                                                             const std::string& channel) {
     Deliver();
     if (std::none_of(channels_.begin(), channels_.end(), [&](const auto& c) { return c.id == channel; }))
-        return engine::io::Outcome<int>::Fail("channel \"" + channel + "\" is not registered; register it first");
+        return engine::Fail(engine::ErrorCode::InvalidArgument,
+                            "channel \"" + channel + "\" is not registered; register it first");
     if (!HasUserAuthorizedPermission(kPostNotifications))
-        return engine::io::Outcome<int>::Fail("the notification permission is not granted; request it first");
+        return engine::Fail(engine::ErrorCode::InvalidArgument,
+                            "the notification permission is not granted; request it first");
     const int id = nextId_++;
     scheduled_.push_back({id, channel, notification});
     Save();

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/io/Outcome.h"
+#include "engine/base/Result.h"
 #include "engine/math/DateTime.h"
 #include "platform/Dispatcher.h"
 #include "platform/PlatformSettings.h"
@@ -58,9 +58,9 @@ public:
     /// and is handed to `onResult`. Without a prompt to show (granted or refused before, or no such
     /// permission at this API level) `onResult` gets the standing answer at the next frame.
     virtual void RequestUserPermission(std::string_view permission, PermissionResult onResult = {}) = 0;
-    /// Schedules `notification` on `channel`; its id, or an error when the channel is unknown or
-    /// the permission is missing.
-    virtual engine::io::Outcome<int> SendNotification(const Notification& notification, const std::string& channel) = 0;
+    /// Schedules `notification` on `channel`; its id, or ErrorCode::InvalidArgument when the
+    /// channel is unknown or the permission is missing.
+    virtual engine::Result<int> SendNotification(const Notification& notification, const std::string& channel) = 0;
     /// Cancels every scheduled notification not yet delivered.
     virtual void CancelAllScheduledNotifications() = 0;
     /// The notifications still waiting, in scheduling order (delivered ones are gone).
@@ -82,7 +82,7 @@ public:
     void RegisterChannel(const NotificationChannel& channel) override;
     bool HasUserAuthorizedPermission(std::string_view permission) const override;
     void RequestUserPermission(std::string_view permission, PermissionResult onResult = {}) override;
-    engine::io::Outcome<int> SendNotification(const Notification& notification, const std::string& channel) override;
+    engine::Result<int> SendNotification(const Notification& notification, const std::string& channel) override;
     void CancelAllScheduledNotifications() override;
     std::vector<ScheduledNotification> Scheduled() override;
 

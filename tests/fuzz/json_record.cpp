@@ -40,6 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     RoundTrip(text, {});
     RoundTrip(text, {.allMembers = true, .strict = true});
-    (void)engine::io::ParseJson(text, /*uniqueKeys=*/true);
+    (void)engine::io::ParseJson(text, /*uniqueKeys=*/true);  // only that it returns, crash-free, matters
     return 0;
 }

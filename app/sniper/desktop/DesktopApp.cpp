@@ -170,9 +170,8 @@ int DesktopApp::Run(const RunOptions& options) {
     int exitCode = 0;
     {
         GlRenderer renderer;
-        std::string error;
-        if (!renderer.Init(error)) {
-            std::fprintf(stderr, "sniper: %s\n", error.c_str());
+        if (engine::Result<void> ready = renderer.Init(); !ready) {
+            std::fprintf(stderr, "sniper: %s\n", ready.message().c_str());
             exitCode = 1;
         }
         Runner runner;
@@ -184,14 +183,18 @@ int DesktopApp::Run(const RunOptions& options) {
         if (exitCode == 0) {
             auto [w, h] = drawable();
             engine::Screen::SetResolution(w, h);
-            if (!runner.Start(options, error)) {
-                std::fprintf(stderr, "sniper: %s\n", error.c_str());
+            if (engine::Result<void> started = runner.Start(options); !started) {
+                std::fprintf(stderr, "sniper: %s\n", started.message().c_str());
                 exitCode = 1;
             }
             engine::Screen::SetResolution(w, h);
         }
         SdlAudio audio;
-        if (exitCode == 0 && !options.mute && !audio.Open(error)) std::fprintf(stderr, "sniper: %s\n", error.c_str());
+        if (exitCode == 0 && !options.mute) {
+            // Without a sound device the game runs silent: said once, not an exit.
+            if (engine::Result<void> sound = audio.Open(); !sound)
+                std::fprintf(stderr, "sniper: %s\n", sound.message().c_str());
+        }
 
         IMGUI_CHECKVERSION();
         ImGui::CreateContext();

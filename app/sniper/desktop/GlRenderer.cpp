@@ -136,7 +136,7 @@ void main() {
     fragColor = vec4(Fog(c.rgb, vWorld), c.a);
 })";
 
-unsigned Compile(GLenum kind, const std::string& source, std::string& error) {
+engine::Result<unsigned> Compile(GLenum kind, const std::string& source) {
     const unsigned s = glCreateShader(kind);
     const char* text = source.c_str();
     glShaderSource(s, 1, &text, nullptr);
@@ -146,18 +146,21 @@ unsigned Compile(GLenum kind, const std::string& source, std::string& error) {
     if (!ok) {
         char log[1024] = {};
         glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        error = std::string("a shader did not compile: ") + log;
         glDeleteShader(s);
-        return 0;
+        return engine::Fail(engine::ErrorCode::Failed, std::string("a shader did not compile: ") + log);
     }
     return s;
 }
 
-unsigned Link(const std::string& vs, const std::string& fs, std::string& error) {
-    const unsigned v = Compile(GL_VERTEX_SHADER, vs, error);
-    if (!v) return 0;
-    const unsigned f = Compile(GL_FRAGMENT_SHADER, fs, error);
-    if (!f) return 0;
+engine::Result<unsigned> Link(const std::string& vs, const std::string& fs) {
+    const engine::Result<unsigned> compiledV = Compile(GL_VERTEX_SHADER, vs);
+    if (!compiledV) return compiledV;
+    const engine::Result<unsigned> compiledF = Compile(GL_FRAGMENT_SHADER, fs);
+    if (!compiledF) {
+        glDeleteShader(*compiledV);
+        return compiledF;
+    }
+    const unsigned v = *compiledV, f = *compiledF;
     const unsigned p = glCreateProgram();
     glAttachShader(p, v);
     glAttachShader(p, f);
@@ -169,8 +172,8 @@ unsigned Link(const std::string& vs, const std::string& fs, std::string& error) 
     if (!ok) {
         char log[1024] = {};
         glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        error = std::string("a shader program did not link: ") + log;
-        return 0;
+        glDeleteProgram(p);
+        return engine::Fail(engine::ErrorCode::Failed, std::string("a shader program did not link: ") + log);
     }
     return p;
 }
@@ -265,11 +268,13 @@ GlRenderer::~GlRenderer() {
     if (batchProgram_) glDeleteProgram(batchProgram_);
 }
 
-bool GlRenderer::Init(std::string& error) {
-    litProgram_ = Link(kLitVs, std::string(kLitFsHead) + kFogGlsl + kLitFsBody, error);
-    if (!litProgram_) return false;
-    batchProgram_ = Link(kBatchVs, std::string(kBatchFsHead) + kFogGlsl + kBatchFsBody, error);
-    if (!batchProgram_) return false;
+engine::Result<void> GlRenderer::Init() {
+    const engine::Result<unsigned> lit = Link(kLitVs, std::string(kLitFsHead) + kFogGlsl + kLitFsBody);
+    if (!lit) return lit.error();
+    litProgram_ = *lit;
+    const engine::Result<unsigned> batch = Link(kBatchVs, std::string(kBatchFsHead) + kFogGlsl + kBatchFsBody);
+    if (!batch) return batch.error();
+    batchProgram_ = *batch;
     glGenVertexArrays(1, &batchVao_);
     glGenBuffers(1, &batchVbo_);
     glBindVertexArray(batchVao_);
@@ -290,12 +295,12 @@ bool GlRenderer::Init(std::string& error) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    std::string fontError;
-    if (!atlas_.Load(GlyphAtlas::kDefaultFont, fontError)) {
-        error = fontError + " (install fonts-dejavu-core)";
-        return false;
+    if (engine::Result<void> font = atlas_.Load(GlyphAtlas::kDefaultFont); !font) {
+        engine::Error error = std::move(font).error();
+        error.message += " (install fonts-dejavu-core)";
+        return error;
     }
-    return true;
+    return engine::Ok();
 }
 
 unsigned GlRenderer::TextureId(const Texture2D* texture) {

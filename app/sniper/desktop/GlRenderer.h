@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "desktop/GlyphAtlas.h"
+#include "engine/base/Result.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
@@ -49,8 +50,9 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    /// Compiles the programs; false with `error` when the driver refuses them.
-    bool Init(std::string& error);
+    /// Compiles the programs and reads the glyph atlas's font; ErrorCode::Failed when the driver
+    /// refuses a program, the font's code (NotFound, Damaged) when it cannot be read.
+    engine::Result<void> Init();
     /// Draws a whole frame into the default framebuffer of `width` × `height` pixels.
     void DrawFrame(int width, int height);
 

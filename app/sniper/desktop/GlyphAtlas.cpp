@@ -12,14 +12,14 @@ struct GlyphAtlas::Info {
     stbtt_fontinfo font;
 };
 
-bool GlyphAtlas::Load(const std::string& path, std::string& error) {
+engine::Result<void> GlyphAtlas::Load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return error = "cannot read the font " + path, false;
+    if (!in) return engine::Fail(engine::ErrorCode::NotFound, "cannot read the font " + path);
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto info = std::make_shared<Info>();
     const int offset = stbtt_GetFontOffsetForIndex(bytes.data(), 0);
     if (bytes.size() < 12 || offset < 0 || !stbtt_InitFont(&info->font, bytes.data(), offset))
-        return error = path + " is not a TrueType font", false;
+        return engine::Fail(engine::ErrorCode::Damaged, path + " is not a TrueType font");
     font_ = std::move(bytes);
     info->font.data = font_.data();  // the same buffer after the move
     info_ = std::move(info);
@@ -33,7 +33,7 @@ bool GlyphAtlas::Load(const std::string& path, std::string& error) {
     penX_ = penY_ = 1;
     rowHeight_ = 0;
     dirty = true;
-    return true;
+    return engine::Ok();
 }
 
 const GlyphAtlas::Glyph& GlyphAtlas::Get(std::uint32_t cp) {

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/Result.h"
+
 namespace sniper {
 
 /// Glyphs of one TrueType font rasterised on demand (stb_truetype) into one 8-bit coverage
@@ -23,8 +25,9 @@ public:
         float advance = 0;                     ///< Raster px.
     };
 
-    /// Reads the font file; false with `error` when it cannot be read or is not a font.
-    bool Load(const std::string& path, std::string& error);
+    /// Reads the font file; ErrorCode::NotFound when it cannot be read, Damaged when it is not a
+    /// font.
+    engine::Result<void> Load(const std::string& path);
     bool loaded() const { return !font_.empty(); }
     /// The glyph of a code point, rasterised on first use (a missing one reads as the font's box).
     const Glyph& Get(std::uint32_t codePoint);

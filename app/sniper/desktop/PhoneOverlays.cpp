@@ -50,17 +50,16 @@ PhoneOverlays::PhoneOverlays() : ad_(std::make_shared<Ad>()), form_(std::make_sh
 
 bool PhoneOverlays::covering() const { return ad_->showing.has_value() || form_->open.has_value(); }
 
-platform::ServiceResult PhoneOverlays::OpenUrl(const std::string& url) {
+engine::Result<void> PhoneOverlays::OpenUrl(const std::string& url) {
     // The device service has already refused anything but http, https and market addresses.
     char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0)
-        return platform::ServiceResult::Fail(platform::ServiceError::Failed,
-                                             "xdg-open is not installed; open " + url + " by hand");
+        return engine::Fail(engine::ErrorCode::Failed, "xdg-open is not installed; open " + url + " by hand");
     // Reap it without waiting for the browser.
     int status = 0;
     waitpid(pid, &status, WNOHANG);
-    return platform::ServiceResult::Ok();
+    return engine::Ok();
 }
 
 void PhoneOverlays::Attach() {
@@ -151,7 +150,7 @@ void PhoneOverlays::DrawServiceButtons() {
         note.text = "A test notification from the developer tools.";
         note.fireTime = engine::DateTime::Now().AddSeconds(2);
         auto id = n.SendNotification(note, "developer");
-        devStatus_ = id ? "notification in 2 s" : id.error();
+        devStatus_ = id ? "notification in 2 s" : id.message();
     }
     if (!devStatus_.empty()) ImGui::TextWrapped("%s", devStatus_.c_str());
 }

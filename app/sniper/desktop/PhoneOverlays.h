@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/ServiceResult.h"
+#include "engine/base/Result.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/consent/ConsentForm.h"
 
@@ -30,8 +30,9 @@ public:
     /// Developer actions: meet each service as a player would (a test ad, the forms, a notification).
     void DrawServiceButtons();
 
-    /// Opens an address with the desktop's opener (xdg-open), never through a shell.
-    static platform::ServiceResult OpenUrl(const std::string& url);
+    /// Opens an address with the desktop's opener (xdg-open), never through a shell; ErrorCode::Failed
+    /// when there is no opener.
+    static engine::Result<void> OpenUrl(const std::string& url);
 
 private:
     struct Ad;

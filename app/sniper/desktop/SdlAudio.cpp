@@ -8,9 +8,9 @@ SdlAudio::~SdlAudio() {
     if (device_) SDL_CloseAudioDevice(device_);
 }
 
-bool SdlAudio::Open(std::string& error) {
+engine::Result<void> SdlAudio::Open() {
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return error = std::string("no sound: ") + SDL_GetError(), false;
+        return engine::Fail(engine::ErrorCode::Unavailable, std::string("no sound: ") + SDL_GetError());
     SDL_AudioSpec want{}, have{};
     want.freq = kRate;
     want.format = AUDIO_F32SYS;
@@ -19,9 +19,10 @@ bool SdlAudio::Open(std::string& error) {
     want.callback = &SdlAudio::Callback;
     want.userdata = this;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (!device_) return error = std::string("no sound device: ") + SDL_GetError(), false;
+    if (!device_)
+        return engine::Fail(engine::ErrorCode::Unavailable, std::string("no sound device: ") + SDL_GetError());
     SDL_PauseAudioDevice(device_, 0);
-    return true;
+    return engine::Ok();
 }
 
 void SdlAudio::Callback(void* self, unsigned char* bytes, int length) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/audio/AudioStream.h"
+#include "engine/base/Result.h"
 
 namespace sniper {
 
@@ -11,8 +12,8 @@ class SdlAudio {
 public:
     static constexpr int kRate = 48000;
     ~SdlAudio();
-    /// Opens the default device; false with `error` when there is none (the game runs silent).
-    bool Open(std::string& error);
+    /// Opens the default device; ErrorCode::Unavailable when there is none (the game runs silent).
+    engine::Result<void> Open();
     engine::AudioStream& stream() { return stream_; }
     bool open() const { return device_ != 0; }
 

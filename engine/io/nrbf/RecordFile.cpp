@@ -12,13 +12,24 @@ FileReadStatus ReadRecordFile(std::string_view name, const RecordType& type, voi
     if (!Storage::PathFor(name)) return status;
 
     // The size is checked before reading, so a huge file costs no memory.
-    FileBytes file = Storage::Read(name, options.maxBytes);
-    switch (file.state) {
-        case ReadState::Missing:
+    Result<std::vector<std::uint8_t>> file = Storage::Read(name, options.maxBytes);
+    switch (file.code()) {
+        case ErrorCode::NotFound:
             return status;
-        case ReadState::Failed: {
+        case ErrorCode::TooLarge:
+            status.error = std::move(file).error().message;
+            break;
+        case ErrorCode::None:
+            if (ReadStatus read = ReadInto(*file, type, record, options); !read) {
+                status.error = std::move(read.error);
+            } else {
+                status.outcome = FileOutcome::Loaded;
+                return status;
+            }
+            break;
+        default: {
             status.outcome = FileOutcome::Unreadable;
-            status.error = std::move(file.error);
+            status.error = std::move(file).error().message;
             Storage::Protect(name, "it could not be read (" + status.error + ")");
             detail::IoLog(detail::IoLogLevel::Warning,
                           "the file \"" + std::string(name) + "\" could not be read (" + status.error +
@@ -26,38 +37,27 @@ FileReadStatus ReadRecordFile(std::string_view name, const RecordType& type, voi
                               "were missing");
             return status;
         }
-        case ReadState::TooLarge:
-            status.error = std::move(file.error);
-            break;
-        case ReadState::Read:
-            if (ReadStatus read = ReadInto(file.bytes, type, record, options); !read) {
-                status.error = std::move(read.error);
-            } else {
-                status.outcome = FileOutcome::Loaded;
-                return status;
-            }
-            break;
     }
 
     status.outcome = FileOutcome::Damaged;
     const std::string aside = DamagedFileName(name);
-    const IoResult moved = Storage::MoveAside(name, aside, kDamagedFilesKept);
+    const Result<void> moved = Storage::MoveAside(name, aside, kDamagedFilesKept);
     std::string message = "the file \"" + std::string(name) + "\" is damaged (" + status.error + "); ";
     message += moved ? "moved aside as \"" + aside + "\", going on as if it were missing"
-                     : "could not move it aside (" + moved.error + "), going on as if it were missing";
+                     : "could not move it aside (" + moved.message() + "), going on as if it were missing";
     detail::IoLog(detail::IoLogLevel::Warning, message);
     return status;
 }
 
-IoResult WriteRecordFile(std::string_view name, const RecordType& type, const void* record,
-                         const WriteOptions& options) {
+Result<void> WriteRecordFile(std::string_view name, const RecordType& type, const void* record,
+                             const WriteOptions& options) {
     const std::vector<std::uint8_t> bytes = Write(type, record, options);
     if (bytes.size() > options.maxBytes) {
         std::string message = "did not write \"" + std::string(name) + "\": the record takes " +
                               std::to_string(bytes.size()) + " bytes, more than the " +
                               ByteCountText(options.maxBytes) + " a read takes; the previous file is kept";
         detail::IoLog(detail::IoLogLevel::Error, message);
-        return IoResult::Fail(std::move(message));
+        return Fail(ErrorCode::TooLarge, std::move(message));
     }
     return Storage::WriteBytes(name, bytes);
 }

@@ -42,9 +42,9 @@ FileReadStatus ReadRecordFile(std::string_view name, const RecordType& type, voi
 
 /// Writes the whole record to file `name` atomically (see Storage): on failure (logged) the
 /// previous file stays as it was. A record whose stream is longer than `options.maxBytes` (what a
-/// read takes) is refused unwritten.
-IoResult WriteRecordFile(std::string_view name, const RecordType& type, const void* record,
-                         const WriteOptions& options = {});
+/// read takes) is refused unwritten (ErrorCode::TooLarge); the other codes are Storage's.
+Result<void> WriteRecordFile(std::string_view name, const RecordType& type, const void* record,
+                             const WriteOptions& options = {});
 
 /// A record read from a file, or why there is none.
 template <class T>
@@ -63,7 +63,7 @@ FileRead<T> ReadRecordFile(std::string_view name, const ReadOptions& options = {
 }
 
 template <class T>
-IoResult WriteRecordFile(std::string_view name, const T& record, const WriteOptions& options = {}) {
+Result<void> WriteRecordFile(std::string_view name, const T& record, const WriteOptions& options = {}) {
     return WriteRecordFile(name, RecordTypeOf<T>(), &record, options);
 }
 

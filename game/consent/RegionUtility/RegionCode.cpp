@@ -31,7 +31,7 @@ bool RegionCode::IsValid(const std::optional<std::string>& code) {
 
 void RegionCode::ClearCache() {
     Prefs::DeleteKey(PrefKey);
-    (void)Prefs::Save();
+    (void)Prefs::Save();  // best effort: storage logs a failure, and the change stays for the next save
 }
 
 std::string RegionCode::Preview(std::string_view text) {
@@ -69,7 +69,7 @@ engine::Routine RegionCode::Get(Result result) {
     if (IsValid(*fetched)) {
         Prefs::SetString(PrefKey, **fetched);
         Prefs::SetString(PrefsKeyDate, consent_text::TodayText());
-        (void)Prefs::Save();
+        (void)Prefs::Save();  // best effort: storage logs a failure, and the change stays for the next save
     }
     *result = *fetched;
 }

@@ -65,7 +65,7 @@ std::vector<int> NextScheme(std::string_view key, const std::vector<std::vector<
     int i = Prefs::GetInt(key, 0);
     if (i < 0 || i >= static_cast<int>(schemes.size())) i = 0;
     Prefs::SetInt(key, i + 1);
-    (void)Prefs::Save();
+    (void)Prefs::Save();  // best effort: storage logs a failure, and the change stays for the next save
     return schemes[static_cast<std::size_t>(i)];
 }
 
@@ -159,7 +159,7 @@ void StaticSetting::SuperHeadShotSetKillOne(int kind, int n) {
         Prefs::SetInt(key, kills);
         MyDebug::Log("SuperHeadShotSetKillOne " + std::string(key) + " = " + std::to_string(kills));
     }
-    (void)Prefs::Save();
+    (void)Prefs::Save();  // best effort: storage logs a failure, and the change stays for the next save
 }
 
 float StaticSetting::SuperHeadShotGetMoveSpeedForReflaction() {

@@ -67,8 +67,8 @@ protected:
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: CTest runs this under xvfb-run";
         ASSERT_NE(context_, nullptr) << "no OpenGL 3.3 context: " << SDL_GetError();
         renderer_ = std::make_unique<GlRenderer>();
-        std::string error;
-        ASSERT_TRUE(renderer_->Init(error)) << error;
+        const engine::Result<void> ready = renderer_->Init();
+        ASSERT_TRUE(ready) << ready.message();
         Screen::SetResolution(kW, kH);
     }
     void TearDown() override { renderer_.reset(); }

@@ -68,7 +68,7 @@ class AnimatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto made = AnimatorController::FromText(kController, "test.controller");
-        ASSERT_TRUE(made) << made.error();
+        ASSERT_TRUE(made) << made.message();
         controller = std::move(*made);
         GameObject* go = h.Create("Hero");
         receiver = go->AddComponent<ShotReceiver>();
@@ -201,8 +201,8 @@ TEST(AnimatorControllerTest, RefusedControllersSayWhy) {
     for (const Case& c : cases) {
         auto made = AnimatorController::FromText(c.json, "x.controller");
         ASSERT_FALSE(made) << c.json;
-        EXPECT_NE(made.error().find(c.says), std::string::npos) << made.error();
-        EXPECT_EQ(made.error().rfind("x.controller", 0), 0u) << "names the file: " << made.error();
+        EXPECT_NE(made.message().find(c.says), std::string::npos) << made.message();
+        EXPECT_EQ(made.message().rfind("x.controller", 0), 0u) << "names the file: " << made.message();
     }
 }
 

@@ -135,7 +135,7 @@ TEST(AudioClipTest, WavRoundTripAndDamage) {
     const std::vector<float> samples = {0, 0.5f, -0.5f, 1, 0.25f, -1};
     std::vector<std::uint8_t> wav = AudioClip::EncodeWav16(samples, 2, 8000);
     auto clip = AudioClip::FromWav(wav, "x");
-    ASSERT_TRUE(clip) << clip.error();
+    ASSERT_TRUE(clip) << clip.message();
     EXPECT_EQ((*clip)->channels(), 2);
     EXPECT_EQ((*clip)->samples(), 3);
     EXPECT_FLOAT_EQ((*clip)->length(), 3.0f / 8000.0f);
@@ -144,7 +144,7 @@ TEST(AudioClipTest, WavRoundTripAndDamage) {
     std::vector<std::uint8_t> cut(wav.begin(), wav.end() - 3);
     auto damaged = AudioClip::FromWav(cut, "x");
     ASSERT_FALSE(damaged);
-    EXPECT_NE(damaged.error().find("cut short"), std::string::npos) << damaged.error();
+    EXPECT_NE(damaged.message().find("cut short"), std::string::npos) << damaged.message();
     EXPECT_FALSE(AudioClip::FromWav(std::vector<std::uint8_t>{'R', 'I', 'F', 'F'}, "x"));
 }
 

@@ -51,9 +51,9 @@ TEST_F(ContentLoad, BadContentIsRejectedWithAMessageNamingFileObjectAndField) {
             {"name": "human", )") + human +
                                          R"(}, {"name": "wave1"}, {"name": "twin"}, {"name": "twin"}]}]})");
         LogCapture log;
-        SceneLoadResult result = SceneManager::LoadSceneFromFile(dir.root() / "content/scenes/x.scene.json");
-        EXPECT_FALSE(result) << human;
-        std::string text = ToString(result.errors);
+        const Result<void> result = SceneManager::LoadSceneFromFile(dir.root() / "content/scenes/x.scene.json");
+        EXPECT_EQ(result.code(), ErrorCode::Damaged) << human;
+        const std::string& text = result.message();
         EXPECT_NE(text.find(message), std::string::npos) << human << "\n" << text;
         EXPECT_TRUE(log.Contains(message)) << "the error is logged too: " << human;
 

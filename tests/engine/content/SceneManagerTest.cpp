@@ -141,15 +141,22 @@ TEST_F(SceneLoading, ObjectsMarkedToSurviveOutliveTheLoadOthersGo) {
 }
 
 TEST_F(SceneLoading, FailedLoadsReportAndKeepTheCurrentScene) {
+    {
+        LogCapture log;
+        const Result<void> inCode = SceneManager::ReloadActiveScene();  // "Untitled", built in code
+        EXPECT_EQ(inCode.code(), ErrorCode::InvalidArgument);
+        EXPECT_NE(inCode.message().find("was built in code and cannot be reloaded"), std::string::npos)
+            << inCode.message();
+    }
     ASSERT_TRUE(SceneManager::LoadScene(0));
     World::Step(kFrame);
     LogCapture log;
 
-    SceneLoadResult missing = SceneManager::LoadScene(42);
-    EXPECT_FALSE(missing);
-    EXPECT_NE(ToString(missing.errors).find("content/build.json: no scene '#42' in the build list"), std::string::npos)
-        << ToString(missing.errors);
-    EXPECT_FALSE(SceneManager::LoadScene(4));
+    const Result<void> missing = SceneManager::LoadScene(42);
+    EXPECT_EQ(missing.code(), ErrorCode::NotFound);
+    EXPECT_NE(missing.message().find("content/build.json: no scene '#42' in the build list"), std::string::npos)
+        << missing.message();
+    EXPECT_EQ(SceneManager::LoadScene(4).code(), ErrorCode::Damaged);
 
     std::shared_ptr<AsyncOperation> unknown = SceneManager::LoadSceneAsync("nowhere");
     ASSERT_NE(unknown, nullptr);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "tests/harness/TempFolder.h"
+
 using namespace engine;
 
 namespace {
@@ -61,14 +65,12 @@ TEST_F(InputTest, KeysDownHeldUp) {
 
 TEST_F(InputTest, ScriptFeedsEventsInTimeOrder) {
     ScriptedInput script;
-    std::string error;
-    ASSERT_TRUE(
-        script.Parse("# a tap and the back key\n"
-                     "0.10 touch 0 down 10 20\n"
-                     "0.05 key back down\n"
-                     "0.30 touch 0 up 10 20\n",
-                     error))
-        << error;
+    const engine::Result<void> parsed = script.Parse(
+        "# a tap and the back key\n"
+        "0.10 touch 0 down 10 20\n"
+        "0.05 key back down\n"
+        "0.30 touch 0 up 10 20\n");
+    ASSERT_TRUE(parsed) << parsed.message();
     ASSERT_EQ(script.events().size(), 3u);
     EXPECT_TRUE(script.events()[0].isKey);  // sorted by time
 
@@ -96,22 +98,34 @@ TEST_F(InputTest, ScriptErrorsNameTheLine) {
           Case{"0.1 key menu down", "line 1: unknown key 'menu'"},
           Case{"0.1 key escape down now", "line 1: unexpected 'now'"}}) {
         ScriptedInput script;
-        std::string error;
-        EXPECT_FALSE(script.Parse(text, error)) << text;
-        EXPECT_EQ(error, expected) << text;
+        const engine::Result<void> parsed = script.Parse(text);
+        EXPECT_EQ(parsed.code(), engine::ErrorCode::Damaged) << text;
+        EXPECT_EQ(parsed.message(), expected) << text;
     }
+}
+
+TEST_F(InputTest, ScriptFileErrorsNameThePath) {
+    harness::TempFolder dir;
+    const std::string bad = (dir.path() / "bad.input").string();
+    std::ofstream(bad) << "0.1 touch 0 down 1 2\n0.2 swipe\n";
+    ScriptedInput script;
+    const Result<void> parsed = script.LoadFile(bad);
+    EXPECT_EQ(parsed.code(), ErrorCode::Damaged);
+    EXPECT_EQ(parsed.message(), bad + ": line 2: unknown event kind 'swipe'");
+    const std::string absent = (dir.path() / "absent.input").string();
+    const Result<void> missing = script.LoadFile(absent);
+    EXPECT_EQ(missing.code(), ErrorCode::NotFound);
+    EXPECT_EQ(missing.message(), "cannot open " + absent);
 }
 
 TEST_F(InputTest, BackKeyIsSeenOncePerPress) {
     ScriptedInput script;
-    std::string error;
-    ASSERT_TRUE(
-        script.Parse("0.00 key back down\n"
-                     "0.10 key back up\n"       // held over several frames
-                     "0.20 key escape press\n"  // down and up inside one frame
-                     "0.30 key back press\n",
-                     error))
-        << error;
+    const engine::Result<void> parsed = script.Parse(
+        "0.00 key back down\n"
+        "0.10 key back up\n"       // held over several frames
+        "0.20 key escape press\n"  // down and up inside one frame
+        "0.30 key back press\n");
+    ASSERT_TRUE(parsed) << parsed.message();
     int seen = 0;
     for (int frame = 1; frame <= 30; ++frame) {
         script.FeedUntil(frame / 60.0);
@@ -124,15 +138,13 @@ TEST_F(InputTest, BackKeyIsSeenOncePerPress) {
 
 TEST_F(InputTest, ScriptedTapsDragsAndTheMouse) {
     ScriptedInput script;
-    std::string error;
-    ASSERT_TRUE(
-        script.Parse("0 tap 10 20\n"
-                     "1 drag 0 0 60 30 0.05 2\n"
-                     "2 mouse down 7 8\n"
-                     "2.5 mouse up 7 8\n"
-                     "3 text hi\n",
-                     error))
-        << error;
+    const engine::Result<void> parsed = script.Parse(
+        "0 tap 10 20\n"
+        "1 drag 0 0 60 30 0.05 2\n"
+        "2 mouse down 7 8\n"
+        "2.5 mouse up 7 8\n"
+        "3 text hi\n");
+    ASSERT_TRUE(parsed) << parsed.message();
     // tap: down + up; drag: down + 3 moves + up; mouse: 2; text: 1.
     ASSERT_EQ(script.events().size(), 2u + 5u + 2u + 1u);
     script.FeedUntil(0.01);
@@ -185,9 +197,9 @@ TEST_F(InputTest, NewScriptErrorsNameTheLine) {
           Case{"0 key back hold", "line 1: unknown key action 'hold'"},
           Case{"0 tap 1 2 x", "line 1: expected a finger number after the tap position"}}) {
         ScriptedInput script;
-        std::string error;
-        EXPECT_FALSE(script.Parse(text, error)) << text;
-        EXPECT_EQ(error, expected) << text;
+        const engine::Result<void> parsed = script.Parse(text);
+        EXPECT_EQ(parsed.code(), engine::ErrorCode::Damaged) << text;
+        EXPECT_EQ(parsed.message(), expected) << text;
     }
 }
 

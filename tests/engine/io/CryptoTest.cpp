@@ -31,11 +31,11 @@ TEST(Aes, KnownAnswerVectors) {
                                     "f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d"
                                     "39f23369a9d9bacfa530e26304231461b2eb05e2c39be9fcda6c19078c6a9d1b"}}) {
         const auto encrypted = Aes::EncryptCbc(Hex(key), kIv, kPlain);
-        ASSERT_TRUE(encrypted) << encrypted.error();
+        ASSERT_TRUE(encrypted) << encrypted.message();
         ASSERT_EQ(encrypted->size(), 80u);
         EXPECT_EQ(Bytes(encrypted->begin(), encrypted->begin() + 64), Hex(cipher)) << key;
         const auto decrypted = Aes::DecryptCbc(Hex(key), kIv, *encrypted);
-        ASSERT_TRUE(decrypted) << decrypted.error();
+        ASSERT_TRUE(decrypted) << decrypted.message();
         EXPECT_EQ(*decrypted, kPlain);
     }
 }
@@ -58,7 +58,7 @@ TEST(Aes, ErrorsAreReportedNotThrown) {
 
     const auto wrongKey = Aes::DecryptCbc(otherKey, kIv, cipher);
     EXPECT_FALSE(wrongKey);
-    EXPECT_NE(wrongKey.error().find("padding"), std::string::npos);
+    EXPECT_NE(wrongKey.message().find("padding"), std::string::npos);
 
     // A block whose plain text ends in 0x00 can never carry valid padding.
     Bytes block(16, 0x20);

@@ -121,7 +121,7 @@ TEST(JsonUtility, WritesPublicMembersInDeclaredOrder) {
 TEST(JsonUtility, NestedRecordsAndListsRoundTrip) {
     const Root full = FullRoot();
     const auto back = JsonUtility::FromJson<Root>(JsonUtility::ToJson(full, {.prettyPrint = true}));
-    ASSERT_TRUE(back) << back.error();
+    ASSERT_TRUE(back) << back.message();
     Root expected = full;
     expected.queueBandle = Root{}.queueBandle;  // not carried by the plain JSON
     expected.sent = Root{}.sent;
@@ -138,7 +138,7 @@ TEST(JsonUtility, EveryMemberRoundTripsForTheInspector) {
     EXPECT_NE(text.find(R"("sent":{"145":true,"2":false})"), std::string::npos) << text;
     EXPECT_NE(text.find(R"("single":null)"), std::string::npos) << text;
     const auto back = JsonUtility::FromJson<Root>(text, {.allMembers = true});
-    ASSERT_TRUE(back) << back.error();
+    ASSERT_TRUE(back) << back.message();
     EXPECT_EQ(*back, full);
 }
 
@@ -146,7 +146,7 @@ TEST(JsonUtility, UnknownMembersIgnoredAndMissingOnesKeepDefaults) {
     const auto r = JsonUtility::FromJson<Root>(
         R"({"money":5,"unknown":{"deep":[1,{"x":null}]},"skins":[{"Id":3}],"secret":1,"sent":{"9":true},)"
         R"("queueBandle":["x"],"aimSpeed":2})");
-    ASSERT_TRUE(r) << r.error();
+    ASSERT_TRUE(r) << r.message();
     Root expected;
     expected.money = 5;
     expected.aimSpeed = 2.0f;
@@ -171,9 +171,9 @@ TEST(JsonUtility, MalformedTextAndWrongTypesAreErrors) {
           Case{R"({"flags":[true,0]})", "Root.flags[1]: expected a boolean"},
           Case{R"({"single":[]})", "Root.single: expected an object"}}) {
         Root record = FullRoot();
-        const IoResult r = JsonUtility::FromJsonOverwrite(text, record);
+        const Result<void> r = JsonUtility::FromJsonOverwrite(text, record);
         EXPECT_FALSE(r) << text;
-        EXPECT_NE(r.error.find(error), std::string::npos) << text << " gave " << r.error;
+        EXPECT_NE(r.message().find(error), std::string::npos) << text << " gave " << r.message();
         EXPECT_EQ(record, FullRoot()) << text;  // untouched on error
     }
     EXPECT_EQ(JsonUtility::FromJson<Root>(R"({"money":7.0})")->money, 7);
@@ -195,15 +195,15 @@ TEST(JsonUtility, StrictReadingNamesWhatTheLooseOneLetsPass) {
                "Root.single.Perks[0].StartValue: number out of the float range"},
           Case{R"({"money":3000000000})", "Root.money: number out of the 32-bit integer range"}}) {
         Root record = FullRoot();
-        const IoResult r = JsonUtility::FromJsonOverwrite(text, record, kStrict);
+        const Result<void> r = JsonUtility::FromJsonOverwrite(text, record, kStrict);
         EXPECT_FALSE(r) << text;
-        EXPECT_NE(r.error.find(error), std::string::npos) << text << " gave " << r.error;
+        EXPECT_NE(r.message().find(error), std::string::npos) << text << " gave " << r.message();
         EXPECT_EQ(record, FullRoot()) << text;
     }
     // The loose reading of the game keeps its ways; the strict one still reads what it writes.
     EXPECT_TRUE(JsonUtility::FromJson<Root>(R"({"monye":2,"money":1,"money":2,"aimSpeed":1e39})"));
     const auto back = JsonUtility::FromJson<Root>(JsonUtility::ToJson(FullRoot(), kStrict), kStrict);
-    ASSERT_TRUE(back) << back.error();
+    ASSERT_TRUE(back) << back.message();
     EXPECT_EQ(*back, FullRoot());
 }
 
@@ -239,7 +239,7 @@ TEST(FreeJson, KeepsInsertionOrderAndRefusesBadText) {
     EXPECT_TRUE(ParseJson(std::string(200, '[') + std::string(200, ']')));
     const auto deep = ParseJson(std::string(100000, '[') + std::string(100000, ']'));
     EXPECT_FALSE(deep);
-    EXPECT_NE(deep.error().find("nested"), std::string::npos);
+    EXPECT_NE(deep.message().find("nested"), std::string::npos);
 }
 
 }  // namespace

@@ -63,10 +63,10 @@ TEST_F(StorageTest, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
         ASSERT_TRUE(Storage::WriteText("sniper_relase", "old progress"));
         SetStorageFaultHook(
             [step](StorageStep s, std::string_view name) { return s == step && name == "sniper_relase"; });
-        const IoResult result = Storage::WriteText("sniper_relase", std::string(10000, 'n'));
+        const Result<void> result = Storage::WriteText("sniper_relase", std::string(10000, 'n'));
         SetStorageFaultHook({});
         EXPECT_FALSE(result) << static_cast<int>(step);
-        EXPECT_FALSE(result.error.empty());
+        EXPECT_FALSE(result.message().empty());
         EXPECT_EQ(*Storage::ReadText("sniper_relase"), "old progress") << static_cast<int>(step);
         EXPECT_EQ(Listing(), std::set<std::string>{"sniper_relase"}) << static_cast<int>(step);
     }
@@ -81,15 +81,16 @@ TEST_F(StorageTest, ReadTellsMissingTooLargeAndUnreadableApart) {
     struct Case {
         const char* name;
         std::size_t limit;
-        ReadState state;
+        ErrorCode code;
     };
-    for (auto [name, limit, state] : {Case{"absent", 100, ReadState::Missing}, Case{"ten", 10, ReadState::Read},
-                                      Case{"ten", 9, ReadState::TooLarge}, Case{"dir", 100, ReadState::Failed},
-                                      Case{"locked", 100, ReadState::Failed}, Case{"a/b", 100, ReadState::Failed}}) {
-        const FileBytes file = Storage::Read(name, limit);
-        EXPECT_EQ(file.state, state) << name << " " << limit;
-        EXPECT_EQ(file.error.empty(), state == ReadState::Read || state == ReadState::Missing) << name;
-        EXPECT_EQ(file.bytes.size(), state == ReadState::Read ? 10u : 0u) << name;
+    for (auto [name, limit, code] :
+         {Case{"absent", 100, ErrorCode::NotFound}, Case{"ten", 10, ErrorCode::None},
+          Case{"ten", 9, ErrorCode::TooLarge}, Case{"dir", 100, ErrorCode::IoFailed},
+          Case{"locked", 100, ErrorCode::IoFailed}, Case{"a/b", 100, ErrorCode::InvalidArgument}}) {
+        const Result<std::vector<std::uint8_t>> file = Storage::Read(name, limit);
+        EXPECT_EQ(file.code(), code) << name << " " << limit;
+        EXPECT_EQ(file.message().empty(), code == ErrorCode::None) << name;
+        EXPECT_EQ(file.value_or(std::vector<std::uint8_t>()).size(), code == ErrorCode::None ? 10u : 0u) << name;
     }
     EXPECT_FALSE(Storage::Exists("dir"));
     EXPECT_FALSE(Storage::ReadText("dir").has_value());
@@ -143,9 +144,9 @@ TEST_F(StorageTest, RewriteKeepsTheModeAndWritesThroughLinks) {
     EXPECT_EQ(*Storage::ReadText("sniper_relase"), "progress");
 
     std::filesystem::create_symlink("loop", folder_ / "loop");
-    const IoResult loop = Storage::WriteText("loop", "x");
+    const Result<void> loop = Storage::WriteText("loop", "x");
     EXPECT_FALSE(loop);
-    EXPECT_NE(loop.error.find("symbolic links"), std::string::npos) << loop.error;
+    EXPECT_NE(loop.message().find("symbolic links"), std::string::npos) << loop.message();
     EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "loop"));
 }
 
@@ -154,9 +155,9 @@ TEST_F(StorageTest, AProtectedFileIsNotChangedAndTheRefusalLoggedOnce) {
     Storage::Protect("sniper_relase", "it could not be read");
     EXPECT_TRUE(Storage::IsProtected("sniper_relase"));
     for (int i = 0; i < 3; ++i) {
-        const IoResult r = Storage::WriteText("sniper_relase", "fresh");
+        const Result<void> r = Storage::WriteText("sniper_relase", "fresh");
         EXPECT_FALSE(r);
-        EXPECT_NE(r.error.find("it could not be read"), std::string::npos) << r.error;
+        EXPECT_NE(r.message().find("it could not be read"), std::string::npos) << r.message();
     }
     EXPECT_FALSE(Storage::MoveAside("sniper_relase", "sniper_relase.bad"));
     EXPECT_FALSE(Storage::Delete("sniper_relase"));
@@ -214,16 +215,16 @@ TEST_F(StorageTest, NothingButARegularFileIsReadWaitedOnOrReplaced) {
     for (auto [name, kind, type] :
          {Case{"fifo", "a FIFO", fs::file_type::fifo}, Case{"dir", "a folder", fs::file_type::directory},
           Case{"link", "a FIFO", fs::file_type::fifo}}) {
-        const FileBytes file = Storage::Read(name, 100);
-        EXPECT_EQ(file.state, ReadState::Failed) << name;
-        EXPECT_NE(file.error.find(kind), std::string::npos) << name << ": " << file.error;
-        EXPECT_NE(file.error.find((folder_ / name).string()), std::string::npos) << file.error;
-        const IoResult written = Storage::WriteText(name, "{}");
+        const Result<std::vector<std::uint8_t>> file = Storage::Read(name, 100);
+        EXPECT_EQ(file.code(), ErrorCode::IoFailed) << name;
+        EXPECT_NE(file.message().find(kind), std::string::npos) << name << ": " << file.message();
+        EXPECT_NE(file.message().find((folder_ / name).string()), std::string::npos) << file.message();
+        const Result<void> written = Storage::WriteText(name, "{}");
         EXPECT_FALSE(written) << name;
-        EXPECT_NE(written.error.find(kind), std::string::npos) << name << ": " << written.error;
-        const IoResult appended = Storage::Append(name, "line\n");
+        EXPECT_NE(written.message().find(kind), std::string::npos) << name << ": " << written.message();
+        const Result<void> appended = Storage::Append(name, "line\n");
         EXPECT_FALSE(appended) << name;
-        EXPECT_NE(appended.error.find(kind), std::string::npos) << name << ": " << appended.error;
+        EXPECT_NE(appended.message().find(kind), std::string::npos) << name << ": " << appended.message();
         EXPECT_EQ(fs::status(folder_ / name).type(), type) << name << " was replaced";
     }
     EXPECT_EQ(fs::symlink_status(folder_ / "link").type(), fs::file_type::symlink);
@@ -241,10 +242,10 @@ TEST_F(StorageTest, AppendKeepsWholeLines) {
     // A full disk mid-line: the torn part is cut off again and the failure says so.
     SetStorageFaultHook(
         [](StorageStep s, std::string_view name) { return s == StorageStep::Append && name == "analytics.log"; });
-    const IoResult full = Storage::Append("analytics.log", "{\"c\":3}\n");
+    const Result<void> full = Storage::Append("analytics.log", "{\"c\":3}\n");
     SetStorageFaultHook({});
     EXPECT_FALSE(full);
-    EXPECT_NE(full.error.find("No space left"), std::string::npos) << full.error;
+    EXPECT_NE(full.message().find("No space left"), std::string::npos) << full.message();
     EXPECT_EQ(FileText("analytics.log"), "{\"a\":1}\n{\"b\":2}\n");
 
     // A line torn by a crash before: the next record starts a line of its own.
@@ -262,13 +263,15 @@ TEST_F(StorageTest, WriteAtIsAtomicOutsideTheDataFolder) {
         SetStorageFaultHook([step](StorageStep s, std::string_view name) { return s == step && name == "table.json"; });
         EXPECT_FALSE(Storage::WriteAt(target, bytes("[new, longer]"))) << static_cast<int>(step);
         SetStorageFaultHook({});
-        const FileBytes file = Storage::ReadAt(target);
-        EXPECT_EQ(std::string(file.bytes.begin(), file.bytes.end()), "[old]") << static_cast<int>(step);
+        const Result<std::vector<std::uint8_t>> file = Storage::ReadAt(target);
+        ASSERT_TRUE(file) << file.message();
+        EXPECT_EQ(std::string(file->begin(), file->end()), "[old]") << static_cast<int>(step);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(other.path()), {}), 1);
     }
     ASSERT_TRUE(Storage::WriteAt(target, bytes("[new]")));
-    const FileBytes file = Storage::ReadAt(target);
-    EXPECT_EQ(std::string(file.bytes.begin(), file.bytes.end()), "[new]");
+    const Result<std::vector<std::uint8_t>> file = Storage::ReadAt(target);
+    ASSERT_TRUE(file) << file.message();
+    EXPECT_EQ(std::string(file->begin(), file->end()), "[new]");
 }
 
 }  // namespace

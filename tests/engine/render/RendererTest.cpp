@@ -86,7 +86,7 @@ TEST(MeshTest, PrimitivesJsonAndCombining) {
     auto bad = Mesh::FromJson(
         nlohmann::json::parse(R"({"vertices": [[0,0,0],[1,0,0],[0,1,0]], "triangles": [0, 1, 3]})"), "m.mesh");
     ASSERT_FALSE(bad);
-    EXPECT_NE(bad.error().find("index 3 names no vertex"), std::string::npos) << bad.error();
+    EXPECT_NE(bad.message().find("index 3 names no vertex"), std::string::npos) << bad.message();
 
     harness::Harness h;
     Mesh* cube = Mesh::CreatePrimitive(PrimitiveType::Cube);
@@ -102,7 +102,7 @@ TEST(MeshTest, PrimitivesJsonAndCombining) {
     std::vector<CombineInstance> tooMany = {{Ref<Mesh>(&huge), 0, {}}, {Ref<Mesh>(&huge), 0, {}}};
     auto refused = combined.CombineMeshes(tooMany);
     ASSERT_FALSE(refused);
-    EXPECT_NE(refused.error().find("65534"), std::string::npos);
+    EXPECT_NE(refused.message().find("65534"), std::string::npos);
     EXPECT_EQ(combined.vertexCount(), 2 * cube->vertexCount()) << "a refused combine changes nothing";
 }
 
@@ -118,7 +118,7 @@ TEST(MeshTest, StaticChildrenCombinePerMaterial) {
         wall->AddComponent<MeshRenderer>()->setSharedMaterial(stone);
     }
     auto made = StaticBatchingUtility::Combine(level);
-    ASSERT_TRUE(made) << made.error();
+    ASSERT_TRUE(made) << made.message();
     EXPECT_EQ(*made, 1);
     GameObject* combined = level->transform()->Find("Combined Mesh (root: Level)")->gameObject();
     EXPECT_EQ(combined->GetComponent<MeshFilter>()->sharedMesh->vertexCount(), 48);

@@ -81,9 +81,9 @@ TEST(EngineWiring, ScriptedTouchIsSeenInItsFrameAndResetRestartsTheGenerator) {
         Harness h(data.path());
         Journal().clear();
         h.Create("probe")->AddComponent<UpdateProbe>();
-        std::string error;
         engine::ScriptedInput script;
-        EXPECT_TRUE(script.Parse("0.05 touch 0 down 10 20\n0.10 touch 0 up 10 20\n", error)) << error;
+        const engine::Result<void> parsed = script.Parse("0.05 touch 0 down 10 20\n0.10 touch 0 up 10 20\n");
+        EXPECT_TRUE(parsed) << parsed.message();
         h.Feed(std::move(script));
         h.StepFrames(6);
         return std::make_pair(engine::Random::Range(0, 1 << 30), h.StateHash());

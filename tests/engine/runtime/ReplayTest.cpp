@@ -112,8 +112,8 @@ Replayed Play(const std::function<void()>& tamper = {}) {
     const std::string dir = std::string(SNIPER_SOURCE_DIR) + "/tests/data/replay/";
     EXPECT_TRUE(h.LoadSceneFile(dir + "range.scene.json"));
     ScriptedInput script;
-    std::string error;
-    EXPECT_TRUE(script.LoadFile(dir + "range.input", error)) << error;
+    const engine::Result<void> parsed = script.LoadFile(dir + "range.input");
+    EXPECT_TRUE(parsed) << parsed.message();
     h.Feed(std::move(script));
     h.StepSeconds(3.0f);
     if (tamper) tamper();

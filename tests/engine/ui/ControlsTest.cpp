@@ -13,8 +13,8 @@ using ControlsTest = UiTest;
 
 ScriptedInput Script(const char* text) {
     ScriptedInput s;
-    std::string error;
-    EXPECT_TRUE(s.Parse(text, error)) << error;
+    const Result<void> parsed = s.Parse(text);
+    EXPECT_TRUE(parsed) << parsed.message();
     return s;
 }
 }  // namespace

@@ -181,8 +181,8 @@ TEST_F(EventRoutingTest, EventTriggerEntriesAddedAtRunTime) {
 
     log.clear();
     ScriptedInput script;
-    std::string error;
-    ASSERT_TRUE(script.Parse("0 drag 270 480 370 480 0.2", error)) << error;
+    const engine::Result<void> parsed = script.Parse("0 drag 270 480 370 480 0.2");
+    ASSERT_TRUE(parsed) << parsed.message();
     h.Feed(script);
     h.StepSeconds(0.5f);
     // The trigger takes the drag itself, so a release over it still clicks.
@@ -210,8 +210,8 @@ TEST_F(EventRoutingTest, SelectionAndTheEnabledEventSystem) {
 TEST_F(EventRoutingTest, ScriptedClickByPath) {
     MakeButton("Shop", {100, 300}, {120, 80});
     ScriptedInput script;
-    std::string error;
-    ASSERT_TRUE(script.Parse("0.1 click Canvas/Shop\n0.5 click Canvas/Nowhere\n", error)) << error;
+    const engine::Result<void> parsed = script.Parse("0.1 click Canvas/Shop\n0.5 click Canvas/Nowhere\n");
+    ASSERT_TRUE(parsed) << parsed.message();
     h.Feed(script);
     h.StepSeconds(1.0f);
     EXPECT_EQ(clicks, (Strings{"Shop"}));

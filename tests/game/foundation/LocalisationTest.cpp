@@ -145,7 +145,7 @@ TEST_F(LocalisationTest, ImporterEscapesTextValuesAndRefusesWhatWouldNotBeJson) 
         "B, \"back\\slash, two\\nlines\", 4, y\n"
         "too,few\n";
     const auto json = LocalisationNoAds::CsvToJson(LocalisationNoAds::JoinMultilineCells(csv));
-    ASSERT_TRUE(json) << json.error();
+    ASSERT_TRUE(json) << json.message();
     EXPECT_EQ(*json,
               R"([{"ID":"A","eng":"Say \"hi\"","count":3},{"ID":"B","eng":"back\\slash, two\nlines","count":4}])");
     const auto parsed = nlohmann::json::parse(*json);
@@ -164,7 +164,7 @@ TEST_F(LocalisationTest, ImporterEscapesTextValuesAndRefusesWhatWouldNotBeJson) 
           Case{"ID,n\n\"\",\nA,not json\n", "the converted table is not valid JSON; check the unquoted columns"}}) {
         const auto refused = LocalisationNoAds::CsvToJson(text);
         ASSERT_FALSE(refused) << text;
-        EXPECT_EQ(refused.error(), error);
+        EXPECT_EQ(refused.message(), error);
     }
 }
 

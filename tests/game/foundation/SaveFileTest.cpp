@@ -202,10 +202,10 @@ TEST_F(SaveFileTest, ARecordPastWhatAReadTakesIsNotWritten) {
     ASSERT_TRUE(SaveFile::Write(progress));
     Save huge = progress;
     huge.timeToCloseStar = std::string(SaveFile::ReadOptions().maxBytes, '7');
-    const engine::io::IoResult refused = SaveFile::Write(huge);
-    EXPECT_FALSE(refused);
-    EXPECT_NE(refused.error.find("more than the 16 MiB a read takes; the previous file is kept"), std::string::npos)
-        << refused.error;
+    const engine::Result<void> refused = SaveFile::Write(huge);
+    EXPECT_EQ(refused.code(), engine::ErrorCode::TooLarge);
+    EXPECT_NE(refused.message().find("more than the 16 MiB a read takes; the previous file is kept"), std::string::npos)
+        << refused.message();
     EXPECT_EQ(SaveFile::Load(), progress);
     EXPECT_FALSE(fs::exists(Bad()));
     static_assert(engine::io::nrbf::WriteOptions{}.maxBytes == engine::io::nrbf::ReadOptions{}.maxBytes);

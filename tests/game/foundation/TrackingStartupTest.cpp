@@ -45,14 +45,14 @@ public:
     void CheckAndFixDependencies(std::function<void(platform::DependencyStatus)> done) override {
         worker_ = std::thread([done = std::move(done), status = status_] { done(status); });
     }
-    platform::ServiceResult SetSessionTimeoutDuration(double seconds) override {
+    engine::Result<void> SetSessionTimeoutDuration(double seconds) override {
         calledFrom = std::this_thread::get_id();
         timeout = seconds;
-        return platform::ServiceResult::Ok();
+        return engine::Ok();
     }
-    platform::ServiceResult SetAnalyticsCollectionEnabled(bool enabled) override {
+    engine::Result<void> SetAnalyticsCollectionEnabled(bool enabled) override {
         collection = enabled;
-        return platform::ServiceResult::Ok();
+        return engine::Ok();
     }
     std::optional<std::string> App() const override { return "[DEFAULT]"; }
     std::thread worker_;

@@ -9,7 +9,6 @@
 using platform::AnalyticsParameter;
 using platform::ConsentStatus;
 using platform::ConsentType;
-using platform::ServiceError;
 
 class AnalyticsTest : public PlatformTest {};
 
@@ -53,8 +52,8 @@ TEST_F(AnalyticsTest, SettingsCallsWaitForTheDependencyCheckWhoseAnswerComesOnTh
                                               {ConsentType::AdStorage, ConsentStatus::Granted},
                                               {ConsentType::AdUserData, ConsentStatus::Granted},
                                               {ConsentType::AdPersonalization, ConsentStatus::Denied}};
-    EXPECT_EQ(analytics.SetConsent(granted).error, ServiceError::NotStarted);
-    EXPECT_EQ(analytics.SetAnalyticsCollectionEnabled(true).error, ServiceError::NotStarted);
+    EXPECT_EQ(analytics.SetConsent(granted).code(), engine::ErrorCode::NotReady);
+    EXPECT_EQ(analytics.SetAnalyticsCollectionEnabled(true).code(), engine::ErrorCode::NotReady);
     EXPECT_FALSE(analytics.App());
 
     std::optional<platform::DependencyStatus> status;
@@ -76,7 +75,7 @@ TEST_F(AnalyticsTest, SettingsCallsWaitForTheDependencyCheckWhoseAnswerComesOnTh
     EXPECT_EQ(recorder.Consent(), granted);
     EXPECT_TRUE(analytics.SetSessionTimeoutDuration(300));
     EXPECT_EQ(recorder.SessionTimeout(), 300);
-    EXPECT_EQ(analytics.SetSessionTimeoutDuration(0).error, ServiceError::Invalid);
+    EXPECT_EQ(analytics.SetSessionTimeoutDuration(0).code(), engine::ErrorCode::InvalidArgument);
 
     // Collection off drops events; on again records them.
     EXPECT_TRUE(analytics.SetAnalyticsCollectionEnabled(false));
@@ -94,5 +93,5 @@ TEST_F(AnalyticsTest, AnUnavailableDependencyLeavesTheServiceUnstarted) {
     platform::Services::analytics().CheckAndFixDependencies([&](platform::DependencyStatus s) { status = s; });
     StepSeconds(0.5f);
     EXPECT_EQ(status, platform::DependencyStatus::UnavailableOther);
-    EXPECT_EQ(platform::Services::analytics().SetAnalyticsCollectionEnabled(true).error, ServiceError::NotStarted);
+    EXPECT_EQ(platform::Services::analytics().SetAnalyticsCollectionEnabled(true).code(), engine::ErrorCode::NotReady);
 }

@@ -111,7 +111,7 @@ TEST(ConfigValueTest, TypedReadsAcceptOnlyTheirOwnForm) {
         EXPECT_EQ(d ? std::optional<double>(*d) : std::nullopt, c.asDouble) << c.text;
         EXPECT_EQ(b ? std::optional<bool>(*b) : std::nullopt, c.asBool) << c.text;
         if (!l) {
-            EXPECT_FALSE(l.error().empty());
+            EXPECT_FALSE(l.message().empty());
         }
     }
 }

@@ -4,7 +4,6 @@
 #include "tests/platform/PlatformFixture.h"
 
 using platform::Device;
-using platform::ServiceError;
 
 class DeviceTest : public PlatformTest {};
 
@@ -43,13 +42,13 @@ TEST_F(DeviceTest, OnlyWebAndStoreAddressesOpenAndTheLogHidesTheHost) {
     std::vector<std::string> desktop;
     d.SetUrlOpener([&](const std::string& url) {
         desktop.push_back(url);
-        return platform::ServiceResult::Ok();
+        return engine::Ok();
     });
     const std::string privacy = settings_.keys.privacyHost + "/policy#privacy";
     EXPECT_TRUE(d.OpenUrl(privacy));
     EXPECT_TRUE(d.OpenStorePage());
     for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "https://x.example/a b", "", "https://x\n"})
-        EXPECT_EQ(d.OpenUrl(bad).error, ServiceError::Invalid) << bad;
+        EXPECT_EQ(d.OpenUrl(bad).code(), engine::ErrorCode::InvalidArgument) << bad;
     EXPECT_EQ(desktop, (std::vector<std::string>{privacy, "market://details?id=" + settings_.device.appId}));
     EXPECT_EQ(d.openedUrls(), desktop);
     EXPECT_TRUE(log_->Contains("/policy#privacy"));
@@ -78,7 +77,7 @@ TEST_F(DeviceTest, HomeScreenPausesTheAppUntilItComesBackAndHapticsReportFailure
     EXPECT_EQ(log_->Count(engine::LogType::Log, "haptic soft impact"), 1);
     settings_.device.hapticsFail = true;
     Install();
-    EXPECT_EQ(platform::Services::device().Haptic(platform::HapticKind::SoftImpact).error, ServiceError::Failed);
+    EXPECT_EQ(platform::Services::device().Haptic(platform::HapticKind::SoftImpact).code(), engine::ErrorCode::Failed);
 }
 
 TEST_F(DeviceTest, DefaultSharedPreferencesKeepTypesAndSetADamagedFileAside) {

@@ -82,7 +82,7 @@ TEST_F(NotificationsTest, PermissionFollowsTheApiLevelAndThePlayersAnswer) {
         const auto sent = n.SendNotification(Reminder("x", 60), "return_channel");
         EXPECT_EQ(sent.ok(), c.granted) << c.api << c.answer;
         if (!sent) {
-            EXPECT_NE(sent.error().find("permission"), std::string::npos);
+            EXPECT_NE(sent.message().find("permission"), std::string::npos);
         }
     }
 }
@@ -110,7 +110,7 @@ TEST_F(NotificationsTest, AnUnknownChannelOrADamagedFileIsAnError) {
     Notifications& n = Ready();
     const auto sent = n.SendNotification(Reminder("x", 60), "no_channel");
     ASSERT_FALSE(sent);
-    EXPECT_NE(sent.error().find("no_channel"), std::string::npos);
+    EXPECT_NE(sent.message().find("no_channel"), std::string::npos);
 
     WriteData("notifications.json", "{\"channels\": 3}");
     platform::SimulatedNotifications damaged(settings_.notifications, settings_.device.apiLevel);
