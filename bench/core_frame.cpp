@@ -90,6 +90,7 @@ void CoreFrame_PendingCallsAndRoutines(benchmark::State& state) {
     const int pending = static_cast<int>(state.range(0));
     const int hosts = 100;
     std::vector<Busy*> busy;
+    busy.reserve(hosts);
     for (int i = 0; i < hosts; ++i)
         busy.push_back(GameObject::Create("busy" + std::to_string(i))->AddComponent<Busy>());
     // Half delayed calls (repeating, spread over 0.5-5 s), half routines: most wait on game
@@ -170,6 +171,7 @@ void DestroyBench(benchmark::State& state, Make make) {
         World::Reset();
         const std::vector<GameObject*> objects = make(n);
         std::vector<Component*> comps;
+        comps.reserve(objects.size());
         for (GameObject* g : objects) comps.push_back(g->componentAt(1));
         World::Step(kFrame);
         plain += Seconds(PlainLoop(comps));
@@ -268,6 +270,7 @@ void CoreFrame_RoutineVsBareCoroutine(benchmark::State& state) {
     World::Reset();
     const int n = static_cast<int>(state.range(0));
     std::vector<Poller*> hosts;
+    hosts.reserve(100);
     for (int i = 0; i < 100; ++i) hosts.push_back(GameObject::Create("host")->AddComponent<Poller>());
     for (int i = 0; i < n; ++i) {
         Poller* p = hosts[static_cast<std::size_t>(i % 100)];
@@ -275,6 +278,7 @@ void CoreFrame_RoutineVsBareCoroutine(benchmark::State& state) {
     }
     int bareCount = 0;
     std::vector<Bare> bare;
+    bare.reserve(n);
     for (int i = 0; i < n; ++i) bare.push_back(BareLoop(&bareCount));
     World::Step(kFrame);
     double engine = 0, plain = 0;

@@ -34,16 +34,17 @@ class Lifetime {
 public:
     Lifetime() = default;
     Lifetime(const Lifetime&) {}
-    Lifetime& operator=(const Lifetime&) { return *this; }
+    // Each owner keeps its own token: assigning an owner does not hand over its lifetime.
+    Lifetime& operator=(const Lifetime&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     template <class Fn>
-    auto Guard(Fn fn) const {
+    [[nodiscard]] auto Guard(Fn fn) const {
         return [alive = std::weak_ptr<int>(token_), fn = std::move(fn)](auto&&... args) mutable {
             if (!alive.expired()) fn(std::forward<decltype(args)>(args)...);
         };
     }
 
     /// A handle that expires with this lifetime.
-    std::weak_ptr<int> Watch() const { return token_; }
+    [[nodiscard]] std::weak_ptr<int> Watch() const { return token_; }
 
 private:
     std::shared_ptr<int> token_ = std::make_shared<int>(0);

@@ -93,8 +93,8 @@ Field Flag(std::string path, std::string option, std::string help, Get get) {
 
 // A text, limited to `choices` when there are any.
 template <class Get>
-Field Text(std::string path, std::string option, std::string help, Get get, std::vector<std::string> choices = {},
-           bool secret = false) {
+Field Text(std::string path, std::string option, std::string help, Get get,
+           const std::vector<std::string>& choices = {}, bool secret = false) {
     auto check = [choices](std::string_view t) -> std::string {
         if (choices.empty()) return {};
         std::string list;
@@ -181,6 +181,8 @@ Field RemoteValues() {
     return f;
 }
 
+// A member name cannot be parenthesised.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define AT(member) \
     [](PlatformSettings & s) -> auto& { return s.member; }
 

@@ -107,7 +107,7 @@ struct PlatformSettings {
     /// section, and an unknown key inside one, are only warnings.
     std::string Read(const std::string& jsonText);
     /// The settings as the file holds them; keys only where they differ from the defaults.
-    std::string Write() const;
+    [[nodiscard]] std::string Write() const;
 
     /// Reads "platform.json" from the data folder (at most 1 MiB): creates it with the defaults
     /// when it is missing; a damaged file is reported, moved aside as "platform.json.bad" (the two

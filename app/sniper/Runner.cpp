@@ -95,7 +95,7 @@ std::filesystem::path FindContent(std::string& looked) {
 
 double Percentile(const std::vector<double>& sorted, double p) {
     if (sorted.empty()) return 0;
-    const auto i = static_cast<size_t>(p * static_cast<double>(sorted.size() - 1) + 0.5);
+    const auto i = static_cast<size_t>(std::lround(p * static_cast<double>(sorted.size() - 1)));
     return sorted[std::min(sorted.size() - 1, i)];
 }
 
@@ -200,7 +200,7 @@ ParseResult ParseRunOptions(int argc, char** argv, RunOptions& opt, std::string&
 
 long Runner::FrameBudget(long fallback) const {
     return options_.frames    ? *options_.frames
-           : options_.seconds ? static_cast<long>(*options_.seconds / kFrameSeconds + 0.5)
+           : options_.seconds ? std::lround(*options_.seconds / kFrameSeconds)
                               : fallback;
 }
 

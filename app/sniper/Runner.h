@@ -51,7 +51,7 @@ public:
     /// cannot be loaded.
     engine::Result<void> Start(const RunOptions& options);
     /// Frames to run: --frames, --seconds, else `fallback` (negative: until the window closes).
-    long FrameBudget(long fallback) const;
+    [[nodiscard]] long FrameBudget(long fallback) const;
     /// Runs frame `index` (from 0): feeds the script up to its end unless the caller feeds input
     /// itself, steps the world and records the frame's cost.
     void Step(long index, bool feedScript = true);
@@ -60,7 +60,7 @@ public:
     /// Ends the run and returns its summary line (frames, rate, frame costs, state hash).
     std::string Finish();
     /// Milliseconds of the last stepped frame.
-    double lastCostMs() const { return costs_.empty() ? 0 : costs_.back(); }
+    [[nodiscard]] double lastCostMs() const { return costs_.empty() ? 0 : costs_.back(); }
 
 private:
     RunOptions options_;

@@ -87,7 +87,7 @@ void Animator::SetUp() {
                 AssetResolver resolver;
                 if (std::string e = cls->ReadFieldsOf(b, d.fields, resolver); !e.empty())
                     Log::Error("Animator on '" + name() + "': behaviour '" + d.type + "': " + e);
-                made.release();
+                (void)made.release();  // the behaviour list below owns it, through the downcast pointer
                 run.behaviours[s].emplace_back(b);
             }
         }

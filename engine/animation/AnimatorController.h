@@ -70,7 +70,7 @@ struct AnimatorControllerLayer {
     std::vector<AnimatorTransition> anyStateTransitions;  ///< Tried before the current state's.
 
     /// Index of the state named `name`, or -1.
-    int FindState(std::string_view name) const;
+    [[nodiscard]] int FindState(std::string_view name) const;
 };
 
 /// A state machine as content: parameters, layers, states with lengths, speeds, loop flags,

@@ -14,7 +14,7 @@ struct AnimatorStateInfo {
     float speed = 1;  ///< The state's own speed times its speed parameter.
     bool loop = false;
 
-    bool IsName(std::string_view n) const { return name == n; }
+    [[nodiscard]] bool IsName(std::string_view n) const { return name == n; }
 };
 
 /// The clip a layer plays (a state's timeline).

@@ -30,7 +30,7 @@ struct Error {
     std::string message;
 
     /// The message with `context` in front ("loading level_3: " + message), same code.
-    Error In(std::string_view context) const& { return {code, std::string(context) + ": " + message}; }
+    [[nodiscard]] Error In(std::string_view context) const& { return {code, std::string(context) + ": " + message}; }
     Error In(std::string_view context) && {
         message.insert(0, std::string(context) + ": ");
         return std::move(*this);
@@ -47,6 +47,59 @@ namespace detail {
     std::abort();
 }
 }  // namespace detail
+
+template <class T>
+class Result;
+
+/// A result without a value: success, or an Error. Defined before the general template, whose Map
+/// returns it: clang refuses a specialisation that comes after a use.
+template <>
+class [[nodiscard]] Result<void> {
+public:
+    using value_type = void;
+
+    /// Success.
+    Result() = default;
+    Result(Error error) : error_(std::move(error)), failed_(true) {}
+
+    [[nodiscard]] bool ok() const { return !failed_; }
+    explicit operator bool() const { return ok(); }
+
+    /// The failure; stops the program when this is a success.
+    [[nodiscard]] const Error& error() const& {
+        if (ok()) detail::BadResultAccess("error() of a successful result", "");
+        return error_;
+    }
+    Error&& error() && {
+        if (ok()) detail::BadResultAccess("error() of a successful result", "");
+        return std::move(error_);
+    }
+    [[nodiscard]] ErrorCode code() const { return ok() ? ErrorCode::None : error_.code; }
+    [[nodiscard]] const std::string& message() const { return error_.message; }
+
+    /// Result<U> of `fn()` on success; the same error otherwise.
+    template <class F>
+    auto Map(F&& fn) const -> Result<std::invoke_result_t<F>> {
+        using U = std::invoke_result_t<F>;
+        if (!ok()) return error_;
+        if constexpr (std::is_void_v<U>) {
+            std::forward<F>(fn)();
+            return Result<void>();
+        } else {
+            return Result<U>(std::forward<F>(fn)());
+        }
+    }
+    /// `fn()`, itself a Result, on success; the same error otherwise.
+    template <class F>
+    auto AndThen(F&& fn) const -> std::invoke_result_t<F> {
+        if (!ok()) return error_;
+        return std::forward<F>(fn)();
+    }
+
+private:
+    Error error_{ErrorCode::None, {}};
+    bool failed_ = false;
+};
 
 /// The one result type of the engine layer: a value of type T, or an Error. Nothing throws across
 /// a module boundary; a failure is returned, and [[nodiscard]] makes dropping one a warning (a
@@ -78,12 +131,12 @@ public:
     /// A failure (from Fail(...) or another Result's error()).
     Result(Error error) : state_(std::in_place_index<1>, std::move(error)) {}
 
-    bool ok() const { return state_.index() == 0; }
+    [[nodiscard]] bool ok() const { return state_.index() == 0; }
     explicit operator bool() const { return ok(); }
 
     /// The value; stops the program when this is a failure.
     T& value() & { return Checked(); }
-    const T& value() const& { return const_cast<Result*>(this)->Checked(); }
+    [[nodiscard]] const T& value() const& { return const_cast<Result*>(this)->Checked(); }
     T&& value() && { return std::move(Checked()); }
     T& operator*() & { return Checked(); }
     const T& operator*() const& { return value(); }
@@ -97,7 +150,7 @@ public:
     }
 
     /// The failure; stops the program when this is a success.
-    const Error& error() const& {
+    [[nodiscard]] const Error& error() const& {
         if (ok()) detail::BadResultAccess("error() of a successful result", "");
         return std::get<1>(state_);
     }
@@ -106,9 +159,9 @@ public:
         return std::move(std::get<1>(state_));
     }
     /// ErrorCode::None on success.
-    ErrorCode code() const { return ok() ? ErrorCode::None : std::get<1>(state_).code; }
+    [[nodiscard]] ErrorCode code() const { return ok() ? ErrorCode::None : std::get<1>(state_).code; }
     /// Empty on success.
-    const std::string& message() const {
+    [[nodiscard]] const std::string& message() const {
         static const std::string none;
         return ok() ? none : std::get<1>(state_).message;
     }
@@ -144,55 +197,6 @@ private:
         return std::get<0>(state_);
     }
     std::variant<T, Error> state_;
-};
-
-/// A result without a value: success, or an Error.
-template <>
-class [[nodiscard]] Result<void> {
-public:
-    using value_type = void;
-
-    /// Success.
-    Result() = default;
-    Result(Error error) : error_(std::move(error)), failed_(true) {}
-
-    bool ok() const { return !failed_; }
-    explicit operator bool() const { return ok(); }
-
-    /// The failure; stops the program when this is a success.
-    const Error& error() const& {
-        if (ok()) detail::BadResultAccess("error() of a successful result", "");
-        return error_;
-    }
-    Error&& error() && {
-        if (ok()) detail::BadResultAccess("error() of a successful result", "");
-        return std::move(error_);
-    }
-    ErrorCode code() const { return ok() ? ErrorCode::None : error_.code; }
-    const std::string& message() const { return error_.message; }
-
-    /// Result<U> of `fn()` on success; the same error otherwise.
-    template <class F>
-    auto Map(F&& fn) const -> Result<std::invoke_result_t<F>> {
-        using U = std::invoke_result_t<F>;
-        if (!ok()) return error_;
-        if constexpr (std::is_void_v<U>) {
-            std::forward<F>(fn)();
-            return Result<void>();
-        } else {
-            return Result<U>(std::forward<F>(fn)());
-        }
-    }
-    /// `fn()`, itself a Result, on success; the same error otherwise.
-    template <class F>
-    auto AndThen(F&& fn) const -> std::invoke_result_t<F> {
-        if (!ok()) return error_;
-        return std::forward<F>(fn)();
-    }
-
-private:
-    Error error_{ErrorCode::None, {}};
-    bool failed_ = false;
 };
 
 /// Success of a Result<void>: `return Ok();`.

@@ -25,13 +25,13 @@ public:
     bool allowSceneActivation = true;
 
     /// 0 .. 0.9 while loading, 0.9 while activation is held back, 1 once activated.
-    float progress() const { return progress_; }
+    [[nodiscard]] float progress() const { return progress_; }
     /// True once the scene was activated, or the load failed.
-    bool isDone() const { return done_; }
+    [[nodiscard]] bool isDone() const { return done_; }
     /// True when the load failed; see errors().
-    bool failed() const { return failed_; }
+    [[nodiscard]] bool failed() const { return failed_; }
     /// Why the load failed (empty otherwise).
-    const ContentErrors& errors() const { return errors_; }
+    [[nodiscard]] const ContentErrors& errors() const { return errors_; }
 
     /// Raised once when the operation ends (activated or failed), with the operation.
     Event<AsyncOperation&> completed;

@@ -35,14 +35,14 @@ public:
                                          ContentErrors& errors);
 
     /// The scene with this build index, or nullptr.
-    const BuildEntry* ByIndex(int buildIndex) const;
+    [[nodiscard]] const BuildEntry* ByIndex(int buildIndex) const;
     /// The scene with this name ("level_arcade_1") or path ("scenes/level_arcade_1.scene.json"), or nullptr.
-    const BuildEntry* ByName(std::string_view nameOrPath) const;
+    [[nodiscard]] const BuildEntry* ByName(std::string_view nameOrPath) const;
     /// Scene file path of a build index, "" when there is none.
-    std::string ScenePathByBuildIndex(int buildIndex) const;
+    [[nodiscard]] std::string ScenePathByBuildIndex(int buildIndex) const;
 
     /// Every entry, in file order.
-    const std::vector<BuildEntry>& entries() const { return entries_; }
+    [[nodiscard]] const std::vector<BuildEntry>& entries() const { return entries_; }
 
     /// The name of a scene from its path: the text after the last '/' without the extension;
     /// ".scene.json" counts as one extension ("scenes/level_31(b).scene.json" -> "level_31(b)").

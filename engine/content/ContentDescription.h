@@ -19,7 +19,7 @@ struct ContentScope {
 
     /// The built-tree path of `path` as written in this file; nullopt when it cannot name
     /// anything here (a template path that does not start with the root's name).
-    std::optional<std::string> Resolve(const std::string& path) const;
+    [[nodiscard]] std::optional<std::string> Resolve(const std::string& path) const;
 };
 using ScopePtr = std::shared_ptr<const ContentScope>;
 

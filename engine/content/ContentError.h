@@ -14,7 +14,7 @@ struct ContentError {
     std::string message;    ///< What is wrong.
 
     /// The one-line text logged for this error.
-    std::string ToString() const;
+    [[nodiscard]] std::string ToString() const;
 };
 
 /// Errors collected while reading content; empty means the content is sound.

@@ -26,7 +26,7 @@ std::pair<std::string, std::string> SplitResourceName(std::string_view fileName)
     return {std::string(fileName.substr(0, dot)), std::string(fileName.substr(dot))};
 }
 
-ContentIndex ContentIndex::Scan(const std::filesystem::path& folder, std::string displayRoot) {
+ContentIndex ContentIndex::Scan(const std::filesystem::path& folder, const std::string& displayRoot) {
     namespace fs = std::filesystem;
     ContentIndex index;
     std::error_code ec;

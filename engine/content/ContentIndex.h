@@ -40,7 +40,7 @@ public:
 
     /// Scans `folder` recursively; names in messages start with `displayRoot`. Hidden files
     /// (leading '.') and README.md files are skipped. A missing folder gives an empty index.
-    static ContentIndex Scan(const std::filesystem::path& folder, std::string displayRoot);
+    static ContentIndex Scan(const std::filesystem::path& folder, const std::string& displayRoot);
 
     /// Files whose resource path equals `path` ignoring case: the exact spelling first, then by
     /// path. Empty when there is none.

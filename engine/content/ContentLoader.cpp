@@ -42,7 +42,7 @@ public:
         scope_ = scope;
         failure_.clear();
     }
-    const std::string& failure() const { return failure_; }
+    [[nodiscard]] const std::string& failure() const { return failure_; }
 
     GameObject* ResolveObject(std::string_view path) override {
         const std::string written(path);
@@ -260,8 +260,7 @@ std::unique_ptr<DataAsset> BuildAsset(const AssetDesc& desc, const std::string& 
         errors.push_back({desc.file, "", desc.className, "", "not a data asset class that content can create"});
         return nullptr;
     }
-    made.release();
-    std::unique_ptr<DataAsset> owned(asset);
+    std::unique_ptr<DataAsset> owned(static_cast<DataAsset*>(made.release()));
     std::size_t slash = resourcePath.rfind('/');
     owned->setName(slash == std::string::npos ? resourcePath : resourcePath.substr(slash + 1));
     owned->setResourcePath(resourcePath);

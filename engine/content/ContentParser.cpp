@@ -312,7 +312,7 @@ public:
         return o;
     }
 
-    ScopePtr scope() const { return scope_; }
+    [[nodiscard]] ScopePtr scope() const { return scope_; }
 
 private:
     const std::string& file_;

@@ -233,9 +233,9 @@ std::string Resources::DisplayName(const fs::path& file) {
 
 Ref<Object> Resources::Load(std::string_view path) { return Ref<Object>(LoadMatching(path, Want::Any, nullptr)); }
 
-void Resources::RegisterLoader(std::vector<std::string> extensions, Loader loader) {
+void Resources::RegisterLoader(const std::vector<std::string>& extensions, const Loader& loader) {
     State& s = S();
-    for (std::string& e : extensions) {
+    for (const std::string& e : extensions) {
         std::string key = ToLowerAscii(e);
         if (!key.empty() && key[0] != '.') key.insert(key.begin(), '.');
         if (loader) {

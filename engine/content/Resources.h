@@ -65,7 +65,7 @@ public:
     /// Makes files with these extensions (".wav", ".ogg"; case ignored) load through `loader`
     /// instead of as text. A later registration for the same extension replaces the earlier one;
     /// an empty loader gives the extensions back to text.
-    static void RegisterLoader(std::vector<std::string> extensions, Loader loader);
+    static void RegisterLoader(const std::vector<std::string>& extensions, const Loader& loader);
 
     /// The parsed template file at `path`, for placing it in other content; null (errors added)
     /// when missing or unreadable.

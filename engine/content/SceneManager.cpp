@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <optional>
+#include <utility>
 
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Log.h"
@@ -229,13 +230,13 @@ Result<void> SceneManager::LoadSceneFromFile(const fs::path& file) {
 
 Result<void> SceneManager::LoadSceneFromText(std::string_view json, std::string name) {
     ContentErrors errors;
-    std::unique_ptr<Scene> scene = BuildSceneFromText(json, name, errors);  // logs a failure
+    std::unique_ptr<Scene> scene = BuildSceneFromText(json, std::move(name), errors);  // logs a failure
     if (!scene) return Fail(ErrorCode::Damaged, ToString(errors));
     S().pending = std::move(scene);
     return Ok();
 }
 
-std::unique_ptr<Scene> SceneManager::BuildSceneFromText(std::string_view json, std::string name,
+std::unique_ptr<Scene> SceneManager::BuildSceneFromText(std::string_view json, const std::string& name,
                                                         ContentErrors& errors) {
     const std::size_t before = errors.size();
     std::unique_ptr<Scene> scene = content::BuildSceneFromText(json, name, {name, -1, ""}, errors);

@@ -56,7 +56,8 @@ public:
     static Result<void> LoadSceneFromText(std::string_view json, std::string name = "Test");
     /// Builds a scene off-line from JSON text without activating it; hand it to
     /// World::ActivateScene. Null (errors filled and logged) on failure.
-    static std::unique_ptr<Scene> BuildSceneFromText(std::string_view json, std::string name, ContentErrors& errors);
+    static std::unique_ptr<Scene> BuildSceneFromText(std::string_view json, const std::string& name,
+                                                     ContentErrors& errors);
 
     /// Loads the active scene again: by its build index, else by the file it came from. Fails
     /// (ErrorCode::InvalidArgument) for a scene built in code.

@@ -133,29 +133,29 @@ public:
     virtual ~ClassInfoBase() = default;
 
     /// Registered name (the class name without namespace), as content files name the type.
-    const std::string& name() const { return name_; }
-    std::span<const FieldInfo> fields() const { return fields_; }
-    std::span<const MethodInfo> methods() const { return methods_; }
-    const FieldInfo* FindField(std::string_view name) const;
+    [[nodiscard]] const std::string& name() const { return name_; }
+    [[nodiscard]] std::span<const FieldInfo> fields() const { return fields_; }
+    [[nodiscard]] std::span<const MethodInfo> methods() const { return methods_; }
+    [[nodiscard]] const FieldInfo* FindField(std::string_view name) const;
     /// The method of that name; when overloads exist the first registered.
-    const MethodInfo* FindMethod(std::string_view name) const;
+    [[nodiscard]] const MethodInfo* FindMethod(std::string_view name) const;
 
     /// True for classes derived from Component / DataAsset.
-    bool isComponent() const { return isComponent_; }
-    bool isDataAsset() const { return isDataAsset_; }
+    [[nodiscard]] bool isComponent() const { return isComponent_; }
+    [[nodiscard]] bool isDataAsset() const { return isDataAsset_; }
     /// Whether the class can be created by name (concrete Object classes).
-    bool canCreate() const { return static_cast<bool>(factory_); }
+    [[nodiscard]] bool canCreate() const { return static_cast<bool>(factory_); }
     /// A new default-constructed instance, or null when the class cannot be created.
-    std::unique_ptr<Object> Create() const { return factory_ ? factory_() : nullptr; }
+    [[nodiscard]] std::unique_ptr<Object> Create() const { return factory_ ? factory_() : nullptr; }
     /// `obj` viewed as this class (pointer to T as void*), or null when it is not one.
     void* Cast(Object* obj) const { return obj && caster_ ? caster_(obj) : nullptr; }
     const void* Cast(const Object* obj) const { return Cast(const_cast<Object*>(obj)); }
     bool IsInstance(const Object* obj) const { return Cast(obj) != nullptr; }
     /// Names of this class and its declared bases, most derived first.
-    const std::vector<std::string>& lineage() const { return lineage_; }
+    [[nodiscard]] const std::vector<std::string>& lineage() const { return lineage_; }
     /// Frame callbacks a component class overrides: bit 0 FixedUpdate, 1 Update, 2 LateUpdate.
     /// The world calls each only on classes that override it.
-    unsigned frameCallbacks() const { return frameCallbacks_; }
+    [[nodiscard]] unsigned frameCallbacks() const { return frameCallbacks_; }
 
     /// Sets fields from a JSON object {"field": value, ...}. Stops at the first refused value and
     /// returns "field: reason"; an unknown field is refused ("unknown field 'x'") unless

@@ -97,8 +97,8 @@ public:
     /// Drops every handler.
     void Clear() { list_.reset(); }
     /// Handlers present now (including ones whose owner was destroyed).
-    std::size_t size() const { return list_ ? list_->size() : 0; }
-    bool empty() const { return size() == 0; }
+    [[nodiscard]] std::size_t size() const { return list_ ? list_->size() : 0; }
+    [[nodiscard]] bool empty() const { return size() == 0; }
 
 private:
     struct Entry {

@@ -111,7 +111,7 @@ Component* GameObject::AddComponent(const ClassInfoBase& info) {
         Log::Error("AddComponent: type '" + info.name() + "' cannot be added to '" + name() + "'");
         return nullptr;
     }
-    made.release();
+    (void)made.release();  // the object owns it from here, through the downcast pointer
     const std::shared_ptr<detail::ObjectLife> life = c->life();
     Component* attached = Attach(std::unique_ptr<Component>(c));
     return life->object != nullptr ? attached : nullptr;
@@ -160,6 +160,7 @@ namespace {
 bool SendTo(const GameObject& go, std::string_view method, const MethodArg& arg) {
     bool found = false;
     std::vector<Ref<Component>> comps;
+    comps.reserve(go.componentCount());
     for (int i = 0; i < go.componentCount(); ++i) comps.emplace_back(go.componentAt(i));
     for (const auto& ref : comps) {
         Component* c = ref.get();

@@ -38,7 +38,7 @@ struct LayerMask {
         return GetMask({std::string_view(names)...});
     }
     /// True when layer `layer` (0-31) is in the mask.
-    constexpr bool Contains(int layer) const {
+    [[nodiscard]] constexpr bool Contains(int layer) const {
         return layer >= 0 && layer < 32 && ((static_cast<std::uint32_t>(value) >> layer) & 1u) != 0;
     }
     static const std::string& LayerToName(int index) { return Layers::LayerToName(index); }

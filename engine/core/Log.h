@@ -46,10 +46,10 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    const std::vector<Line>& lines() const { return lines_; }
+    [[nodiscard]] const std::vector<Line>& lines() const { return lines_; }
     /// Number of lines of `type` containing `fragment`.
-    int Count(LogType type, std::string_view fragment = {}) const;
-    bool Contains(std::string_view fragment) const;
+    [[nodiscard]] int Count(LogType type, std::string_view fragment = {}) const;
+    [[nodiscard]] bool Contains(std::string_view fragment) const;
 
 private:
     friend struct LogWriter;

@@ -111,7 +111,7 @@ GameObject* WorldAccess::CloneDetached(const GameObject* src, MapRemap& remap, s
         const ClassInfoBase* info = st->classInfo();
         std::unique_ptr<Object> made = info ? info->Create() : nullptr;
         t = dynamic_cast<Transform*>(made.get());
-        if (t) made.release();
+        if (t) (void)made.release();  // the clone owns it from here, through the downcast pointer
     }
     if (t == nullptr) t = new Transform();
     t->gameObject_ = go;
@@ -134,7 +134,7 @@ GameObject* WorldAccess::CloneDetached(const GameObject* src, MapRemap& remap, s
                        src->name() + "' cannot be created; skipped");
             continue;
         }
-        made.release();
+        (void)made.release();  // the clone owns it from here, through the downcast pointer
         nc->enabled_ = sc->enabled_;
         nc->gameObject_ = go;
         go->components_.push_back(std::unique_ptr<Component>(nc));

@@ -38,12 +38,12 @@ public:
     }
 
     /// The target, or null once it was destroyed.
-    T* get() const { return (life_ && life_->object) ? ptr_ : nullptr; }
+    [[nodiscard]] T* get() const { return (life_ && life_->object) ? ptr_ : nullptr; }
     T* operator->() const { return Checked(); }
     T& operator*() const { return *Checked(); }
     explicit operator bool() const { return get() != nullptr; }
     /// The target as an engine Object, or null once destroyed.
-    Object* object() const { return life_ ? life_->object : nullptr; }
+    [[nodiscard]] Object* object() const { return life_ ? life_->object : nullptr; }
     /// Forgets the target.
     void reset() {
         life_.reset();
@@ -52,13 +52,13 @@ public:
 
     /// The same target viewed as U (dynamic_cast), or an empty handle.
     template <class U>
-    Ref<U> As() const {
+    [[nodiscard]] Ref<U> As() const {
         return Ref<U>::FromObject(object());
     }
 
     /// Internal: liveness block and cached pointer (for conversions).
-    const std::shared_ptr<detail::ObjectLife>& life() const { return life_; }
-    T* rawPointer() const { return ptr_; }
+    [[nodiscard]] const std::shared_ptr<detail::ObjectLife>& life() const { return life_; }
+    [[nodiscard]] T* rawPointer() const { return ptr_; }
 
     template <class U>
     bool operator==(const Ref<U>& o) const {
@@ -71,7 +71,7 @@ public:
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
 private:
-    T* Checked() const {
+    [[nodiscard]] T* Checked() const {
         T* p = get();
         if (p == nullptr) detail::ThrowMissingReference(typeid(T), life_ != nullptr);
         return p;

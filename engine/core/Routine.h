@@ -59,7 +59,7 @@ public:
     ~Routine();
 
     /// True while it holds a coroutine that has not been handed to a scheduler.
-    bool valid() const { return static_cast<bool>(handle_); }
+    [[nodiscard]] bool valid() const { return static_cast<bool>(handle_); }
     /// Gives up ownership of the coroutine frame (the scheduler takes it).
     Handle release() {
         Handle h = handle_;
@@ -88,19 +88,19 @@ public:
     Coroutine() = default;
     explicit Coroutine(std::shared_ptr<detail::RoutineState> s) : state_(std::move(s)) {}
     /// True while the routine has neither finished nor been stopped.
-    bool running() const;
+    [[nodiscard]] bool running() const;
     explicit operator bool() const { return running(); }
     /// The exception that ended the routine (it is logged and the routine ends, as any routine
     /// that throws); null while it runs and after a normal end. Lets a caller that awaited it,
     /// such as a flow of steps, treat a thrown step as a failure.
-    std::exception_ptr exception() const;
+    [[nodiscard]] std::exception_ptr exception() const;
     bool operator==(const Coroutine& o) const { return state_ == o.state_; }
-    const std::shared_ptr<detail::RoutineState>& state() const { return state_; }
+    [[nodiscard]] const std::shared_ptr<detail::RoutineState>& state() const { return state_; }
 
     /// Awaiting a handle resumes the caller when that routine ends (at once if it already did).
     struct Awaiter {
         std::shared_ptr<detail::RoutineState> target;
-        bool await_ready() const;
+        [[nodiscard]] bool await_ready() const;
         void await_suspend(std::coroutine_handle<Routine::promise_type> caller);
         void await_resume() {}
     };
@@ -115,7 +115,7 @@ private:
 struct WaitForSeconds {
     float seconds = 0;  ///< Game seconds.
     explicit WaitForSeconds(float s) : seconds(s) {}
-    bool await_ready() const noexcept { return false; }
+    [[nodiscard]] bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
     void await_resume() const noexcept {}
 };
@@ -124,14 +124,14 @@ struct WaitForSeconds {
 struct WaitForSecondsRealtime {
     float seconds = 0;  ///< Unscaled seconds.
     explicit WaitForSecondsRealtime(float s) : seconds(s) {}
-    bool await_ready() const noexcept { return false; }
+    [[nodiscard]] bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
     void await_resume() const noexcept {}
 };
 
 /// Resumes in the next frame's routine phase (after Update).
 struct NextFrame {
-    bool await_ready() const noexcept { return false; }
+    [[nodiscard]] bool await_ready() const noexcept { return false; }
     // Nothing to note: the scheduler queues a routine that names no other wait for the next frame.
     void await_suspend(std::coroutine_handle<Routine::promise_type>) const noexcept {}
     void await_resume() const noexcept {}
@@ -139,14 +139,14 @@ struct NextFrame {
 
 /// Resumes at the end of the current frame, after animation and rendering, before destruction.
 struct WaitForEndOfFrame {
-    bool await_ready() const noexcept { return false; }
+    [[nodiscard]] bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
     void await_resume() const noexcept {}
 };
 
 /// Resumes after the next fixed (physics) step, once FixedUpdate and the physics of that step ran.
 struct WaitForFixedUpdate {
-    bool await_ready() const noexcept { return false; }
+    [[nodiscard]] bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
     void await_resume() const noexcept {}
 };
@@ -156,7 +156,7 @@ struct WaitForFixedUpdate {
 struct WaitUntil {
     std::function<bool()> predicate;
     explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
-    bool await_ready() const { return predicate && predicate(); }
+    [[nodiscard]] bool await_ready() const { return predicate && predicate(); }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h);
     void await_resume() const noexcept {}
 };
@@ -165,7 +165,7 @@ struct WaitUntil {
 struct WaitWhile {
     std::function<bool()> predicate;
     explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
-    bool await_ready() const { return !predicate || !predicate(); }
+    [[nodiscard]] bool await_ready() const { return !predicate || !predicate(); }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h);
     void await_resume() const noexcept {}
 };

@@ -40,7 +40,7 @@ public:
         U64(size);
         Bytes(s, size);
     }
-    std::uint64_t value() const { return h_; }
+    [[nodiscard]] std::uint64_t value() const { return h_; }
 
 private:
     std::uint64_t h_ = kOffset;

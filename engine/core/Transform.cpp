@@ -15,7 +15,7 @@ namespace {
 // Column-major 3x3 linear part and translation of an affine map.
 struct Mat {
     Vector3 c0, c1, c2, t;
-    Vector3 Apply(Vector3 v) const { return c0 * v.x + c1 * v.y + c2 * v.z; }
+    [[nodiscard]] Vector3 Apply(Vector3 v) const { return c0 * v.x + c1 * v.y + c2 * v.z; }
 };
 
 Mat FromTrs(Vector3 p, Quaternion q, Vector3 s) {

@@ -326,7 +326,7 @@ Result<void> ScriptedInput::LoadFile(const std::string& path) {
     return Ok();
 }
 
-void ScriptedInput::Add(Event e) {
+void ScriptedInput::Add(const Event& e) {
     // Stable insert by time keeps same-time events in file order.
     auto at = std::upper_bound(events_.begin() + static_cast<std::ptrdiff_t>(next_), events_.end(), e.time,
                                [](double t, const Event& x) { return t < x.time; });

@@ -149,11 +149,11 @@ public:
     /// Reads and parses a file: ErrorCode::NotFound when it is not there, IoFailed when it cannot
     /// be opened, and Parse's error with the path in front ("path: line N: ...").
     Result<void> LoadFile(const std::string& path);
-    void Add(Event e);
+    void Add(const Event& e);
     /// Feeds every event due before `frameEndTime` (seconds of unscaled time) that was not fed yet.
     void FeedUntil(double frameEndTime);
-    bool finished() const { return next_ >= events_.size(); }
-    const std::vector<Event>& events() const { return events_; }
+    [[nodiscard]] bool finished() const { return next_ >= events_.size(); }
+    [[nodiscard]] const std::vector<Event>& events() const { return events_; }
 
 private:
     std::vector<Event> events_;

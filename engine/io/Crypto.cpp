@@ -54,7 +54,7 @@ Result<Bytes> RunCipher(bool encrypt, std::span<const std::uint8_t> key, std::sp
     if (!ok)
         return encrypt ? Fail(ErrorCode::Failed, "AES encryption failed")
                        : Fail(ErrorCode::Damaged, "AES decryption failed: bad padding or wrong key");
-    out.resize(static_cast<std::size_t>(written + tail));
+    out.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(tail));
     return out;
 }
 
@@ -128,7 +128,7 @@ Result<Bytes> Base64::Decode(std::string_view text) {
                 n <<= 6;
                 continue;
             }
-            const int v = kDecode[c];
+            const int v = kDecode[c];  // NOLINT(bugprone-signed-char-misuse): -1 marks a bad character
             if (v < 0) return Fail(ErrorCode::Damaged, "Base64 has a bad character at group " + std::to_string(i / 4));
             n = (n << 6) | static_cast<std::uint32_t>(v);
         }

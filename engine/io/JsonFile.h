@@ -19,6 +19,7 @@ enum class JsonFileState : std::uint8_t {
 };
 
 /// A JSON file of the data folder, or why there is none.
+// NOLINTNEXTLINE(bugprone-exception-escape): the check blames the JSON library's moves, which do not throw
 struct JsonFileRead {
     JsonFileState state = JsonFileState::Missing;
     OrderedJson json;   ///< Read only.

@@ -341,7 +341,7 @@ public:
         }
         return true;
     }
-    const std::string& error() const { return error_; }
+    [[nodiscard]] const std::string& error() const { return error_; }
 
 private:
     struct Frame {

@@ -87,20 +87,20 @@ public:
             if (e.first == key) return &e.second;
         return nullptr;
     }
-    const V* Find(const K& key) const { return const_cast<Dictionary*>(this)->Find(key); }
-    bool ContainsKey(const K& key) const { return Find(key) != nullptr; }
+    [[nodiscard]] const V* Find(const K& key) const { return const_cast<Dictionary*>(this)->Find(key); }
+    [[nodiscard]] bool ContainsKey(const K& key) const { return Find(key) != nullptr; }
     /// The value of the key, appending it with a default value when it is new.
     V& operator[](const K& key) {
         if (V* v = Find(key)) return *v;
         return entries_.emplace_back(key, V{}).second;
     }
-    std::size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
+    [[nodiscard]] std::size_t size() const { return entries_.size(); }
+    [[nodiscard]] bool empty() const { return entries_.empty(); }
     void clear() { entries_.clear(); }
     auto begin() { return entries_.begin(); }
     auto end() { return entries_.end(); }
-    auto begin() const { return entries_.begin(); }
-    auto end() const { return entries_.end(); }
+    [[nodiscard]] auto begin() const { return entries_.begin(); }
+    [[nodiscard]] auto end() const { return entries_.end(); }
     bool operator==(const Dictionary&) const = default;
 
 private:
@@ -290,18 +290,18 @@ private:
 class RecordType {
 public:
     /// Full .NET class name, nested classes joined with "+" ("Outer+Inner").
-    std::string_view Name() const { return name_; }
-    std::span<const MemberInfo> Members() const { return members_; }
+    [[nodiscard]] std::string_view Name() const { return name_; }
+    [[nodiscard]] std::span<const MemberInfo> Members() const { return members_; }
     /// The member of that name, or null.
-    const MemberInfo* Find(std::string_view memberName) const {
+    [[nodiscard]] const MemberInfo* Find(std::string_view memberName) const {
         for (const auto& m : members_)
             if (m.name == memberName) return &m;
         return nullptr;
     }
     /// Identity of the C++ class (tables are unique per class).
-    const void* Id() const { return this; }
+    [[nodiscard]] const void* Id() const { return this; }
     /// sizeof the C++ class: what one more record in memory costs at least.
-    std::size_t Size() const { return size_; }
+    [[nodiscard]] std::size_t Size() const { return size_; }
 
 private:
     template <class T>

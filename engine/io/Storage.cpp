@@ -322,7 +322,7 @@ Result<void> WriteFile(const fs::path& path, std::string_view hookName, std::spa
     int fd = mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return Logged(Describe("could not create a temporary file in", targetFolder, errno));
 
-    auto fail = [&](std::string what, int err) {
+    auto fail = [&](const std::string& what, int err) {
         if (fd >= 0) close(fd);
         unlink(temp.c_str());
         return Logged(Describe(what, *target, err));

@@ -31,14 +31,14 @@ struct AnimationCurve {
     static AnimationCurve Constant(float timeStart, float timeEnd, float value);
 
     /// The value at `time`: the first key's value before it, the last key's after it, 0 with no keys.
-    float Evaluate(float time) const;
+    [[nodiscard]] float Evaluate(float time) const;
     /// Inserts a key in time order and returns its index; -1 (nothing added) when a key already has that time.
     int AddKey(Keyframe key);
     int AddKey(float time, float value) { return AddKey(Keyframe{time, value, 0, 0}); }
     /// Restores time order after `keys` was edited directly (stable for equal times).
     void SortKeys();
     /// Number of keys.
-    int length() const { return static_cast<int>(keys.size()); }
+    [[nodiscard]] int length() const { return static_cast<int>(keys.size()); }
 };
 
 }  // namespace engine

@@ -18,23 +18,23 @@ struct Bounds {
 
     constexpr bool operator==(const Bounds&) const = default;
 
-    constexpr Vector3 size() const { return extents * 2.0f; }
-    constexpr Vector3 min() const { return center - extents; }
-    constexpr Vector3 max() const { return center + extents; }
+    [[nodiscard]] constexpr Vector3 size() const { return extents * 2.0f; }
+    [[nodiscard]] constexpr Vector3 min() const { return center - extents; }
+    [[nodiscard]] constexpr Vector3 max() const { return center + extents; }
 
     /// True when the point lies inside or on the surface.
-    bool Contains(Vector3 p) const;
+    [[nodiscard]] bool Contains(Vector3 p) const;
     /// Grows the box to include the point.
     void Encapsulate(Vector3 p);
     void Encapsulate(const Bounds& b);
     /// Grows the full size by `amount` on every axis.
     void Expand(float amount);
     /// True when the boxes touch or overlap.
-    bool Intersects(const Bounds& b) const;
+    [[nodiscard]] bool Intersects(const Bounds& b) const;
     /// The point of the box nearest to `p` (p itself when inside).
-    Vector3 ClosestPoint(Vector3 p) const;
+    [[nodiscard]] Vector3 ClosestPoint(Vector3 p) const;
     /// Distance along the ray to where it enters the box (0 when it starts inside); none on a miss.
-    std::optional<float> IntersectRay(const Ray& ray) const;
+    [[nodiscard]] std::optional<float> IntersectRay(const Ray& ray) const;
 };
 
 }  // namespace engine

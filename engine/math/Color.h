@@ -39,10 +39,10 @@ struct Color {
     constexpr bool operator==(const Color&) const = default;
 
     /// The same colour with another alpha.
-    constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+    [[nodiscard]] constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     /// Perceived brightness, 0..1 (Rec. 601 weights).
-    constexpr float grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
-    constexpr Vector4 toVector4() const { return {r, g, b, a}; }
+    [[nodiscard]] constexpr float grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
+    [[nodiscard]] constexpr Vector4 toVector4() const { return {r, g, b, a}; }
 
     /// Channel-wise interpolation with t clamped to [0, 1].
     static Color Lerp(Color a, Color b, float t);
@@ -51,7 +51,7 @@ struct Color {
     /// Parses "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA" (the "#" is optional; alpha 1 when absent).
     static std::optional<Color> FromHtml(std::string_view text);
     /// "RRGGBBAA" in upper-case hex, channels clamped to 0..1 and rounded to 0..255.
-    std::string ToHtmlRGBA() const;
+    [[nodiscard]] std::string ToHtmlRGBA() const;
 };
 
 /// An RGBA colour with 8-bit channels, 0..255.
@@ -66,7 +66,7 @@ struct Color32 {
     constexpr bool operator==(const Color32&) const = default;
 
     /// Each channel divided by 255.
-    constexpr Color toColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+    [[nodiscard]] constexpr Color toColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 };
 
 }  // namespace engine

@@ -167,8 +167,8 @@ struct Cursor {
     std::string_view s;
     std::size_t i = 0;
 
-    bool done() const { return i >= s.size(); }
-    char peek() const { return done() ? '\0' : s[i]; }
+    [[nodiscard]] bool done() const { return i >= s.size(); }
+    [[nodiscard]] char peek() const { return done() ? '\0' : s[i]; }
     bool take(char c) {
         if (peek() != c) return false;
         ++i;

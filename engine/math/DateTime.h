@@ -33,17 +33,19 @@ struct TimeSpan {
     static TimeSpan FromMilliseconds(double milliseconds);
 
     /// Whole days, toward zero (a span of -1.5 days has Days() == -1).
-    constexpr int Days() const { return static_cast<int>(ticks / TicksPerDay); }
+    [[nodiscard]] constexpr int Days() const { return static_cast<int>(ticks / TicksPerDay); }
     /// Hour component, -23..23, toward zero like Days().
-    constexpr int Hours() const { return static_cast<int>(ticks / TicksPerHour % 24); }
-    constexpr int Minutes() const { return static_cast<int>(ticks / TicksPerMinute % 60); }
-    constexpr int Seconds() const { return static_cast<int>(ticks / TicksPerSecond % 60); }
-    constexpr int Milliseconds() const { return static_cast<int>(ticks / TicksPerMillisecond % 1000); }
-    constexpr double TotalDays() const { return static_cast<double>(ticks) / TicksPerDay; }
-    constexpr double TotalHours() const { return static_cast<double>(ticks) / TicksPerHour; }
-    constexpr double TotalMinutes() const { return static_cast<double>(ticks) / TicksPerMinute; }
-    constexpr double TotalSeconds() const { return static_cast<double>(ticks) / TicksPerSecond; }
-    constexpr double TotalMilliseconds() const { return static_cast<double>(ticks) / TicksPerMillisecond; }
+    [[nodiscard]] constexpr int Hours() const { return static_cast<int>(ticks / TicksPerHour % 24); }
+    [[nodiscard]] constexpr int Minutes() const { return static_cast<int>(ticks / TicksPerMinute % 60); }
+    [[nodiscard]] constexpr int Seconds() const { return static_cast<int>(ticks / TicksPerSecond % 60); }
+    [[nodiscard]] constexpr int Milliseconds() const { return static_cast<int>(ticks / TicksPerMillisecond % 1000); }
+    [[nodiscard]] constexpr double TotalDays() const { return static_cast<double>(ticks) / TicksPerDay; }
+    [[nodiscard]] constexpr double TotalHours() const { return static_cast<double>(ticks) / TicksPerHour; }
+    [[nodiscard]] constexpr double TotalMinutes() const { return static_cast<double>(ticks) / TicksPerMinute; }
+    [[nodiscard]] constexpr double TotalSeconds() const { return static_cast<double>(ticks) / TicksPerSecond; }
+    [[nodiscard]] constexpr double TotalMilliseconds() const {
+        return static_cast<double>(ticks) / TicksPerMillisecond;
+    }
 
     constexpr TimeSpan operator+(TimeSpan o) const { return TimeSpan(ticks + o.ticks); }
     constexpr TimeSpan operator-(TimeSpan o) const { return TimeSpan(ticks - o.ticks); }
@@ -51,10 +53,10 @@ struct TimeSpan {
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
     /// "[-][d.]hh:mm:ss[.fffffff]", e.g. "1.02:03:04" or "00:00:01.5000000".
-    std::string ToString() const;
+    [[nodiscard]] std::string ToString() const;
     /// .NET time-span format: "c", "g", "G", or custom with d, h, hh, m, mm, s, ss, f.., F.., '\'
     /// escapes and quoted text ("mm\\:ss" gives "01:05"; "hh\\h mm\\m"). Custom parts show magnitudes.
-    std::string ToString(std::string_view format) const;
+    [[nodiscard]] std::string ToString(std::string_view format) const;
 };
 
 /// Which clock a DateTime's ticks are on.
@@ -103,39 +105,41 @@ public:
     /// The local offset at a UTC instant.
     static TimeSpan LocalOffsetAt(DateTime utc);
 
-    constexpr std::int64_t ticks() const { return ticks_; }
-    constexpr DateTimeKind kind() const { return kind_; }
+    [[nodiscard]] constexpr std::int64_t ticks() const { return ticks_; }
+    [[nodiscard]] constexpr DateTimeKind kind() const { return kind_; }
     /// The same ticks with another kind (no conversion).
-    constexpr DateTime WithKind(DateTimeKind kind) const { return DateTime(ticks_, kind); }
+    [[nodiscard]] constexpr DateTime WithKind(DateTimeKind kind) const { return DateTime(ticks_, kind); }
 
-    int Year() const;
-    int Month() const;  ///< 1..12
-    int Day() const;    ///< 1..31
-    constexpr int Hour() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerHour % 24); }
-    constexpr int Minute() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerMinute % 60); }
-    constexpr int Second() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerSecond % 60); }
-    constexpr int Millisecond() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerMillisecond % 1000); }
-    enum DayOfWeek DayOfWeek() const;
-    int DayOfYear() const;  ///< 1..366
+    [[nodiscard]] int Year() const;
+    [[nodiscard]] int Month() const;  ///< 1..12
+    [[nodiscard]] int Day() const;    ///< 1..31
+    [[nodiscard]] constexpr int Hour() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerHour % 24); }
+    [[nodiscard]] constexpr int Minute() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerMinute % 60); }
+    [[nodiscard]] constexpr int Second() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerSecond % 60); }
+    [[nodiscard]] constexpr int Millisecond() const {
+        return static_cast<int>(ticks_ / TimeSpan::TicksPerMillisecond % 1000);
+    }
+    [[nodiscard]] enum DayOfWeek DayOfWeek() const;
+    [[nodiscard]] int DayOfYear() const;  ///< 1..366
     /// Midnight of the same day, same kind.
-    constexpr DateTime Date() const { return DateTime(ticks_ - ticks_ % TimeSpan::TicksPerDay, kind_); }
-    constexpr TimeSpan TimeOfDay() const { return TimeSpan(ticks_ % TimeSpan::TicksPerDay); }
+    [[nodiscard]] constexpr DateTime Date() const { return DateTime(ticks_ - ticks_ % TimeSpan::TicksPerDay, kind_); }
+    [[nodiscard]] constexpr TimeSpan TimeOfDay() const { return TimeSpan(ticks_ % TimeSpan::TicksPerDay); }
 
-    DateTime Add(TimeSpan span) const { return AddTicks(span.ticks); }
-    DateTime AddTicks(std::int64_t ticks) const;
-    DateTime AddDays(double days) const { return Add(TimeSpan::FromDays(days)); }
-    DateTime AddHours(double hours) const { return Add(TimeSpan::FromHours(hours)); }
-    DateTime AddMinutes(double minutes) const { return Add(TimeSpan::FromMinutes(minutes)); }
-    DateTime AddSeconds(double seconds) const { return Add(TimeSpan::FromSeconds(seconds)); }
-    DateTime AddMilliseconds(double ms) const { return Add(TimeSpan::FromMilliseconds(ms)); }
+    [[nodiscard]] DateTime Add(TimeSpan span) const { return AddTicks(span.ticks); }
+    [[nodiscard]] DateTime AddTicks(std::int64_t ticks) const;
+    [[nodiscard]] DateTime AddDays(double days) const { return Add(TimeSpan::FromDays(days)); }
+    [[nodiscard]] DateTime AddHours(double hours) const { return Add(TimeSpan::FromHours(hours)); }
+    [[nodiscard]] DateTime AddMinutes(double minutes) const { return Add(TimeSpan::FromMinutes(minutes)); }
+    [[nodiscard]] DateTime AddSeconds(double seconds) const { return Add(TimeSpan::FromSeconds(seconds)); }
+    [[nodiscard]] DateTime AddMilliseconds(double ms) const { return Add(TimeSpan::FromMilliseconds(ms)); }
     /// Calendar months; the day is cut to the month's length (31 January + 1 month = 28/29 February).
-    DateTime AddMonths(int months) const;
-    DateTime AddYears(int years) const { return AddMonths(years * 12); }
+    [[nodiscard]] DateTime AddMonths(int months) const;
+    [[nodiscard]] DateTime AddYears(int years) const { return AddMonths(years * 12); }
 
     /// Local kind becomes UTC; Utc stays; Unspecified is taken as local.
-    DateTime ToUniversalTime() const;
+    [[nodiscard]] DateTime ToUniversalTime() const;
     /// Utc and Unspecified become local (Unspecified is taken as UTC); Local stays.
-    DateTime ToLocalTime() const;
+    [[nodiscard]] DateTime ToLocalTime() const;
 
     constexpr TimeSpan operator-(DateTime o) const { return TimeSpan(ticks_ - o.ticks_); }
     DateTime operator-(TimeSpan s) const { return AddTicks(-s.ticks); }
@@ -144,13 +148,13 @@ public:
     constexpr auto operator<=>(const DateTime& o) const { return ticks_ <=> o.ticks_; }
 
     /// The invariant default text, "MM/dd/yyyy HH:mm:ss" (e.g. "05/01/2024 13:45:12").
-    std::string ToString() const;
+    [[nodiscard]] std::string ToString() const;
     /// .NET date format. Standard: "d" MM/dd/yyyy, "D" dddd, dd MMMM yyyy, "t" HH:mm, "T" HH:mm:ss,
     /// "g", "G", "f", "F", "M", "Y", "s" (sortable), "u" (universal, ends in Z), "o"/"O" (round trip:
     /// 2024-05-01T13:45:12.1234567+03:00, Z for Utc, no suffix for Unspecified). Custom: yyyy yy y,
     /// MMMM MMM MM M, dddd ddd dd d, HH H hh h, mm m, ss s, f.. F.. (up to 7), tt t, K, zzz zz z, with
     /// quoted text and '\' escapes. ':' and '/' are literal.
-    std::string ToString(std::string_view format) const;
+    [[nodiscard]] std::string ToString(std::string_view format) const;
 
     /// Reads ISO 8601 ("2024-05-01", "2024-05-01T13:45", "...:12.1234567", with "Z", "+03:00" or
     /// "+0300") and the invariant "MM/dd/yyyy HH:mm:ss" family ("5/1/2024 1:45:12 PM", date only).

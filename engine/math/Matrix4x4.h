@@ -28,32 +28,34 @@ struct Matrix4x4 {
     constexpr float& operator()(int row, int col) { return m[col * 4 + row]; }
     constexpr bool operator==(const Matrix4x4&) const = default;
 
-    Vector4 GetColumn(int col) const { return {m[col * 4], m[col * 4 + 1], m[col * 4 + 2], m[col * 4 + 3]}; }
-    Vector4 GetRow(int row) const { return {m[row], m[4 + row], m[8 + row], m[12 + row]}; }
+    [[nodiscard]] Vector4 GetColumn(int col) const {
+        return {m[col * 4], m[col * 4 + 1], m[col * 4 + 2], m[col * 4 + 3]};
+    }
+    [[nodiscard]] Vector4 GetRow(int row) const { return {m[row], m[4 + row], m[8 + row], m[12 + row]}; }
     void SetColumn(int col, Vector4 v);
     void SetRow(int row, Vector4 v);
     /// The translation part (column 3).
-    Vector3 GetPosition() const { return {m[12], m[13], m[14]}; }
+    [[nodiscard]] Vector3 GetPosition() const { return {m[12], m[13], m[14]}; }
 
     Matrix4x4 operator*(const Matrix4x4& o) const;
     Vector4 operator*(Vector4 v) const;
     /// Transforms a point, dividing by the resulting w (projective matrices included).
-    Vector3 MultiplyPoint(Vector3 p) const;
+    [[nodiscard]] Vector3 MultiplyPoint(Vector3 p) const;
     /// Transforms a point by the affine part only (no divide): faster for TRS matrices.
-    Vector3 MultiplyPoint3x4(Vector3 p) const;
+    [[nodiscard]] Vector3 MultiplyPoint3x4(Vector3 p) const;
     /// Transforms a direction: no translation.
-    Vector3 MultiplyVector(Vector3 v) const;
+    [[nodiscard]] Vector3 MultiplyVector(Vector3 v) const;
 
-    Matrix4x4 transpose() const;
-    float determinant() const;
+    [[nodiscard]] Matrix4x4 transpose() const;
+    [[nodiscard]] float determinant() const;
     /// The inverse, or none when the matrix is singular (determinant 0 or not finite).
-    std::optional<Matrix4x4> TryInverse() const;
+    [[nodiscard]] std::optional<Matrix4x4> TryInverse() const;
     /// The inverse; the zero matrix when singular.
-    Matrix4x4 inverse() const;
+    [[nodiscard]] Matrix4x4 inverse() const;
     /// The rotation of a TRS matrix with positive scale (axes normalised first).
-    Quaternion rotation() const;
+    [[nodiscard]] Quaternion rotation() const;
     /// Lengths of the three basis columns: the scale of a TRS matrix without negative scale.
-    Vector3 lossyScale() const;
+    [[nodiscard]] Vector3 lossyScale() const;
 };
 
 }  // namespace engine

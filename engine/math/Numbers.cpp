@@ -21,7 +21,7 @@ struct Decimal {
     std::string digits;
     int scale = 0;
 
-    bool isZero() const { return digits.empty(); }
+    [[nodiscard]] bool isZero() const { return digits.empty(); }
 };
 
 void Trim(Decimal& d) {

@@ -72,7 +72,7 @@ public:
     FormatArg(const std::string& v) : kind_(Kind::Text), text_(v) {}
 
     /// The argument's text in `format` (numeric formats apply to numbers, text ignores them).
-    std::string ToString(std::string_view format) const;
+    [[nodiscard]] std::string ToString(std::string_view format) const;
 
 private:
     Kind kind_;

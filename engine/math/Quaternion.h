@@ -27,8 +27,8 @@ struct Quaternion {
     }
 
     /// Euler angles in degrees, each in [0, 360).
-    Vector3 eulerAngles() const;
-    Quaternion normalized() const;
+    [[nodiscard]] Vector3 eulerAngles() const;
+    [[nodiscard]] Quaternion normalized() const;
 
     static Quaternion Euler(float x, float y, float z);
     static Quaternion Euler(Vector3 degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
@@ -58,9 +58,9 @@ struct Quaternion {
     /// The rotation as an angle in degrees, [0, 360), about a unit axis (right() for identity).
     void ToAngleAxis(float& degrees, Vector3& axis) const;
     /// The rotated +z, +y and +x axes.
-    constexpr Vector3 forward() const { return *this * Vector3::forward(); }
-    constexpr Vector3 up() const { return *this * Vector3::up(); }
-    constexpr Vector3 right() const { return *this * Vector3::right(); }
+    [[nodiscard]] constexpr Vector3 forward() const { return *this * Vector3::forward(); }
+    [[nodiscard]] constexpr Vector3 up() const { return *this * Vector3::up(); }
+    [[nodiscard]] constexpr Vector3 right() const { return *this * Vector3::right(); }
 };
 
 }  // namespace engine

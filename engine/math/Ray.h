@@ -12,7 +12,7 @@ struct Ray {
     Ray(Vector3 origin_, Vector3 direction_) : origin(origin_), direction(direction_.normalized()) {}
 
     /// The point `distance` units along the ray.
-    constexpr Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+    [[nodiscard]] constexpr Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
 }  // namespace engine

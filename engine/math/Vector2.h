@@ -52,13 +52,13 @@ struct Vector2 {
     constexpr bool operator==(const Vector2&) const = default;
 
     /// Squared length (cheap) and length.
-    constexpr float sqrMagnitude() const { return x * x + y * y; }
-    float magnitude() const { return std::sqrt(sqrMagnitude()); }
+    [[nodiscard]] constexpr float sqrMagnitude() const { return x * x + y * y; }
+    [[nodiscard]] float magnitude() const { return std::sqrt(sqrMagnitude()); }
     /// Unit vector in this direction, or zero when the length is 1e-5 or less.
-    Vector2 normalized() const;
+    [[nodiscard]] Vector2 normalized() const;
 
     /// (x, y, z); the usual way a screen or UI point becomes a 3D one.
-    constexpr Vector3 toVector3(float z = 0) const { return {x, y, z}; }
+    [[nodiscard]] constexpr Vector3 toVector3(float z = 0) const { return {x, y, z}; }
     /// (v.x, v.y): drops z.
     static constexpr Vector2 FromVector3(Vector3 v) { return {v.x, v.y}; }
 

@@ -52,10 +52,10 @@ struct Vector3 {
     /// Exact component-wise equality (tests and hashes); use Approximately for tolerance.
     constexpr bool operator==(const Vector3&) const = default;
 
-    constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
-    float magnitude() const { return std::sqrt(sqrMagnitude()); }
+    [[nodiscard]] constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
+    [[nodiscard]] float magnitude() const { return std::sqrt(sqrMagnitude()); }
     /// Unit vector in this direction, or zero when the length is 1e-5 or less.
-    Vector3 normalized() const;
+    [[nodiscard]] Vector3 normalized() const;
 
     static constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
     static constexpr Vector3 Cross(Vector3 a, Vector3 b) {

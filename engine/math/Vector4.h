@@ -25,9 +25,9 @@ struct Vector4 {
     constexpr bool operator==(const Vector4&) const = default;
 
     /// (x, y, z): drops w.
-    constexpr Vector3 xyz() const { return {x, y, z}; }
-    constexpr float sqrMagnitude() const { return x * x + y * y + z * z + w * w; }
-    float magnitude() const { return std::sqrt(sqrMagnitude()); }
+    [[nodiscard]] constexpr Vector3 xyz() const { return {x, y, z}; }
+    [[nodiscard]] constexpr float sqrMagnitude() const { return x * x + y * y + z * z + w * w; }
+    [[nodiscard]] float magnitude() const { return std::sqrt(sqrMagnitude()); }
 
     static constexpr float Dot(Vector4 a, Vector4 b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
     /// Linear interpolation with t clamped to [0, 1].

@@ -23,7 +23,7 @@ public:
     /// Drops the corners and marks the path invalid (capacity kept).
     void ClearCorners();
     /// Length along the corners, metres.
-    float length() const;
+    [[nodiscard]] float length() const;
 };
 
 }  // namespace engine

@@ -27,10 +27,10 @@ struct Collision {
     std::vector<ContactPoint> contacts;  ///< Touching points, at least one.
 
     /// The other side's object: its body's object when it has a body, else its collider's.
-    GameObject* gameObject() const;
+    [[nodiscard]] GameObject* gameObject() const;
     /// First contact (callers use contacts[0] for the bounce normal).
-    const ContactPoint& GetContact(int index) const { return contacts[static_cast<std::size_t>(index)]; }
-    int contactCount() const { return static_cast<int>(contacts.size()); }
+    [[nodiscard]] const ContactPoint& GetContact(int index) const { return contacts[static_cast<std::size_t>(index)]; }
+    [[nodiscard]] int contactCount() const { return static_cast<int>(contacts.size()); }
 };
 
 }  // namespace engine

@@ -74,7 +74,7 @@ struct RayBase : btCollisionWorld::RayResultCallback {
     btVector3 from, to;
     float length = 0;
     bool needsCollision(btBroadphaseProxy* proxy) const override { return ProxyAccepted(proxy, mask, triggers); }
-    Vector3 Normal(const btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) const {
+    [[nodiscard]] Vector3 Normal(const btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) const {
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                          : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         if (n.length2() > 0) n.normalize();

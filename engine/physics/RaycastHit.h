@@ -18,9 +18,9 @@ struct RaycastHit {
     Ref<Rigidbody> rigidbody;  ///< The body the collider belongs to, or empty for a static collider.
 
     /// The hit object: the body's object when the collider has a body, else the collider's.
-    GameObject* gameObject() const;
+    [[nodiscard]] GameObject* gameObject() const;
     /// Transform of gameObject(), or null.
-    Transform* transform() const;
+    [[nodiscard]] Transform* transform() const;
 };
 
 }  // namespace engine

@@ -28,7 +28,7 @@ struct Gradient {
 
     /// Replaces the keys (each list sorted by time here).
     void SetKeys(std::vector<GradientColorKey> colors, std::vector<GradientAlphaKey> alphas);
-    Color Evaluate(float time) const;
+    [[nodiscard]] Color Evaluate(float time) const;
 
     static void Bind(ClassInfo<Gradient>& c);
 };

@@ -20,24 +20,26 @@ public:
     /// A texture (Texture2D or RenderTexture); null clears the slot to "no texture".
     void SetTexture(std::string_view name, Object* texture);
     /// The value, or the default (0, clear, zero, null) when unset.
-    float GetFloat(std::string_view name) const;
-    Color GetColor(std::string_view name) const;
-    Vector4 GetVector(std::string_view name) const;
-    Object* GetTexture(std::string_view name) const;
-    bool HasFloat(std::string_view name) const { return floats_.count(name) != 0; }
-    bool HasColor(std::string_view name) const { return colors_.count(name) != 0; }
-    bool HasVector(std::string_view name) const { return vectors_.count(name) != 0; }
-    bool HasTexture(std::string_view name) const { return textures_.count(name) != 0; }
+    [[nodiscard]] float GetFloat(std::string_view name) const;
+    [[nodiscard]] Color GetColor(std::string_view name) const;
+    [[nodiscard]] Vector4 GetVector(std::string_view name) const;
+    [[nodiscard]] Object* GetTexture(std::string_view name) const;
+    [[nodiscard]] bool HasFloat(std::string_view name) const { return floats_.count(name) != 0; }
+    [[nodiscard]] bool HasColor(std::string_view name) const { return colors_.count(name) != 0; }
+    [[nodiscard]] bool HasVector(std::string_view name) const { return vectors_.count(name) != 0; }
+    [[nodiscard]] bool HasTexture(std::string_view name) const { return textures_.count(name) != 0; }
     /// True when nothing is set.
-    bool isEmpty() const { return floats_.empty() && colors_.empty() && vectors_.empty() && textures_.empty(); }
+    [[nodiscard]] bool isEmpty() const {
+        return floats_.empty() && colors_.empty() && vectors_.empty() && textures_.empty();
+    }
     void Clear();
     /// Values of `over` replace or join these.
     void Apply(const MaterialPropertyBlock& over);
 
-    const std::map<std::string, float, std::less<>>& floats() const { return floats_; }
-    const std::map<std::string, Color, std::less<>>& colors() const { return colors_; }
-    const std::map<std::string, Vector4, std::less<>>& vectors() const { return vectors_; }
-    const std::map<std::string, Ref<Object>, std::less<>>& textures() const { return textures_; }
+    [[nodiscard]] const std::map<std::string, float, std::less<>>& floats() const { return floats_; }
+    [[nodiscard]] const std::map<std::string, Color, std::less<>>& colors() const { return colors_; }
+    [[nodiscard]] const std::map<std::string, Vector4, std::less<>>& vectors() const { return vectors_; }
+    [[nodiscard]] const std::map<std::string, Ref<Object>, std::less<>>& textures() const { return textures_; }
 
 private:
     std::map<std::string, float, std::less<>> floats_;

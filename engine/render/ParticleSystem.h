@@ -85,9 +85,9 @@ public:
         bool enabled = true;
         float rateOverTime = 10.0f;  ///< Particles per second.
         std::vector<ParticleBurst> bursts;
-        int burstCount() const { return static_cast<int>(bursts.size()); }
+        [[nodiscard]] int burstCount() const { return static_cast<int>(bursts.size()); }
         void SetBursts(std::vector<ParticleBurst> list) { bursts = std::move(list); }
-        ParticleBurst GetBurst(int i) const {
+        [[nodiscard]] ParticleBurst GetBurst(int i) const {
             return i >= 0 && i < burstCount() ? bursts[static_cast<std::size_t>(i)] : ParticleBurst{};
         }
         void SetBurst(int i, ParticleBurst b);

@@ -27,10 +27,10 @@ public:
         return t;
     }
 
-    bool empty() const { return std::holds_alternative<std::monostate>(v_); }
+    [[nodiscard]] bool empty() const { return std::holds_alternative<std::monostate>(v_); }
     bool operator==(const TweenId&) const = default;
     /// Stable text for the state hash ("" for an object key: its address differs per run).
-    std::string HashText() const;
+    [[nodiscard]] std::string HashText() const;
 
 private:
     std::variant<std::monostate, std::int64_t, std::string, const void*> v_;

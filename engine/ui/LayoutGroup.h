@@ -11,8 +11,8 @@ namespace engine {
 /// Padding inside a layout group, UI units.
 struct RectOffset {
     int left = 0, right = 0, top = 0, bottom = 0;
-    int horizontal() const { return left + right; }
-    int vertical() const { return top + bottom; }
+    [[nodiscard]] int horizontal() const { return left + right; }
+    [[nodiscard]] int vertical() const { return top + bottom; }
     static void Bind(ClassInfo<RectOffset>& c);
 };
 

@@ -17,7 +17,7 @@ public:
     bool used = false;
     void Use() { used = true; }
     /// The object the event system has selected now.
-    GameObject* selectedObject() const;
+    [[nodiscard]] GameObject* selectedObject() const;
 };
 
 /// One pointer (a finger, or the mouse as id -1) as the event system tracks it from press to
@@ -44,7 +44,7 @@ public:
     int clickCount = 0;
     float clickTime = 0;  ///< Unscaled seconds of the last click.
 
-    bool IsPointerMoving() const { return delta.sqrMagnitude() > 0; }
+    [[nodiscard]] bool IsPointerMoving() const { return delta.sqrMagnitude() > 0; }
 };
 
 }  // namespace engine

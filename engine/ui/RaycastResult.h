@@ -17,7 +17,7 @@ struct RaycastResult {
     int depth = 0;               ///< Draw order within the scene; higher draws above.
     int sortingOrder = 0;        ///< The canvas's effective sort order.
     Vector2 screenPosition;
-    bool isValid() const { return static_cast<bool>(gameObject); }
+    [[nodiscard]] bool isValid() const { return static_cast<bool>(gameObject); }
 };
 
 }  // namespace engine

@@ -33,7 +33,7 @@ struct PersistentCall {
     CallArgument argument;  ///< Fixed argument.
 
     /// Calls it now; false when the target is gone or has no such method.
-    bool Invoke() const;
+    [[nodiscard]] bool Invoke() const;
     static void Bind(ClassInfo<PersistentCall>& c);
 };
 
@@ -64,11 +64,12 @@ public:
     /// Drops every run-time listener (persistent calls stay).
     void RemoveAllListeners() { listeners_.Clear(); }
     /// Run-time listeners now.
-    std::size_t listenerCount() const { return listeners_.size(); }
+    [[nodiscard]] std::size_t listenerCount() const { return listeners_.size(); }
 
     /// Persistent calls first, then the listeners.
     void Invoke(Args... args) const {
-        for (const PersistentCall& c : persistentCalls) c.Invoke();
+        // A call whose target is gone does nothing; the engine reports an unknown method once.
+        for (const PersistentCall& c : persistentCalls) (void)c.Invoke();
         listeners_.Invoke(args...);
     }
 

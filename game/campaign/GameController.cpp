@@ -45,9 +45,9 @@ void AddOnce(std::vector<engine::Ref<T>>& list, const engine::Ref<T>& entry) {
 
 }  // namespace
 
-void GameController::Register(engine::Ref<WaveManager> manager) { AddOnce(enemiesPacks, manager); }
+void GameController::Register(const engine::Ref<WaveManager>& manager) { AddOnce(enemiesPacks, manager); }
 
-void GameController::Register(engine::Ref<Human> human) {
+void GameController::Register(const engine::Ref<Human>& human) {
     if (!human) return;
     if (human->ItIsGoodMan())
         AddOnce(_allFriends, human.As<Human_v2>());
@@ -55,9 +55,9 @@ void GameController::Register(engine::Ref<Human> human) {
         AddOnce(_allEnemy, human);
 }
 
-void GameController::Register(engine::Ref<CivilHumans> civilian) { AddOnce(_allCivil, civilian); }
+void GameController::Register(const engine::Ref<CivilHumans>& civilian) { AddOnce(_allCivil, civilian); }
 
-void GameController::Register(engine::Ref<Shelters> shelter) {
+void GameController::Register(const engine::Ref<Shelters>& shelter) {
     if (!shelter) return;
     if (!_allShelters) _allShelters.emplace();
     AddOnce(*_allShelters, shelter);

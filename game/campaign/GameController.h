@@ -158,13 +158,13 @@ public:
 
     // ----- the level's people: each registers itself (or is registered by the scene-start count) -----
     /// Adds a wave manager to `EnemiesPacks`; each manager calls it when it is created.
-    void Register(engine::Ref<WaveManager> manager);
+    void Register(const engine::Ref<WaveManager>& manager);
     /// Adds a person: an ally (`Human::ItIsGoodMan`) to `AllFriends`, anyone else to `AllEnemy`.
-    void Register(engine::Ref<Human> human);
+    void Register(const engine::Ref<Human>& human);
     /// Adds a civilian to `AllCivil`.
-    void Register(engine::Ref<CivilHumans> civilian);
+    void Register(const engine::Ref<CivilHumans>& civilian);
     /// Adds a shelter to `AllShelters` (which is none until the first one).
-    void Register(engine::Ref<Shelters> shelter);
+    void Register(const engine::Ref<Shelters>& shelter);
     // A null or already listed entry is ignored by each of them.
 
     // ----- music and what the ad service grants (its rewarded flows call these) -----

@@ -277,6 +277,8 @@ std::u16string ArabicFixerTool::FixLine(const std::u16string& line) {
         pending.clear();
     };
     const std::size_t m = final.size();
+    // NOLINTBEGIN(bugprone-branch-clone): a space between two letters and a surrogate half are kept
+    // for different reasons, each a rule of its own.
     for (std::size_t k = m; k-- > 0;) {
         const char16_t c = final[k];
         const bool inner = k > 0 && k + 1 < m;
@@ -294,6 +296,7 @@ std::u16string ArabicFixerTool::FixLine(const std::u16string& line) {
             if (c != Removed) out.push_back(c);
         }
     }
+    // NOLINTEND(bugprone-branch-clone)
     flush();
     return out;
 }

@@ -15,7 +15,7 @@ public:
     /// The shared table, made on first use.
     static const ArabicTable& ArabicMapper();
     /// The isolated form of `ch`, or `ch` itself when it has no row.
-    char16_t Convert(char16_t ch) const;
+    [[nodiscard]] char16_t Convert(char16_t ch) const;
 
     std::vector<ArabicMapping> mapList;
 

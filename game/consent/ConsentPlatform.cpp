@@ -65,7 +65,7 @@ engine::Routine ConsentPlatform::AwaitRequest(std::shared_ptr<engine::io::HttpRe
 
 void ConsentPlatform::RequestConsentInfoUpdate(FormAnswer answer) {
     platform::Services::consent().RequestInfoUpdate(
-        [answer = std::move(answer)](std::optional<platform::FormError> error) { answer(MessageOf(error)); });
+        [answer = std::move(answer)](const std::optional<platform::FormError>& error) { answer(MessageOf(error)); });
 }
 
 ConsentStatus ConsentPlatform::CurrentConsentStatus() {
@@ -94,13 +94,14 @@ void ConsentPlatform::ShowLoadedForm(FormAnswer answer) {
         return;
     }
     // The form lives until its answer came.
-    form->Show(
-        [form, answer = std::move(answer)](std::optional<platform::FormError> error) { answer(MessageOf(error)); });
+    form->Show([form, answer = std::move(answer)](const std::optional<platform::FormError>& error) {
+        answer(MessageOf(error));
+    });
 }
 
 void ConsentPlatform::ShowPrivacyOptionsForm(FormAnswer answer) {
     platform::Services::consent().ShowPrivacyOptionsForm(
-        [answer = std::move(answer)](std::optional<platform::FormError> error) { answer(MessageOf(error)); });
+        [answer = std::move(answer)](const std::optional<platform::FormError>& error) { answer(MessageOf(error)); });
 }
 
 void ConsentPlatform::ResetConsentInformation() { platform::Services::consent().Reset(); }

@@ -10,7 +10,7 @@ struct ConsentVersion {
     int build = -1;  ///< -1: not set (the text then has two parts).
 
     /// "1.0", or "6.0.2" when the build is set.
-    std::string ToString() const {
+    [[nodiscard]] std::string ToString() const {
         std::string text = std::to_string(major) + "." + std::to_string(minor);
         if (build >= 0) text += "." + std::to_string(build);
         return text;

@@ -1,5 +1,7 @@
 #include "game/consent/GDPRWindowController.h"
 
+#include <utility>
+
 #include "game/consent/ConsentPlatform.h"
 #include "game/consent/ConsentText.h"
 #include "game/consent/HeaderBlockController.h"
@@ -42,7 +44,8 @@ void GDPRWindowController::Initialize(std::function<void()> onAccept, const Gdpr
                                       engine::Ref<engine::Sprite> sharkLogo) {
     if (canvasGroup) canvasGroup->alpha = 0;
     StopAllCoroutines();
-    StartCoroutine(Setup(std::move(onAccept), texts, linkTerms, linkPrivacy, companyName, companyLogo, sharkLogo));
+    StartCoroutine(Setup(std::move(onAccept), texts, linkTerms, linkPrivacy, companyName, std::move(companyLogo),
+                         std::move(sharkLogo)));
 }
 
 engine::Routine GDPRWindowController::Setup(std::function<void()> onAccept, GdprWindowTexts texts,

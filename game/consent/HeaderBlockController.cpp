@@ -13,7 +13,8 @@ void HeaderBlockController::Show(bool header, bool big, bool small) {
     set(_smallLogoTopImage, small);
 }
 
-void HeaderBlockController::Setup(engine::Ref<engine::Sprite> logo, engine::Ref<engine::Sprite> topImage) {
+void HeaderBlockController::Setup(const engine::Ref<engine::Sprite>& logo,
+                                  const engine::Ref<engine::Sprite>& topImage) {
     _hasCompanyLogo = static_cast<bool>(logo);
     _isBigCompanyLogo = _hasCompanyLogo && !topImage;
     if (!_hasCompanyLogo) {

@@ -16,7 +16,7 @@ public:
     bool _isBigCompanyLogo = false;
 
     /// No logo hides the header; a logo without a top picture is big.
-    void Setup(engine::Ref<engine::Sprite> logo, engine::Ref<engine::Sprite> topImage);
+    void Setup(const engine::Ref<engine::Sprite>& logo, const engine::Ref<engine::Sprite>& topImage);
 
     static void Bind(engine::ClassInfo<HeaderBlockController>& c);
 

@@ -24,38 +24,38 @@ public:
     bool CmpInitializationError = false;  ///< The consent-form service failed or timed out this run.
     ConsentVersion version;               ///< The library version given at construction.
 
-    bool IsAttShownThisTime() const { return isAttShownThisTime; }
-    bool IsGdprShownThisTime() const { return isGdprShownThisTime; }
-    bool IsCmpShownThisTime() const { return isCmpShownThisTime; }
+    [[nodiscard]] bool IsAttShownThisTime() const { return isAttShownThisTime; }
+    [[nodiscard]] bool IsGdprShownThisTime() const { return isGdprShownThisTime; }
+    [[nodiscard]] bool IsCmpShownThisTime() const { return isCmpShownThisTime; }
     void SetAttShownThisTime() { isAttShownThisTime = true; }
     void SetGdprShownThisTime() { isGdprShownThisTime = true; }
     void SetCmpShownThisTime() { isCmpShownThisTime = true; }
 
     /// The terms and privacy policy were accepted ("cons" > 0).
-    bool GdprConsent() const;
+    [[nodiscard]] bool GdprConsent() const;
     /// True stores 1 under "cons"; false deletes it.
     void SetGdprConsent(bool value);
-    bool GdprEverAnswered() const;
-    bool AttEverAnswered() const;
+    [[nodiscard]] bool GdprEverAnswered() const;
+    [[nodiscard]] bool AttEverAnswered() const;
     void SetAttAnswered();
 
     /// The consent form was answered less than 30 days ago (UTC). An unreadable "conscmp" is
     /// deleted and counts as never answered.
-    bool CmpEverShown() const;
+    [[nodiscard]] bool CmpEverShown() const;
     /// Stores the current UTC time under "conscmp" ("MM/dd/yyyy HH:mm:ss").
     void SetCmpAnswered();
     void ResetCmpAnswered();
 
     void SaveVersionOfQuillonAsCurrent();
     /// True when "constpver" holds exactly the text of `v` (so "1.0" does not match "1.0.0").
-    bool IsTermsPrivacyVersionMatch(const ConsentVersion& v) const;
+    [[nodiscard]] bool IsTermsPrivacyVersionMatch(const ConsentVersion& v) const;
     void SaveTermsPrivacyVersion(const ConsentVersion& v);
 
     /// Ends the running flow with `message` (an error a step could not handle itself). The flow
     /// logs it, runs no further step and still calls its callback.
     void FailFlow(std::string message);
-    bool FlowFailed() const { return flowFailed_; }
-    const std::string& FlowError() const { return flowError_; }
+    [[nodiscard]] bool FlowFailed() const { return flowFailed_; }
+    [[nodiscard]] const std::string& FlowError() const { return flowError_; }
     /// Clears a recorded flow error (a new flow starts).
     void ClearFlowError();
 

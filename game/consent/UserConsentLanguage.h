@@ -20,24 +20,24 @@ struct UserConsentLanguage {
     std::string GDPRPrivacyButton;  ///< Privacy button label.
     std::string GDPRAcceptButton;   ///< Accept button label.
 
-    bool IsArabic() const { return languageIso == ArabicIso; }
-    bool IsHebrew() const { return languageIso == HebrewIso; }
-    bool IsHindi() const { return languageIso == HindiIso; }
-    bool IsThai() const { return languageIso == ThaiIso; }
-    bool GoesOverflow() const { return IsArabic() || IsHebrew(); }
+    [[nodiscard]] bool IsArabic() const { return languageIso == ArabicIso; }
+    [[nodiscard]] bool IsHebrew() const { return languageIso == HebrewIso; }
+    [[nodiscard]] bool IsHindi() const { return languageIso == HindiIso; }
+    [[nodiscard]] bool IsThai() const { return languageIso == ThaiIso; }
+    [[nodiscard]] bool GoesOverflow() const { return IsArabic() || IsHebrew(); }
 
-    std::string Header(bool fromSettings) const;
-    std::string Terms(bool fromSettings) const;
-    std::string Privacy(bool fromSettings) const;
-    std::string Accept(bool fromSettings) const;
+    [[nodiscard]] std::string Header(bool fromSettings) const;
+    [[nodiscard]] std::string Terms(bool fromSettings) const;
+    [[nodiscard]] std::string Privacy(bool fromSettings) const;
+    [[nodiscard]] std::string Accept(bool fromSettings) const;
     /// The main text with the company name, shaped and broken into lines for Arabic, the built-in
     /// visual-order text for Hebrew.
-    std::string Description(const std::string& companyName, bool fromSettings) const;
+    [[nodiscard]] std::string Description(const std::string& companyName, bool fromSettings) const;
     /// The language part of `iso` (before the first "-") equals this record's.
-    bool FallbackIso(std::string_view iso) const;
+    [[nodiscard]] bool FallbackIso(std::string_view iso) const;
 
     static void Bind(engine::ClassInfo<UserConsentLanguage>& c);
 
 private:
-    std::string Directed(const std::string& text) const;
+    [[nodiscard]] std::string Directed(const std::string& text) const;
 };

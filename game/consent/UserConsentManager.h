@@ -51,11 +51,11 @@ public:
 
     /// Runs the privacy-options form when a status is known and the form was never answered.
     engine::Coroutine TryShowCmpIfNeverShown();
-    bool CmpIsReadyButNotShown() const;
-    bool GdprConsent() const { return _userConsentContext.GdprConsent(); }
+    [[nodiscard]] bool CmpIsReadyButNotShown() const;
+    [[nodiscard]] bool GdprConsent() const { return _userConsentContext.GdprConsent(); }
     /// True when the player accepted the current terms and privacy version (this run or before):
     /// the player's answer, kept whatever the consent form's outcome.
-    bool TermsAccepted() const;
+    [[nodiscard]] bool TermsAccepted() const;
     /// Forgets every answer: terms consent, the form answer and the service's stored information.
     void RemoveConsent();
     /// Runs the prewarmed tracking-authorisation step.
@@ -79,7 +79,7 @@ public:
 private:
     UserConsentManager();
     engine::Routine Flow(std::function<void(ConsentFlowOutcome)> onFlowFinished);
-    ConsentFlowOutcome Outcome() const;
+    [[nodiscard]] ConsentFlowOutcome Outcome() const;
 
     engine::Ref<::UserConsentSettings> _userConsentSettings;
     engine::Ref<::UserConsentLocalization> _userConsentLocalization;

@@ -27,11 +27,8 @@ ABConfigValue ABConfigDefaults::DefaultOf(ABConfigKeys key) {
         case ABConfigKeys::first_interstitial_level:
             return 3;
         case ABConfigKeys::escape_arrow_enabled:
-            return true;
         case ABConfigKeys::combo_labels_on:
-            return true;
         case ABConfigKeys::money_particles_on:
-            return true;
         case ABConfigKeys::gold_upgrades_on:
             return true;
         case ABConfigKeys::death_match_on:

@@ -148,7 +148,7 @@ AdSubscription AdServiceSupport::WireFormat(AdFormat format, const Wiring& w) {
 }
 
 void AdServiceSupport::LoadWithPreBid(bool& firstLoad, platform::AdFormat format, const std::string& biddingSlot,
-                                      const std::string& unit, engine::Ref<engine::Component> owner) {
+                                      const std::string& unit, const engine::Ref<engine::Component>& owner) {
     if (!firstLoad) {
         platform::Services::ads().Load(format, unit);
         return;

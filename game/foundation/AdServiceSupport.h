@@ -100,7 +100,7 @@ public:
     /// interstitial extra-parameter call, whatever the format, and the unit is loaded either way.
     /// The load after the bid is dropped when `owner` has gone.
     static void LoadWithPreBid(bool& firstLoad, platform::AdFormat format, const std::string& biddingSlot,
-                               const std::string& unit, engine::Ref<engine::Component> owner);
+                               const std::string& unit, const engine::Ref<engine::Component>& owner);
 
     /// Reports one paid impression: an engine-log line; nothing else when the revenue is below 0;
     /// else the attribution revenue record, the social "ad_revenue_max", the analytics purchase

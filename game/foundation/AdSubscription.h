@@ -40,7 +40,7 @@ public:
     /// Removes every handler now (newest first).
     void Reset();
     /// Handlers held.
-    std::size_t size() const { return removers_ ? removers_->size() : 0; }
+    [[nodiscard]] std::size_t size() const { return removers_ ? removers_->size() : 0; }
 
 private:
     using Removers = std::vector<std::function<void()>>;

@@ -18,11 +18,11 @@ public:
     /// Adds `delta` (may be negative) to that colour's count, clamped at 0; other values do nothing.
     void SetCart(CardTypeEnum type, int delta);
     /// The count of that colour; 0 for any other value.
-    int GetCartCount(CardTypeEnum type) const;
+    [[nodiscard]] int GetCartCount(CardTypeEnum type) const;
     /// All cards held.
-    int Summ() const { return _blue + _yellow + _pink; }
+    [[nodiscard]] int Summ() const { return _blue + _yellow + _pink; }
     /// True when no card is held.
-    bool IsEmpty() const { return Summ() == 0; }
+    [[nodiscard]] bool IsEmpty() const { return Summ() == 0; }
 
     bool operator==(const CardsData&) const = default;
 

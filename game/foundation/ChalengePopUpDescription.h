@@ -14,10 +14,10 @@ public:
     /// Sets both through the properties (so both are logged).
     ChalengePopUpDescription(int level, ChalengeDataDescription::TypeChalange type);
 
-    int ShowPopanInLevel() const { return _showPopanInLevel; }
+    [[nodiscard]] int ShowPopanInLevel() const { return _showPopanInLevel; }
     /// Sets the level and writes a debug line with it.
     void ShowPopanInLevel(int level);
-    ChalengeDataDescription::TypeChalange TypeChalenge() const { return _typeChalenge; }
+    [[nodiscard]] ChalengeDataDescription::TypeChalange TypeChalenge() const { return _typeChalenge; }
     /// Sets the mode and writes a debug line with its name.
     void TypeChalenge(ChalengeDataDescription::TypeChalange type);
 

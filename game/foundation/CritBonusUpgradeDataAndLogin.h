@@ -13,7 +13,7 @@ public:
     int _currPositon = 2;  ///< The current position.
 
     /// Guaranteed critical hits at the current position; 0 when a damaged record has no entry there.
-    int GetCritCount() const {
+    [[nodiscard]] int GetCritCount() const {
         if (!_data || _currPositon < 0 || static_cast<std::size_t>(_currPositon) >= _data->size()) return 0;
         return (*_data)[static_cast<std::size_t>(_currPositon)];
     }

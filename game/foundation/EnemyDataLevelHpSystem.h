@@ -26,7 +26,7 @@ public:
     int MaxDamageToStopLevel = 0;                  ///< Shots to kill at which growth stops.
 
     /// `StartHp` + `AddHpForOneLevel` × truncate(`CurrLevel`), with 32-bit wrap-around.
-    int GetHP() const;
+    [[nodiscard]] int GetHP() const;
     /// After a won level: grows by `GlobalCoeficent` while the hero needs fewer than
     /// `MaxDamageToStopLevel` shots of `damage` to kill this kind. Writes a debug line.
     void SetWinLevel(float damage);

@@ -31,13 +31,15 @@ public:
             if (e.first == name) return &e.second;
         return nullptr;
     }
-    const Value* Find(std::string_view name) const { return const_cast<EventParameters*>(this)->Find(name); }
-    bool Contains(std::string_view name) const { return Find(name) != nullptr; }
+    [[nodiscard]] const Value* Find(std::string_view name) const {
+        return const_cast<EventParameters*>(this)->Find(name);
+    }
+    [[nodiscard]] bool Contains(std::string_view name) const { return Find(name) != nullptr; }
 
-    std::size_t size() const { return _entries.size(); }
-    bool empty() const { return _entries.empty(); }
-    auto begin() const { return _entries.begin(); }
-    auto end() const { return _entries.end(); }
+    [[nodiscard]] std::size_t size() const { return _entries.size(); }
+    [[nodiscard]] bool empty() const { return _entries.empty(); }
+    [[nodiscard]] auto begin() const { return _entries.begin(); }
+    [[nodiscard]] auto end() const { return _entries.end(); }
 
 private:
     std::vector<Entry> _entries;

@@ -10,7 +10,7 @@ namespace {
 constexpr double kSessionTimeoutSeconds = 5 * 60;
 
 // Runs on the main thread: the only place the service's start-up state is touched.
-void ContinueStart(engine::Ref<FirebaseBoostrap> self, platform::DependencyStatus status) {
+void ContinueStart(const engine::Ref<FirebaseBoostrap>& self, platform::DependencyStatus status) {
     const bool available = status == platform::DependencyStatus::Available;
     engine::Log::Info(std::string("Firebase dependency status: ") + (available ? "Available" : "UnavailableOther"));
     if (!available) {

@@ -14,7 +14,7 @@ public:
     explicit HeroRiffleData(int id) : Id(id) {}
 
     /// The index that selects the rifle's statistics: `_idCurcle` from 13 on, else `Id`.
-    int GetIdCurcle() const { return _idCurcle >= 13 ? _idCurcle : Id; }
+    [[nodiscard]] int GetIdCurcle() const { return _idCurcle >= 13 ? _idCurcle : Id; }
     /// Stores v as the cycle index only when it is past the base models (above 12).
     void SetIdCurcle(int v) {
         if (v > 12) _idCurcle = v;

@@ -29,7 +29,7 @@ public:
         engine::io::NullableString portuguese_brazil = std::string();
 
         /// The text of language `code` ("ru-ru", "pt-br", ...; exact match), English for any other.
-        const std::string& TextFor(std::string_view code) const;
+        [[nodiscard]] const std::string& TextFor(std::string_view code) const;
 
         static void Describe(engine::io::RecordInfo<LocalisationConfigRow>& r);
     };
@@ -38,7 +38,7 @@ public:
     public:
         std::optional<engine::io::List<LocalisationConfigRow>> localisationConfigRow;
         /// The first row whose ID is `id` exactly, or null.
-        const LocalisationConfigRow* Find(std::string_view id) const;
+        [[nodiscard]] const LocalisationConfigRow* Find(std::string_view id) const;
         static void Describe(engine::io::RecordInfo<LocalisationConfig>& r);
     };
     /// The importer's spreadsheet address and target file.

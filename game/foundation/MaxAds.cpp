@@ -104,7 +104,7 @@ void MaxAds::SendWatch(RewardedAdCall& call, std::string_view result) {
 void MaxAds::Open(std::string_view placement, RewardedAdCall::Handler onReward, RewardedAdCall::Handler onClose) {
     // The handlers reach the service through a handle: a call outliving it does nothing.
     engine::Ref<MaxAds> self(this);
-    auto guard = [self](RewardedAdCall::Handler fn) {
+    auto guard = [self](const RewardedAdCall::Handler& fn) {
         return [self, fn](RewardedAdCall& call) {
             if (self) fn(call);
         };

@@ -15,7 +15,7 @@ public:
     int IdForCircleRiffle = 12;  ///< Cycle index of the last rifle added past the first cycle.
 
     /// True when nothing is queued.
-    bool IsEmpty() const { return !Queue || Queue->empty(); }
+    [[nodiscard]] bool IsEmpty() const { return !Queue || Queue->empty(); }
     /// Appends a reward; a rifle also becomes `LastRiffleID`.
     void Add(int id, EquipForQueue::EquipTypeEnum type, int level, int idCurcle);
     /// The entry at position i, or null outside the queue.

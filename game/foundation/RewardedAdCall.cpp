@@ -4,7 +4,8 @@ using platform::AdError;
 using platform::AdInfo;
 using platform::AdReward;
 
-std::shared_ptr<RewardedAdCall> RewardedAdCall::Open(std::string placement, Handler onReward, Handler onClose) {
+std::shared_ptr<RewardedAdCall> RewardedAdCall::Open(std::string placement, const Handler& onReward,
+                                                     const Handler& onClose) {
     auto call = std::make_shared<RewardedAdCall>();
     call->placement = std::move(placement);
     std::weak_ptr<RewardedAdCall> weak = call;

@@ -19,7 +19,7 @@ public:
 
     /// A call for `placement` whose handlers are subscribed; `onReward` runs when the reward
     /// arrives, `onClose` when the ad is hidden or fails to display.
-    static std::shared_ptr<RewardedAdCall> Open(std::string placement, Handler onReward, Handler onClose);
+    static std::shared_ptr<RewardedAdCall> Open(std::string placement, const Handler& onReward, const Handler& onClose);
     /// Removes the three handlers (again: nothing). Dropping the call removes them too.
     void Unsubscribe() { _subscription.Reset(); }
     /// True the first time only: the call's one "video_ads_watch".

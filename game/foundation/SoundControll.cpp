@@ -94,8 +94,8 @@ engine::Routine SoundControll::PlayDelayed(engine::Ref<engine::AudioSource> sour
     Play(source, clip, spatial, val, pitch);  // a target gone meanwhile took the source with it
 }
 
-void SoundControll::Play(engine::Ref<engine::AudioSource> source, engine::Ref<engine::AudioClip> clip, bool spatial,
-                         float val, float pitch) {
+void SoundControll::Play(const engine::Ref<engine::AudioSource>& source, const engine::Ref<engine::AudioClip>& clip,
+                         bool spatial, float val, float pitch) {
     if (!source || !clip) return;
     source->clip = clip;
     source->loop = false;

@@ -43,8 +43,8 @@ public:
     static void Bind(engine::ClassInfo<SoundControll>& c);
 
 private:
-    void Play(engine::Ref<engine::AudioSource> source, engine::Ref<engine::AudioClip> clip, bool spatial, float val,
-              float pitch);
+    void Play(const engine::Ref<engine::AudioSource>& source, const engine::Ref<engine::AudioClip>& clip, bool spatial,
+              float val, float pitch);
     engine::Routine PlayDelayed(engine::Ref<engine::AudioSource> source, engine::Ref<engine::AudioClip> clip,
                                 bool spatial, float val, float pitch, float wait);
 };

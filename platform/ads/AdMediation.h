@@ -68,30 +68,33 @@ public:
     virtual void SetSdkKey(const std::string& key) = 0;
     /// Starts the SDK without a list of units; onSdkInitialized is raised once, at a later frame.
     virtual void InitializeSdk() = 0;
-    virtual bool IsInitialized() const = 0;
+    [[nodiscard]] virtual bool IsInitialized() const = 0;
     virtual void SetHasUserConsent(bool consent) = 0;
-    virtual bool HasUserConsent() const = 0;
+    [[nodiscard]] virtual bool HasUserConsent() const = 0;
     virtual void SetVerboseLogging(bool on) = 0;
     virtual void ShowMediationDebugger() = 0;
-    virtual SdkConfiguration Configuration() const = 0;
+    [[nodiscard]] virtual SdkConfiguration Configuration() const = 0;
 
     /// Loads one ad for `unit`; the answer is onAdLoaded or onAdLoadFailed of the format.
     virtual void Load(AdFormat format, const std::string& unit) = 0;
     /// True when `unit` holds a loaded ad that has not been shown.
-    virtual bool IsReady(AdFormat format, const std::string& unit) const = 0;
+    [[nodiscard]] virtual bool IsReady(AdFormat format, const std::string& unit) const = 0;
     /// Shows the loaded ad of `unit` (one show per load); without one, onAdDisplayFailed.
     virtual void Show(AdFormat format, const std::string& unit) = 0;
     /// A local extra parameter of `unit` (a header-bidding response or error).
     virtual void SetLocalExtraParameter(AdFormat format, const std::string& unit, const std::string& key,
                                         const std::string& value) = 0;
-    virtual std::string LocalExtraParameter(AdFormat format, const std::string& unit, const std::string& key) const = 0;
+    [[nodiscard]] virtual std::string LocalExtraParameter(AdFormat format, const std::string& unit,
+                                                          const std::string& key) const = 0;
 
     /// The game's calls by format, as the SDK offers them.
     void LoadInterstitial(const std::string& unit) { Load(AdFormat::Interstitial, unit); }
-    bool IsInterstitialReady(const std::string& unit) const { return IsReady(AdFormat::Interstitial, unit); }
+    [[nodiscard]] bool IsInterstitialReady(const std::string& unit) const {
+        return IsReady(AdFormat::Interstitial, unit);
+    }
     void ShowInterstitial(const std::string& unit) { Show(AdFormat::Interstitial, unit); }
     void LoadRewardedAd(const std::string& unit) { Load(AdFormat::Rewarded, unit); }
-    bool IsRewardedAdReady(const std::string& unit) const { return IsReady(AdFormat::Rewarded, unit); }
+    [[nodiscard]] bool IsRewardedAdReady(const std::string& unit) const { return IsReady(AdFormat::Rewarded, unit); }
     void ShowRewardedAd(const std::string& unit) { Show(AdFormat::Rewarded, unit); }
     void SetInterstitialLocalExtraParameter(const std::string& unit, const std::string& key, const std::string& value) {
         SetLocalExtraParameter(AdFormat::Interstitial, unit, key, value);
@@ -137,22 +140,23 @@ public:
 
     void SetSdkKey(const std::string& key) override { sdkKey_ = key; }
     void InitializeSdk() override;
-    bool IsInitialized() const override { return initialized_; }
+    [[nodiscard]] bool IsInitialized() const override { return initialized_; }
     void SetHasUserConsent(bool consent) override { consent_ = consent; }
-    bool HasUserConsent() const override { return consent_; }
+    [[nodiscard]] bool HasUserConsent() const override { return consent_; }
     void SetVerboseLogging(bool on) override { verbose_ = on; }
     void ShowMediationDebugger() override;
-    SdkConfiguration Configuration() const override { return {settings_.countryCode}; }
+    [[nodiscard]] SdkConfiguration Configuration() const override { return {settings_.countryCode}; }
 
     void Load(AdFormat format, const std::string& unit) override;
-    bool IsReady(AdFormat format, const std::string& unit) const override;
+    [[nodiscard]] bool IsReady(AdFormat format, const std::string& unit) const override;
     void Show(AdFormat format, const std::string& unit) override;
     void SetLocalExtraParameter(AdFormat format, const std::string& unit, const std::string& key,
                                 const std::string& value) override;
-    std::string LocalExtraParameter(AdFormat format, const std::string& unit, const std::string& key) const override;
+    [[nodiscard]] std::string LocalExtraParameter(AdFormat format, const std::string& unit,
+                                                  const std::string& key) const override;
 
     /// Ads shown so far, for tests.
-    int showCount() const { return shows_; }
+    [[nodiscard]] int showCount() const { return shows_; }
     /// Replaces who shows the ads (the desktop program's overlay); null: the settings.
     void SetPresenter(std::shared_ptr<AdPresenter> presenter) { presenter_ = std::move(presenter); }
 

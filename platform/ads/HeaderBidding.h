@@ -35,7 +35,7 @@ public:
     virtual ~HeaderBidding() = default;
     /// Starts the service with the application key (never logged).
     virtual void Initialize(const std::string& appKey, HeaderBiddingOptions options) = 0;
-    virtual bool IsInitialized() const = 0;
+    [[nodiscard]] virtual bool IsInitialized() const = 0;
     /// One bid request for `slot` (a UUID) on behalf of the mediation network `network`; `done`
     /// runs on the main thread at a later frame.
     virtual void RequestBid(const std::string& slot, BidRequestType type, const std::string& network,
@@ -52,11 +52,11 @@ class SimulatedHeaderBidding : public HeaderBidding {
 public:
     explicit SimulatedHeaderBidding(AdSettings settings = {}, std::string expectedKey = KeySettings().biddingAppKey);
     void Initialize(const std::string& appKey, HeaderBiddingOptions options) override;
-    bool IsInitialized() const override { return initialized_; }
+    [[nodiscard]] bool IsInitialized() const override { return initialized_; }
     void RequestBid(const std::string& slot, BidRequestType type, const std::string& network,
                     std::function<void(const BidResult&)> done) override;
-    const HeaderBiddingOptions& options() const { return options_; }
-    int requestCount() const { return requests_; }
+    [[nodiscard]] const HeaderBiddingOptions& options() const { return options_; }
+    [[nodiscard]] int requestCount() const { return requests_; }
 
     /// True for a UUID in its 36-character text form.
     static bool IsUuid(const std::string& text);

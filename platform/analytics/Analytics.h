@@ -54,7 +54,7 @@ public:
     /// frame with the status. Available starts the service.
     virtual void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) = 0;
     /// The default app's name once started ("[DEFAULT]"), else nothing.
-    virtual std::optional<std::string> App() const = 0;
+    [[nodiscard]] virtual std::optional<std::string> App() const = 0;
     virtual engine::Result<void> SetConsent(const ConsentSignals& signals) = 0;
     virtual engine::Result<void> SetAnalyticsCollectionEnabled(bool enabled) = 0;
     virtual engine::Result<void> SetSessionTimeoutDuration(double seconds) = 0;

@@ -35,14 +35,14 @@ struct ConfigValue {
     ValueSource source = ValueSource::Static;  ///< Static: neither fetched nor a default.
 
     /// A whole number ("20"); ErrorCode::Damaged for any other text.
-    engine::Result<std::int64_t> LongValue() const;
+    [[nodiscard]] engine::Result<std::int64_t> LongValue() const;
     /// A number with "." as the decimal point whatever the locale ("0.56"); ErrorCode::Damaged
     /// otherwise.
-    engine::Result<double> DoubleValue() const;
-    const std::string& StringValue() const { return text; }
+    [[nodiscard]] engine::Result<double> DoubleValue() const;
+    [[nodiscard]] const std::string& StringValue() const { return text; }
     /// true for "1", "true", "t", "yes", "y", "on"; false for "0", "false", "f", "no", "n", "off", "";
     /// any case; ErrorCode::Damaged for any other text.
-    engine::Result<bool> BooleanValue() const;
+    [[nodiscard]] engine::Result<bool> BooleanValue() const;
 };
 
 /// The remote configuration of the analytics platform. Every completion runs on the main thread
@@ -59,7 +59,7 @@ public:
     virtual void Fetch(std::optional<double> cacheSeconds, std::function<void(bool)> done) = 0;
     /// Makes the last fetched values the active ones; `done(true)` when something changed.
     virtual void Activate(std::function<void(bool)> done) = 0;
-    virtual ConfigInfo Info() const = 0;
+    [[nodiscard]] virtual ConfigInfo Info() const = 0;
     /// The active value of `key`: fetched and activated, else the default, else Static "".
     virtual ConfigValue GetValue(std::string_view key) = 0;
 
@@ -78,7 +78,7 @@ public:
     void SetDefaults(std::map<std::string, RemoteDefault> defaults, std::function<void()> done) override;
     void Fetch(std::optional<double> cacheSeconds, std::function<void(bool)> done) override;
     void Activate(std::function<void(bool)> done) override;
-    ConfigInfo Info() const override { return info_; }
+    [[nodiscard]] ConfigInfo Info() const override { return info_; }
     ConfigValue GetValue(std::string_view key) override;
 
 private:

@@ -46,7 +46,7 @@ public:
 
     /// Starts the service with the developer key and app id.
     virtual void Start(const AttributionStart& start) = 0;
-    virtual bool IsStarted() const = 0;
+    [[nodiscard]] virtual bool IsStarted() const = 0;
     /// Sends one custom event with text parameters.
     virtual void SendCustomEvent(std::string_view name, const AttributionParameters& parameters) = 0;
     /// Records the revenue of one paid impression.

@@ -55,8 +55,8 @@ public:
     virtual ~ConsentForm() = default;
     /// Updates the consent information (default request parameters); `done(error or none)`.
     virtual void RequestInfoUpdate(std::function<void(std::optional<FormError>)> done) = 0;
-    virtual FormConsentStatus ConsentStatus() const = 0;
-    virtual PrivacyOptionsRequirement PrivacyOptionsRequirementStatus() const = 0;
+    [[nodiscard]] virtual FormConsentStatus ConsentStatus() const = 0;
+    [[nodiscard]] virtual PrivacyOptionsRequirement PrivacyOptionsRequirementStatus() const = 0;
     /// Loads the consent form: a form, or an error.
     virtual void LoadConsentForm(
         std::function<void(std::shared_ptr<LoadedConsentForm>, std::optional<FormError>)> done) = 0;
@@ -91,8 +91,8 @@ public:
     explicit SimulatedConsentForm(ConsentSettings settings = {}, SharedPreferences* prefs = nullptr);
 
     void RequestInfoUpdate(std::function<void(std::optional<FormError>)> done) override;
-    FormConsentStatus ConsentStatus() const override { return status_; }
-    PrivacyOptionsRequirement PrivacyOptionsRequirementStatus() const override { return privacy_; }
+    [[nodiscard]] FormConsentStatus ConsentStatus() const override { return status_; }
+    [[nodiscard]] PrivacyOptionsRequirement PrivacyOptionsRequirementStatus() const override { return privacy_; }
     void LoadConsentForm(
         std::function<void(std::shared_ptr<LoadedConsentForm>, std::optional<FormError>)> done) override;
     void ShowPrivacyOptionsForm(std::function<void(std::optional<FormError>)> done) override;

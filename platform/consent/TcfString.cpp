@@ -48,7 +48,7 @@ struct Bits {
         for (int id = 1; id <= maxId; ++id) Put(std::find(ids.begin(), ids.end(), id) != ids.end(), 1);
     }
     // Zero bits up to whole bytes and whole Base64 characters (24 bits), as the reference encoder pads.
-    std::string Base64Url() const {
+    [[nodiscard]] std::string Base64Url() const {
         std::vector<bool> padded = bits;
         padded.resize((padded.size() + 23) / 24 * 24, false);
         std::string out;

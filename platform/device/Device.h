@@ -27,13 +27,13 @@ class Device {
 public:
     virtual ~Device() = default;
     /// The platform's default locale (what the phone reports below API level 24).
-    virtual DeviceLocale DefaultLocale() const = 0;
+    [[nodiscard]] virtual DeviceLocale DefaultLocale() const = 0;
     /// The locales of the current activity's configuration, first one in use.
-    virtual std::vector<DeviceLocale> ConfigurationLocales() const = 0;
+    [[nodiscard]] virtual std::vector<DeviceLocale> ConfigurationLocales() const = 0;
     /// The operating-system description; contains "API-<n>".
-    virtual std::string OperatingSystem() const = 0;
+    [[nodiscard]] virtual std::string OperatingSystem() const = 0;
     /// The Android API level; 0 when it cannot be read.
-    virtual int ApiLevel() const = 0;
+    [[nodiscard]] virtual int ApiLevel() const = 0;
     /// The default shared preferences (the consent form writes its TCF strings there).
     virtual SharedPreferences& DefaultSharedPreferences() = 0;
     /// Opens a web or store address in the browser / store app; only http, https and market
@@ -47,15 +47,15 @@ public:
     /// One haptic pulse; ErrorCode::Failed when the vibrator fails (callers log it and go on).
     virtual engine::Result<void> Haptic(HapticKind kind) = 0;
     /// A debug build of the program (NDEBUG not defined).
-    virtual bool IsDebugBuild() const = 0;
+    [[nodiscard]] virtual bool IsDebugBuild() const = 0;
     /// A development build (region caches bypassed, developer texts shown).
-    virtual bool IsDevelopmentBuild() const = 0;
+    [[nodiscard]] virtual bool IsDevelopmentBuild() const = 0;
     /// The version name ("1.4.2"); ErrorCode::NotFound when the build has none.
-    virtual engine::Result<std::string> ApplicationVersion() const = 0;
+    [[nodiscard]] virtual engine::Result<std::string> ApplicationVersion() const = 0;
     /// The build's version code (above 0); ErrorCode::NotFound when the build has none.
-    virtual engine::Result<int> BuildVersionCode() const = 0;
-    virtual int ScreenWidth() const = 0;   ///< Pixels.
-    virtual int ScreenHeight() const = 0;  ///< Pixels.
+    [[nodiscard]] virtual engine::Result<int> BuildVersionCode() const = 0;
+    [[nodiscard]] virtual int ScreenWidth() const = 0;   ///< Pixels.
+    [[nodiscard]] virtual int ScreenHeight() const = 0;  ///< Pixels.
     virtual TrackingAuthorization RequestTrackingAuthorization() { return TrackingAuthorization::Authorized; }
 
     static Device& Service();
@@ -71,26 +71,26 @@ class SimulatedDevice : public Device {
 public:
     explicit SimulatedDevice(DeviceSettings settings = {});
 
-    DeviceLocale DefaultLocale() const override;
-    std::vector<DeviceLocale> ConfigurationLocales() const override { return {DefaultLocale()}; }
-    std::string OperatingSystem() const override;
-    int ApiLevel() const override { return settings_.apiLevel; }
+    [[nodiscard]] DeviceLocale DefaultLocale() const override;
+    [[nodiscard]] std::vector<DeviceLocale> ConfigurationLocales() const override { return {DefaultLocale()}; }
+    [[nodiscard]] std::string OperatingSystem() const override;
+    [[nodiscard]] int ApiLevel() const override { return settings_.apiLevel; }
     SharedPreferences& DefaultSharedPreferences() override { return prefs_; }
     engine::Result<void> OpenUrl(const std::string& url) override;
     engine::Result<void> OpenStorePage() override;
     void GoToHomeScreen() override;
     engine::Result<void> Haptic(HapticKind kind) override;
-    bool IsDebugBuild() const override;
-    bool IsDevelopmentBuild() const override { return settings_.developmentBuild; }
-    engine::Result<std::string> ApplicationVersion() const override;
-    engine::Result<int> BuildVersionCode() const override;
-    int ScreenWidth() const override { return settings_.screenWidth; }
-    int ScreenHeight() const override { return settings_.screenHeight; }
+    [[nodiscard]] bool IsDebugBuild() const override;
+    [[nodiscard]] bool IsDevelopmentBuild() const override { return settings_.developmentBuild; }
+    [[nodiscard]] engine::Result<std::string> ApplicationVersion() const override;
+    [[nodiscard]] engine::Result<int> BuildVersionCode() const override;
+    [[nodiscard]] int ScreenWidth() const override { return settings_.screenWidth; }
+    [[nodiscard]] int ScreenHeight() const override { return settings_.screenHeight; }
 
     void SetUrlOpener(UrlOpener opener) { opener_ = std::move(opener); }
-    const std::vector<std::string>& openedUrls() const { return opened_; }
-    int hapticPulses() const { return haptics_; }
-    int homePresses() const { return homes_; }
+    [[nodiscard]] const std::vector<std::string>& openedUrls() const { return opened_; }
+    [[nodiscard]] int hapticPulses() const { return haptics_; }
+    [[nodiscard]] int homePresses() const { return homes_; }
 
 private:
     DeviceSettings settings_;

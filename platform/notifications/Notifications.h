@@ -51,7 +51,7 @@ public:
     virtual void RegisterChannel(const NotificationChannel& channel) = 0;
     /// True when the user has granted `permission` (always below API level 33, where the
     /// notification permission does not exist).
-    virtual bool HasUserAuthorizedPermission(std::string_view permission) const = 0;
+    [[nodiscard]] virtual bool HasUserAuthorizedPermission(std::string_view permission) const = 0;
     /// Called on the main thread with whether the permission is granted once the player answered.
     using PermissionResult = std::function<void(bool granted)>;
     /// Shows the permission prompt; the answer arrives later (or never, if the player ignores it)
@@ -80,7 +80,7 @@ public:
     explicit SimulatedNotifications(NotificationSettings settings = {}, int apiLevel = DeviceSettings().apiLevel);
 
     void RegisterChannel(const NotificationChannel& channel) override;
-    bool HasUserAuthorizedPermission(std::string_view permission) const override;
+    [[nodiscard]] bool HasUserAuthorizedPermission(std::string_view permission) const override;
     void RequestUserPermission(std::string_view permission, PermissionResult onResult = {}) override;
     engine::Result<int> SendNotification(const Notification& notification, const std::string& channel) override;
     void CancelAllScheduledNotifications() override;
@@ -94,7 +94,7 @@ public:
     void SetDeliveredListener(std::function<void(const ScheduledNotification&)> listener) {
         delivered_ = std::move(listener);
     }
-    int promptsShown() const { return prompts_; }
+    [[nodiscard]] int promptsShown() const { return prompts_; }
 
 private:
     void Load();

@@ -25,7 +25,7 @@ struct SocialEvent {
 class Social {
 public:
     virtual ~Social() = default;
-    virtual bool IsInitialized() const = 0;
+    [[nodiscard]] virtual bool IsInitialized() const = 0;
     /// Starts the service; `onInitComplete` at a later frame, `onVisibility(shown)` whenever the
     /// service's own screens hide or show the game. Both on the main thread.
     virtual void Init(std::function<void()> onInitComplete, std::function<void(bool shown)> onVisibility) = 0;

@@ -6,7 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-int main(int argc, char** argv) {
+// A test tool: an unreadable file ends it with an uncaught exception, which fails the test as it should.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     if (argc < 2) {
         std::fprintf(stderr, "usage: jsonl_check FILE [KEY...]\n");
         return 2;

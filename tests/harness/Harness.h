@@ -23,7 +23,7 @@ public:
     Harness& operator=(const Harness&) = delete;
 
     /// The active scene, for building a scene in code.
-    engine::Scene* scene() const;
+    [[nodiscard]] engine::Scene* scene() const;
     /// A new root object in the active scene, or a child of `parent`.
     engine::GameObject* Create(std::string name, engine::GameObject* parent = nullptr);
 
@@ -37,7 +37,7 @@ public:
     void StepFrames(int frames);
     /// Runs whole frames until `seconds` of unscaled time have passed (rounded to frames).
     void StepSeconds(float seconds);
-    int framesRun() const { return frames_; }
+    [[nodiscard]] int framesRun() const { return frames_; }
 
     /// Input for the coming frames: a script (times count from the harness's start) or events now.
     void Feed(engine::ScriptedInput script) { script_ = std::move(script); }
@@ -54,10 +54,10 @@ public:
     void Release(int finger = 0);
 
     /// The object at "Root/Child/...", inactive ones included, as clicks find it (GameObject::FindByPath).
-    engine::GameObject* Find(std::string_view path) const;
+    [[nodiscard]] engine::GameObject* Find(std::string_view path) const;
 
     /// The world's state hash now.
-    std::uint64_t StateHash() const;
+    [[nodiscard]] std::uint64_t StateHash() const;
 
 private:
     engine::ScriptedInput script_;

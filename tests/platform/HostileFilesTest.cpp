@@ -30,7 +30,7 @@ struct Reader {
 
 class HostileFilesTest : public PlatformTest {
 protected:
-    fs::path Path(const std::string& name) const { return temp_.path() / name; }
+    [[nodiscard]] fs::path Path(const std::string& name) const { return temp_.path() / name; }
 
     void Empty() const {
         for (const auto& entry : fs::directory_iterator(temp_.path())) fs::remove_all(entry.path());

@@ -35,9 +35,9 @@ protected:
     void Install() { platform::Services::Install(settings_); }
     void Step(int frames = 1) { harness_->StepFrames(frames); }
     void StepSeconds(float seconds) { harness_->StepSeconds(seconds); }
-    int Frame() const { return engine::Time::frameCount(); }
+    [[nodiscard]] int Frame() const { return engine::Time::frameCount(); }
 
-    std::string ReadData(const std::string& name) const {
+    [[nodiscard]] std::string ReadData(const std::string& name) const {
         std::ifstream in(temp_.path() / name, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();

@@ -29,7 +29,7 @@ using namespace engine;
 struct Frame {
     glm::vec3 origin, ex, ey;  // ex, ey: the whole width and height
     float width = 1, height = 1;
-    glm::vec3 At(float s, float t) const { return origin + ex * (s / width) + ey * (t / height); }
+    [[nodiscard]] glm::vec3 At(float s, float t) const { return origin + ex * (s / width) + ey * (t / height); }
 };
 
 Frame FrameOf(const RectTransform& rt, glm::vec2 offset) {
@@ -72,6 +72,7 @@ std::vector<glm::vec2> RadialFan(glm::vec2 centre, float start, float sweep) {
     }
     std::sort(angles.begin(), angles.end());
     std::vector<glm::vec2> fan;
+    fan.reserve(angles.size());
     for (float rel : angles) fan.push_back(hit(sweep < 0 ? start - rel : start + rel));
     return fan;
 }

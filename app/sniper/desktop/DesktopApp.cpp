@@ -88,7 +88,7 @@ bool WritePng(const std::string& path, int w, int h) {
 class Pointer {
 public:
     void Scale(float sx, float sy, int height) { sx_ = sx, sy_ = sy, height_ = height; }
-    engine::Vector2 ToScreen(int x, int y) const {
+    [[nodiscard]] engine::Vector2 ToScreen(int x, int y) const {
         return {static_cast<float>(x) * sx_, static_cast<float>(height_) - static_cast<float>(y) * sy_};
     }
     void Handle(const SDL_Event& e, bool blocked) {

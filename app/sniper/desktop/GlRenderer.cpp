@@ -34,6 +34,11 @@
 namespace sniper {
 namespace {
 
+// OpenGL takes a byte offset into the bound buffer in a pointer argument.
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}  // NOLINT(performance-no-int-to-ptr)
+
 using namespace engine;
 
 // Lit meshes: lambert from one directional light over the ambient colour, then fog by distance.
@@ -280,13 +285,13 @@ engine::Result<void> GlRenderer::Init() {
     glBindVertexArray(batchVao_);
     glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(0));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(0));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(3 * sizeof(float)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(3 * sizeof(float)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(5 * sizeof(float)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(5 * sizeof(float)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(9 * sizeof(float)));
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(9 * sizeof(float)));
     glBindVertexArray(0);
     glGenBuffers(1, &instanceVbo_);
     const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -385,9 +390,9 @@ const GlRenderer::GpuMesh* GlRenderer::Upload(const Mesh& mesh) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * 4), idx.data(), GL_STATIC_DRAW);
     for (int a = 0; a < 3; ++a) glEnableVertexAttribArray(static_cast<GLuint>(a));
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(0));
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(12));
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(24));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 32, BufferOffset(0));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 32, BufferOffset(12));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 32, BufferOffset(24));
     // The per-instance attributes point into the instance buffer at each draw (DrawMeshes).
     for (GLuint a = 3; a <= 9; ++a) {
         glEnableVertexAttribArray(a);
@@ -579,7 +584,7 @@ void GlRenderer::DrawMeshes(Camera& camera, const glm::mat4& viewProj, const glm
         glDepthMask(g.transparent ? GL_FALSE : GL_TRUE);
         glBindVertexArray(g.mesh->vao);
         const std::size_t base = first * sizeof(Instance);
-        auto at = [&](std::size_t offset) { return reinterpret_cast<void*>(base + offset); };
+        auto at = [&](std::size_t offset) { return BufferOffset(base + offset); };
         constexpr GLsizei stride = sizeof(Instance);
         for (GLuint column = 0; column < 4; ++column)
             glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, stride,

@@ -125,11 +125,12 @@ void PhoneOverlays::DrawServiceButtons() {
                 return;
             }
             platform::Services::consent().LoadConsentForm(
-                [this](std::shared_ptr<platform::LoadedConsentForm> form, std::optional<platform::FormError> why) {
+                [this](const std::shared_ptr<platform::LoadedConsentForm>& form,
+                       std::optional<platform::FormError> why) {
                     if (why)
                         devStatus_ = "consent form: " + why->message;
                     else if (form)
-                        form->Show([](std::optional<platform::FormError>) {});
+                        form->Show([](const std::optional<platform::FormError>&) {});
                 });
         });
     }

@@ -23,7 +23,7 @@ public:
     /// Draws inside an ImGui frame; `seconds` of real time since the last call.
     void Draw(double seconds, int width, int height);
     /// True while an ad or a form covers the game (its input goes to the overlay).
-    bool covering() const;
+    [[nodiscard]] bool covering() const;
     bool devTools = false;               ///< The developer window's switch (F1).
     std::function<void()> drawDevTools;  ///< Fills the developer window.
 

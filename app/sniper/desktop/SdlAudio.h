@@ -15,7 +15,7 @@ public:
     /// Opens the default device; ErrorCode::Unavailable when there is none (the game runs silent).
     engine::Result<void> Open();
     engine::AudioStream& stream() { return stream_; }
-    bool open() const { return device_ != 0; }
+    [[nodiscard]] bool open() const { return device_ != 0; }
 
 private:
     static void Callback(void* self, unsigned char* bytes, int length);

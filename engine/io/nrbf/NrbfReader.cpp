@@ -546,7 +546,7 @@ private:
     }
     bool Mismatch(std::string message) { return Fail(ReadFailure::Mismatch, std::move(message)); }
 
-    std::string_view LibraryName(const ClassMeta& meta) const {
+    [[nodiscard]] std::string_view LibraryName(const ClassMeta& meta) const {
         return meta.system ? kCoreLibrary : p_.Library(meta.library);
     }
     /// Whether a library id names our assembly. The last answer is remembered: files name one

@@ -34,12 +34,12 @@ public:
 
     bool SamplePosition(Vector3 point, float maxDistance, Vector3& out) const;
     bool CalculatePath(Vector3 from, Vector3 to, NavMeshPath& path);
-    int polyCount() const { return polyCount_; }
+    [[nodiscard]] int polyCount() const { return polyCount_; }
     const void* owner = nullptr;  ///< The surface that baked it.
 
-    dtNavMesh* mesh() const { return mesh_; }
-    dtNavMeshQuery* query() const { return query_; }
-    const dtQueryFilter& filter() const { return filter_; }
+    [[nodiscard]] dtNavMesh* mesh() const { return mesh_; }
+    [[nodiscard]] dtNavMeshQuery* query() const { return query_; }
+    [[nodiscard]] const dtQueryFilter& filter() const { return filter_; }
 
 private:
     NavMeshData() = default;

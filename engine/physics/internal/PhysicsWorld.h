@@ -61,11 +61,11 @@ public:
     Collider* Resolve(const btCollisionObject* obj, int index) const;
 
     void SetGravity(Vector3 g);
-    Vector3 gravity() const { return gravity_; }
+    [[nodiscard]] Vector3 gravity() const { return gravity_; }
     bool queriesHitTriggers = true;
     bool autoSyncTransforms = false;
     std::array<std::uint32_t, 32> collides{};  ///< Bit j of entry i: layers i and j collide.
-    bool LayersCollide(int a, int b) const {
+    [[nodiscard]] bool LayersCollide(int a, int b) const {
         return ((collides[static_cast<std::size_t>(a & 31)] >> (b & 31)) & 1u) != 0;
     }
 
@@ -74,15 +74,15 @@ public:
     std::vector<RaycastHit> hits;
     std::vector<Collider*> overlaps;
 
-    int bodyCount() const { return static_cast<int>(bodies_.size()); }
-    int colliderCount() const { return static_cast<int>(colliders_.size()); }
+    [[nodiscard]] int bodyCount() const { return static_cast<int>(bodies_.size()); }
+    [[nodiscard]] int colliderCount() const { return static_cast<int>(colliders_.size()); }
     void Hash(Fnv1a64& h) const;
 
     /// Ties `child` to `parent` at the world point `pivot` (a ball joint); the two stop colliding.
     /// Joints belong to `owner` and go with RemoveJoints(owner) or with either body.
     void AddBallJoint(const void* owner, Rigidbody* child, Rigidbody* parent, Vector3 pivot);
     void RemoveJoints(const void* owner);
-    int jointCount() const { return static_cast<int>(joints_.size()); }
+    [[nodiscard]] int jointCount() const { return static_cast<int>(joints_.size()); }
     /// Fresh Bullet world, default gravity and matrix, no pairs (World::Reset).
     void Reset();
 

@@ -77,7 +77,7 @@ engine::Routine InitStep::DoStep(UserConsentSettings& settings, UserConsentLocal
         if (!answeredRecently && !RegionCode::IsValid(*region))
             UserConsentManager::Log("Region is not known; asking the consent form service.");
         ConsentPlatform::RequestConsentInfoUpdate(
-            [run](std::optional<std::string> error) { ConsentInfoUpdateCallback(run, error); });
+            [run](const std::optional<std::string>& error) { ConsentInfoUpdateCallback(run, error); });
         float waited = 0;
         while (context.CmpConsentStatus == ConsentStatus::Unknown && !context.CmpInitializationError) {
             waited += engine::Time::unscaledDeltaTime();

@@ -3,6 +3,7 @@
 // (per-renderer colours, texture changes, draw order and masks) read back from the framebuffer.
 // SNIPER_DRAW_PICTURES=DIR writes each frame to DIR/<test>-<n>.png for a look or a diff.
 #include <cstdlib>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -94,13 +95,13 @@ protected:
         return renderer_->drawCalls();
     }
     // A pixel of the last frame, origin at the bottom left.
-    Rgb At(int x, int y) const {
+    [[nodiscard]] Rgb At(int x, int y) const {
         const std::uint8_t* p = pixels_.data() + (static_cast<std::size_t>(y) * kW + x) * 4;
         return {p[0], p[1], p[2]};
     }
     static void ExpectNear(Rgb got, Color want, const std::string& where) {
-        const int r = static_cast<int>(want.r * 255 + 0.5f), g = static_cast<int>(want.g * 255 + 0.5f),
-                  b = static_cast<int>(want.b * 255 + 0.5f);
+        const int r = static_cast<int>(std::lround(want.r * 255)), g = static_cast<int>(std::lround(want.g * 255)),
+                  b = static_cast<int>(std::lround(want.b * 255));
         EXPECT_TRUE(std::abs(got.r - r) <= 2 && std::abs(got.g - g) <= 2 && std::abs(got.b - b) <= 2)
             << where << ": " << got.r << " " << got.g << " " << got.b << ", expected " << r << " " << g << " " << b;
     }
@@ -133,9 +134,9 @@ protected:
     Sprite* Solid(Color c) {
         auto& tex = textures_.emplace_back(std::make_unique<Texture2D>("solid", 2, 2));
         for (std::size_t i = 0; i < tex->pixels().size(); i += 4) {
-            tex->pixels()[i] = static_cast<std::uint8_t>(c.r * 255 + 0.5f);
-            tex->pixels()[i + 1] = static_cast<std::uint8_t>(c.g * 255 + 0.5f);
-            tex->pixels()[i + 2] = static_cast<std::uint8_t>(c.b * 255 + 0.5f);
+            tex->pixels()[i] = static_cast<std::uint8_t>(std::lround(c.r * 255));
+            tex->pixels()[i + 1] = static_cast<std::uint8_t>(std::lround(c.g * 255));
+            tex->pixels()[i + 2] = static_cast<std::uint8_t>(std::lround(c.b * 255));
             tex->pixels()[i + 3] = 255;
         }
         return Sprite::WholeTexture(tex.get());

@@ -15,7 +15,7 @@ public:
         std::ofstream(p, std::ios::binary) << text;
     }
 
-    const std::filesystem::path& root() const { return folder_.path(); }
+    [[nodiscard]] const std::filesystem::path& root() const { return folder_.path(); }
 
 private:
     harness::TempFolder folder_{"sniper-content"};

@@ -295,7 +295,7 @@ TEST_F(LifecycleTest, FindingByNamePathTagAndType) {
 namespace {
 struct ITarget {
     virtual ~ITarget() = default;
-    virtual int Points() const = 0;
+    [[nodiscard]] virtual int Points() const = 0;
 };
 class Target : public Component, public ITarget {
 public:

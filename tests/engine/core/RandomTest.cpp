@@ -15,6 +15,7 @@ namespace {
 std::vector<int> Draws(int seed, int count) {
     Random::InitState(seed);
     std::vector<int> out;
+    out.reserve(count);
     for (int i = 0; i < count; ++i) out.push_back(Random::Range(0, 1000));
     return out;
 }

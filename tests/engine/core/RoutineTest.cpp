@@ -86,7 +86,7 @@ protected:
         CoreTest::SetUp();
         host = GameObject::Create("host")->AddComponent<Host>();
     }
-    int FrameOf(const std::string& mark) const {
+    [[nodiscard]] int FrameOf(const std::string& mark) const {
         for (const auto& m : host->marks) {
             if (m.rfind(mark + "@", 0) == 0) return std::stoi(m.substr(mark.size() + 1));
         }
@@ -332,6 +332,7 @@ TEST_F(RoutineTest, ResetRunsNoGameCode) {
 TEST_F(RoutineTest, StoppedLongWaitsDoNotPileUp) {
     for (int round = 0; round < 20; ++round) {
         std::vector<Coroutine> handles;
+        handles.reserve(100);
         for (int i = 0; i < 100; ++i) handles.push_back(host->StartCoroutine(host->GameSeconds(1000)));
         host->StopAllCoroutines();
         Frames(1);

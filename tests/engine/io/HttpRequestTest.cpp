@@ -78,7 +78,7 @@ protected:
         MainThreadQueue::Drain();
     }
 
-    std::string Url(std::string_view path) const {
+    [[nodiscard]] std::string Url(std::string_view path) const {
         return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
     }
 

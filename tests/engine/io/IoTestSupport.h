@@ -33,13 +33,13 @@ protected:
     void TearDown() override { detail::SetIoLogSink({}); }  // the capture refers to this fixture
 
     /// Names of every entry in the data folder.
-    std::set<std::string> Listing() const {
+    [[nodiscard]] std::set<std::string> Listing() const {
         std::set<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(folder_)) names.insert(entry.path().filename());
         return names;
     }
 
-    std::string FileText(const std::string& name) const {
+    [[nodiscard]] std::string FileText(const std::string& name) const {
         std::ifstream in(folder_ / name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }

@@ -45,8 +45,10 @@ public:
     void RequestInfoUpdate(std::function<void(std::optional<platform::FormError>)> done) override {
         platform::Dispatcher::After(0.1, [done] { done(std::nullopt); });
     }
-    platform::FormConsentStatus ConsentStatus() const override { return platform::FormConsentStatus::Required; }
-    platform::PrivacyOptionsRequirement PrivacyOptionsRequirementStatus() const override {
+    [[nodiscard]] platform::FormConsentStatus ConsentStatus() const override {
+        return platform::FormConsentStatus::Required;
+    }
+    [[nodiscard]] platform::PrivacyOptionsRequirement PrivacyOptionsRequirementStatus() const override {
         return platform::PrivacyOptionsRequirement::Required;
     }
     void LoadConsentForm(

@@ -42,7 +42,7 @@ public:
     ConsentServer(const ConsentServer&) = delete;
     ConsentServer& operator=(const ConsentServer&) = delete;
 
-    std::string Host() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    [[nodiscard]] std::string Host() const { return "http://127.0.0.1:" + std::to_string(port_); }
     bool running() { return server_.is_running(); }
 
     Answer geo{200, R"({"country_code":"DE"})"};

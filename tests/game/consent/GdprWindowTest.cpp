@@ -36,12 +36,12 @@ protected:
         Prefs::SetString("CMP_CountryCodesDate", "2024-04-10");
         UserConsentManager::Instance().StartFlow([this] { ++calls_; });
     }
-    engine::GameObject* Window() const { return harness_->Find(kWindow); }
-    engine::Text* TextAt(const std::string& path) const {
+    [[nodiscard]] engine::GameObject* Window() const { return harness_->Find(kWindow); }
+    [[nodiscard]] engine::Text* TextAt(const std::string& path) const {
         engine::GameObject* o = harness_->Find(std::string(kWindow) + "/" + path);
         return o ? o->GetComponent<engine::Text>() : nullptr;
     }
-    float Alpha() const { return Window()->GetComponent<engine::CanvasGroup>()->alpha; }
+    [[nodiscard]] float Alpha() const { return Window()->GetComponent<engine::CanvasGroup>()->alpha; }
 
     platform::PlatformSettings settings_;
     int calls_ = 0;

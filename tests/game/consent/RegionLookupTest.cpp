@@ -218,7 +218,7 @@ TEST_F(RegionLookupTest, FailureLinesMaskTheHostAndEscapeServerBytes) {
     platform::Services::Install(up);
     engine::LogCapture log;
     server_.geo = {503, std::string("\x1b[2J\0down", 9)};
-    server_.regions.body = std::string("at,\x1b]0;pwned\x07,de\0", 18);
+    server_.regions.body = std::string("at,\x1b]0;pwned\x07,de\0", 17);
     Region();
     server_.geo = {200, "{\"country_code\":\x1b[1m}"};
     Region();

@@ -59,7 +59,7 @@ public:
         });
     }
     /// Seconds from each failure of `format` to the next load of it.
-    std::vector<float> RetryDelays(platform::AdFormat format) const {
+    [[nodiscard]] std::vector<float> RetryDelays(platform::AdFormat format) const {
         std::vector<float> out;
         for (const Timed& f : failures) {
             if (f.format != format) continue;
@@ -71,7 +71,7 @@ public:
         }
         return out;
     }
-    int LoadsOf(platform::AdFormat format) const {
+    [[nodiscard]] int LoadsOf(platform::AdFormat format) const {
         int n = 0;
         for (const Timed& l : loads) n += l.format == format;
         return n;
@@ -88,7 +88,7 @@ struct LoggedEvent {
             if (p["name"] == key) return p["value"];
         return nullptr;
     }
-    std::vector<std::string> Names() const {
+    [[nodiscard]] std::vector<std::string> Names() const {
         std::vector<std::string> out;
         for (const auto& p : params) out.push_back(p["name"]);
         return out;
@@ -136,7 +136,7 @@ protected:
     }
     void Step(float seconds) { harness_->StepSeconds(seconds); }
 
-    std::vector<LoggedEvent> Events() const {
+    [[nodiscard]] std::vector<LoggedEvent> Events() const {
         std::vector<LoggedEvent> out;
         std::ifstream in(temp_.path() / "analytics.log");
         for (std::string line; std::getline(in, line);) {
@@ -145,14 +145,14 @@ protected:
         }
         return out;
     }
-    std::vector<LoggedEvent> Events(const std::string& name) const {
+    [[nodiscard]] std::vector<LoggedEvent> Events(const std::string& name) const {
         std::vector<LoggedEvent> out;
         for (auto& e : Events())
             if (e.name == name) out.push_back(e);
         return out;
     }
     /// "name:result" of each ad funnel event, in order.
-    std::vector<std::string> Funnel() const {
+    [[nodiscard]] std::vector<std::string> Funnel() const {
         std::vector<std::string> out;
         for (auto& e : Events())
             if (e.name.rfind("video_ads_", 0) == 0)

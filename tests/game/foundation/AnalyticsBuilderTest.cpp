@@ -30,7 +30,7 @@ protected:
         save.money = 2500;
         TimeToPlayAllTimeInner::_timeToPlayAllTime = 321;
     }
-    const platform::AnalyticsEvent& Last() const { return analytics_->Events().back(); }
+    [[nodiscard]] const platform::AnalyticsEvent& Last() const { return analytics_->Events().back(); }
 };
 
 TEST(AnalyticsValues, LowerCaseTextWithoutBlanks) {

@@ -98,7 +98,7 @@ protected:
                          &t.Level_13_UpgradeOpen, &t.Level_14_UpgradeOpen, &t.Level_15_UpgradeOpen};
         *flags[position - 1] = true;
     }
-    int BiomeOf(int level) const {
+    [[nodiscard]] int BiomeOf(int level) const {
         const BiomSettingScriptableObject* t = biom_->GetCurrentBiomSetting(level);
         for (std::size_t i = 0; i < tables_.size(); ++i)
             if (tables_[i].get() == t) return static_cast<int>(i) + 1;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -51,7 +52,7 @@ protected:
     }
     // The device's clock follows the frames.
     void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) {
+        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i) {
             clockSeconds_ += harness::Harness::kFrame;
             h_->StepFrames(1);
         }

@@ -36,13 +36,13 @@ protected:
         });
     }
     void TearDown() override { engine::io::detail::SetIoLogSink({}); }  // the capture refers to this fixture
-    fs::path File() const { return folder_ / StaticSetting::GameFileName; }
-    fs::path Bad() const { return folder_ / SaveFile::DamagedFileName(); }
+    [[nodiscard]] fs::path File() const { return folder_ / StaticSetting::GameFileName; }
+    [[nodiscard]] fs::path Bad() const { return folder_ / SaveFile::DamagedFileName(); }
     void Put(const std::vector<std::uint8_t>& bytes) const {
         std::ofstream(File(), std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
-    std::vector<std::uint8_t> Get(const fs::path& p) const {
+    [[nodiscard]] std::vector<std::uint8_t> Get(const fs::path& p) const {
         std::ifstream f(p, std::ios::binary);
         return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
     }

@@ -74,7 +74,7 @@ protected:
         ASSERT_NE(loader_.get(), nullptr);
     }
 
-    float OverlayAlpha() const {
+    [[nodiscard]] float OverlayAlpha() const {
         engine::GameObject* o = harness_->Find(kOverlay);
         auto* g = o ? o->GetComponent<engine::CanvasGroup>() : nullptr;
         return g ? g->alpha : -1;
@@ -113,13 +113,13 @@ protected:
         ASSERT_TRUE(harness_->Click(kAccept));
         ASSERT_TRUE(RunToLevel());
     }
-    const TechnicalStep* Find(const std::string& name) const {
+    [[nodiscard]] const TechnicalStep* Find(const std::string& name) const {
         for (const auto& s : steps_)
             if (s.name == name) return &s;
         return nullptr;
     }
     /// The first_start value of every technical step so far.
-    std::vector<std::string> FirstStartValues() const {
+    [[nodiscard]] std::vector<std::string> FirstStartValues() const {
         std::vector<std::string> values;
         for (const auto& s : steps_) values.push_back(std::get<std::string>(s.parameters[1].value));
         return values;
@@ -135,7 +135,7 @@ protected:
         }
         return text;
     }
-    std::vector<std::string> StepNames() const {
+    [[nodiscard]] std::vector<std::string> StepNames() const {
         std::vector<std::string> names;
         for (const auto& s : steps_) names.push_back(s.name);
         return names;
@@ -315,7 +315,8 @@ TEST_F(StartupSceneTest, ADamagedSaveIsMovedAsideAndTheGameStartsAsAFirstStart) 
     FirstStart();
     {
         std::ofstream damaged(temp_.path() / StaticSetting::GameFileName, std::ios::binary | std::ios::trunc);
-        damaged << "\x00\x01\x00\x00\x00\xff\xff\xff\xff garbage";
+        const char bytes[] = "\x00\x01\x00\x00\x00\xff\xff\xff\xff garbage";
+        damaged.write(bytes, sizeof bytes - 1);  // every byte, the NULs too
     }
     Launch();
     RunUntil([this] { return !steps_.empty(); });

@@ -31,7 +31,7 @@ protected:
     // Every rewarded callback as "name@frame".
     void Record(AdMediation& ads) {
         auto& cb = ads.rewarded;
-        auto at = [this](std::string name) {
+        auto at = [this](const std::string& name) {
             seen_.push_back(name + "@" + std::to_string(Frame()));
             names_.push_back(name);
         };

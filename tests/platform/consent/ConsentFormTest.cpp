@@ -1,5 +1,7 @@
 #include "platform/consent/ConsentForm.h"
 
+#include <utility>
+
 #include "engine/math/DateTime.h"
 #include "platform/consent/TcfString.h"
 #include "tests/platform/PlatformFixture.h"
@@ -46,7 +48,7 @@ protected:
         Install();
         platform::ConsentForm& consent = platform::Services::consent();
         std::optional<std::optional<FormError>> answer;
-        consent.RequestInfoUpdate([&](std::optional<FormError> e) { answer = e; });
+        consent.RequestInfoUpdate([&](const std::optional<FormError>& e) { answer = e; });
         StepSeconds(settings_.consent.updateLatency + 0.05f);
         EXPECT_TRUE(answer.has_value());
         if (answer && *answer) lastError_ = (*answer)->message;
@@ -55,13 +57,14 @@ protected:
     // Loads and shows the consent form; the show's error text, empty when it went through.
     std::string LoadAndShow(platform::ConsentForm& consent) {
         std::string error = "no answer";
-        consent.LoadConsentForm([&](std::shared_ptr<platform::LoadedConsentForm> form, std::optional<FormError> e) {
-            if (e) {
-                error = "load: " + e->message;
-                return;
-            }
-            form->Show([&](std::optional<FormError> shown) { error = shown ? "show: " + shown->message : ""; });
-        });
+        consent.LoadConsentForm(
+            [&](const std::shared_ptr<platform::LoadedConsentForm>& form, std::optional<FormError> e) {
+                if (e) {
+                    error = "load: " + e->message;
+                    return;
+                }
+                form->Show([&](std::optional<FormError> shown) { error = shown ? "show: " + shown->message : ""; });
+            });
         StepSeconds(settings_.consent.loadLatency + settings_.consent.answerSeconds + 0.2f);
         if (error.empty()) written_.push_back(TcfDecoder::Snapshot(Prefs()));
         return error;
@@ -170,7 +173,7 @@ TEST_F(ConsentFormTest, FailuresAnswerWithErrorsAndSilenceNeverAnswers) {
     settings_.consent.updateSilent = true;
     Install();
     bool answered = false;
-    platform::Services::consent().RequestInfoUpdate([&](std::optional<FormError>) { answered = true; });
+    platform::Services::consent().RequestInfoUpdate([&](const std::optional<FormError>&) { answered = true; });
     StepSeconds(15);
     EXPECT_FALSE(answered);
 }
@@ -188,7 +191,7 @@ TEST_F(ConsentFormTest, ADesktopPresenterAnswersInsteadOfTheSettings) {
     dynamic_cast<platform::SimulatedConsentForm&>(consent).SetPresenter(window);
     EXPECT_EQ(LoadAndShow(consent), "");
     std::optional<FormError> privacy = FormError{-1, "no answer"};
-    consent.ShowPrivacyOptionsForm([&](std::optional<FormError> e) { privacy = e; });
+    consent.ShowPrivacyOptionsForm([&](std::optional<FormError> e) { privacy = std::move(e); });
     Step(2);
     EXPECT_FALSE(privacy);
     EXPECT_EQ(window->shown,

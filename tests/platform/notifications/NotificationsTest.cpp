@@ -24,7 +24,7 @@ protected:
         StepSeconds(settings_.notifications.answerSeconds + 0.1f);
         return n;
     }
-    Notification Reminder(std::string text, double seconds) const {
+    [[nodiscard]] Notification Reminder(std::string text, double seconds) const {
         return {"Dustreach",
                 std::move(text),
                 "small_1",

@@ -45,7 +45,7 @@ public:
     }
 
     /// Temporary folder for the files a test exchanges with the program.
-    const std::filesystem::path& Folder() const { return folder_; }
+    [[nodiscard]] const std::filesystem::path& Folder() const { return folder_; }
 
     /// Runs the program with the arguments (each quoted); stdout into `out`. Returns the exit code.
     int Run(const std::vector<std::string>& args, std::string* out = nullptr) const {
@@ -57,7 +57,7 @@ public:
         return Shell(command, out);
     }
     /// The runtime's error output of the last Run.
-    std::string LastError() const { return ReadText(folder_ / "stderr.txt"); }
+    [[nodiscard]] std::string LastError() const { return ReadText(folder_ / "stderr.txt"); }
 
     static std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& p) {
         std::ifstream f(p, std::ios::binary);

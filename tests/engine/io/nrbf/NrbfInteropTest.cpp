@@ -12,6 +12,8 @@ using nrbf_test::CanonicalDump;
 using nrbf_test::MonoInterop;
 
 // Skips only where the reference runtime is not installed; a C# program that does not build fails.
+// The argument names the variable the macro declares, so it cannot be parenthesised.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define REQUIRE_MONO(mono)                                                           \
     std::string why;                                                                 \
     const MonoInterop* mono = MonoInterop::Get(&why);                                \
@@ -19,6 +21,7 @@ using nrbf_test::MonoInterop;
         ASSERT_TRUE(MonoInterop::BuildError().empty()) << MonoInterop::BuildError(); \
         GTEST_SKIP() << "interop skipped: " << why;                                  \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 TEST(NrbfInterop, ReferenceRuntimeReadsOurFilesAndWritesTheSameBytes) {
     REQUIRE_MONO(mono);
