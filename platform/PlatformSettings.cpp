@@ -182,9 +182,10 @@ Field RemoteValues() {
 }
 
 // A member name cannot be parenthesised.
-// NOLINTNEXTLINE(bugprone-macro-parentheses)
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define AT(member) \
     [](PlatformSettings & s) -> auto& { return s.member; }
+// NOLINTEND(bugprone-macro-parentheses)
 
 const std::vector<Field>& Fields() {
     static const std::vector<Field> fields = [] {

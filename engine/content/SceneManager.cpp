@@ -228,9 +228,9 @@ Result<void> SceneManager::LoadSceneFromFile(const fs::path& file) {
     return Queue(source, {}, path);
 }
 
-Result<void> SceneManager::LoadSceneFromText(std::string_view json, std::string name) {
+Result<void> SceneManager::LoadSceneFromText(std::string_view json, const std::string& name) {
     ContentErrors errors;
-    std::unique_ptr<Scene> scene = BuildSceneFromText(json, std::move(name), errors);  // logs a failure
+    std::unique_ptr<Scene> scene = BuildSceneFromText(json, name, errors);  // logs a failure
     if (!scene) return Fail(ErrorCode::Damaged, ToString(errors));
     S().pending = std::move(scene);
     return Ok();

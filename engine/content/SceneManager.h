@@ -53,7 +53,7 @@ public:
     /// index is -1 and its name the file name.
     static Result<void> LoadSceneFromFile(const std::filesystem::path& file);
     /// Loads a scene from JSON text (tests); `name` is the scene's name and appears in messages.
-    static Result<void> LoadSceneFromText(std::string_view json, std::string name = "Test");
+    static Result<void> LoadSceneFromText(std::string_view json, const std::string& name = "Test");
     /// Builds a scene off-line from JSON text without activating it; hand it to
     /// World::ActivateScene. Null (errors filled and logged) on failure.
     static std::unique_ptr<Scene> BuildSceneFromText(std::string_view json, const std::string& name,

@@ -213,7 +213,7 @@ Object* ArgToObject(const MethodArg& a);
 template <class T>
 class ClassInfo : public ClassInfoBase {
 public:
-    explicit ClassInfo(std::string name);
+    explicit ClassInfo(const std::string& name);
 
     /// Registers editor field `name` stored in `member` (a member of T or of a base of T).
     template <class C, class M>
@@ -300,8 +300,8 @@ public:
 // ----- implementation of the templates -----
 
 template <class T>
-ClassInfo<T>::ClassInfo(std::string name) {
-    name_ = std::move(name);
+ClassInfo<T>::ClassInfo(const std::string& name) {
+    name_ = name;
     lineage_.push_back(name_);
     isComponent_ = std::is_base_of_v<Component, T>;
     isDataAsset_ = std::is_base_of_v<DataAsset, T>;

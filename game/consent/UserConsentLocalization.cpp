@@ -87,7 +87,7 @@ std::string UserConsentLocalization::GetLanguageIso() const {
     engine::Log::Info(Prefixed("Android lang: " + engine::io::EscapeForLog(locale)));
     std::vector<std::string> parts = consent_text::Split(locale, '-');
     if (parts.size() >= 3) locale = parts[0] + "-" + parts[1];
-    const std::string code = consent_text::ToLower(locale);
+    std::string code = consent_text::ToLower(locale);
     engine::Log::Info(Prefixed("Lang ISO " + engine::io::EscapeForLog(code)));
     return code;
 }

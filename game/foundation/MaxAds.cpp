@@ -101,7 +101,8 @@ void MaxAds::SendWatch(RewardedAdCall& call, std::string_view result) {
     if (call.TakeWatchEvent()) StaticSetting::SendEventVideoAdsWatch("rewarded", call.placement, result);
 }
 
-void MaxAds::Open(std::string_view placement, RewardedAdCall::Handler onReward, RewardedAdCall::Handler onClose) {
+void MaxAds::Open(std::string_view placement, const RewardedAdCall::Handler& onReward,
+                  const RewardedAdCall::Handler& onClose) {
     // The handlers reach the service through a handle: a call outliving it does nothing.
     engine::Ref<MaxAds> self(this);
     auto guard = [self](const RewardedAdCall::Handler& fn) {
@@ -109,8 +110,7 @@ void MaxAds::Open(std::string_view placement, RewardedAdCall::Handler onReward, 
             if (self) fn(call);
         };
     };
-    _calls.push_back(
-        RewardedAdCall::Open(std::string(placement), guard(std::move(onReward)), guard(std::move(onClose))));
+    _calls.push_back(RewardedAdCall::Open(std::string(placement), guard(onReward), guard(onClose)));
 }
 
 void MaxAds::Finish(RewardedAdCall& call) {

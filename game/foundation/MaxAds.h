@@ -87,7 +87,8 @@ public:
 private:
     struct Flow;  // one fixed flow: placement, grant, event order
     void RunFlow(const Flow& flow);
-    void Open(std::string_view placement, RewardedAdCall::Handler onReward, RewardedAdCall::Handler onClose);
+    void Open(std::string_view placement, const RewardedAdCall::Handler& onReward,
+              const RewardedAdCall::Handler& onClose);
     void Finish(RewardedAdCall& call);
     static void SendWatch(RewardedAdCall& call, std::string_view result);
     void StopMusic();

@@ -43,8 +43,8 @@ bool Harness::LoadSceneFile(const std::filesystem::path& file) {
     return true;
 }
 
-bool Harness::LoadSceneText(std::string_view json, std::string name) {
-    if (!SceneManager::LoadSceneFromText(json, std::move(name))) return false;
+bool Harness::LoadSceneText(std::string_view json, const std::string& name) {
+    if (!SceneManager::LoadSceneFromText(json, name)) return false;
     StepFrames(1);
     return true;
 }

@@ -31,7 +31,7 @@ public:
     /// content errors logged when it cannot be loaded. Activation takes one frame, which this runs.
     bool LoadScene(int buildIndex);
     bool LoadSceneFile(const std::filesystem::path& file);
-    bool LoadSceneText(std::string_view json, std::string name = "Test");
+    bool LoadSceneText(std::string_view json, const std::string& name = "Test");
 
     /// Runs frames, feeding the scripted input that falls due in each.
     void StepFrames(int frames);

@@ -36,8 +36,8 @@ namespace {
 
 // OpenGL takes a byte offset into the bound buffer in a pointer argument.
 const void* BufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
-}  // NOLINT(performance-no-int-to-ptr)
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
 
 using namespace engine;
 
@@ -158,9 +158,9 @@ engine::Result<unsigned> Compile(GLenum kind, const std::string& source) {
 }
 
 engine::Result<unsigned> Link(const std::string& vs, const std::string& fs) {
-    const engine::Result<unsigned> compiledV = Compile(GL_VERTEX_SHADER, vs);
+    engine::Result<unsigned> compiledV = Compile(GL_VERTEX_SHADER, vs);
     if (!compiledV) return compiledV;
-    const engine::Result<unsigned> compiledF = Compile(GL_FRAGMENT_SHADER, fs);
+    engine::Result<unsigned> compiledF = Compile(GL_FRAGMENT_SHADER, fs);
     if (!compiledF) {
         glDeleteShader(*compiledV);
         return compiledF;
