@@ -4,21 +4,9 @@
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
+#include "engine/render/TextAnchor.h"
 
 namespace engine {
-
-/// Where a TextMesh's text sits around its object's position.
-enum class TextAnchor {
-    UpperLeft = 0,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
 
 /// Text drawn in the world (damage numbers, level labels) facing the object's forward axis.
 class TextMesh : public Component {

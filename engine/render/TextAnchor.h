@@ -3,7 +3,7 @@
 
 namespace engine {
 
-/// Where text (or a layout group's children) sits in its rectangle.
+/// Where text sits in its rectangle or around its object (UI texts, layout groups, world text).
 enum class TextAnchor : std::int32_t {
     UpperLeft = 0,
     UpperCenter,
