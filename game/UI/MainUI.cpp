@@ -17,16 +17,27 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "game/UI/AimUI.h"
+#include "game/UI/ArrowUISniperMod.h"
+#include "game/UI/ArrowsUI.h"
+#include "game/UI/HitBarUI.h"
 #include "game/UI/PrefabWindowsUiConteyner.h"
+#include "game/UI/UIResourceParticlesFx.h"
 #include "game/UI/VictoryUI.h"
 #include "game/UI/VictoryWindowReward.h"
+#include "game/UI/tweens/TweenAlpha.h"
+#include "game/UI/tweens/TweenTransforms.h"
 #include "game/campaign/GameController.h"
+#include "game/campaign/HeroController.h"
+#include "game/campaign/newEnemy/CivilHumans.h"
+#include "game/campaign/newEnemy/Human.h"
 #include "game/foundation/BiomSetting.h"
 #include "game/foundation/EntitiesLocator.h"
 #include "game/foundation/MaxAds.h"
 #include "game/foundation/MyDebug.h"
 #include "game/foundation/NumberFormattingUtils.h"
 #include "game/foundation/setting/StaticSetting.h"
+#include "game/scripts/arcade/core/ArcadeSaveBridge.h"
 
 ENGINE_REGISTER_CLASS(MainUI)
 
@@ -57,13 +68,14 @@ void EnableImage(engine::GameObject* object, bool enabled) {
     if (auto* image = object->GetComponent<engine::Image>()) image->setEnabled(enabled);
 }
 bool IsSlowBullet(const GameController* gc) { return gc != nullptr && gc->gameType == GameTypes::SlowBullet; }
-/// Shows a window faded in from alpha 0 (its own fade tween brings it up, or it shows at once).
+/// Shows a window from alpha 0; its own fade tween brings it up (without one it shows at once).
 void FadeIn(engine::GameObject* window) {
     if (window == nullptr) return;
     auto* group = window->GetComponent<engine::CanvasGroup>();
-    if (group != nullptr) group->alpha = 0;
+    auto* fade = window->GetComponent<TweenAlpha>();
+    if (group != nullptr && fade != nullptr) group->alpha = 0;
     window->SetActive(true);
-    if (group != nullptr) engine::Tweens::Fade(group, 1, 0.4f);
+    if (fade != nullptr) fade->Begin();
 }
 }  // namespace
 
@@ -104,8 +116,7 @@ void MainUI::Awake() {
 
     if (gc != nullptr &&
         (gc->gameType == GameTypes::Gatling || gc->gameType == GameTypes::Cannon || gc->gameType == GameTypes::Pistol))
-        if (engine::Object* aim = mainAim.object())
-            if (auto* component = dynamic_cast<engine::Component*>(aim)) component->gameObject()->SetActive(true);
+        if (AimUI* aim = mainAim.get()) aim->gameObject()->SetActive(true);
 
     SetActive(Child(canvas, "Upgrades"), false);
     if (gc != nullptr && (gc->CurrLevel() < StaticSetting::EnableDropGoldOnLevel || !gc->GoldUpgradesOn()))
@@ -313,11 +324,30 @@ void MainUI::SetSlowBulletUi(int count) {
 
 void MainUI::SlowBulletHideOrShowUi(bool show) { SetActive(Child(shotWindows, "Health"), show); }
 
-void MainUI::AddEnemyArrow(Human*) {}
+void MainUI::AddEnemyArrow(Human* enemy) {
+    const GameController* gc = _gc ? _gc.get() : GameController::gameController.get();
+    if (gc == nullptr || !arrows) return;
+    if (gc->gameType == GameTypes::Sniper) {
+        if (auto* sniper = arrows->GetComponent<ArrowUISniperMod>()) sniper->AddEnemy(enemy);
+    } else if (gc->gameType == GameTypes::SlowBullet) {
+        if (auto* curve = arrows->GetComponent<ArrowsUI>()) curve->AddEnemy(enemy);
+    }
+}
 
-void MainUI::RemoveEnemyArrow(Human*) {}
+void MainUI::RemoveEnemyArrow(Human* enemy) {
+    const GameController* gc = _gc ? _gc.get() : GameController::gameController.get();
+    if (gc == nullptr || !arrows) return;
+    if (gc->gameType == GameTypes::Sniper) {
+        if (auto* sniper = arrows->GetComponent<ArrowUISniperMod>()) sniper->RemoveEnemy(enemy);
+    } else if (gc->gameType == GameTypes::SlowBullet) {
+        if (auto* curve = arrows->GetComponent<ArrowsUI>()) curve->RemoveEnemy(enemy);
+    }
+}
 
-void MainUI::SetCameraForArrows(engine::Camera*, SlowmoBulletFlyController*) {}
+void MainUI::SetCameraForArrows(engine::Camera* camera, SlowmoBulletFlyController* slowmoBulletFlyController) {
+    if (!arrows) return;
+    if (auto* curve = arrows->GetComponent<ArrowsUI>()) curve->SetCamera(camera, slowmoBulletFlyController);
+}
 
 void MainUI::ShowObject(std::string_view objName) { SetActive(Child(gameObject(), objName), true); }
 
@@ -461,7 +491,7 @@ void MainUI::CloseLeaderBoard() {}
 
 void MainUI::OpenLeaderBoardPopUp() {}
 
-void MainUI::StartIO() {}
+void MainUI::StartIO() { GameController::LoadScreneFade(StaticSetting::IOBuildIndexStart); }
 
 // ----- result windows and the claim -----
 
@@ -557,8 +587,7 @@ void MainUI::ChooseClaimArea() {
         }
     }
     _noAdsBtnCheck = true;
-    gc->showAdsXX = true;
-    gc->saveGame();
+    gc->saveShowAds(true);
 }
 
 engine::Routine MainUI::ClaimButtonPoll() {
@@ -689,7 +718,7 @@ void MainUI::openUpdateWindows() {
     FooterCall("HideFootBar");
     if (gc != nullptr) gc->pause = true;
     SetActive(updateWindows.get(), true);
-    if (engine::GameObject* win = winWindows.get()) {
+    if (winWindows) {
         engine::Ref<MainUI> self = this;
         FadeOutWinWindow([self] {
             MainUI* ui = self.get();
@@ -819,6 +848,9 @@ void MainUI::Bind(engine::ClassInfo<MainUI>& c) {
     c.Field("_bulletCont", &MainUI::_bulletCont);
     c.Field("_claimAds", &MainUI::_claimAds);
     c.Field("crossCivilOrAssistent", &MainUI::crossCivilOrAssistent);
+    c.Field("mainAim", &MainUI::mainAim);
+    c.Field("hitBar", &MainUI::hitBar);
+    c.Field("particlesFx", &MainUI::particlesFx);
     c.Method("showSkipBtn", &MainUI::showSkipBtn);
     c.Method("hideSkipBtn", &MainUI::hideSkipBtn);
     c.Method("HideAndShowAllElementOnStartLevel", &MainUI::HideAndShowAllElementOnStartLevel);
@@ -847,39 +879,112 @@ void MainUI::Bind(engine::ClassInfo<MainUI>& c) {
 
 // ----- calls into the level's other services -----
 
-int MainUI::DefenceCivilians() const { return 0; }
+int MainUI::DefenceCivilians() const {
+    const GameController* gc = _gc.get();
+    if (gc == nullptr) return 0;
+    int count = 0;
+    for (const engine::Ref<CivilHumans>& civil : gc->AllCivil())
+        if (civil && civil->ItsDefence) ++count;
+    return count;
+}
 
-void MainUI::PopCoin() {}
+void MainUI::PopCoin() {
+    engine::GameObject* coin = Child(gameObject(), "MONEY_count/Image_end");
+    auto* pop = coin != nullptr ? coin->GetComponent<TweenTransforms>() : nullptr;
+    if (pop == nullptr) return;
+    pop->startingVector = {1.5f, 1.5f, 1.5f};
+    pop->endVector = {1, 1, 1};
+    pop->Begin();
+}
 
 int MainUI::HeroAmmoAmount() const {
     const GameController* gc = _gc.get();
-    return gc != nullptr ? const_cast<GameController*>(gc)->BulletRifl() : 4;
+    const HeroController* hero = gc != nullptr ? gc->HeroController() : nullptr;
+    if (hero == nullptr) hero = EntitiesLocator::Instance()->heroController.get();
+    return hero != nullptr ? hero->GetHeroAmmoAmount() : 0;
 }
 
-float MainUI::HeroReloadSpeed() const { return 1; }
+float MainUI::HeroReloadSpeed() const {
+    const GameController* gc = _gc.get();
+    const HeroController* hero = gc != nullptr ? gc->HeroController() : nullptr;
+    if (hero == nullptr) hero = EntitiesLocator::Instance()->heroController.get();
+    return hero != nullptr ? hero->GetReloadSpeed() : 1.0f;
+}
 
-int MainUI::WorldId() const { return 0; }
+int MainUI::WorldId() const {
+    const GameController* gc = _gc.get();
+    return gc != nullptr ? gc->getWorldId() : 0;
+}
 
-void MainUI::BurstFromAdButton(engine::GameObject*) {}
+void MainUI::BurstFromAdButton(engine::GameObject* start) {
+    UIResourceParticlesFx* fx = particlesFx.get();
+    auto* victory = winWindows ? winWindows->GetComponent<VictoryUI>() : nullptr;
+    if (fx == nullptr || victory == nullptr || !victory->moneyReward) return;
+    UIResourceParticlesFx::SpawnData data;
+    data.particlesCount = 10;
+    data.type = CurrencyType::Cash;
+    data.from = start->transform();
+    data.to = victory->moneyReward->transform();
+    (void)fx->SpawnParticles(UIResourceParticlesFx::EffectType::Blast, std::move(data));
+}
 
 void MainUI::StartClaimFlights(const std::array<int, 4>& wanted, const std::shared_ptr<std::array<int, 4>>& arrived) {
-    *arrived = wanted;
+    GameController* gc = _gc.get();
+    UIResourceParticlesFx* fx = particlesFx.get();
+    auto* victory = winWindows ? winWindows->GetComponent<VictoryUI>() : nullptr;
+    if (gc == nullptr || fx == nullptr || victory == nullptr) {
+        // Without the effect the rewards are added at once.
+        *arrived = wanted;
+        return;
+    }
+    auto flight = [&](int index, CurrencyType type, VictoryWindowReward* from, engine::GameObject* to,
+                      engine::Text* label, int start, int amount) {
+        if (wanted[static_cast<std::size_t>(index)] <= 0) return;
+        if (from == nullptr || to == nullptr) {
+            (*arrived)[static_cast<std::size_t>(index)] = wanted[static_cast<std::size_t>(index)];
+            return;
+        }
+        UIResourceParticlesFx::SpawnData data;
+        data.particlesCount = wanted[static_cast<std::size_t>(index)];
+        data.type = type;
+        data.from = from->transform();
+        data.to = to->transform();
+        data.scaleOnDest = to->transform();
+        data.toLabel = label;
+        data.toLabelStartValue = start;
+        data.resourceCount = amount;
+        std::weak_ptr<std::array<int, 4>> counters = arrived;
+        data.onDestination = [counters, index](int n) {
+            if (auto c = counters.lock()) (*c)[static_cast<std::size_t>(index)] = n;
+        };
+        (void)fx->SpawnParticles(UIResourceParticlesFx::EffectType::Swap, std::move(data));
+    };
+    engine::GameObject* money = moneyContainer.get();
+    engine::GameObject* gold = moneyGoldContainer.get();
+    engine::GameObject* cards = victory->CardMoneyForVictory.get();
+    auto firstText = [](engine::GameObject* o) { return o != nullptr ? o->GetComponentInChildren<engine::Text>(true) : nullptr; };
+    const int heldCards = gc->GetSave().Cards ? gc->GetSave().Cards->GetCartCount(gc->CardToRewardLevelType()) : 0;
+    flight(0, CurrencyType::Cash, victory->moneyReward.get(), money, firstText(money), gc->Money(), _moneyLeevl);
+    flight(1, CurrencyType::Cash, victory->bonusReward.get(), money, firstText(money), gc->Money(), _moneyHeadShot);
+    flight(2, CurrencyType::Gold, victory->goldReward.get(), gold, firstText(gold), gc->MoneyGold(),
+           gc->MoneyGoldForLevel());
+    flight(3, static_cast<CurrencyType>(StaticSetting::GetConvestCartType(gc->CardToRewardLevelType())),
+           victory->cardReward.get(), cards, firstText(cards), heldCards, gc->CardToRewardLevelCount());
 }
 
 void MainUI::AddLevelCards() {
-    GameController* gc = _gc.get();
-    if (gc != nullptr && gc->GetSave().Cards)
-        gc->GetSave().Cards->SetCart(gc->CardToRewardLevelType(), gc->CardToRewardLevelCount());
+    if (GameController* gc = _gc.get()) gc->SetAllCardToWinLevel("win", "level");
 }
 
 void MainUI::SendSoftCurrency(int amount) {
-    if (GameController* gc = _gc.get())
-        gc->SendEvent("soft_currency", {{"category", std::string("win")}, {"item_id", std::string("level")}, {"value", amount}});
+    if (GameController* gc = _gc.get()) gc->SendSoftCurency(amount, "win", "level");
 }
 
-void MainUI::SetArcadeReward() {}
+void MainUI::SetArcadeReward() { ArcadeSaveBridge::SetArcadeCointWin(); }
 
-void MainUI::NextLevel() {}
+void MainUI::NextLevel() {
+    if (GameController* gc = _gc.get()) gc->winBtn();
+}
 
 void MainUI::FooterCall(std::string_view method) {
     if (auto* footer = dynamic_cast<engine::Component*>(EntitiesLocator::Instance()->footerController.object()))
@@ -888,10 +993,17 @@ void MainUI::FooterCall(std::string_view method) {
 
 void MainUI::FadeOutWinWindow(std::function<void()> done) {
     engine::GameObject* win = winWindows.get();
-    auto* group = win != nullptr ? win->GetComponent<engine::CanvasGroup>() : nullptr;
-    if (group == nullptr) {
+    auto* fade = win != nullptr ? win->GetComponent<TweenAlpha>() : nullptr;
+    if (fade == nullptr) {
         done();
         return;
     }
-    engine::Tweens::Fade(group, 0, 0.4f)->OnComplete(std::move(done));
+    // One-shot: the handler removes itself at the first completion.
+    auto token = std::make_shared<engine::Event<>::Token>();
+    engine::Ref<TweenAlpha> self = fade;
+    *token = fade->TweenCompleted.Add([self, token, done = std::move(done)] {
+        if (TweenAlpha* f = self.get()) f->TweenCompleted.Remove(*token);
+        done();
+    });
+    fade->Begin();
 }
