@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "game/UI/UIResourceParticlesFx.h"
 #include "game/UI/UiImageBasedParticle.h"
