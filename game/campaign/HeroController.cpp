@@ -48,11 +48,8 @@ void HeroController::Awake() { EntitiesLocator::Instance()->heroController = thi
 void HeroController::Start() {
     _gc = GameController::gameController;
     GameController* gc = _gc.get();
-    if (gc == nullptr) {
-        engine::Log::Error("HeroController: no level controller in the scene; the hero stays as he is");
-        return;
-    }
-    _timerToDamageHero = gc->TimeToDamageHero();
+    const Types type = gc != nullptr ? gc->gameType : Types::Sniper;
+    if (gc != nullptr) _timerToDamageHero = gc->TimeToDamageHero();
     _maxHP = _currHP = GetHealth();
 
     _mainUI = EntitiesLocator::Instance()->mainUI;
@@ -61,7 +58,7 @@ void HeroController::Start() {
             _bar = health->gameObject()->GetComponent<HeroHealBar>();
 
     engine::Transform* parent = transform()->parent();
-    if (gc->gameType == Types::Bonus) {
+    if (type == Types::Bonus) {
         _camFPS = EntitiesLocator::Instance()->cameraControllFps;
     } else {
         if (engine::Transform* pivot = parent != nullptr ? parent->Find("Operator") : nullptr) {
@@ -75,7 +72,7 @@ void HeroController::Start() {
     }
 
     _heroABConfigDamage = 8;
-    if (GunLevel(gc->gameType)) {
+    if (GunLevel(type)) {
         if (parent != nullptr) weapone = parent->gameObject()->GetComponentInChildren<IWeapon>(true);
         _heroABConfigDamage = 16;
     }
