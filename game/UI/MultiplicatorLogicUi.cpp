@@ -68,7 +68,8 @@ void MultiplicatorLogicUi::ChooseMarker() {
     for (const engine::Ref<MultiplicatorTargetX>& marker : _targetsMultiplicatorX) {
         MultiplicatorTargetX* m = marker.get();
         if (m == nullptr) continue;
-        engine::Transform* at = m->rectTransform ? static_cast<engine::Transform*>(m->rectTransform.get()) : m->transform();
+        engine::Transform* at =
+            m->rectTransform ? static_cast<engine::Transform*>(m->rectTransform.get()) : m->transform();
         const float d = std::fabs(needle - at->position().x);
         if (d < bestDistance) {  // strictly nearer: a tie stays with the earlier marker
             bestDistance = d;
