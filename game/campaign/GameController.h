@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,12 +11,15 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/io/Record.h"
 #include "engine/math/Vector3.h"
+#include "game/Arcade/Shooter/LevelList.h"
 #include "game/UI/WindowsNameEnum.h"
 #include "game/foundation/CardsData.h"
 #include "game/foundation/EventParameters.h"
 #include "game/foundation/Save.h"
+#include "game/scripts/arcade/core/SaveArcade.h"
 
 class Human;
 class Human_v2;
@@ -30,7 +35,8 @@ class CameraControllFps;
 class MaxAds;
 namespace engine {
 class AudioSource;
-}
+class Sequence;
+}  // namespace engine
 
 /// The campaign level controller: one per level scene. Holds the live save record and the
 /// level's type, counters, flags and people. Other components reach it through `gameController`.
@@ -84,7 +90,8 @@ public:
     // The live record and the controller's copies of its most used members. The copies are the
     // truth until saveGame; SaveMirror's one table copies them both ways (`maxHPHero` and
     // `damageHero` above are copies too). A new copy goes into that table.
-    Save _saveGame;  ///< The live save record.
+    Save _saveGame;          ///< The live save record.
+    SaveArcade _saveArcade;  ///< The arcade save as read at creation; never written from here.
     int _money = 0;
     int _moneyGold = 0;
     int _currLevel = 1;
@@ -147,14 +154,242 @@ public:
     engine::Event<> OnShelterDamageEvent;     ///< A shelter or an ally was hit.
     engine::Event<> OnShelterNextPhaseEvent;  ///< A defending civilian reached a defence checkpoint.
 
+    // ----- lifecycle -----
+    /// The creation sequence: the scene's hero values kept, the save loaded and repaired, the
+    /// arcade save read, `gameController` set, the exposure delay, the biome and hit-point
+    /// settings (created when missing and kept across loads), the hit-point record and, in sniper
+    /// levels, the enemy set-up.
     void Awake() override;
+    /// The scene-start sequence: gravity, frame rate, music, services, counting, "main_window",
+    /// the restart marker, the lobby offers, loot and the unfinished-level report.
+    void Start() override;
+    /// Advances the level timer and runs the win and loss test.
+    void Update() override;
+    /// Gravity back to what it was before the level.
+    void OnDestroy() override;
+    /// Notes the level's progress (and the hero's health) for the unfinished-level report.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
-    /// Copies the controller's copies back into `_saveGame` (SaveMirror) and writes the whole
-    /// save file; a failed write is logged and leaves the previous file.
+    // ----- save (the save mirror above is copied both ways) -----
+    /// Reads the save file (a new record when missing), takes the copies and repairs missing
+    /// lists and out-of-range hero values in a fixed order; writes the file back when it
+    /// repaired anything.
+    void loadGame();
+    /// Copies the controller's copies back into `_saveGame` (SaveMirror), the play time from the
+    /// live counter, and writes the whole save file; a failed write is logged and leaves the
+    /// previous file.
     void saveGame();
+    /// Reads the arcade save (a new record when missing); nothing is repaired or written.
+    void LoadArcadeSave();
+    /// Takes what the daily-reward service changed in its own copy of the save: the calendar and
+    /// the equipment queue.
+    void ReloadSaveGame(const Save& s);
 
+    // ----- the level's alarm, events and effects -----
+    /// The level alarm, once per level: every active Human attacks, the skip button hides,
+    /// OnAttemptEvent, then every wave manager's FirstShoot.
+    void AttamptEnemy();
+    /// Raises onNextWaveStartEvent one frame later (a wave manager released its next wave).
+    void SentNextWaveStart();
+    /// Raises OnShelterDamageEvent.
+    void ShelterOrPiuPiuAttaking();
+    /// Raises OnShelterNextPhaseEvent.
+    void ShelterNextPhase();
+    /// A headshot at `position`: counted; its effect plays when `play` (held back during a
+    /// curve-bullet flight).
+    void sheadShot(engine::Vector3 position, bool play);
+    /// Plays the held-back headshot effects once each, then forgets them.
+    void HeadShotSlowCachePlay();
+    void CritEffectPlay(engine::Vector3 position);
+    void SuperCritEffectPlay(engine::Vector3 position);
+    /// The money effect of a kill (a binding in the scene).
+    void MoneyEffectKill(engine::Vector3 position);
+    /// Every civilian, then every ally shows the emoji `kind` (EmonjiAnimController's
+    /// EmodjiTypeEnum: smile = 0, cry = 1).
+    void ShowEmodjiAllCivil(int kind);
+    /// Hides "Level_stuff"/"helper", the tutorial pointer, when there is one.
+    void TryDeleteHelper();
+    /// The fifteen-level world of the scene's number (0 … 4); 0 when the name has no digits.
+    int getWorldId() const;
+    /// The active camera's level-end flag (first-person in Bonus levels, else the sniper camera).
+    bool LevelEnd() const;
+    /// Dresses the hero in the current skin and rifle (nothing in Bonus levels).
+    void swichHeroAndSkin();
+    /// Counts the level's people under "Level_stuff"/"human" and the shelters.
+    void setCountEnemyInLevel();
+
+    // ----- outcome -----
+    /// The per-frame win and loss test.
+    void chechWinAndLose();
+    /// A counted bandit died.
+    void enemyIsDead();
+    /// The target or the boss died.
+    void targetIsDead();
+    /// A civil-role Human died: the next test loses.
+    void civilIsDead();
+    /// The hero's hit points ran out (once).
+    void heroDead();
+    /// The escaping target reached its zone.
+    void saveZonaLose();
+    /// Every civilian or every ally is dead: true once, with slow time and the camera flight.
+    bool CheckLoseCivilAll();
+    /// Half speed for one second of game time; calls that overlap share one end, and the physics
+    /// step comes back to its base 0.02 s.
+    void slowTime();
+    /// The win, once.
+    void win();
+    /// The loss (nothing once the level is won).
+    void lose();
+    /// A curve-bullet kill: wins when the target and every counted bandit are dead.
+    void ChechWinSlowBullet();
+    void WinSlowBulletEnd();
+    void CheckLoseSlowBullet();
+    /// Restarts the level (`sendEvent` is not used), with an interstitial at `placement` when
+    /// `showInter` and the pacing allow one.
+    void restart(bool sendEvent, bool showInter, std::string_view placement);
+    /// After a restart: offers the skip-level button once a rewarded ad is ready.
+    void checkLoseThisLevel();
+    /// Destroys the restart marker "loseThisLevel" when there is one.
+    static void deleteLoseThisLevel();
+
+    // ----- rewards, grants and level exit -----
+    /// The level's reward times `x`: `_moneyForLevel` and `_tempMoney`, shown and claimed.
+    void setXXMoney(int x);
+    /// The level's cards into the save (the texts are not used).
+    void SetAllCardToWinLevel(std::string_view category, std::string_view itemId);
+    /// `count` cards of `colour` into the save, never below 0; not written.
+    void SetCart(CardsData::CardTypeEnum colour, int count, std::string_view category, std::string_view itemId);
+    /// Spends money: refused (logged, nothing changes) when it would go below zero; saved,
+    /// shown and reported as "soft_currency".
+    void moneySpend(int amount, std::string_view category, std::string_view itemId);
+    /// Spends gold: refused (logged) when it would go below zero; OnGoldUpdateEvent, saved.
+    void SpendMoneyGold(int count, std::string_view category, std::string_view itemId);
+    /// Gold from a shot collectible.
+    void SetCollectebleGold(int value);
+    /// The free-money gift: `Money` += 300, saved, shown 0.5 s later.
+    void setAdsMoney();
+    /// The revive after the rewarded continue.
+    void continueWithAds();
+    /// The skip-level reward: every counted bandit and the target die.
+    void skipLevelRewards();
+    /// The equipment bundle after its rewarded ad.
+    void setBandleRevart();
+    /// The heal or damage offer after its rewarded ad.
+    void setHealOrDamageAdsComplite();
+    /// One reload upgrade, saved.
+    void setReloadAdsComplite();
+    /// One aim upgrade, saved.
+    void setAimAdsComplite();
+    /// One more bullet in the magazine, kept within 4 … StaticSetting::MaxBulletLevel; saved.
+    void setBulletComplite();
+    /// One upgrade step of "heal", "damage", "reload" or "aim" (`value` truncated where an integer
+    /// is added); any other name does nothing. The file is not written.
+    void setSkillUpdate(std::string_view name, float value);
+    /// Preference "weaponBoost" := 100.
+    static void SetWeaponBoostUpgrade();
+    /// The interface's ad-button flag: set and saved / read.
+    void saveShowAds(bool flag);
+    bool ShowAds() const { return showAdsXX; }
+    /// Skin `id` in use, saved, the hero dressed.
+    void SetSkinPers(int id);
+    void swichSkinPers(int id);
+    /// Rifle `id` in use, saved, the hero dressed.
+    void SetSkinRiffle(int id);
+    /// As SetSkinRiffle, then the hit-point floor follows the new damage.
+    void swichSkinRiffle(int id);
+    /// Face `id` owned and in use, saved.
+    void OpenFace(int id);
+    /// Face `id` in use (−1 none), saved.
+    void SwichFace(int id);
+    /// Continue to the next level: the marker goes, an interstitial may show, then the rate
+    /// window or the next level.
+    void winBtn();
+    /// The rate window's answer: never again; 5 stars opens the store page; next level.
+    void rate(int stars);
+    /// The rate window closed without rating: noted with the time; next level.
+    void rateClose();
+    /// The rate window never shows again; saved.
+    void doNotStartTrue();
+    /// Loads the scene of `CurrLevel` (folded past 75) behind the fade.
+    void winAndLoadScreen();
+    /// The curve-bullet level's exit: as winAndLoadScreen.
+    void ReturnOnExitSlowBulletMod();
+    /// Fades out and loads the scene `name` (or build index `index`) through "prebaf/Canvas_fade".
+    static void LoadScreneFade(std::string_view name);
+    static void LoadScreneFade(int index);
+    /// Developer: the hero's damage and damage level, saved (only with the developer switch).
+    void SetDebugHeroDamage(int damage, int level);
+    /// Developer: the win with a short wait and the footer hidden.
+    void delevelopWin();
+    /// Developer: the next level with the multiplier raised, saved and loaded.
+    void developNexLevel();
+
+    // ----- enemy and loot set-up -----
+    /// The save's enemy hit-point record, built when missing; the settings created when missing.
+    void CheckLevelHpSystem();
+    /// Raises the growth level of the ordinary kinds and the pit boss to the hero's damage.
+    void CheckAndSetEnemyNormalLevel();
+    /// Sniper levels: the balancer's thinning and second hit-point kind; removed enemies go.
+    void RandomizeEnemyHPSystem();
+    /// Adds the health-bar visibility manager with every enemy (but hiding ones) and civilian.
+    void InitEnemyVisibleManager();
+    /// Prepares the three kill-reward bursts and spreads gold and cards.
+    void InitLootSystem();
+    /// One gold pickup per listed enemy: 3 on the main carrier, the rest spread, at most 2 each.
+    void DistributionGold();
+    /// The level's cards, drawn from the level number (the same on every replay).
+    void DistributionCard();
+    /// Whether the shot enemy is the last one (on a boss level: whether the next hit kills him).
+    bool IslastEnemy() const;
+    /// Places the moving super-headshot targets (sniper levels from level 3).
+    void SuperPricelLogicCheck();
+    /// Starts the slow-motion cinema countdown at `count` − 1 when it is not running.
+    void CheckSlowCinemaStart(int count);
+    int GetSlowBulletCinemaCountLevelShot() const;
+    /// A short slow-motion pulse on real time: 0.3 and back to 1.
+    void TurnOnSlowMo();
+    /// Time scale := `value`, physics step := `value` × 0.02.
+    static void SetSlowMoValue(float value);
+
+    // ----- popups, challenges and lobby offers -----
+    void LoadChalangePopUpData();
+    void CheckFirstDataCuveBullet();
+    void CheckFirstDataShooting();
+    void CheckFirstDataDeathMatch();
+    void TryToShowDailyReward();
+    void TryShowPopupBonisLevel();
+    void TryShowPopapChalange();
+    void InitFooterBnt();
+    void TryShowTutorNewShop();
+    /// The developer menu and its testers (developer builds, outside curve-bullet levels).
+    void CheckDevMenuCanOpen();
+    /// The player postponed the popup of `type`.
+    void PopupClickLater(ChalengeDataDescription::TypeChalange type);
+    void PopupSlowBullerTryNow();
+    void PopupShooterTryNow();
+    void PopupDeathMatchTryNow();
+    /// The footer's challenge tab: some mode's start level is reached.
+    bool CanShowChalangeBnt() const;
+    /// The footer's challenge attention mark: some mode's current mission is open.
+    bool CanShowChalangeAttempt() const;
+    /// The arena contracts of the text asset "json/contracts"; none when it is missing or bad.
+    static std::optional<std::vector<LevelList::Contracts>> LoadContractsFromJson();
+
+    // ----- level analytics -----
     /// Sends an analytics event through the common builder with this controller's save.
     void SendEvent(std::string_view name, EventParameters parameters);
+    /// The first aim of the level: "level_start" (or "curve_bullet_start"); "levelStart" noted.
+    void SendEventLevelStart();
+    void SendEventLevelStartCurve();
+    void SendEventLevelFinishCurve(int n, std::string_view result);
+    /// "level_finish" of a restart or loss.
+    void SendEventLevelFinishRestart();
+    /// Curve-bullet levels: the closing event prepared for the unfinished-level report.
+    void PackForAnaliticCurve();
+    /// Reports a level that was left by closing the app, and clears the note.
+    void CheckClosedGameBefore();
+    void SendSoftCurency(int amount, std::string_view category, std::string_view itemId);
 
     // ----- the level's people: each registers itself (or is registered by the scene-start count) -----
     /// Adds a wave manager to `EnemiesPacks`; each manager calls it when it is created.
@@ -167,35 +402,11 @@ public:
     void Register(const engine::Ref<Shelters>& shelter);
     // A null or already listed entry is ignored by each of them.
 
-    // ----- music and what the ad service grants (its rewarded flows call these) -----
+    // ----- music -----
     /// Pauses the level's music when it plays; nothing without music.
     void stopMusic();
     /// Sets the music's volume to the listener volume and resumes it when it is not playing.
     void playMusic();
-    /// The level's reward times `x`: `_moneyForLevel` and `_tempMoney`.
-    void setXXMoney(int x);
-    /// The free-money gift: `Money` += 300 and the save is written.
-    void setAdsMoney();
-    /// One more bullet in the magazine, kept within 4 … StaticSetting::MaxBulletLevel; saved.
-    void setBulletComplite();
-    /// One reload upgrade, saved.
-    void setReloadAdsComplite();
-    /// One aim upgrade, saved.
-    void setAimAdsComplite();
-    /// One upgrade step of "heal", "damage", "reload" or "aim" (`value` truncated where an integer
-    /// is added); any other name does nothing. The file is not written.
-    void setSkillUpdate(std::string_view name, float value);
-    /// The revive after the rewarded continue.
-    void continueWithAds();
-    /// The skip-level reward: every counted bandit dies.
-    void skipLevelRewards();
-    /// The equipment bundle after its rewarded ad.
-    void setBandleRevart();
-    /// The heal or damage offer after its rewarded ad.
-    void setHealOrDamageAdsComplite();
-    /// Restarts the level (`sendEvent` is not used), with an interstitial at `placement` when
-    /// `showInter` and the pacing allow one.
-    void restart(bool sendEvent, bool showInter, std::string_view placement);
 
     // ----- properties -----
     int& CountAmo() { return _countAmo; }
@@ -257,6 +468,11 @@ public:
     Save& GetSave() { return _saveGame; }
     const Save& GetSave() const { return _saveGame; }
     int HeadShotCount() const { return _headShot; }
+    SaveArcade& GetSaveArcade() { return _saveArcade; }
+    /// The headshot part of the level reward, reckoned by the win.
+    int TempMoney() const { return _tempMoney; }
+    /// Game-time seconds since the scene started.
+    float TimerLevelPlay() const { return _timerLevelPlay; }
     /// The save's enemy hit-point record, or null before it is built.
     LevelHpSystemEnemy* LevelHpSystem();
     LootSystemController* LootSystemMoney() const { return _lootSystemMoney.get(); }
@@ -335,4 +551,31 @@ private:
     engine::Ref<CameraControll> _camContr;
     engine::Ref<CameraControllFps> _camFPSContr;
     engine::Ref<MaxAds> _ads;
+
+    // ----- timed parts -----
+    std::shared_ptr<engine::Sequence> slowMoSequence;  ///< The running slow-motion pulse, or none.
+    float _slowTimeEnd = -1;                           ///< Game time at which the half speed ends; −1 when off.
+    bool _slowTimeRunning = false;                     ///< The half-speed routine is under way.
+    std::vector<std::string> _warnedAbsent;            ///< Services already reported absent in this scene.
+
+    engine::Routine SlowTimeRoutine();
+    engine::Routine FindTargetNextFrame();
+    engine::Routine CameraToLastDead();
+    engine::Routine CheckLoseThisLevelLater();
+    engine::Routine RaiseNextWaveStart();
+    /// Shows the interstitial at `placement` when the level and the pacing allow one, then runs
+    /// `then` when it closes or fails; without one, runs `then` at once.
+    void InterstitialThen(int minLevel, std::string placement, std::function<void()> then);
+    /// The scene change of a restart: the marker, the crit cycle, "levelStart", the reload.
+    void RestartSceneChange();
+    void FindTarget();
+    void copyMeshData();
+    /// The progress of the counted bandits in percent (0 without any).
+    int ProgressPercent() const;
+    /// "bonus", "boss" or "normal".
+    std::string LevelTypeForEvents() const;
+    /// The curve-bullet mission now played (the first record), or 0.
+    int CurveMission() const;
+    /// Logs once per scene that `service` is absent and its part is skipped.
+    void WarnAbsent(std::string_view service);
 };

@@ -148,6 +148,14 @@ void DevelopConsole::SetTypeAnimFilBox(int val) {
     (void)Prefs::Save();  // best effort: storage logs a failure, and the change stays for the next save
 }
 
+void DevelopConsole::AdjustEnemyHP() {}
+void DevelopConsole::AdjustHeroDamage() {}
+void DevelopConsole::LoadLvlSlowBuller() {}
+void DevelopConsole::ShowABConfig() {}
+void DevelopConsole::CloseABConfigWindow() {}
+void DevelopConsole::giveMeMoney() {}
+void DevelopConsole::winDev() {}
+
 DevMenuModel::Panel DevelopConsole::Panel() {
     using M = DevMenuModel;
     engine::Ref<DevelopConsole> self(this);
@@ -236,4 +244,11 @@ void DevelopConsole::Bind(engine::ClassInfo<DevelopConsole>& c) {
     c.Method("ResetGame", &DevelopConsole::ResetGame);
     c.Method("LoadGunLevel", &DevelopConsole::LoadGunLevel);
     c.Method("SetTypeAnimFilBox", &DevelopConsole::SetTypeAnimFilBox);
+    c.Method("AdjustEnemyHP", &DevelopConsole::AdjustEnemyHP);
+    c.Method("AdjustHeroDamage", &DevelopConsole::AdjustHeroDamage);
+    c.Method("LoadLvlSlowBuller", &DevelopConsole::LoadLvlSlowBuller);
+    c.Method("ShowABConfig", &DevelopConsole::ShowABConfig);
+    c.Method("CloseABConfigWindow", &DevelopConsole::CloseABConfigWindow);
+    c.Method("giveMeMoney", &DevelopConsole::giveMeMoney);
+    c.Method("winDev", &DevelopConsole::winDev);
 }

@@ -28,18 +28,22 @@ public:
 
     engine::Ref<engine::GameObject> windows;  ///< The console window (optional template part).
     bool windowsOpen = false;
-    bool autowin = false;                   ///< Toggle "autowin".
-    bool offAdsToggle = false;              ///< Toggle "offAds".
-    bool offJostik = false;                 ///< Toggle "offJostik".
-    bool fpsShown = false;                  ///< The frame-rate display was created.
-    int dropdownLevel = 0;                  ///< Selection of "DropdownLevel" (level − 1).
-    std::vector<std::string> levelOptions;  ///< "Level_1" … "Level_75".
-    std::string ditheringText;              ///< "TimeTest" / "val".
-    float backTimeSlider = 0.1f;            ///< Slider "Scrollbar".
-    std::string backTimeText;               ///< "Scrollbar" / "value".
-    float sensaSlider = 10;                 ///< Slider "sensa".
-    std::string sensaText;                  ///< "sensa" / "value".
-    float cameraSpeed = 1;                  ///< sensa ÷ 10, for the sniper camera to take.
+    bool autowin = false;                       ///< Toggle "autowin".
+    bool offAdsToggle = false;                  ///< Toggle "offAds".
+    bool offJostik = false;                     ///< Toggle "offJostik".
+    bool fpsShown = false;                      ///< The frame-rate display was created.
+    int dropdownLevel = 0;                      ///< Selection of "DropdownLevel" (level − 1).
+    std::vector<std::string> levelOptions;      ///< "Level_1" … "Level_75".
+    std::string ditheringText;                  ///< "TimeTest" / "val".
+    float backTimeSlider = 0.1f;                ///< Slider "Scrollbar".
+    std::string backTimeText;                   ///< "Scrollbar" / "value".
+    float sensaSlider = 10;                     ///< Slider "sensa".
+    std::string sensaText;                      ///< "sensa" / "value".
+    float cameraSpeed = 1;                      ///< sensa ÷ 10, for the sniper camera to take.
+    int dropdownSlowLevel = 0;                  ///< Selection of "DropdownSlowLevel".
+    std::vector<std::string> slowLevelOptions;  ///< Curve-bullet scene names of "DropdownSlowLevel".
+    bool abConfigShown = false;                 ///< "AB Config Text window" is shown.
+    std::string abConfigText;                   ///< Its "text".
 
     void Start() override;
 
@@ -64,6 +68,22 @@ public:
     void ResetGame();
     void LoadGunLevel();
     void SetTypeAnimFilBox(int val);
+    /// Rebuilds the enemy hit-point record as if every level before the current one had been won
+    /// with growth; saved, then the scene reloads.
+    void AdjustEnemyHP();
+    /// The hero's damage as the upgrade windows of the levels before the current one would have
+    /// made it (80 + 15 each); saved, then the scene reloads.
+    void AdjustHeroDamage();
+    /// Adds the first three curve-bullet missions when there are none, then loads the selected
+    /// curve-bullet scene.
+    void LoadLvlSlowBuller();
+    /// Shows "AB Config Text window" with the loading result and every remote key's value.
+    void ShowABConfig();
+    void CloseABConfigWindow();
+    /// Gold + 10, money + 10000 and 100 cards of each colour.
+    void giveMeMoney();
+    /// Closes the console and wins the level.
+    void winDev();
 
     /// The console as controls.
     DevMenuModel::Panel Panel();
