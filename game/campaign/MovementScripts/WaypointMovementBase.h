@@ -98,13 +98,22 @@ public:
     static void Bind(engine::ClassInfo<WaypointMovementBase>& c);
 
 protected:
+    static constexpr float kVirtualArrive = 0.01f;  ///< A follower's virtual target reaches its goal this close.
+    static constexpr int kMaxLeadSegments = 1025;   ///< Segments a lead walks round a short loop at most.
+
+    /// Entry `i`, or null when out of range or destroyed.
+    engine::GameObject* WaypointAt(int i) const;
+    /// Position of entry `i`; false when it is missing.
+    bool WaypointPosition(int i, engine::Vector3& out) const;
+    /// Index of the first entry that is `wp`, or -1.
+    int IndexOf(engine::GameObject* wp) const;
     /// Whether waypoint `i` is a stopping point in the current direction.
     bool IsStoppingPoint(int i) const;
     /// As IsStoppingPoint, counting the target only when `softFinishOnTarget` is set.
     bool IsSoftStoppingPoint(int i) const;
-    /// The speed profile for one frame, `d` units before the waypoint ahead.
+    /// The speed profile for one frame, `d` units before the waypoint ahead, `dt` game seconds.
     void UpdateSpeed(float d, float dt);
-    /// Reached waypoint W: stop on it when it is the target, else advance.
+    /// Reached waypoint `w`: stop on it when it is the target, else advance.
     void ArriveAt(engine::GameObject* w);
     /// Index after `i` in the current direction (-1 when reversed), wrapping.
     int NextIndex(int i) const;
@@ -112,8 +121,24 @@ protected:
     int PreviousIndex(int i) const;
     /// `v` with its component along `rotationAxis` dropped.
     engine::Vector3 Masked(engine::Vector3 v) const;
-    /// Turn rate in degrees per second for an angle `theta` still to turn.
+    /// Turn rate in degrees per second with `theta` degrees still to turn.
     float TurnRate(float theta) const;
+    /// `from` turned toward `to` by at most this frame's turn for an angle `theta`.
+    engine::Quaternion TurnedToward(engine::Quaternion from, engine::Quaternion to, float theta) const;
+    /// Turns the object toward `goal` by this frame's rate.
+    void TurnToward(engine::Quaternion goal);
+
+    // The two followers' shared steps (each keeps its own virtual target fields).
+    /// The virtual target `followDistance` ahead of the current waypoint along the path, forward
+    /// and wrapping whatever the loop says; advances `currentIndex` past it. `current` when the
+    /// path is missing a point.
+    engine::Vector3 PlaceVirtualTarget(float followDistance, engine::Vector3 current);
+    /// Moves the virtual target one frame toward its goal, arrives or advances, and works out the
+    /// object's speed; `e` is what is left to the goal. False when the waypoint is missing.
+    bool StepVirtualTarget(engine::Vector3& virtualTarget, float followDistance, float& agentSpeed, float& e);
+    /// After an index step: a ping-pong turn mirrors the virtual target through the object.
+    void MirrorOnTurn(bool wasReverse, engine::Vector3& virtualTarget) const;
+
     /// The end of a None path has been reported since the mover was last enabled or left it.
     bool _endReported = false;
 };
