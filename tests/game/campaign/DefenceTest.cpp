@@ -75,14 +75,17 @@ protected:
         lastChance_ = hud->lastChance.get();
         return friends;
     }
-    Human_v2* Ally(int max, int left) {
+    Human_v2* Ally() {
         auto* ally = h_.Create("ally", human_)->AddComponent<Human_v2>();
         ally->_typeTargetAttack = Human_v2::TypeTargetAttackEnum::enemy;
         ally->_typePiuPiu = Human_v2::TypePiuPiuEnum::good;
-        ally->_maxHP = max;
-        ally->_currHP = left;
         gc_->Register(engine::Ref<Human>(ally));
         return ally;
+    }
+    /// Hit points set after the allies' own set-up, which takes them from the level's record.
+    static void Hp(Human_v2* ally, int max, int left) {
+        ally->_maxHP = max;
+        ally->_currHP = left;
     }
     static bool BarShown(Shelters& s) { return s._healBar->gameObject()->activeSelf(); }
 
@@ -160,13 +163,16 @@ TEST_F(DefenceTest, ABulletHitsACivilianFromWhereTheShooterStoodAndEndsAfterTwoS
 }
 
 TEST_F(DefenceTest, OnAnAllyLevelTheBarSumsTheAlliesAndWarnsBelowThreeTenths) {
-    Ally(100, 50);
-    Ally(100, 0);
-    Human_v2* third = Ally(100, 100);
+    Human_v2* first = Ally();
+    Human_v2* second = Ally();
+    Human_v2* third = Ally();
     FriendsHpBar* bar = Bar();
     h_.StepFrames(1);
     EXPECT_EQ(bar->_typeLevel, FriendsHpBar::TypeLevelEnum::piuPiu);
     EXPECT_FLOAT_EQ(bar->_barBlue->fillAmount(), 1) << "both fills start full";
+    Hp(first, 100, 50);
+    Hp(second, 100, 0);
+    Hp(third, 100, 100);
     bar->SetBarsProgress();
     EXPECT_FLOAT_EQ(bar->_barBlue->fillAmount(), 0.5f);
     EXPECT_FALSE(lastChance_->activeSelf());
@@ -178,11 +184,12 @@ TEST_F(DefenceTest, OnAnAllyLevelTheBarSumsTheAlliesAndWarnsBelowThreeTenths) {
 }
 
 TEST_F(DefenceTest, TheYellowFillEasesOutToTheBlueOneOverItsDuration) {
-    Ally(100, 100);
-    Human_v2* hurt = Ally(100, 100);
+    Human_v2* whole = Ally();
+    Human_v2* hurt = Ally();
     FriendsHpBar* bar = Bar();
     h_.StepFrames(1);
-    hurt->_currHP = 0;
+    Hp(whole, 100, 100);
+    Hp(hurt, 100, 0);
     bar->SetBarsProgress();  // blue 0.5, yellow from 1
     h_.StepSeconds(0.5f);
     EXPECT_NEAR(bar->_barYelow->fillAmount(), 0.625f, 0.01f) << "three quarters of the way at half time";
