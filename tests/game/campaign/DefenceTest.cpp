@@ -8,6 +8,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -160,6 +161,19 @@ TEST_F(DefenceTest, ABulletHitsACivilianFromWhereTheShooterStoodAndEndsAfterTwoS
     EXPECT_EQ(civil->_currHP, 1);
     h_.StepSeconds(1.1f);
     EXPECT_FALSE(stray) << "two seconds of flight at most";
+}
+
+TEST_F(DefenceTest, ABulletOnAnAllyCostsItsShareOfTheAllysHitPoints) {
+    Human_v2* ally = Ally();
+    ally->gameObject()->setTag("human");
+    ally->gameObject()->AddComponent<engine::BoxCollider>();
+    ally->transform()->setPosition({0, 1, 5});
+    h_.StepFrames(2);
+    Hp(ally, 100, 100);
+    auto* bullet = Place<BulletForCivil>("prebaf/VFX/BulletForCivil", {0, 1, 2}, h_.Create("bullets"));
+    bullet->setVector({0, 1, 5}, {0, 1, -4}, 20);
+    h_.StepSeconds(1);
+    EXPECT_EQ(ally->_currHP, 90) << "20 % of 100, halved on the body in a sniper level";
 }
 
 TEST_F(DefenceTest, OnAnAllyLevelTheBarSumsTheAlliesAndWarnsBelowThreeTenths) {

@@ -130,6 +130,16 @@ TEST_F(HumanHideEnemyTest, KilledWhileShrinkingItStaysFullSizeWhereItFell) {
     EXPECT_EQ(bandit_->StateEnemy, State::startHide) << "no new appearance";
 }
 
+TEST_F(HumanHideEnemyTest, ItTakesNoDamageBeforeTheAlarm) {
+    h_.StepFrames(2);
+    const int full = bandit_->_maxHP = bandit_->_currHP = 100;  // the test level has no hit-point record
+    bandit_->addDamage(engine::RaycastHit{}, {0, 1, -20}, 10, false, false, true);
+    EXPECT_EQ(bandit_->_currHP, full) << "hidden until the alarm";
+    bandit_->attemptStart();
+    bandit_->addDamage(engine::RaycastHit{}, {0, 1, -20}, 10, false, false, true);
+    EXPECT_LT(bandit_->_currHP, full);
+}
+
 TEST_F(HumanHideEnemyTest, APauseFreezesItsAnimator) {
     Alarm();
     Watch(1);
