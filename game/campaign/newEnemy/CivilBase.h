@@ -74,7 +74,16 @@ private:
     void RelaxStep();
     void AttemptStep();
     void CheckPause();
+    /// Close enough to the destination, walking and not just after a new search.
+    bool Arrived() const;
+    /// The agent's top speed, or the saved one while the level is paused.
+    void SetSpeed(float value);
+    /// Stands still playing `state`.
+    void Stand(const char* state);
+    /// `point` becomes the destination, with a new path search.
     void GoTo(engine::GameObject* point);
+    /// No arrival test for `seconds`.
+    void SuspendArrival(float seconds);
     void BackToStartHeight();
     engine::Routine ClearSearchAfter(float seconds);
     engine::Routine RestThenWalk();
