@@ -41,7 +41,11 @@ TEST_P(HeroHitTest, ALandedHitCostsAFixedShareOfTheMaximumAndFiveOrFewerKill) {
 INSTANTIATE_TEST_SUITE_P(ByLevelAndHealth, HeroHitTest,
                          ::testing::Values(HitCase{Types::Sniper, 100, 12, 8, 4},
                                            HitCase{Types::Gatling, 100, 6, 16, 4},
-                                           HitCase{Types::Sniper, 150, 18, 9, 0}));
+                                           HitCase{Types::Sniper, 150, 18, 9, 0}),
+                         [](const ::testing::TestParamInfo<HitCase>& info) {
+                             return std::string(info.param.type == Types::Sniper ? "Sniper" : "Gun") +
+                                    std::to_string(info.param.maxHP);
+                         });
 
 TEST_F(HeroControllerTest, BulletsLandOnlyWhileExposedAfterTheDelayAndEachLandingRestartsIt) {
     Level(Types::Sniper);
