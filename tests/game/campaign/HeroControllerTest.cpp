@@ -31,8 +31,12 @@ TEST_P(HeroHitTest, ALandedHitCostsAFixedShareOfTheMaximumAndFiveOrFewerKill) {
     Level(c.type, c.maxHP);
     for (int hit = 1; hit <= c.killingHit; ++hit) {
         hero_->setDamage(20, {0, 1, 10}, false, true);  // an enemy sniper's shot always lands
-        if (hit == 1) EXPECT_EQ(hero_->_currHP, c.maxHP - c.loss);
-        if (hit < c.killingHit) ASSERT_GT(hero_->_currHP, 5) << "hit " << hit;
+        if (hit == 1) {
+            EXPECT_EQ(hero_->_currHP, c.maxHP - c.loss);
+        }
+        if (hit < c.killingHit) {
+            ASSERT_GT(hero_->_currHP, 5) << "hit " << hit;
+        }
     }
     EXPECT_EQ(hero_->_currHP, c.left);
     EXPECT_EQ(hero_->GetCurrHPprocent(), 0) << "5 hit points or fewer report 0 %";
