@@ -1,6 +1,7 @@
 #include "game/UI/MainUI.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -207,11 +208,11 @@ void MainUI::setMoneyGiftAds(int count) {
 
 engine::Routine MainUI::MoneyCounter(int from, int change) {
     GameController* gc = _gc.get();
-    const float upper = static_cast<float>(from + std::max(0, -change));
+    const float upper = static_cast<float>(gc->Money() + std::abs(change));
     float value = static_cast<float>(from);
     const float step = static_cast<float>(change) / 60.0f;
     for (int frame = 0; frame < 60; ++frame) {
-        value = std::clamp(value + step, 0.0f, std::max(0.0f, upper));
+        value = std::clamp(value + step, 0.0f, std::max(0.0f, upper));  // upper: Money + count
         if (engine::Text* money = _moneyText.get()) money->text = NumberFormattingUtils::FormatToRoundString(value);
         co_await engine::NextFrame{};
     }

@@ -93,7 +93,8 @@ void MultiplicatorLogicUi::SetCount(float multiplier) {
 
 engine::Routine MultiplicatorLogicUi::AdsButtonPoll() {
     for (;;) {
-        if (_adsBtn && !_clikedToBtn && !_claimed) {
+        // While a request is out its button stays locked: a second request would be a second reward.
+        if (_adsBtn && !_clikedToBtn && !_claimed && !_subscribed) {
             MaxAds* ads = _ads ? _ads.get() : EntitiesLocator::Instance()->maxAds.get();
             const bool ready = ads != nullptr && ads->getIsLoadRevard();
             _adsBtn->setInteractable(ready);
@@ -105,7 +106,7 @@ engine::Routine MultiplicatorLogicUi::AdsButtonPoll() {
 }
 
 void MultiplicatorLogicUi::ClimeAdsReward() {
-    if (_clikedToBtn || _claimed) return;
+    if (_clikedToBtn || _claimed || _subscribed) return;
     MaxAds* ads = _ads.get();
     if (ads == nullptr || !ads->getIsLoadRevard()) return;
     _clikedToBtn = true;
@@ -128,7 +129,7 @@ void MultiplicatorLogicUi::ClimeAdsReward() {
 }
 
 void MultiplicatorLogicUi::ShowAdsReward() {
-    if (_claimed) return;
+    if (_claimed || _subscribed) return;
     if (!_ads) {
         MyDebug::Log("TryBuyAds _ads=null");
         _ads = EntitiesLocator::Instance()->maxAds;
@@ -136,8 +137,7 @@ void MultiplicatorLogicUi::ShowAdsReward() {
     _clikedToBtn = true;
     StartCoroutine(ReleaseClick());
     MaxAds* ads = _ads.get();
-    // One subscription however often the ad is asked for: a second one would pay the reward twice.
-    if (ads != nullptr && !_subscribed) {
+    if (ads != nullptr) {
         ads->onRewardCompliteEvent.Add(this, &MultiplicatorLogicUi::OnReward);
         ads->onRewardCancelEvent.Add(this, &MultiplicatorLogicUi::OnCancel);
         _subscribed = true;
