@@ -172,7 +172,7 @@ TEST_F(HudTest, StatsPanelFigures) {
 // once and keeps its ray; leaving the aim empties it and hides the ray. The first-form bar shows
 // nothing before the level's first shot.
 TEST_F(HudTest, ExposureRingAndBar) {
-    h.Create("Hero")->AddComponent<HeroController>();
+    auto* hero = h.Create("Hero")->AddComponent<HeroController>();
     auto* scope = h.Create("CameraRig")->AddComponent<CameraControll>();
     engine::GameObject* ring = Hud("TimerHitRing");
     engine::GameObject* strip = Hud("TimerHitBar");
@@ -183,6 +183,13 @@ TEST_F(HudTest, ExposureRingAndBar) {
     ASSERT_TRUE(ring->activeSelf());
     auto* timer = ring->GetComponent<TimerHeroHitBarNew>();
     scope->OperState() = StateOperType::aiming;
+    hero->startToSniper();  // the exposure countdown starts
+    h.StepSeconds(0.5f);
+    ASSERT_GT(hero->TimerToDamageHeroInner(), 0);
+    EXPECT_GT(timer->_image->fillAmount(), 0);
+    EXPECT_LT(timer->_image->fillAmount(), 1);
+    EXPECT_FALSE(timer->_ray->activeSelf());
+    for (int frame = 0; frame < 600 && hero->TimerToDamageHeroInner() > 0; ++frame) h.StepFrames(1);
     h.StepFrames(1);
     EXPECT_EQ(timer->_image->fillAmount(), 1);
     EXPECT_TRUE(timer->_ray->activeSelf());
@@ -218,6 +225,7 @@ TEST_F(HudTest, FuseAndEnemyBars) {
     auto* barRenderer = barObject->AddComponent<engine::MeshRenderer>();
     auto* bar = barObject->AddComponent<HealthBar>();
     auto* enemy = h.Create("Enemy")->AddComponent<Human>();
+    h.StepFrames(1);  // the enemy sets itself up
     enemy->MaxHP() = 200;
     enemy->CurrHP() = 200;
     bar->setEnemy(enemy);
