@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/ClassInfo.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Text;
+}
+
+/// Editor data of one reward view of the win window: its currency and its label. The claim's
+/// flights start from these views.
+class VictoryWindowReward : public engine::Component {
+public:
+    std::int32_t type = 0;                 ///< The currency shown, as the currency fly's CurrencyType number.
+    engine::Ref<engine::Text> rewardText;  ///< The view's label.
+
+    std::int32_t CurrencyType() const { return type; }
+    engine::Text* RewardText() const { return rewardText.get(); }
+
+    static void Bind(engine::ClassInfo<VictoryWindowReward>& c);
+};
