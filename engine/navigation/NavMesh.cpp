@@ -1,5 +1,10 @@
 #include "engine/navigation/NavMesh.h"
 
+#include "engine/navigation/DestinationSetter.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/PathFollower.h"
+#include "engine/navigation/Seeker.h"
 #include "engine/navigation/internal/NavigationState.h"
 
 namespace engine {
@@ -29,6 +34,14 @@ bool NavMesh::hasData() { return NavigationState::Get().data != nullptr; }
 
 void NavMesh::RemoveAllNavMeshData() { NavigationState::Get().data.reset(); }
 
-void NavMesh::Install() { NavigationState::Install(); }
+void NavMesh::Install() {
+    // Content names these classes without code referencing them: register them all.
+    EnsureRegistered<NavMeshSurface>("NavMeshSurface");
+    EnsureRegistered<NavMeshAgent>("NavMeshAgent");
+    EnsureRegistered<DestinationSetter>("DestinationSetter");
+    EnsureRegistered<Seeker>("Seeker");
+    EnsureRegistered<PathFollower>("PathFollower");
+    NavigationState::Install();
+}
 
 }  // namespace engine

@@ -5,8 +5,13 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Ragdoll.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/physics/internal/PhysicsWorld.h"
 
 namespace engine {
@@ -177,7 +182,16 @@ void Physics::setQueriesHitTriggers(bool hit) { PhysicsWorld::Get().queriesHitTr
 bool Physics::autoSyncTransforms() { return PhysicsWorld::Get().autoSyncTransforms; }
 void Physics::setAutoSyncTransforms(bool sync) { PhysicsWorld::Get().autoSyncTransforms = sync; }
 
-void Physics::Install() { PhysicsWorld::Install(); }
+void Physics::Install() {
+    // Content names these classes without code referencing them: register them all.
+    EnsureRegistered<BoxCollider>("BoxCollider");
+    EnsureRegistered<CapsuleCollider>("CapsuleCollider");
+    EnsureRegistered<MeshCollider>("MeshCollider");
+    EnsureRegistered<SphereCollider>("SphereCollider");
+    EnsureRegistered<Rigidbody>("Rigidbody");
+    EnsureRegistered<Ragdoll>("Ragdoll");
+    PhysicsWorld::Install();
+}
 
 void Physics::SyncTransforms() {
     PhysicsWorld& w = PhysicsWorld::Get();

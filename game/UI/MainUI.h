@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -7,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/UI/PrefabWindowsUiConteyner.h"
+#include "game/UI/WindowsNameEnum.h"
 #include "game/foundation/ChalengeDataDescription.h"
 
 namespace engine {
@@ -239,6 +244,27 @@ public:
 
 private:
     void SetSkipBtn(bool shown);
+    void ShowReloadBar(float speed);
+    void Pause(bool paused);
+    bool UpgradeWindowFollows() const;
+    /// The queue's opening step of a registry popup: made under the canvas, `Init(type)` by name, pause.
+    void OpenQueuedPopup(WindowsNameEnum::Name name, PrefabWindowsUiConteyner::PrefabTypeEnym kind, int type);
+
+    // Calls into the level's other services (hero, level controller, footer, currency fly, tweens).
+    int DefenceCivilians() const;
+    void PopCoin();
+    int HeroAmmoAmount() const;
+    float HeroReloadSpeed() const;
+    int WorldId() const;
+    void BurstFromAdButton(engine::GameObject* start);
+    void StartClaimFlights(const std::array<int, 4>& wanted, const std::shared_ptr<std::array<int, 4>>& arrived);
+    void AddLevelCards();
+    void SendSoftCurrency(int amount);
+    void SetArcadeReward();
+    void NextLevel();
+    void FooterCall(std::string_view method);
+    void FadeOutWinWindow(std::function<void()> done);
+
     void SetMatch();
     engine::Routine CheckUpdateAttention();
     engine::Routine ClaimButtonPoll();

@@ -67,7 +67,5 @@ private:
     void Unsubscribe();
     engine::Routine AdsButtonPoll();
     engine::Routine ReleaseClick();
-    engine::Event<>::Token _rewardToken = 0;
-    engine::Event<>::Token _cancelToken = 0;
-    engine::Ref<MaxAds> _subscribedTo;
+    engine::Ref<MaxAds> _subscribedTo;  // the service the handlers are on
 };

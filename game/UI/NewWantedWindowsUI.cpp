@@ -1,15 +1,89 @@
 #include "game/UI/NewWantedWindowsUI.h"
 
+#include <array>
+#include <string>
+
+#include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "game/campaign/GameController.h"
 
 ENGINE_REGISTER_CLASS(NewWantedWindowsUI)
 
-void NewWantedWindowsUI::Start() {}
-void NewWantedWindowsUI::SetColor(int, TypeIkon) {}
-void NewWantedWindowsUI::SetIcon(int, int) {}
+namespace {
+using Ikon = NewWantedWindowsUI::TypeIkon;
+constexpr int kNone = -1;
+
+struct Slot {
+    Ikon colour;
+    int icon;  // a TypeIkon number, or kNone
+};
+
+// The strip of each group of four inside a biome (p is the level's place in its biome).
+std::array<Slot, 4> StripFor(int p) {
+    const int update = static_cast<int>(Ikon::update), gift = static_cast<int>(Ikon::gift);
+    if (p <= 4)
+        return {{{Ikon::white, update}, {Ikon::white, kNone}, {Ikon::white, gift}, {Ikon::red, int(Ikon::pistol)}}};
+    if (p <= 8)
+        return {{{Ikon::white, update}, {Ikon::white, gift}, {Ikon::white, kNone}, {Ikon::red, int(Ikon::machingun)}}};
+    if (p <= 12)
+        return {{{Ikon::white, update}, {Ikon::white, gift}, {Ikon::white, kNone}, {Ikon::red, int(Ikon::cannon)}}};
+    return {{{Ikon::white, update}, {Ikon::white, kNone}, {Ikon::red, int(Ikon::skull)}, {Ikon::yellow, gift}}};
+}
+}  // namespace
+
 engine::Sprite* NewWantedWindowsUI::SpriteOf(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= _allSprite.size()) return nullptr;
     return _allSprite[static_cast<std::size_t>(index)].get();
+}
+
+void NewWantedWindowsUI::SetColor(int slot, TypeIkon colour) {
+    engine::GameObject* box = _conteyner.get();
+    if (box == nullptr) return;
+    if (engine::Transform* t = box->transform()->Find("Slot_" + std::to_string(slot)))
+        if (auto* image = t->gameObject()->GetComponent<engine::Image>())
+            image->sprite = SpriteOf(static_cast<int>(colour));
+}
+
+void NewWantedWindowsUI::SetIcon(int slot, int icon) {
+    engine::GameObject* box = _conteyner.get();
+    if (box == nullptr) return;
+    if (engine::Transform* t = box->transform()->Find("Ic_" + std::to_string(slot)))
+        if (auto* image = t->gameObject()->GetComponent<engine::Image>()) {
+            engine::Sprite* sprite = SpriteOf(icon);
+            image->sprite = sprite;
+            image->setEnabled(sprite != nullptr);
+        }
+}
+
+void NewWantedWindowsUI::Start() {
+    GameController* gc = GameController::gameController.get();
+    const int level = gc != nullptr ? gc->CurrLevel() : 1;
+    const int perBiom = _lvlInBiom > 0 ? _lvlInBiom : 15;
+    int p = level;
+    while (p > perBiom) p -= perBiom;
+
+    const std::array<Slot, 4> strip = StripFor(p);
+    for (int n = 1; n <= 4; ++n) {
+        SetColor(n, strip[static_cast<std::size_t>(n - 1)].colour);
+        SetIcon(n, strip[static_cast<std::size_t>(n - 1)].icon);
+    }
+    // The first contracts have no upgrade window to announce.
+    if (level <= 4) {
+        SetColor(1, TypeIkon::white);
+        SetIcon(1, kNone);
+    }
+    const int k = ((p - 1) % 4 + 4) % 4 + 1;
+    for (int n = 1; n < k; ++n) SetColor(n, TypeIkon::green);
+
+    if (engine::GameObject* pointer = _pointer.get()) {
+        engine::Vector3 at = pointer->transform()->localPosition();
+        at.x += static_cast<float>(k - 1) * SlotStep;
+        pointer->transform()->setLocalPosition(at);
+    }
+    if (engine::GameObject* marker = _currLevelAnumation.get(); marker != nullptr && _conteyner)
+        if (engine::Transform* slot = _conteyner->transform()->Find("Slot_" + std::to_string(k)))
+            marker->transform()->setLocalPosition(slot->localPosition());
 }
 
 void NewWantedWindowsUI::Bind(engine::ClassInfo<NewWantedWindowsUI>& c) {

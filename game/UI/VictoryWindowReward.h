@@ -4,6 +4,7 @@
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/UI/CurrencyType.h"
 
 namespace engine {
 class Text;
@@ -13,10 +14,10 @@ class Text;
 /// flights start from these views.
 class VictoryWindowReward : public engine::Component {
 public:
-    std::int32_t type = 0;                 ///< The currency shown, as the currency fly's CurrencyType number.
+    ::CurrencyType type = ::CurrencyType::Unknown;  ///< The currency shown.
     engine::Ref<engine::Text> rewardText;  ///< The view's label.
 
-    std::int32_t CurrencyType() const { return type; }
+    ::CurrencyType CurrencyType() const { return type; }
     engine::Text* RewardText() const { return rewardText.get(); }
 
     static void Bind(engine::ClassInfo<VictoryWindowReward>& c);

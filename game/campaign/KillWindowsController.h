@@ -62,5 +62,7 @@ public:
 
 private:
     engine::Routine ClearPlaying();
+    /// The level's target while "Escape_Zone" exists.
+    static bool IsEscapingTarget(engine::GameObject* victim);
     bool _warnedMissingKind[8] = {};  // a kind without a record is logged once
 };

@@ -12,6 +12,7 @@
 #include "engine/render/Gradient.h"
 
 namespace engine {
+class Camera;
 class Material;
 class Rigidbody;
 }  // namespace engine
@@ -76,7 +77,12 @@ public:
 
     static void Bind(engine::ClassInfo<LootSystemController>& c);
 
+    /// Where a burst flies: up, or with a blast, the normalised sum of up and the way away from it
+    /// (zero when the two cancel).
+    static engine::Vector3 BurstDirection(engine::Vector3 spawn, std::optional<engine::Vector3> explosionPoint);
+
 private:
+    engine::Camera* ViewCamera() const;
     void EmitLoot(engine::GameObject* from, int particlesCount, const engine::RaycastHit* hit,
                   std::optional<engine::Vector3> explosionPoint, float overrideParticleReward, float lifeTime);
     void Collect(const WorldParticle& particle);

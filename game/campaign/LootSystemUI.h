@@ -9,7 +9,9 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class Camera;
 class RectTransform;
+class Transform;
 class Text;
 }  // namespace engine
 class CameraControll;
@@ -61,5 +63,8 @@ public:
     static void Bind(engine::ClassInfo<LootSystemUI>& c);
 
 private:
+    engine::Camera* ViewCamera() const;
+    engine::Vector3 FlightTarget() const;
+    engine::Transform* CounterPanel() const;
     void Arrive(const CanvasParticle& particle);
 };

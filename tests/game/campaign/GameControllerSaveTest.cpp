@@ -208,8 +208,8 @@ TEST(GameControllerPeople, EachPersonRegistersOnceInItsList) {
     auto* bandit = engine::GameObject::Create("bandit")->AddComponent<Human>();
     auto* soldier = engine::GameObject::Create("soldier")->AddComponent<Human_v2>();
     auto* ally = engine::GameObject::Create("ally")->AddComponent<Human_v2>();
-    ally->_typeTargetAttack = Human::TypeTargetAttackEnum::enemy;
-    ally->_typePiuPiu = Human::TypePiuPiuEnum::good;
+    ally->_typeTargetAttack = Human_v2::TypeTargetAttackEnum::enemy;
+    ally->_typePiuPiu = Human_v2::TypePiuPiuEnum::good;
     auto* civilian = engine::GameObject::Create("civil")->AddComponent<CivilHumans>();
 
     for (int pass = 0; pass < 2; ++pass) {  // a second registration changes nothing

@@ -212,7 +212,7 @@ TEST_F(DevToolsTest, NextLevelLoadsTheSavedLevelFoldedAndResetLeavesNoPreference
         console->nextLevel();
         h_.StepFrames(2);
         EXPECT_EQ(SaveFile::Load().currLevel, level + 1) << level;
-        EXPECT_EQ(engine::World::activeScene()->name(), "level_" + std::to_string(buildIndex)) << level;
+        EXPECT_EQ(engine::World::activeScene()->buildIndex(), buildIndex) << level;
         EXPECT_EQ(Prefs::GetString("levelStart"), "false") << level;
     }
 

@@ -167,8 +167,8 @@ TEST_F(ShotHelpersTest, ScopeWarningCountsAlliesNotEnemiesAndRunsOnGameTime) {
     checkFor(6);
     EXPECT_FALSE(marker->activeSelf()) << "an enemy soldier is no reason to warn";
 
-    soldier->_typeTargetAttack = Human::TypeTargetAttackEnum::enemy;
-    soldier->_typePiuPiu = Human::TypePiuPiuEnum::good;
+    soldier->_typeTargetAttack = Human_v2::TypeTargetAttackEnum::enemy;
+    soldier->_typePiuPiu = Human_v2::TypePiuPiuEnum::good;
     ASSERT_TRUE(soldier->ItIsGoodMan());
     engine::Time::setTimeScale(0.5f);  // slow motion: 0.1 s of game time is 12 frames
     checkFor(11);

@@ -1,0 +1,129 @@
+// The campaign scenes as the level table makes them: which build rows have a level controller,
+// what every full level scene holds, and the physics layers the level code names.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/content/BuildList.h"
+#include "engine/content/ContentLoader.h"
+#include "engine/content/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/physics/PhysicsSettings.h"
+
+namespace {
+
+std::filesystem::path ContentFolder() { return std::filesystem::path(SNIPER_SOURCE_DIR) / "content"; }
+
+struct CampaignScene {
+    int index = 0;
+    std::string name;
+    std::unique_ptr<engine::Scene> scene;  ///< Built off-line: no callbacks ran.
+};
+
+// Builds every campaign scene of the build list (indices 1 to 75) without activating it.
+std::vector<CampaignScene> BuildCampaign() {
+    engine::ContentErrors errors;
+    auto list = engine::BuildList::Load(ContentFolder(), "content", errors);
+    EXPECT_TRUE(list.has_value()) << engine::ToString(errors);
+    std::vector<CampaignScene> out;
+    if (!list) return out;
+    for (int index = 1; index <= 75; ++index) {
+        const engine::BuildEntry* entry = list->ByIndex(index);
+        if (entry == nullptr) {
+            ADD_FAILURE() << "no campaign scene at build index " << index;
+            continue;
+        }
+        auto scene = engine::content::BuildSceneFromFile(ContentFolder() / entry->path,
+                                                         {entry->name, index, entry->path}, errors);
+        EXPECT_NE(scene, nullptr) << entry->path << "\n" << engine::ToString(errors);
+        out.push_back({index, entry->name, std::move(scene)});
+    }
+    return out;
+}
+
+engine::GameObject* Child(engine::GameObject* parent, std::string_view name) {
+    if (parent == nullptr) return nullptr;
+    for (engine::Transform* t : parent->transform()->children())
+        if (t->gameObject()->name() == name) return t->gameObject();
+    return nullptr;
+}
+
+engine::GameObject* Root(const engine::Scene& scene, std::string_view name) {
+    for (engine::GameObject* go : scene.roots())
+        if (go != nullptr && go->name() == name) return go;
+    return nullptr;
+}
+
+bool HasComponent(const engine::Scene& scene, std::string_view type) {
+    for (engine::GameObject* root : scene.roots()) {
+        bool found = false;
+        if (root != nullptr)
+            root->VisitHierarchy(true, [&](engine::GameObject& go) {
+                found = go.GetComponent(type) != nullptr;
+                return !found;
+            });
+        if (found) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Rows the table leaves as placeholders (the bonus weapons of subsystem 6, biomes 2 to 5) have no
+// controller; this list says which, so a row that loses or gains one shows here.
+TEST(CampaignContent, BuildIndicesWithoutALevelController) {
+    std::vector<int> without;
+    for (const CampaignScene& s : BuildCampaign())
+        if (s.scene && !HasComponent(*s.scene, "GameController")) without.push_back(s.index);
+    std::vector<int> expected = {4, 8, 12};
+    for (int i = 16; i <= 75; ++i) expected.push_back(i);
+    EXPECT_EQ(without, expected);
+}
+
+TEST(CampaignContent, EveryLevelSceneHoldsTheLevelBase) {
+    for (const CampaignScene& s : BuildCampaign()) {
+        SCOPED_TRACE(s.name);
+        // The level number is the name's only digits; boss levels say so.
+        std::string digits;
+        for (char c : s.name)
+            if (c >= '0' && c <= '9') digits += c;
+        EXPECT_EQ(digits, std::to_string(s.index));
+        EXPECT_EQ(s.name.find("(boss)") != std::string::npos, s.index % 15 == 0);
+        if (!s.scene || !HasComponent(*s.scene, "GameController")) continue;
+
+        // The controller comes first: wave managers and people register with it when created.
+        ASSERT_FALSE(s.scene->roots().empty());
+        EXPECT_NE(s.scene->roots().front()->GetComponent("GameController"), nullptr);
+        EXPECT_NE(Child(Root(*s.scene, "Level_stuff"), "human"), nullptr);
+        for (const char* name : {"soundBack", "targetForShot"}) EXPECT_NE(Root(*s.scene, name), nullptr) << name;
+        for (const char* type :
+             {"MaxAds", "SoundControll", "TimerForAds", "LinkingPrefab", "TimeToPlayAllTimeInner", "AudioSource"})
+            EXPECT_TRUE(HasComponent(*s.scene, type)) << type;
+        engine::GameObject* geometry = Child(Root(*s.scene, "Level_stuff"), "Geometry");
+        auto* surface = geometry ? geometry->GetComponent<engine::NavMeshSurface>() : nullptr;
+        ASSERT_NE(surface, nullptr);
+        EXPECT_TRUE(surface->bakeOnStart);
+    }
+}
+
+// Shots skip layer 8 and the bars' sight rays skip "Human", "ForNotBULLET" and "UI": the names
+// must exist, "UI" stays 5, and nothing is named on 8.
+TEST(CampaignContent, PhysicsLayersTheLevelCodeNames) {
+    ASSERT_TRUE(engine::PhysicsSettings::ApplyFromContent());
+    const int human = engine::Layers::NameToLayer("Human");
+    const int notBullet = engine::Layers::NameToLayer("ForNotBULLET");
+    EXPECT_GT(human, 5);
+    EXPECT_GT(notBullet, 5);
+    EXPECT_NE(human, 8);
+    EXPECT_NE(notBullet, 8);
+    EXPECT_EQ(engine::Layers::NameToLayer("UI"), 5);
+    EXPECT_EQ(engine::Layers::LayerToName(8), "");
+}
