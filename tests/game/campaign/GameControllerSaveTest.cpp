@@ -40,6 +40,7 @@ protected:
     // only live in the record are changed there.
     void PlayALittle() {
         GameController& gc = *gc_;
+        gc._saveGame = Save{};  // the record as a fresh one, before the load's repairs
         gc._money = 1234;
         gc._moneyGold = 56;
         gc._currLevel = 17;

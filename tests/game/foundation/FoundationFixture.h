@@ -61,6 +61,7 @@ protected:
         // What the level controller's load builds for a new record: skins and rifles 1 to 12,
         // skin 1 and rifle 1 owned.
         Save& save = gc_->_saveGame;
+        save = Save{};  // the controller's own load repaired it already; the tests start from this one
         for (int id = 1; id <= 12; ++id) {
             HeroSkinData skin(id);
             skin.Open = id == 1;
