@@ -1,6 +1,7 @@
 #include "game/UI/MainUI.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -90,7 +91,8 @@ void MainUI::Awake() {
     engine::GameObject* canvas = gameObject();
 
     if (reloadBar) _reloadAnim = reloadBar->GetComponent<engine::Animator>();
-    if (engine::GameObject* b1 = Child(scope, "Bullets_cont/b1")) _reloadTrans = b1->GetComponent<engine::RectTransform>();
+    if (engine::GameObject* b1 = Child(scope, "Bullets_cont/b1"))
+        _reloadTrans = b1->GetComponent<engine::RectTransform>();
     if (engine::GameObject* contract = Child(canvas, "WANTED_window/LEVELS_window/Contract_text_mesh"))
         _contractText = contract->GetComponent<engine::RichText>();
     if (engine::GameObject* bandits = Child(shotWindows, "Targets_icons/Bandits_icon/Bandits_num"))
@@ -134,7 +136,8 @@ void MainUI::Awake() {
 }
 
 void MainUI::SetMatch() {
-    if (auto* scaler = GetComponent<engine::CanvasScaler>()) scaler->matchWidthOrHeight = StaticSetting::isTable() ? 1 : 0;
+    if (auto* scaler = GetComponent<engine::CanvasScaler>())
+        scaler->matchWidthOrHeight = StaticSetting::isTable() ? 1 : 0;
 }
 
 void MainUI::Start() {
@@ -144,8 +147,8 @@ void MainUI::Start() {
         if (IsSlowBullet(gc)) {
             const auto& missions = gc->GetSave().CurveBulletDataChalange;
             _curveCurrentLevel = missions && !missions->empty() ? missions->front().LevelChalange : 0;
-            contract->text = "<color=#A68463>Contract </color><color=#FF7062>" + std::to_string(_curveCurrentLevel) +
-                             "</color>";
+            contract->text =
+                "<color=#A68463>Contract </color><color=#FF7062>" + std::to_string(_curveCurrentLevel) + "</color>";
         } else {
             contract->text = "CONTRACT " + std::to_string(gc->CurrLevel());
         }
@@ -205,11 +208,11 @@ void MainUI::setMoneyGiftAds(int count) {
 
 engine::Routine MainUI::MoneyCounter(int from, int change) {
     GameController* gc = _gc.get();
-    const float upper = static_cast<float>(from + std::max(0, -change));
+    const float upper = static_cast<float>(gc->Money() + std::abs(change));
     float value = static_cast<float>(from);
     const float step = static_cast<float>(change) / 60.0f;
     for (int frame = 0; frame < 60; ++frame) {
-        value = std::clamp(value + step, 0.0f, std::max(0.0f, upper));
+        value = std::clamp(value + step, 0.0f, std::max(0.0f, upper));  // upper: Money + count
         if (engine::Text* money = _moneyText.get()) money->text = NumberFormattingUtils::FormatToRoundString(value);
         co_await engine::NextFrame{};
     }
@@ -219,8 +222,8 @@ engine::Routine MainUI::MoneyCounter(int from, int change) {
 
 void MainUI::setEnemyTextUI(int enemyInLevel, int killEnemyCount) {
     if (engine::Text* text = _banditCountText.get())
-        text->text =
-            std::to_string(std::clamp(killEnemyCount, 0, std::max(0, enemyInLevel))) + "/" + std::to_string(enemyInLevel);
+        text->text = std::to_string(std::clamp(killEnemyCount, 0, std::max(0, enemyInLevel))) + "/" +
+                     std::to_string(enemyInLevel);
     if (killEnemyCount == enemyInLevel) EnableImage(Child(shotWindows, "Targets_icons/Bandits_icon/Done_2"), true);
 }
 
@@ -416,14 +419,13 @@ void MainUI::OpenPopupChalange(ChalengeDataDescription::TypeChalange typeGame) {
     if (gc == nullptr) return;
     if (typeGame == ChalengeDataDescription::TypeChalange::DeathMatch && !gc->DeathMatchOn()) return;
     engine::Ref<MainUI> self = this;
-    StaticSetting::WaitAndWindowsOpen(this, gc->AnyWindowsIsOpenQueue, WindowsNameEnum::Name::chalange_pop_up,
-                                      [self, typeGame] {
-                                          MainUI* ui = self.get();
-                                          if (ui == nullptr) return;
-                                          ui->OpenQueuedPopup(WindowsNameEnum::Name::chalange_pop_up,
-                                                              PrefabTypeEnym::CHALANGE_POPUP,
-                                                              static_cast<int>(typeGame));
-                                      });
+    StaticSetting::WaitAndWindowsOpen(
+        this, gc->AnyWindowsIsOpenQueue, WindowsNameEnum::Name::chalange_pop_up, [self, typeGame] {
+            MainUI* ui = self.get();
+            if (ui == nullptr) return;
+            ui->OpenQueuedPopup(WindowsNameEnum::Name::chalange_pop_up, PrefabTypeEnym::CHALANGE_POPUP,
+                                static_cast<int>(typeGame));
+        });
 }
 
 void MainUI::OpenQueuedPopup(WindowsNameEnum::Name name, PrefabWindowsUiConteyner::PrefabTypeEnym kind, int type) {
@@ -537,8 +539,8 @@ void MainUI::FillWinWindow() {
     SetLabel(Child(win, "Rewards/headShot/Headshot_Text"), "+" + std::to_string(_moneyHeadShot));
     SetLabel(Child(win, "Rewards/headShot/Text"), "HEADSHOT");
     SetLabel(Child(win, "Rewards/cards/Headshot_Text"), "+" + std::to_string(gc->CardToRewardLevelCount()));
-    const std::string x = BiomSetting::Instanse ? BiomSetting::Instanse->ItsX3_Or_X5_revard(gc->CurrLevel() - 1)
-                                                : std::string("x3");
+    const std::string x =
+        BiomSetting::Instanse ? BiomSetting::Instanse->ItsX3_Or_X5_revard(gc->CurrLevel() - 1) : std::string("x3");
     SetLabel(Child(win, "Rewards/reward/X/X"), x);
     SetLabel(Child(win, "Rewards/headShot/X/X"), x);
 
@@ -794,10 +796,10 @@ engine::Routine MainUI::LoseWindowAfterWait() {
     if (gc->LoseEscape() || gc->LoseFriends) {
         const bool escape = gc->LoseEscape();
         PrefabWindowsUiConteyner* registry = EntitiesLocator::Instance()->prefabWindowsUiConteyner.get();
-        engine::GameObject* prefab =
-            registry != nullptr
-                ? registry->GetPrefab(escape ? PrefabTypeEnym::LOSE_WINDOWS_ESCAPE : PrefabTypeEnym::LOSE_WINDOWS_FREADLY)
-                : nullptr;
+        engine::GameObject* prefab = registry != nullptr
+                                         ? registry->GetPrefab(escape ? PrefabTypeEnym::LOSE_WINDOWS_ESCAPE
+                                                                      : PrefabTypeEnym::LOSE_WINDOWS_FREADLY)
+                                         : nullptr;
         engine::GameObject* window = prefab != nullptr ? engine::Object::Instantiate(prefab, transform()) : nullptr;
         if (escape) _loseWindowsEscape = window;
         FadeIn(window);
@@ -962,7 +964,9 @@ void MainUI::StartClaimFlights(const std::array<int, 4>& wanted, const std::shar
     engine::GameObject* money = moneyContainer.get();
     engine::GameObject* gold = moneyGoldContainer.get();
     engine::GameObject* cards = victory->CardMoneyForVictory.get();
-    auto firstText = [](engine::GameObject* o) { return o != nullptr ? o->GetComponentInChildren<engine::Text>(true) : nullptr; };
+    auto firstText = [](engine::GameObject* o) {
+        return o != nullptr ? o->GetComponentInChildren<engine::Text>(true) : nullptr;
+    };
     const int heldCards = gc->GetSave().Cards ? gc->GetSave().Cards->GetCartCount(gc->CardToRewardLevelType()) : 0;
     flight(0, CurrencyType::Cash, victory->moneyReward.get(), money, firstText(money), gc->Money(), _moneyLeevl);
     flight(1, CurrencyType::Cash, victory->bonusReward.get(), money, firstText(money), gc->Money(), _moneyHeadShot);

@@ -68,7 +68,8 @@ void MultiplicatorLogicUi::ChooseMarker() {
     for (const engine::Ref<MultiplicatorTargetX>& marker : _targetsMultiplicatorX) {
         MultiplicatorTargetX* m = marker.get();
         if (m == nullptr) continue;
-        engine::Transform* at = m->rectTransform ? static_cast<engine::Transform*>(m->rectTransform.get()) : m->transform();
+        engine::Transform* at =
+            m->rectTransform ? static_cast<engine::Transform*>(m->rectTransform.get()) : m->transform();
         const float d = std::fabs(needle - at->position().x);
         if (d < bestDistance) {  // strictly nearer: a tie stays with the earlier marker
             bestDistance = d;
@@ -92,7 +93,8 @@ void MultiplicatorLogicUi::SetCount(float multiplier) {
 
 engine::Routine MultiplicatorLogicUi::AdsButtonPoll() {
     for (;;) {
-        if (_adsBtn && !_clikedToBtn && !_claimed) {
+        // While a request is out its button stays locked: a second request would be a second reward.
+        if (_adsBtn && !_clikedToBtn && !_claimed && !_subscribed) {
             MaxAds* ads = _ads ? _ads.get() : EntitiesLocator::Instance()->maxAds.get();
             const bool ready = ads != nullptr && ads->getIsLoadRevard();
             _adsBtn->setInteractable(ready);
@@ -104,7 +106,7 @@ engine::Routine MultiplicatorLogicUi::AdsButtonPoll() {
 }
 
 void MultiplicatorLogicUi::ClimeAdsReward() {
-    if (_clikedToBtn || _claimed) return;
+    if (_clikedToBtn || _claimed || _subscribed) return;
     MaxAds* ads = _ads.get();
     if (ads == nullptr || !ads->getIsLoadRevard()) return;
     _clikedToBtn = true;
@@ -127,7 +129,7 @@ void MultiplicatorLogicUi::ClimeAdsReward() {
 }
 
 void MultiplicatorLogicUi::ShowAdsReward() {
-    if (_claimed) return;
+    if (_claimed || _subscribed) return;
     if (!_ads) {
         MyDebug::Log("TryBuyAds _ads=null");
         _ads = EntitiesLocator::Instance()->maxAds;
@@ -135,8 +137,7 @@ void MultiplicatorLogicUi::ShowAdsReward() {
     _clikedToBtn = true;
     StartCoroutine(ReleaseClick());
     MaxAds* ads = _ads.get();
-    // One subscription however often the ad is asked for: a second one would pay the reward twice.
-    if (ads != nullptr && !_subscribed) {
+    if (ads != nullptr) {
         ads->onRewardCompliteEvent.Add(this, &MultiplicatorLogicUi::OnReward);
         ads->onRewardCancelEvent.Add(this, &MultiplicatorLogicUi::OnCancel);
         _subscribed = true;

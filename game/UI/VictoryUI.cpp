@@ -26,8 +26,10 @@ void VictoryUI::Awake() {
     if (!_fillBox) _fillBox = transform()->Find("Top/Fill_box_bar");
     if (engine::Transform* bar = _fillBox.get()) {
         _animFill = bar->gameObject()->GetComponent<engine::Animator>();
-        if (engine::Transform* text = bar->Find("PERCENT_Text")) _fillBoxText = text->gameObject()->GetComponent<engine::Text>();
-        if (engine::Transform* fill = bar->Find("Progress_bar_2")) _fillBar = fill->gameObject()->GetComponent<engine::Image>();
+        if (engine::Transform* text = bar->Find("PERCENT_Text"))
+            _fillBoxText = text->gameObject()->GetComponent<engine::Text>();
+        if (engine::Transform* fill = bar->Find("Progress_bar_2"))
+            _fillBar = fill->gameObject()->GetComponent<engine::Image>();
     }
     ShowPercent(0);
 
@@ -38,11 +40,12 @@ void VictoryUI::Awake() {
     // A bundle completed by the previous level starts the next one from empty.
     if (engine::Image* fill = _fillBar.get(); fill != nullptr && fill->fillAmount() == 1.0f) ShowPercent(0);
 
-    if (engine::GameObject* cards = CardMoneyForVictory.get(); cards != nullptr && gc != nullptr &&
-                                                              gc->CardToRewardLevelCount() > 0) {
+    if (engine::GameObject* cards = CardMoneyForVictory.get();
+        cards != nullptr && gc != nullptr && gc->CardToRewardLevelCount() > 0) {
         if (engine::Transform* count = cards->transform()->Find("Money_count_Text"))
             if (auto* label = count->gameObject()->GetComponent<engine::Text>()) {
-                const int held = gc->GetSave().Cards ? gc->GetSave().Cards->GetCartCount(gc->CardToRewardLevelType()) : 0;
+                const int held =
+                    gc->GetSave().Cards ? gc->GetSave().Cards->GetCartCount(gc->CardToRewardLevelType()) : 0;
                 label->text = std::to_string(held);
             }
         cards->SetActive(true);

@@ -15,7 +15,7 @@ class Text;
 class VictoryWindowReward : public engine::Component {
 public:
     ::CurrencyType type = ::CurrencyType::Unknown;  ///< The currency shown.
-    engine::Ref<engine::Text> rewardText;  ///< The view's label.
+    engine::Ref<engine::Text> rewardText;           ///< The view's label.
 
     ::CurrencyType CurrencyType() const { return type; }
     engine::Text* RewardText() const { return rewardText.get(); }

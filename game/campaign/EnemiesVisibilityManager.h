@@ -32,4 +32,7 @@ public:
     void Update() override;
 
     static void Bind(engine::ClassInfo<EnemiesVisibilityManager>& c);
+
+private:
+    bool Blocked(engine::Vector3 target) const;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "game/campaign/newEnemy/EmonjiAnimController.h"
 
 ENGINE_REGISTER_CLASS(HealthBarBase)
 
@@ -125,4 +126,5 @@ void HealthBarBase::Bind(engine::ClassInfo<HealthBarBase>& c) {
     c.Field("forceActive", &HealthBarBase::forceActive);
     c.Field("minScreenSize", &HealthBarBase::minScreenSize);
     c.Field("maxScreenSize", &HealthBarBase::maxScreenSize);
+    c.Field("EmojiController", &HealthBarBase::EmojiController);
 }

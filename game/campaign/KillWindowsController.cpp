@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MathFields.h"
 #include "engine/ui/Text.h"
+#include "game/campaign/newEnemy/Human.h"
 #include "game/foundation/ABConfig.h"
 #include "game/foundation/EntitiesLocator.h"
 
@@ -117,4 +118,8 @@ void KillWindowsController::Bind(engine::ClassInfo<KillWindowsController>& c) {
     c.Field("AllKillAchiveData", &KillWindowsController::AllKillAchiveData);
 }
 
-bool KillWindowsController::IsEscapingTarget(engine::GameObject*) { return false; }
+bool KillWindowsController::IsEscapingTarget(engine::GameObject* victim) {
+    const Human* human = victim != nullptr ? victim->GetComponent<Human>() : nullptr;
+    return human != nullptr && human->humanBanditType == Human::HumanBanditType::target &&
+           engine::GameObject::Find("Escape_Zone") != nullptr;
+}

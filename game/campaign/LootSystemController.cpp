@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/TrailRenderer.h"
+#include "game/campaign/CameraControll.h"
 #include "game/campaign/LootSystemUI.h"
 
 ENGINE_REGISTER_CLASS(LootSystemController)
@@ -24,17 +25,20 @@ constexpr float kLifetimeMin = 1.98f;  // seconds a pickup tumbles, before the m
 constexpr float kLifetimeMax = 2.42f;
 }  // namespace
 
-engine::Camera* LootSystemController::ViewCamera() const { return engine::Camera::main(); }
+engine::Camera* LootSystemController::ViewCamera() const {
+    return camera && camera->_camMain ? camera->_camMain.get() : engine::Camera::main();
+}
 
-void LootSystemController::Init(CameraControll*, int levelReward, int enemiesCount, std::function<bool()> lastEnemy,
+void LootSystemController::Init(CameraControll* cam, int levelReward, int enemiesCount, std::function<bool()> lastEnemy,
                                 float lifeTimeMult) {
+    camera = cam;
     particleLifeTimeMult = lifeTimeMult;
     // No enemies means nothing to share: a share of 0, not a division by zero.
     rewardPerEnemy = enemiesCount > 0 ? static_cast<float>(levelReward) / static_cast<float>(enemiesCount) : 0.0f;
     islastEnemy = std::move(lastEnemy);
     spawnedParticles.clear();
     alreadyEmited.clear();
-    if (ui) ui->Init(nullptr, levelReward);
+    if (ui) ui->Init(cam, levelReward);
 }
 
 void LootSystemController::OnBodyDeath(engine::GameObject* h, const engine::RaycastHit& hit) {

@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/campaign/CameraControll.h"
 #include "game/campaign/LootSystemController.h"
 
 ENGINE_REGISTER_CLASS(LootSystemUI)
@@ -27,9 +28,12 @@ constexpr float kArriveDistance = 10;  // canvas units
 constexpr float kPanelPop = 1.2f;      // the counter panel's scale at an arrival, settling by 1 per second
 }  // namespace
 
-engine::Camera* LootSystemUI::ViewCamera() const { return engine::Camera::main(); }
+engine::Camera* LootSystemUI::ViewCamera() const {
+    return camera && camera->_camMain ? camera->_camMain.get() : engine::Camera::main();
+}
 
-void LootSystemUI::Init(CameraControll*, int value) {
+void LootSystemUI::Init(CameraControll* cam, int value) {
+    camera = cam;
     overallRewardValue = value;
     canvasRect = dynamic_cast<engine::RectTransform*>(transform()->parent());
     rewardCounter = 0;

@@ -77,6 +77,8 @@ public:
     static void Bind(engine::ClassInfo<WaveManager>& c);
 
 private:
+    void Release(bool alarm, bool enable);
+    void SendNextWave();
     void DropEmptyPacks();
     void ReleaseOne(bool alarm, bool enable);
     void ReleasePack(bool alarm, bool enable);

@@ -11,6 +11,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
 #include "game/campaign/newEnemy/EmonjiAnimController.h"
+#include "game/campaign/newEnemy/IEnemiesVisibility.h"
+#include "game/campaign/newEnemy/IWaveManagerAgent.h"
 
 class GameController;
 class HealBarNoLevel;
@@ -30,7 +32,7 @@ class Rigidbody;
 /// alert path; defence civilians run from shelter to shelter one wave at a time. Two hit points,
 /// a small health bar with emoji, and a ragdoll at death. Wave managers hold and release it, and
 /// the visibility manager shows its bar only while it is in sight.
-class CivilHumans : public engine::Component {
+class CivilHumans : public engine::Component, public IWaveManagerAgent, public IEnemiesVisibility {
 public:
     /// Before the alarm.
     enum class RelaxTypeEnum : std::int32_t { IDLE = 0, WALK = 1 };
@@ -100,24 +102,24 @@ public:
 
     // ----- wave manager agent -----
     /// Its own object's active flag.
-    virtual bool IsActive();
-    virtual bool IsDeadF();
-    /// Where bandits aim: near a shelter, that shelter's aim point (see the .cpp).
-    virtual engine::Vector3 GetTargetForShot();
+    [[nodiscard]] bool IsActive() const override;
+    [[nodiscard]] bool IsDeadF() const override { return _isDead; }
+    /// Where bandits aim: a defence runner by a shelter draws fire onto that shelter.
+    engine::Vector3 GetTargetForShot() override;
     /// Joins `manager`'s list; `hide` deactivates the object. It still reacts to the alarm.
-    virtual void SetWaveManager(WaveManager* manager, bool hide);
+    void SetWaveManager(WaveManager* manager, bool hide) override;
     /// Activates the object; with `alarm`, Init and the alarm reaction at once.
-    virtual void EnableEnemyFromWaveManager(bool alarm);
+    void EnableEnemyFromWaveManager(bool alarm) override;
 
     // ----- visibility agent -----
-    virtual engine::GameObject* GetHealthBar();
-    virtual engine::Collider* GetHead();
-    virtual void SetBarActive(bool v, bool withAnim);
+    engine::GameObject* GetHealthBar() override;
+    engine::Collider* GetHead() override;
+    void SetBarActive(bool v, bool withAnim) override;
 
     // ----- lifecycle -----
     void Awake() override;
     /// Scene start: Init.
-    virtual void Start() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
     /// Follows the level pause: freezes the animator and the mover, and gives the mover back its
@@ -134,7 +136,7 @@ public:
     void AttemptStart();
     /// A bullet hit from `gunPos`: one hit point, the hat, the flash or death, the damage text.
     void AddDamage(const engine::RaycastHit& hit, engine::Vector3 gunPos);
-    /// A blast: dies, whatever the re-hit guard says.
+    /// A blast: dies, whatever the re-hit guard says (as a Human does).
     void AddDamageExplosuv();
     /// True when the hit object is named "head" or "Hat_Mesh", or its grandparent "Targets_hats".
     static bool IsHeadShotHit(const engine::RaycastHit& hit);
@@ -151,20 +153,27 @@ public:
     /// A TALK idler starts "Civil_talk_1" after `_talkWaitStart`.
     void TalkLogicStart();
 
+    /// Clears the 0.2 s re-hit guard (a delayed call, so the alarm's stop of routines keeps it).
+    void ClearDamageGuard() { _isSetDamage = false; }
+
     static void Bind(engine::ClassInfo<CivilHumans>& c);
 
 private:
+    /// One hit point off; `textAt` is where the damage number starts.
+    void TakeHit(const engine::RaycastHit& hit, engine::Vector3 gunPos, engine::Vector3 textAt);
     void CheckHands();
     void Cower();
+    /// Every held or carried object falls from the hands.
     void DropHeld();
-    void HitFlash();
-    void ShowDamageText(engine::Vector3 hitPoint);
+    void ThrowHat();
     void SetMoverEnabled(bool on);
-    engine::Routine ClearGuard();
+    /// Plays `state` at a random point of its cycle, applied at once.
+    void PlayAtRandomPhase(const char* state);
+    /// The bar's child `name`, or null.
+    engine::GameObject* BarChild(const char* name) const;
     engine::Routine WaitCommand(float seconds);
-    engine::Routine DefenceWaitCommand(std::string name);
     engine::Routine RunAfterAlarm();
     engine::Routine TalkDelay();
-    engine::Routine WinRoutine();
+    engine::Routine WinRoutine(float delay);
     bool _paused = false;  ///< The level pause seen last frame.
 };

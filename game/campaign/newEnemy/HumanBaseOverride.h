@@ -8,7 +8,7 @@ class HumanBaseOverride : public Human {
 public:
     void Start() override;
     void Update() override {}
-    bool IsRun() { return false; }
+    bool IsRun() override { return false; }
 
     static void Bind(engine::ClassInfo<HumanBaseOverride>& c);
 };

@@ -61,15 +61,16 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void Init();
-    void attemptStart();
-    void dead();
-    void addDamageExplosuv(bool skip, std::optional<engine::Vector3> fromPoint);
+    void Init() override;
+    void attemptStart() override;
+    void dead() override;
+    void addDamageExplosuv(bool skip, std::optional<engine::Vector3> fromPoint) override;
+    /// Ignored until the alarm has reached it (it is hidden).
     void addDamage(const engine::RaycastHit& rc, engine::Vector3 gunPos, int damage, bool superCrit, bool heroDamage,
-                   bool notHeroAttack);
+                   bool notHeroAttack) override;
     /// Never counts as running.
-    bool IsRun();
-    engine::Vector3 GetPositionOnTextDamage();
+    bool IsRun() override;
+    engine::Vector3 GetPositionOnTextDamage() override;
     /// A hit never turns it.
     void StartRotationV2() {}
 

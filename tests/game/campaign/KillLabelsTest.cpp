@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/campaign/KillWindowsController.h"
+#include "game/campaign/newEnemy/Human.h"
 #include "game/foundation/ABConfig.h"
 #include "game/foundation/EntitiesLocator.h"
 #include "tests/harness/Harness.h"
@@ -115,6 +116,24 @@ TEST_F(KillLabels, ShotAndBlastRules) {
         for (const auto& [at, text] : Run(2)) texts.push_back(text);
         EXPECT_EQ(texts, k.shown);
     }
+}
+
+TEST_F(KillLabels, OnlyTheEscapingTargetCaughtAloneGoesToTheMoon) {
+    KillWindowsController& c = Make();
+    engine::GameObject* target = engine::GameObject::Create("target");
+    target->SetActive(false);
+    target->AddComponent<Human>()->humanBanditType = Human::HumanBanditType::target;
+    engine::GameObject* bandit = engine::GameObject::Create("bandit");
+    c.CheckExplosiv({target});
+    EXPECT_EQ(c._queue.back().TextEvent, "BLOWN UP!") << "no escape zone";
+    Run(1);
+    engine::GameObject::Create("Escape_Zone");
+    c.CheckExplosiv({target});
+    EXPECT_EQ(c._queue.back().TextEvent, "TO THE MOON!");
+    Run(1);
+    c.CheckExplosiv({target, bandit});
+    ASSERT_EQ(c._queue.size(), 1u);
+    EXPECT_EQ(c._queue.back().TextEvent, "BLOWN UP!");
 }
 
 TEST_F(KillLabels, ThePoolStartsWithTwoGrowsByOneAndTakesLabelsBackWhenTheirAnimationEnds) {

@@ -1,0 +1,250 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/Reachability.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "game/UI/ButtonToShotUI.h"
+#include "game/campaign/CameraControll.h"
+#include "game/foundation/setting/StaticSetting.h"
+#include "tests/game/UI/CanvasFixture.h"
+
+using GameTypes = GameController::GameTypes;
+using Name = WindowsNameEnum::Name;
+
+TEST_F(CanvasTest, BanditCounterClampsAndMarksOnlyAnExactCount) {
+    Canvas();
+    struct Case {
+        int enemies, killed;
+        const char* text;
+        bool mark;
+    };
+    for (auto [enemies, killed, text, mark] :
+         {Case{5, -1, "0/5", false}, Case{5, 7, "5/5", false}, Case{5, 3, "3/5", false}, Case{5, 5, "5/5", true}}) {
+        At("shotWindows/Targets_icons/Bandits_icon/Done_2")->GetComponent<engine::Image>()->setEnabled(false);
+        ui_->setEnemyTextUI(enemies, killed);
+        EXPECT_EQ(TextAt("shotWindows/Targets_icons/Bandits_icon/Bandits_num"), text) << enemies << " " << killed;
+        EXPECT_EQ(At("shotWindows/Targets_icons/Bandits_icon/Done_2")->GetComponent<engine::Image>()->enabled(), mark)
+            << enemies << " " << killed;
+    }
+}
+
+TEST_F(CanvasTest, LobbyAtCreationFollowsTheLevel) {
+    struct Case {
+        int level;
+        bool upgradeButton, goldCounter;
+    };
+    for (auto [level, upgradeButton, goldCounter] :
+         {Case{2, false, false}, Case{3, false, true}, Case{5, false, true}, Case{6, true, true}}) {
+        harness_.emplace(temp_.path());
+        mediation_.reset();
+        Canvas(level);
+        EXPECT_EQ(TextAt("WANTED_window/LEVELS_window/Contract_text_mesh"), "CONTRACT " + std::to_string(level));
+        EXPECT_EQ(ActiveAt("Buttons/LeftButtons/Button_updata"), upgradeButton) << level;
+        EXPECT_EQ(ActiveAt("MONEY_2_count"), goldCounter) << level;
+        EXPECT_FALSE(ActiveAt("Reload_bar"));
+        EXPECT_FALSE(ActiveAt("Button_arcade")) << "only the curve-bullet levels keep the arcade button";
+        EXPECT_FALSE(ActiveAt("Buttons/LeftButtons/Button_dailyRew")) << "no daily-reward service: no button";
+        platform::Services::Uninstall();
+    }
+}
+
+TEST_F(CanvasTest, CurveBulletContractNamesTheMissionAndKeepsTheArcadeButton) {
+    Level(false);
+    gc_->gameType = GameTypes::SlowBullet;
+    gc_->GetSave().CurveBulletDataChalange->emplace_back();
+    gc_->GetSave().CurveBulletDataChalange->back().LevelChalange = 3;
+    MakeCanvas();
+    EXPECT_EQ(TextAt("WANTED_window/LEVELS_window/Contract_text_mesh"),
+              "<color=#A68463>Contract </color><color=#FF7062>3</color>");
+    EXPECT_TRUE(ActiveAt("Button_arcade"));
+}
+
+TEST_F(CanvasTest, FirstAimHidesTheLobby) {
+    Canvas(4);
+    ui_->showSkipBtn();
+    ASSERT_TRUE(ActiveAt("SkipLevel"));
+    ui_->HideAndShowAllElementOnStartLevel();
+    for (const char* lobby : {"WANTED_window", "Buttons", "RightButtons", "MONEY_count", "MONEY_2_count", "SkipLevel"})
+        EXPECT_FALSE(ActiveAt(lobby)) << lobby;
+    EXPECT_TRUE(ActiveAt("RELOAD_Button")) << "the restart button stays in the HUD";
+}
+
+TEST_F(CanvasTest, CurveBulletShotIcons) {
+    Canvas();
+    struct Case {
+        int count;
+        std::vector<bool> shown;  // b1..b4
+    };
+    for (const auto& [count, shown] :
+         {Case{3, {false, true, true, true}}, Case{2, {false, false, true, true}}, Case{1, {false, false, false, true}},
+          Case{4, {false, false, false, false}}, Case{0, {false, false, false, false}}}) {
+        ui_->SetSlowBulletUi(count);
+        for (int b = 1; b <= 4; ++b)
+            EXPECT_EQ(ActiveAt("HELPER/Helper/Bullets_cont/b" + std::to_string(b)), shown[b - 1]) << count << " b" << b;
+    }
+}
+
+TEST_F(CanvasTest, MagazineBarIsSixtyUnitsPerShot) {
+    Canvas();
+    ui_->setAmoUI(3);
+    EXPECT_EQ(At("Scope_UI/Bullets_cont/b1")->GetComponent<engine::RectTransform>()->sizeDelta(),
+              (engine::Vector2{180, 85}));
+}
+
+TEST_F(CanvasTest, MoneyCountsToTheBalanceOverSixtyFrames) {
+    Canvas();
+    gc_->Money() = 1000;
+    ui_->setMoneyGiftAds(300);
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 62; ++frame) {
+        shown.push_back(TextAt("MONEY_count/Money_count_Text"));
+        harness_->StepFrames(1);
+    }
+    EXPECT_EQ(shown.front(), "705") << "the first step is taken at once";
+    EXPECT_EQ(shown[29], "850");
+    EXPECT_EQ(shown.back(), "1000");
+    ui_->spendMoneyUI(500);
+    EXPECT_EQ(TextAt("MONEY_count/Money_count_Text"), "1492") << "spending counts down from balance + count";
+    harness_->StepFrames(61);
+    EXPECT_EQ(TextAt("MONEY_count/Money_count_Text"), "1000");
+}
+
+TEST_F(CanvasTest, NobodyToProtectHidesTheFriendsBar) {
+    Canvas();
+    EXPECT_FALSE(ActiveAt("shotWindows/Health_friends"));
+    EXPECT_EQ(At("Scope_UI/Bullets_cont")->transform()->localPosition().y, -260) << "the ammunition bar stays";
+}
+
+// ----- shoot button -----
+
+class ShootButtonTest : public CanvasTest {
+protected:
+    void SetUp() override {
+        CanvasTest::SetUp();
+        Canvas();
+        engine::GameObject* rig = engine::GameObject::Create("Operator");
+        rig->AddComponent<CameraControll>();
+        engine::GameObject* camera = engine::GameObject::Create("Main Camera", rig->transform());
+        camera->setTag("MainCamera");
+        camera->AddComponent<engine::Camera>();
+        ui_->HideAndShowAllElementOnStartLevel();  // nothing covers the shoot area
+    }
+};
+
+TEST_F(ShootButtonTest, WithoutAConnectionThePressOpensTheNoInternetWindowUntilOneIsSeen) {
+    engine::io::Reachability::Set(engine::io::NetworkReachability::NotReachable);
+    ASSERT_TRUE(harness_->Click("Canvas/ShootArea"));
+    ASSERT_TRUE(ui_->_noInternetWindows);
+    EXPECT_TRUE(ui_->_noInternetWindows->activeSelf());
+    EXPECT_TRUE(gc_->pause);
+
+    // Paused: the press is ignored, the window stays as it is.
+    ui_->_noInternetWindows->SetActive(false);
+    ASSERT_TRUE(harness_->Click("Canvas/ShootArea"));
+    EXPECT_FALSE(ui_->_noInternetWindows->activeSelf());
+
+    gc_->pause = false;
+    engine::io::Reachability::Set(engine::io::NetworkReachability::ReachableViaLocalAreaNetwork);
+    ASSERT_TRUE(harness_->Click("Canvas/ShootArea"));
+    EXPECT_TRUE(ui_->GetComponentInChildren<ButtonToShotUI>()->_checkInet);
+    engine::io::Reachability::Set(engine::io::NetworkReachability::NotReachable);
+    ASSERT_TRUE(harness_->Click("Canvas/ShootArea"));
+    EXPECT_FALSE(ui_->_noInternetWindows->activeSelf()) << "a connection seen once is not tested again";
+}
+
+// ----- popup queue and registry -----
+
+TEST_F(CanvasTest, TwoPopupsInOneFrameOpenOneAfterTheOther) {
+    Canvas(17);
+    Registry()->Prefabs.push_back(
+        {engine::Resources::Load<engine::GameObject>("prebaf/Test/ChalangePopup"), PrefabTypeEnym::CHALANGE_POPUP});
+    ui_->OpenPopupChalange(ChalengeDataDescription::TypeChalange::Curve_bullet);
+    ui_->OpenPopupChalange(ChalengeDataDescription::TypeChalange::Shooter);
+    EXPECT_EQ(gc_->AnyWindowsIsOpenQueue, std::vector<Name>{Name::chalange_pop_up})
+        << "the first takes the list at once";
+    EXPECT_TRUE(gc_->pause);
+    EXPECT_EQ(engine::io::Prefs::GetInt("challenges_popup_last_level"), 17);
+    auto popups = [this] {
+        int n = 0;
+        for (engine::Transform* c : ui_->transform()->children())
+            n += c->gameObject()->name() == "ChalangePopup(Clone)";
+        return n;
+    };
+    EXPECT_EQ(popups(), 1);
+    harness_->StepFrames(3);
+    EXPECT_EQ(popups(), 1) << "the second waits while the list holds a name";
+
+    gc_->AnyWindowsIsOpenQueue.clear();  // the popup's close
+    harness_->StepFrames(1);
+    EXPECT_EQ(popups(), 2);
+    EXPECT_EQ(gc_->AnyWindowsIsOpenQueue, std::vector<Name>{Name::chalange_pop_up});
+}
+
+TEST_F(CanvasTest, AQueuedPopupWithoutATemplateFreesTheQueueAndDoesNotPause) {
+    Canvas(17);
+    engine::LogCapture log;
+    ui_->OpenPopupChalange(ChalengeDataDescription::TypeChalange::Curve_bullet);
+    EXPECT_TRUE(gc_->AnyWindowsIsOpenQueue.empty());
+    EXPECT_FALSE(gc_->pause);
+    EXPECT_TRUE(log.Contains("no window template of kind 9"));
+
+    // A later popup is not held up by it.
+    Registry()->Prefabs.push_back(
+        {engine::Resources::Load<engine::GameObject>("prebaf/Test/ChalangePopup"), PrefabTypeEnym::CHALANGE_POPUP});
+    ui_->OpenPopupChalange(ChalengeDataDescription::TypeChalange::Shooter);
+    EXPECT_TRUE(gc_->pause);
+}
+
+TEST_F(CanvasTest, SwitchedOffDeathmatchHasNoPopup) {
+    Canvas(25);
+    ui_->OpenPopupChalange(ChalengeDataDescription::TypeChalange::DeathMatch);
+    if (!gc_->DeathMatchOn()) EXPECT_TRUE(gc_->AnyWindowsIsOpenQueue.empty());
+}
+
+TEST_F(CanvasTest, RegistryHidesTheFooterOnlyForTheQueuedPopups) {
+    Canvas();
+    struct Case {
+        PrefabTypeEnym kind;
+        bool hides;
+    };
+    for (auto [kind, hides] :
+         {Case{PrefabTypeEnym::CHALANGE, false}, Case{PrefabTypeEnym::SHOP, false},
+          Case{PrefabTypeEnym::CHALANGE_POPUP, true}, Case{PrefabTypeEnym::BONUS_LVL_MAIN_WINDOWS_POPAP, true}}) {
+        gc_->FooterHididng = false;
+        engine::LogCapture quiet;
+        (void)Registry()->GetPrefab(kind);
+        EXPECT_EQ(gc_->FooterHididng, hides) << static_cast<int>(kind);
+    }
+}
+
+TEST_F(CanvasTest, RegistryGivesTheFirstEntryOfAKind) {
+    Canvas();
+    engine::Ref<engine::GameObject> first = engine::Resources::Load<engine::GameObject>("prebaf/Test/ChalangePopup");
+    engine::Ref<engine::GameObject> second = engine::Resources::Load<engine::GameObject>("prebaf/Level/DevMenu");
+    Registry()->Prefabs.push_back({first, PrefabTypeEnym::FILLBOX});
+    Registry()->Prefabs.push_back({second, PrefabTypeEnym::FILLBOX});
+    EXPECT_EQ(Registry()->GetPrefab(PrefabTypeEnym::FILLBOX), first.get());
+    for (auto kind : {PrefabTypeEnym::DEVMENU, PrefabTypeEnym::DEVMENUNOTYFY, PrefabTypeEnym::LOSE_WINDOWS_ESCAPE,
+                      PrefabTypeEnym::LOSE_WINDOWS_FREADLY})
+        EXPECT_NE(Registry()->GetPrefab(kind), nullptr) << "shipped entry " << static_cast<int>(kind);
+}
+
+TEST_F(CanvasTest, WindowsAreMadeOnceAndPause) {
+    Canvas();
+    ui_->showSettingUI();
+    engine::GameObject* settings = ui_->_settingWindows.get();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(gc_->pause);
+    EXPECT_TRUE(ui_->getSettingEnable());
+    settings->SetActive(false);
+    gc_->pause = false;
+    ui_->showSettingUI();
+    EXPECT_EQ(ui_->_settingWindows.get(), settings);
+    EXPECT_TRUE(gc_->pause);
+    ui_->showRestartWindows();
+    EXPECT_TRUE(ui_->_restartWindows && ui_->_restartWindows->activeSelf());
+}
