@@ -211,6 +211,8 @@ public:
     void MoneyEffectKill(engine::Vector3 position);
     /// Every civilian, then every ally shows the emoji `kind`.
     void ShowEmodjiAllCivil(EmonjiAnimController::EmodjiTypeEnum kind);
+    /// The same with the kind's number (smile = 0, cry = 1).
+    void ShowEmodjiAllCivil(int kind) { ShowEmodjiAllCivil(static_cast<EmonjiAnimController::EmodjiTypeEnum>(kind)); }
     /// Hides "Level_stuff"/"helper", the tutorial pointer, when there is one.
     static void TryDeleteHelper();
     /// The fifteen-level world of the active scene's number (0 … 4); 0 when the name has no digits.

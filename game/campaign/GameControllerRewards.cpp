@@ -281,7 +281,8 @@ namespace {
 // The fade and load of a scene named by text or by build index.
 template <class Scene>
 void FadeAndLoad(Scene scene) {
-    const engine::Ref<engine::GameObject> prefab = engine::Resources::Load<engine::GameObject>("prebaf/Canvas_fade");
+    const engine::Ref<engine::GameObject> prefab =
+        engine::Resources::Load<engine::GameObject>(FadeLoadScreen::TemplatePath);
     engine::GameObject* copy = prefab ? engine::Object::Instantiate(prefab.get(), nullptr) : nullptr;
     if (FadeLoadScreen* fade = copy ? copy->GetComponent<FadeLoadScreen>() : nullptr) {
         fade->LoadNewScrene(scene);
