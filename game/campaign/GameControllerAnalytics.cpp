@@ -191,7 +191,11 @@ void GameController::NoteProgressForClose() {
     if (gameType == GameTypes::Sniper && _hc) Prefs::SetString("hp_for_close", std::to_string(HeroHealthPercent()));
 }
 
-void GameController::OnApplicationPause(bool) { NoteProgressForClose(); }
+void GameController::OnApplicationPause(bool paused) {
+    NoteProgressForClose();
+    // A paused app may be killed without a quit notice: the note must already be on disk.
+    if (paused) (void)Prefs::Save();  // best effort: storage logs a failure
+}
 
 void GameController::OnApplicationQuit() { NoteProgressForClose(); }
 
@@ -199,6 +203,8 @@ void GameController::CheckClosedGameBefore() {
     const std::string state = Prefs::GetString(kLevelStart, "false");
     if (state == "false") return;
     Prefs::SetString(kLevelStart, "false");
+    // Written at once: a run killed again before its quit must not report the same level twice.
+    (void)Prefs::Save();  // best effort: storage logs a failure
     const std::string progress = Prefs::GetString("progress", "0");
     if (state == "standart") {
         StaticSetting::SendEventCloseGame("level_finish", 0, progress, 0, levelCountForAds - 1);
