@@ -9,6 +9,7 @@
 #include "engine/io/Storage.h"
 #include "engine/math/Numbers.h"
 #include "engine/ui/Image.h"
+#include "game/campaign/CameraControll.h"
 #include "game/campaign/GameController.h"
 #include "game/foundation/ABConfig.h"
 #include "game/foundation/BiomSetting.h"
@@ -107,6 +108,7 @@ void DevelopConsole::changeBackTime() {
 void DevelopConsole::changeSensa() {
     cameraSpeed = sensaSlider / 10;
     sensaText = engine::FormatNumber(cameraSpeed, "0.00");
+    if (CameraControll* rig = EntitiesLocator::Instance()->cameraControll.get()) rig->cameraSpeed = cameraSpeed;
 }
 
 void DevelopConsole::offJoystik() {

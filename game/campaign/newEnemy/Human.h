@@ -230,6 +230,7 @@ protected:
     engine::Ref<engine::DestinationSetter> _destinationSetter;  ///< Path agent: the target holder.
     engine::Ref<engine::Seeker> _seeker;                        ///< Path agent: the path search.
     engine::Ref<engine::PathFollower> _pathFollower;            ///< Path agent: the walker.
+    engine::Ref<engine::Transform> _currentDestination;         ///< The point GoTo sent the agent to.
 
     /// The looks, once: random body and hat, or the target's and boss's hats and skins.
     void setMesh();
@@ -240,6 +241,8 @@ protected:
     float RemainingDistance() const;
     /// Sends the agent to `point` and starts a path search.
     void GoTo(engine::Transform* point);
+    /// Runs on to bandit point `wayPointBanditInner`: path search, the search window, "attempt".
+    void RunToBanditPoint();
     /// Switches the three agent parts off (death, safe area).
     void StopAgent();
     /// Puts the height back to `_yStart` unless the level walks in 3D.
@@ -257,8 +260,12 @@ protected:
     void DropLootSystem(bool isHeadShot, const engine::RaycastHit& rc, bool superCrit);
     /// The hit reaction to a hero's hit that did not kill.
     void ImpactEffectForAttack();
+    /// The hero's transform (the level controller's hero object), or null.
+    engine::Transform* HeroTransform() const;
     /// Turns the forward axis toward `target` on the spot.
     void FaceTowards(engine::Vector3 target);
+    /// The floating damage text: `shown` in the super-critical or critical colour.
+    void ShowDamageText(int shown, bool superCrit, bool crit);
 
     engine::Routine CancelSearh(float wait);
     engine::Routine StayEnd(float wait);
@@ -271,6 +278,8 @@ protected:
     engine::Routine Shake24Frames();
 
 private:
+    int _lookAgainFrame = -1;  // the frame whose lookAt scheduled the second turn
+
     /// TypeNewEnemy of a Human_v2, -1 for a plain Human.
     [[nodiscard]] int NewEnemyKind() const;
     void PatrolStep();

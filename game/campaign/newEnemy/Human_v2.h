@@ -174,20 +174,21 @@ public:
 
 private:
     std::shared_ptr<engine::Tween> _currentTweenForRotation;
+    engine::Coroutine _delayedStart;  ///< The delayed reaction to the alarm, while it waits.
+    bool _smileSubscribed = false;
 
     bool IsFighter() const;  ///< old_v2 with a role other than hero.
     void CommandStep();
-    void GoOn();
     void EndPointAndShot();
     void SniperStep();
     void GrenadeStartTimerAttack();
     engine::Routine GrenadeCycle();
     engine::Routine NewLogicAttemptStart();
-    engine::Routine ReleaseAfter(float seconds);
+    engine::Routine ReleaseAfter(float seconds, bool alarm);
+    engine::Routine SniperHit();
 
     // Horseman.
     void HorsePrepare();
-    engine::Routine HorseStart();
     void HorseUpdate();
     void HorseShooting();
     void HorseCanShot();

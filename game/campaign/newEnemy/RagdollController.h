@@ -5,7 +5,9 @@
 
 namespace engine {
 class Animator;
-}
+class GameObject;
+class Ragdoll;
+}  // namespace engine
 
 /// Switches a body between animation and physics: at its first frame the bones are kinematic;
 /// EnablePhysics switches the animator off and lets every body below fall as a ragdoll (inactive
@@ -22,4 +24,8 @@ public:
     virtual void DisablePhysics();
 
     static void Bind(engine::ClassInfo<RagdollController>& c);
+
+protected:
+    /// The engine ragdoll that owns the bones' bodies and joints on `object`, added when missing.
+    static engine::Ragdoll* RagdollOf(engine::GameObject* object);
 };

@@ -28,6 +28,7 @@ namespace engine {
 class Camera;
 class Component;
 class GameObject;
+class Sprite;
 }
 
 /// The game-wide constants, level tables, balance formulas and analytics event builder. Never
@@ -270,6 +271,9 @@ public:
     static std::string GetValueAndProcent(const PerkData& perk);
     /// True when the screen is wider than 9:16 (width / height above 0.5625).
     static bool isTable();
+    /// The background behind a rifle picture on `level`: entry (level / 10) mod 4 of the shared
+    /// MeshConteiner's `BackgroundImageForRiffle`; null without a container or with a short list.
+    static engine::Sprite* GetBackgroundColorForRiffleOnLevel(int level);
     /// The scene name of curve-bullet level `n` (callers pass the level number − 1); empty, with an
     /// error logged, when the scene has no level list or the list is too short.
     static std::string GetSlowBulletLevelName(int n);

@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/math/Numbers.h"
+#include "engine/render/Sprite.h"
+#include "game/campaign/newEnemy/MeshConteiner.h"
 #include "game/foundation/setting/StaticSetting.h"
 #include "game/weapons/SlowmoBulletEffect/SlowBulletLevelSetting.h"
 
@@ -51,4 +53,12 @@ std::string StaticSetting::GetSlowBulletLevelName(int n) {
         return {};
     }
     return levels->GetCurrLevel(n, SlowBulletLevelLoop);
+}
+
+engine::Sprite* StaticSetting::GetBackgroundColorForRiffleOnLevel(int level) {
+    const MeshConteiner* looks = MeshConteiner::meshCont.get();
+    if (looks == nullptr) return nullptr;
+    const int i = (level / 10) % 4;
+    if (i < 0 || i >= static_cast<int>(looks->BackgroundImageForRiffle.size())) return nullptr;
+    return looks->BackgroundImageForRiffle[static_cast<std::size_t>(i)].get();
 }

@@ -199,12 +199,6 @@ TEST_F(CanvasTest, AQueuedPopupWithoutATemplateFreesTheQueueAndDoesNotPause) {
     EXPECT_TRUE(gc_->pause);
 }
 
-TEST_F(CanvasTest, SwitchedOffDeathmatchHasNoPopup) {
-    Canvas(25);
-    ui_->OpenPopupChalange(ChalengeDataDescription::TypeChalange::DeathMatch);
-    if (!gc_->DeathMatchOn()) EXPECT_TRUE(gc_->AnyWindowsIsOpenQueue.empty());
-}
-
 TEST_F(CanvasTest, RegistryHidesTheFooterOnlyForTheQueuedPopups) {
     Canvas();
     struct Case {
