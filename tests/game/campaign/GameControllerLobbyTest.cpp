@@ -92,6 +92,7 @@ TEST_F(LevelTest, TheFirstAimStartsTheLevelAndAWinEndsIt) {
 
 TEST_F(LevelTest, ALevelClosedWhileAimingIsReportedAtTheNextStart) {
     std::vector<TestPerson*> bandits;
+    bandits.reserve(10);
     for (int i = 0; i < 10; ++i) bandits.push_back(Person(Role::idleShot));
     Person(Role::target);
     Controller(Types::Sniper, 12);
