@@ -30,7 +30,9 @@ void AndroidBackButton::Awake() {
 }
 
 void AndroidBackButton::Update() {
-    if (_bare || !engine::Input::GetBackKeyDown()) return;
+    // Only the registered router reads the key: an older one left in the run would open a second
+    // exit window for the same press.
+    if (_bare || _instance.get() != this || !engine::Input::GetBackKeyDown()) return;
     if (onPressBackEvent.empty()) {
         MyDebug::Log("AndroidBackButton Нет подписчиков на onPressBackEvent!");
         const engine::Ref<engine::GameObject> exitWindow = engine::Resources::Load<engine::GameObject>(ExitWindowPath);

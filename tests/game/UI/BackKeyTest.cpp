@@ -10,7 +10,10 @@
 #include "engine/io/Reachability.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/content/SceneManager.h"
+#include "engine/core/Scene.h"
 #include "game/UI/ButtonClickSound.h"
+#include "game/UI/ChechInternet.h"
 #include "game/UI/PromoSlotController.h"
 #include "game/UI/new_windows_ui/CMPButtonUi.h"
 #include "game/UI/new_windows_ui/OptionsSettingWindowsUI.h"
@@ -275,4 +278,39 @@ TEST_F(BackKeyTest, PrivacyOptionsButtonHiddenWithoutPrivacyOptions) {
     EXPECT_FALSE(cmp->_button->interactable());
     EXPECT_FALSE(cmp->_image->enabled());
     EXPECT_FALSE(cmp->_txt->enabled());
+}
+
+// The router keeps itself across scene loads and serves the next scene; of two routers only the
+// latest reads the key, so a press opens one exit window.
+TEST_F(BackKeyTest, TheRouterServesLaterScenesAndOnlyTheLatestReadsTheKey) {
+    ASSERT_TRUE(engine::SceneManager::LoadScene("level_2"));
+    h.StepFrames(2);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), "level_2");
+    ASSERT_EQ(AndroidBackButton::Instance(), router);
+    Back();
+    EXPECT_EQ(ExitWindows(), 1);
+    Back();
+    auto* second = h.Create("AndroidBackButton")->AddComponent<AndroidBackButton>();
+    EXPECT_EQ(AndroidBackButton::Instance(), second);
+    Back();
+    EXPECT_EQ(ExitWindows(), 1);
+}
+
+// The arcade scene's check: every 3 s the window follows the connection; its button hides it
+// only when online.
+TEST_F(BackKeyTest, ArcadeConnectionCheck) {
+    engine::GameObject* window = h.Create("NoInternet");
+    window->SetActive(false);
+    auto* check = h.Create("ChechInternet")->AddComponent<ChechInternet>();
+    check->_inetWindows = window;
+    engine::io::Reachability::Set(engine::io::NetworkReachability::NotReachable);
+    h.StepSeconds(2.9f);
+    EXPECT_FALSE(window->activeSelf()) << "the first check after the first wait";
+    h.StepSeconds(0.2f);
+    EXPECT_TRUE(window->activeSelf());
+    check->ChechInternetAgeen();
+    EXPECT_TRUE(window->activeSelf());
+    engine::io::Reachability::Set(engine::io::NetworkReachability::ReachableViaLocalAreaNetwork);
+    check->ChechInternetAgeen();
+    EXPECT_FALSE(window->activeSelf());
 }
