@@ -34,6 +34,10 @@ Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(true); }
 bool Graphic::Raycast(Vector2 screenPoint) const {
     const RectTransform* rt = rectTransform();
     if (rt == nullptr) return false;
+    // Scaled to nothing on screen, it covers no point (the inverse transform would map every point
+    // onto its pivot).
+    const Vector3 scale = rt->lossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;
     Vector2 local;
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*rt, screenPoint, local)) return false;
     const Rect r = rt->rect();

@@ -36,6 +36,21 @@ public:
     /// Sends the app to the home screen; it keeps running.
     void CloseApplication();
 
+    /// Adds `owner->handler` to the registered router's event (made bare when none exists) and
+    /// returns that router, so the window can leave the same one (Unsubscribe) when disabled.
+    template <class C>
+    static engine::Ref<AndroidBackButton> Subscribe(C* owner, void (C::*handler)()) {
+        AndroidBackButton* router = Instance();
+        router->onPressBackEvent.Add(owner, handler);
+        return router;
+    }
+    /// Removes `owner->handler` from `router` (nothing once the router is gone) and forgets it.
+    template <class C>
+    static void Unsubscribe(engine::Ref<AndroidBackButton>& router, C* owner, void (C::*handler)()) {
+        if (AndroidBackButton* r = router.get()) r->onPressBackEvent.Remove(owner, handler);
+        router.reset();
+    }
+
     static void Bind(engine::ClassInfo<AndroidBackButton>& c);
 
 private:

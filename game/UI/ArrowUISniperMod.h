@@ -4,6 +4,7 @@
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -52,6 +53,16 @@ public:
     static engine::Quaternion PointingRotation(const engine::Camera& camera, engine::Vector3 enemyPosition);
     /// The rotation reduced to its z angle.
     static engine::Quaternion ZOnly(engine::Quaternion q);
+    /// Destroys the arrow of the first record of `enemy` in `records` and drops the record.
+    template <class Record>
+    static void RemoveFirst(std::vector<Record>& records, const Human* enemy) {
+        for (auto it = records.begin(); it != records.end(); ++it)
+            if (it->enemy.get() == enemy) {
+                engine::Object::Destroy(it->arrow.get());
+                records.erase(it);
+                return;
+            }
+    }
 
     static void Bind(engine::ClassInfo<ArrowUISniperMod>& c);
 };

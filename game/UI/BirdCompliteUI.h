@@ -10,6 +10,8 @@ class BirdCompliteUI : public engine::Component {
 public:
     engine::Ref<VictoryUI> _victUI;  ///< VictoryUI of "VICTORY_window" under the grandparent.
 
+    /// Finds the win window's VictoryUI.
+    void Awake() override;
     /// Animation event; does nothing.
     void birComplite();
 

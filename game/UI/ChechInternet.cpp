@@ -1,10 +1,26 @@
 #include "game/UI/ChechInternet.h"
 
+#include "game/foundation/setting/StaticSetting.h"
+#include "game/scripts/arcade/core/ArcadeGameController.h"
+
 ENGINE_REGISTER_CLASS(ChechInternet)
 
-void ChechInternet::Start() {}
-void ChechInternet::ChechInternetAgeen() {}
-engine::Routine ChechInternet::Check() { co_return; }
+void ChechInternet::Start() {
+    _gc = ArcadeGameController::Instance;
+    StartCoroutine(Check());
+}
+
+engine::Routine ChechInternet::Check() {
+    for (;;) {
+        co_await engine::WaitForSeconds(_timeChech);
+        if (engine::GameObject* window = _inetWindows.get()) window->SetActive(StaticSetting::internetDown());
+    }
+}
+
+void ChechInternet::ChechInternetAgeen() {
+    if (StaticSetting::internetDown()) return;
+    if (engine::GameObject* window = _inetWindows.get()) window->SetActive(false);
+}
 
 void ChechInternet::Bind(engine::ClassInfo<ChechInternet>& c) {
     c.Field("_timeChech", &ChechInternet::_timeChech);

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/CanvasGroup.h"
 
 /// The fade-and-load transition of the campaign and arcade scenes, on the root of
 /// "prebaf/Canvas_fade". It survives the load it covers: "FadeStart" covers the screen and calls
@@ -19,11 +20,14 @@ public:
     static constexpr std::string_view TemplatePath = "prebaf/Canvas_fade";
     static constexpr float HoldAfterLoadSeconds = 0.3f;
 
-    engine::Ref<engine::Animator> _anim;  ///< Plays "FadeStart" and "FadeEnd" (own object's when unset).
-    std::string _name;                    ///< Scene to load by name, or empty.
-    int _id = -1;                         ///< Build index to load, or -1 when loading by name.
+    engine::Ref<engine::Animator> _anim;      ///< Plays "FadeStart" and "FadeEnd" (own object's when unset).
+    engine::Ref<engine::CanvasGroup> _group;  ///< The overlay's alpha, following the states (own object's when unset).
+    std::string _name;                        ///< Scene to load by name, or empty.
+    int _id = -1;                             ///< Build index to load, or -1 when loading by name.
 
     void Awake() override;
+    /// Shows the states on the overlay: "FadeStart" fades in over its length, "FadeEnd" out.
+    void LateUpdate() override;
     /// Covers the screen, then loads the scene of that name.
     void LoadNewScrene(std::string_view name);
     /// Covers the screen, then loads the scene of that build index (1 or more).

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/campaign/GameController.h"
 
 ENGINE_REGISTER_CLASS(NewWantedWindowsUI)
@@ -76,14 +77,26 @@ void NewWantedWindowsUI::Start() {
     const int k = ((p - 1) % 4 + 4) % 4 + 1;
     for (int n = 1; n < k; ++n) SetColor(n, TypeIkon::green);
 
+    // Rectangles move by their anchored position: their local position follows it once laid out.
     if (engine::GameObject* pointer = _pointer.get()) {
-        engine::Vector3 at = pointer->transform()->localPosition();
-        at.x += static_cast<float>(k - 1) * SlotStep;
-        pointer->transform()->setLocalPosition(at);
+        const float step = static_cast<float>(k - 1) * SlotStep;
+        if (auto* rect = pointer->GetComponent<engine::RectTransform>()) {
+            rect->setAnchoredPosition(rect->anchoredPosition() + engine::Vector2{step, 0});
+        } else {
+            engine::Vector3 at = pointer->transform()->localPosition();
+            at.x += step;
+            pointer->transform()->setLocalPosition(at);
+        }
     }
     if (engine::GameObject* marker = _currLevelAnumation.get(); marker != nullptr && _conteyner)
-        if (engine::Transform* slot = _conteyner->transform()->Find("Slot_" + std::to_string(k)))
-            marker->transform()->setLocalPosition(slot->localPosition());
+        if (engine::Transform* slot = _conteyner->transform()->Find("Slot_" + std::to_string(k))) {
+            auto* to = marker->GetComponent<engine::RectTransform>();
+            auto* from = dynamic_cast<engine::RectTransform*>(slot);
+            if (to != nullptr && from != nullptr)
+                to->setAnchoredPosition3D(from->anchoredPosition3D());
+            else
+                marker->transform()->setLocalPosition(slot->localPosition());
+        }
 }
 
 void NewWantedWindowsUI::Bind(engine::ClassInfo<NewWantedWindowsUI>& c) {

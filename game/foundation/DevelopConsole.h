@@ -39,7 +39,7 @@ public:
     std::string backTimeText;                   ///< "Scrollbar" / "value".
     float sensaSlider = 10;                     ///< Slider "sensa".
     std::string sensaText;                      ///< "sensa" / "value".
-    float cameraSpeed = 1;                      ///< sensa ÷ 10, for the sniper camera to take.
+    float cameraSpeed = 1;                      ///< sensa ÷ 10, given to the sniper camera.
     int dropdownSlowLevel = 0;                  ///< Selection of "DropdownSlowLevel".
     std::vector<std::string> slowLevelOptions;  ///< Curve-bullet scene names of "DropdownSlowLevel".
     bool abConfigShown = false;                 ///< "AB Config Text window" is shown.

@@ -2,6 +2,8 @@
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/UI/AndroidBackButton.h"
+#include "engine/core/Ref.h"
 
 class GameController;
 
@@ -20,4 +22,7 @@ public:
     void CloseWindows();
 
     static void Bind(engine::ClassInfo<ExitGameWindowsUI>& c);
+
+private:
+    engine::Ref<AndroidBackButton> _router;  ///< The router subscribed to while enabled.
 };

@@ -4,6 +4,8 @@
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/UI/AndroidBackButton.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
 
 class GameController;
@@ -35,5 +37,7 @@ public:
     static void Bind(engine::ClassInfo<OptionsSettingWindowsUI>& c);
 
 private:
+    engine::Ref<AndroidBackButton> _router;  ///< The router subscribed to while enabled.
+
     static void OpenPolicy(std::string_view path);
 };

@@ -2,6 +2,8 @@
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/UI/AndroidBackButton.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -31,5 +33,7 @@ public:
     static void Bind(engine::ClassInfo<RateWindowsUi>& c);
 
 private:
+    engine::Ref<AndroidBackButton> _router;  ///< The router subscribed to while enabled.
+
     engine::Routine ClearClickNextFrame();
 };

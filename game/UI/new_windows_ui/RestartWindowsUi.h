@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/UI/AndroidBackButton.h"
 
 /// The restart confirmation ("prebaf/NEW_WINDOWS_UI/RELOAD_window_new"). The back key hides it.
 class RestartWindowsUi : public engine::Component {
@@ -13,4 +15,7 @@ public:
     void Restart();
 
     static void Bind(engine::ClassInfo<RestartWindowsUi>& c);
+
+private:
+    engine::Ref<AndroidBackButton> _router;  ///< The router subscribed to while enabled.
 };

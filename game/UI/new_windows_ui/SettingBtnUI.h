@@ -15,6 +15,8 @@ public:
     engine::Ref<GameController> _gc;
 
     void Awake() override;
+    /// Sets the pictures from the switch again (bound to the button after its toggle).
+    void Refresh();
 
     static void Bind(engine::ClassInfo<SettingBtnUI>& c);
 };

@@ -1,20 +1,12 @@
 #include "game/campaign/SettingsTemplates/RecoilTemplates.h"
 
-#include <algorithm>
-
 ENGINE_REGISTER_CLASS(RecoilTemplates)
 
 void RecoilTemplates::Awake() { Instance = this; }
 
 const RecoilTemplates::RecoilTemplate* RecoilTemplates::GetTemplateByType(RecoilType type) const {
-    const std::string_view wanted = RecoilTypeName(type);
-    if (wanted.empty()) return nullptr;
-    for (const RecoilTemplate& t : Templates) {
-        if (t.name.size() != wanted.size()) continue;
-        if (std::equal(t.name.begin(), t.name.end(), wanted.begin(),
-                       [](char a, char b) { return (a == ' ' ? '_' : a) == b; }))
-            return &t;
-    }
+    for (const RecoilTemplate& t : Templates)
+        if (KindNameMatches(t.name, RecoilTypeName(type))) return &t;
     return nullptr;
 }
 

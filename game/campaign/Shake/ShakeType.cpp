@@ -22,10 +22,13 @@ std::string_view ShakeTypeName(ShakeType type) {
     return {};
 }
 
-bool ShakeTemplateNameMatches(std::string_view templateName, ShakeType type) {
-    const std::string_view wanted = ShakeTypeName(type);
-    if (wanted.empty() || templateName.size() != wanted.size()) return false;
+bool KindNameMatches(std::string_view entryName, std::string_view kindName) {
+    if (kindName.empty() || entryName.size() != kindName.size()) return false;
     // Designers write "Hero gun shoot"; a blank stands for the underscore.
-    return std::equal(templateName.begin(), templateName.end(), wanted.begin(),
+    return std::equal(entryName.begin(), entryName.end(), kindName.begin(),
                       [](char a, char b) { return (a == ' ' ? '_' : a) == b; });
+}
+
+bool ShakeTemplateNameMatches(std::string_view templateName, ShakeType type) {
+    return KindNameMatches(templateName, ShakeTypeName(type));
 }

@@ -15,5 +15,8 @@ enum class ShakeType : std::int32_t {
 
 /// The kind's name as written ("Hero_gun_shoot"); empty for a value outside the list.
 std::string_view ShakeTypeName(ShakeType type);
+/// True when an editor entry's name, with every blank read as "_", is `kindName` (the shake and
+/// recoil lists are searched this way).
+bool KindNameMatches(std::string_view entryName, std::string_view kindName);
 /// True when a template name, with every blank read as "_", names `type`.
 bool ShakeTemplateNameMatches(std::string_view templateName, ShakeType type);

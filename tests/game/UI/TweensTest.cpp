@@ -7,6 +7,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/RectTransform.h"
+#include "game/UI/tweens/LobbyBtnAppearanceTween.h"
+#include "game/UI/tweens/LobbyTweenBtnGroop.h"
 #include "game/UI/tweens/TweenAlpha.h"
 #include "game/UI/tweens/TweenColor.h"
 #include "game/UI/tweens/TweenSequence.h"
@@ -234,4 +237,31 @@ TEST(TweensTest, SequenceLongestTweenCountsOnlyLongerThanTheDefault) {
     EXPECT_TRUE(a->isPlaying && b->isPlaying && c->isPlaying);
     sequence->StopSequence();
     EXPECT_TRUE(a->isDone && b->isDone && c->isDone);
+}
+
+// The lobby buttons: a group starts 300 units off its side and slides back in 0.6 s; a button's
+// entrance pops and nudges, and ends where and as large as it was.
+TEST(TweensTest, LobbyButtonEntrances) {
+    harness::Harness h;
+    for (auto side : {LobbyTweenBtnGroop::TypeEnum::LEFT, LobbyTweenBtnGroop::TypeEnum::RIGHT}) {
+        engine::GameObject* go = h.Create("Group");
+        go->SetActive(false);
+        auto* rect = go->AddComponent<engine::RectTransform>();
+        rect->setAnchoredPosition({50, 10});
+        go->AddComponent<LobbyTweenBtnGroop>()->Types = side;
+        go->SetActive(true);
+        EXPECT_EQ(rect->anchoredPosition().x, side == LobbyTweenBtnGroop::TypeEnum::LEFT ? -250 : 350);
+        h.StepSeconds(0.65f);
+        EXPECT_EQ(rect->anchoredPosition(), (engine::Vector2{50, 10}));
+    }
+    engine::GameObject* button = h.Create("Button");
+    auto* rect = button->AddComponent<engine::RectTransform>();
+    rect->setAnchoredPosition({100, 0});
+    button->AddComponent<LobbyBtnAppearanceTween>();
+    h.StepSeconds(0.6f + 0.25f + 0.2f);
+    EXPECT_NEAR(rect->anchoredPosition().x, 20, 0.5f) << "nudged 80 left";
+    EXPECT_GT(rect->localScale().x, 1.25f);
+    h.StepSeconds(1.5f);
+    EXPECT_EQ(rect->anchoredPosition().x, 100);
+    EXPECT_EQ(rect->localScale().x, 1);
 }

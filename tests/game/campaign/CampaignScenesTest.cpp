@@ -11,12 +11,14 @@
 #include "engine/content/ContentLoader.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "tests/platform/PlatformFixture.h"
 
 namespace {
 
@@ -126,4 +128,23 @@ TEST(CampaignContent, PhysicsLayersTheLevelCodeNames) {
     EXPECT_NE(notBullet, 8);
     EXPECT_EQ(engine::Layers::NameToLayer("UI"), 5);
     EXPECT_EQ(engine::Layers::LayerToName(8), "");
+}
+
+// Each full level through a real scene load, the services installed as the program has them: a
+// few seconds of its lobby run without an error logged (a template, component or scene object
+// the level code expects and the scene lacks shows here by name).
+class CampaignLevels : public PlatformTest {};
+
+TEST_F(CampaignLevels, EveryFullLevelLoadsAndRunsItsLobbyWithoutErrors) {
+    Install();
+    for (const CampaignScene& s : BuildCampaign()) {
+        if (!s.scene || !HasComponent(*s.scene, "GameController")) continue;
+        engine::LogCapture log;
+        ASSERT_TRUE(harness_->LoadScene(s.index)) << s.name;
+        StepSeconds(3);
+        std::string errors;
+        for (const auto& line : log.lines())
+            if (line.type == engine::LogType::Error) errors += "\n  " + line.text;
+        EXPECT_TRUE(errors.empty()) << s.name << ":" << errors;
+    }
 }

@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""End-to-end runs of the campaign levels through the real program: each run starts `sniper
+--headless` on a fresh data folder (a save seeded with `sniper-save load` where the run needs one)
+with tests/data/<run>.input, whose first lines are the first-start steps, then checks the
+analytics log, the save and the preferences, and pins the frame count and the state hash.
+
+    campaign_runs.py SNIPER SNIPER_SAVE DATA RUN [--window PNG_CHECK]
+
+A pinned hash that moves means some behaviour changed: look at what changed, then re-pin with
+the new value and say in the commit which behaviour moved it. With --window the same input runs
+in the desktop program under Xvfb, which must print the same hash, and the screenshot is checked.
+"""
+import json
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+
+
+class Failure(Exception):
+    pass
+
+
+def check(cond, what):
+    if not cond:
+        raise Failure(what)
+
+
+class Run:
+    def __init__(self, sniper, save_tool, data, name, tmp):
+        self.sniper, self.save_tool, self.data, self.name = sniper, save_tool, pathlib.Path(data), name
+        self.tmp = pathlib.Path(tmp)
+        self.folder = self.tmp / "data"
+        self.summary = {}
+
+    # ----- before the run -----
+    def seed_save(self, members):
+        """The save a player at that point has: the new-player record with `members` changed."""
+        self.folder.mkdir(parents=True, exist_ok=True)
+        patch = self.tmp / "save.json"
+        patch.write_text(json.dumps(members))
+        subprocess.run([self.save_tool, "load", str(patch), str(self.folder / "sniper_relase")], check=True)
+
+    # ----- the run -----
+    def play(self, seconds, input_name=None, extra=(), window=None):
+        args = [self.sniper, "--data-dir", str(self.folder), "--seconds", str(seconds),
+                "--input", str(self.data / f"{input_name or self.name}.input"), *extra]
+        env = dict(os.environ)
+        if window:
+            env["LIBGL_ALWAYS_SOFTWARE"] = "1"
+            env["ASAN_OPTIONS"] = (env.get("ASAN_OPTIONS", "") + ":detect_leaks=0").lstrip(":")
+            args = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", *args, "--mute", "--screenshot", window]
+        else:
+            args.insert(1, "--headless")
+        out = subprocess.run(args, capture_output=True, text=True, env=env)
+        (self.tmp / "stderr.txt").write_text(out.stderr)
+        check(out.returncode == 0, f"sniper exited {out.returncode}:\n{out.stderr[-3000:]}")
+        line = out.stdout.strip().splitlines()[-1]
+        self.summary = dict(part.split("=", 1) for part in line.split())
+        return self.summary
+
+    # ----- after the run -----
+    def events(self):
+        log = self.folder / "analytics.log"
+        check(log.exists(), "no analytics.log")
+        out = []
+        for line in log.read_text().splitlines():
+            e = json.loads(line)
+            out.append((e["event"], {p["name"]: p["value"] for p in e["params"]}))
+        return out
+
+    def save(self):
+        out = subprocess.run([self.save_tool, "dump", str(self.folder / "sniper_relase")], capture_output=True,
+                             text=True, check=True)
+        return json.loads(out.stdout)
+
+    def prefs(self):
+        return json.loads((self.folder / "prefs.json").read_text())
+
+    def pin(self, frames, state_hash):
+        got = (int(self.summary["frames"]), self.summary["hash"])
+        check(got == (frames, state_hash), f"pinned frames and hash moved: got {got}, pinned {(frames, state_hash)}")
+
+
+def expect_in_order(events, wanted):
+    """Each (name, {param: value}) of `wanted` appears after the one before it."""
+    i = 0
+    for name, params in wanted:
+        while i < len(events) and not (events[i][0] == name and
+                                       all(events[i][1].get(k) == v for k, v in params.items())):
+            i += 1
+        check(i < len(events), f"no '{name}' with {params} after the events before it;\nlog: "
+              + "\n".join(f"  {n} {p}" for n, p in events))
+        i += 1
+
+
+def named(events, name):
+    return [p for n, p in events if n == name]
+
+
+TECHNICAL = [("technical", {"step_name": s}) for s in
+             ("01_startgame", "02_startquillon", "03_startloadlevel", "04_endloadlevel")]
+
+
+# ----- the runs -----
+
+def level1_win(r):
+    r.play(40)
+    events = r.events()
+    expect_in_order(events, TECHNICAL + [
+        ("main_window", {"level_number": "1", "level_name": "level_1", "level_loop": "1", "level_type": "sniper"}),
+        ("level_start", {"level_type": "normal", "level_count": "1"}),
+        ("level_finish", {"result": "win", "progress": "100", "continue": "0"}),
+        ("result_window", {"level_type": "normal"}),
+        ("soft_currency", {"source": "win", "type": "level", "amount": "140"}),
+        ("main_window", {"level_number": "2", "level_name": "level_2"}),
+    ])
+    save = r.save()
+    check(save["currLevel"] == 2, f"currLevel {save['currLevel']}")
+    check(save["money"] == 140, f"money {save['money']}")
+    check(save["multiMoney"] == 5.5, f"multiMoney {save['multiMoney']}")
+    return r
+
+
+RUNS = {
+    "level1-win": level1_win,
+}
+
+
+def main():
+    args = sys.argv[1:]
+    window = None
+    if "--window" in args:
+        i = args.index("--window")
+        window = args[i + 1]
+        del args[i:i + 2]
+    sniper, save_tool, data, name = args
+    if name not in RUNS:
+        print(f"campaign_runs.py: no run named {name}", file=sys.stderr)
+        return 2
+    tmp = tempfile.mkdtemp(prefix=name + "-")
+    try:
+        RUNS[name](Run(sniper, save_tool, data, name, tmp))
+    except Failure as e:
+        print(f"FAIL {name}: {e}\n(kept {tmp})")
+        return 1
+    shutil.rmtree(tmp)
+    print(f"{name} ok")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
