@@ -6,6 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "game/campaign/CameraControll.h"
+#include "game/campaign/GameController.h"
+#include "game/campaign/HeroController.h"
 #include "game/campaign/newEnemy/GrenadeLogic.h"
 #include "tests/harness/Harness.h"
 
@@ -59,4 +62,26 @@ TEST_F(Grenade, AGrenadeShotInFlightBurstsWhereItIsAndStopsFlying) {
     }
     g->EndFly();  // a late landing after the burst does nothing
     SUCCEED();
+}
+
+TEST_F(Grenade, TheLandingHurtsAnExposedHeroAndAGrenadeShotDownNever) {
+    auto* gc = harness_.Create("GameController")->AddComponent<GameController>();
+    engine::GameObject* camera = harness_.Create("Main Camera");
+    auto* cam = camera->AddComponent<CameraControll>();
+    engine::GameObject* heroObject = harness_.Create("Hero");
+    auto* hero = heroObject->AddComponent<HeroController>();
+    gc->hero = heroObject;
+    harness_.StepFrames(1);
+    cam->ReadyToAttack() = true;
+    hero->_timerToDamageHeroInner = 3;  // the delay does not spare him from a grenade
+    const int hp = hero->CurrHP();
+    Throw({0, 0, 0}, {16, 0, 0})->transform();
+    harness_.StepSeconds(2.2f);
+    EXPECT_LT(hero->CurrHP(), hp);
+    const int after = hero->CurrHP();
+    GrenadeLogic* shot = Throw({0, 0, 0}, {16, 0, 0});
+    harness_.StepSeconds(1);
+    shot->Hit();
+    harness_.StepSeconds(1.5f);
+    EXPECT_EQ(hero->CurrHP(), after);
 }

@@ -345,10 +345,12 @@ TEST_F(Gunfight, AlliesTargetOnlyEnemyFightersAndTheSearchRunsEvery21stFrame) {
     EXPECT_EQ(ally->_targetForCivilOrEnemy.get(), enemy->gameObject());
 }
 
-TEST_F(Gunfight, AFightersBulletCostsAShareOfTheAllysPointsAndRestartsTheHerosDelay) {
+TEST_F(Gunfight, AFightersBulletCostsAShareOfTheAllysPointsAndEveryHitRaisesTheShelterEvent) {
     SetRecord(EnemyDataLevelHpSystem::EnemyType::standart_v1, 100, 0, 0);
     Human_v2* ally = Fighter("prebaf/Human/Ally", {0, 0, 0});
     harness_.StepFrames(1);
+    int raised = 0;
+    gc_->OnShelterDamageEvent.Add([&raised] { ++raised; });
     auto hitOn = [&](const char* part) {
         engine::RaycastHit hit;
         engine::GameObject* o = ally->transform()->Find(part)->gameObject();
@@ -363,4 +365,29 @@ TEST_F(Gunfight, AFightersBulletCostsAShareOfTheAllysPointsAndRestartsTheHerosDe
     EXPECT_FLOAT_EQ(hero_->_timerToDamageHeroInner, hero_->_timerToDamageHero);
     hitOn("Hips/Spine/head");
     EXPECT_EQ(ally->CurrHP(), 70) << "a head hit takes the whole share";
+    EXPECT_EQ(raised, 2);
+}
+
+TEST_F(HumanV2, TheEnemySniperShootsRealShotsSoonAfterTheHeroComesOutAndTheyLand) {
+    Human_v2* sniper = Spawn<Human_v2>("prebaf/Human/EnemySniper_rifl", {0, 0, 10}, [](Human_v2& s) {
+        s.coverShot = 30;
+        s.firstShot = 1;
+        s.nextShot = 2;
+    });
+    harness_.StepFrames(1);
+    sniper->attemptStart();
+    cam_->OperState() = StateOperType::aiming;
+    const int hp = hero_->CurrHP();
+    std::vector<int> landed;
+    int last = hp;
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        harness_.StepFrames(1);
+        if (hero_->CurrHP() < last) landed.push_back(frame);
+        last = hero_->CurrHP();
+    }
+    ASSERT_GE(landed.size(), 2u) << "sniper shots land whatever the exposure delay";
+    // 1 s, then the clip's 0.3 s to the shot and 0.3 s to the hit; then every 2 s (the exposed
+    // timers run on through the clip; only a cover shot holds them).
+    EXPECT_NEAR(landed[0] / 60.0f, 1.6f, 0.15f);
+    EXPECT_NEAR((landed[1] - landed[0]) / 60.0f, 2.0f, 0.1f);
 }
