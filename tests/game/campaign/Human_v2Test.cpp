@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/UI/GrenadeWaitBar.h"
 #include "game/campaign/newEnemy/BulletForCivil.h"
+#include "game/campaign/newEnemy/CivilHumans.h"
 #include "game/campaign/newEnemy/GrenadeLogic.h"
 #include "game/campaign/newEnemy/WaitPointHorse.h"
 #include "game/weapons/BulletTrailEffectSniper.h"
@@ -390,4 +391,23 @@ TEST_F(HumanV2, TheEnemySniperShootsRealShotsSoonAfterTheHeroComesOutAndTheyLand
     // timers run on through the clip; only a cover shot holds them).
     EXPECT_NEAR(landed[0] / 60.0f, 1.6f, 0.15f);
     EXPECT_NEAR((landed[1] - landed[0]) / 60.0f, 2.0f, 0.1f);
+}
+
+TEST_F(Gunfight, HuntersTakeTheNearestLivingCivilianAndFireAtTheHeroWhenNoneIsLeft) {
+    Human_v2* hunter = Spawn<Human_v2>("prebaf/Human/Fighter", {0, 0, 0}, [](Human_v2& s) {
+        s._typeTargetAttack = Human_v2::TypeTargetAttackEnum::civil;
+    });
+    std::vector<CivilHumans*> civilians;
+    for (float z : {9.0f, 4.0f}) {
+        engine::GameObject* c = harness_.Create("civil");
+        c->transform()->setPosition({0, 0, z});
+        civilians.push_back(c->AddComponent<CivilHumans>());
+        gc_->Register(engine::Ref<CivilHumans>(civilians.back()));
+    }
+    harness_.StepFrames(1);
+    EXPECT_TRUE(hunter->ShotToCivilOrEnemy());
+    EXPECT_EQ(hunter->_targetForCivilOrEnemy.get(), civilians[1]->gameObject()) << "the nearer one";
+    for (CivilHumans* c : civilians) c->_isDead = true;
+    EXPECT_FALSE(hunter->ShotToCivilOrEnemy()) << "no one left: the shot goes at the hero";
+    EXPECT_FALSE(hunter->_targetForCivilOrEnemy);
 }
