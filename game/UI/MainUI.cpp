@@ -94,7 +94,7 @@ void MainUI::Awake() {
     if (engine::GameObject* b1 = Child(scope, "Bullets_cont/b1"))
         _reloadTrans = b1->GetComponent<engine::RectTransform>();
     if (engine::GameObject* contract = Child(canvas, "WANTED_window/LEVELS_window/Contract_text_mesh"))
-        _contractText = contract->GetComponent<engine::RichText>();
+        _contractText = contract->GetComponent<engine::Text>();
     if (engine::GameObject* bandits = Child(shotWindows, "Targets_icons/Bandits_icon/Bandits_num"))
         _banditCountText = bandits->GetComponent<engine::Text>();
     if (engine::GameObject* money = Child(canvas, "MONEY_count/Money_count_Text"))
@@ -143,7 +143,7 @@ void MainUI::SetMatch() {
 void MainUI::Start() {
     _ads = EntitiesLocator::Instance()->maxAds;
     GameController* gc = _gc.get();
-    if (engine::RichText* contract = _contractText.get(); contract != nullptr && gc != nullptr) {
+    if (engine::Text* contract = _contractText.get(); contract != nullptr && gc != nullptr) {
         if (IsSlowBullet(gc)) {
             const auto& missions = gc->GetSave().CurveBulletDataChalange;
             _curveCurrentLevel = missions && !missions->empty() ? missions->front().LevelChalange : 0;

@@ -67,12 +67,12 @@ public:
     std::vector<engine::Ref<engine::GameObject>> _bulletCont;  ///< One object per revolver bullet.
     engine::Ref<engine::Text> _moneyText;                      ///< "MONEY_count"/"Money_count_Text".
     engine::Ref<engine::Text> _moneyGoldText;                  ///< "MONEY_2_count"/"Money_count_Text".
-    engine::Ref<engine::RichText> _contractText;  ///< "WANTED_window"/"LEVELS_window"/"Contract_text_mesh".
-    engine::Ref<engine::Text> _banditCountText;   ///< The bandit counter of shotWindows.
-    engine::Ref<engine::GameObject> _levelBar;    ///< "Down_X"/"Free"/"Levels_bar"/"Bullets_yellow" of the win window.
-    int _moneyLeevl = 0;                          ///< Level reward of the won level.
-    int _moneyHeadShot = 0;                       ///< Headshot reward of the won level.
-    engine::Ref<MaxAds> _ads;                     ///< The ad service, taken at scene start.
+    engine::Ref<engine::Text> _contractText;     ///< "WANTED_window"/"LEVELS_window"/"Contract_text_mesh" (rich text).
+    engine::Ref<engine::Text> _banditCountText;  ///< The bandit counter of shotWindows.
+    engine::Ref<engine::GameObject> _levelBar;   ///< "Down_X"/"Free"/"Levels_bar"/"Bullets_yellow" of the win window.
+    int _moneyLeevl = 0;                         ///< Level reward of the won level.
+    int _moneyHeadShot = 0;                      ///< Headshot reward of the won level.
+    engine::Ref<MaxAds> _ads;                    ///< The ad service, taken at scene start.
     engine::Ref<engine::RectTransform> _reloadTrans;  ///< "Bullets_cont"/"b1" of scope: its width is the magazine.
     engine::Ref<engine::Button> _claimNoAds;          ///< The plain claim button, once chosen.
     engine::Ref<engine::Button> _claimAds;            ///< A multiplied-claim button (editor or the roulette).

@@ -21,9 +21,9 @@ class MultiplicatorTargetX;
 
 /// The multiplier roulette of a result window: a needle swings over factor markers, the ad
 /// button shows the reward under the needle, and the player claims plainly or stops the needle
-/// and watches a rewarded ad for the multiplied reward. Without a live campaign canvas it
-/// claims through the arena's result window. A reward pays once: the handlers subscribe only
-/// when not already subscribed, and a reward after a claim is ignored.
+/// and watches a rewarded ad for the multiplied reward. One request at a time: while its reward
+/// and cancel handlers are subscribed the ad button stays locked and presses are ignored, and a
+/// reward after the claim pays nothing.
 class MultiplicatorLogicUi : public engine::Component {
 public:
     engine::Ref<MainUI> _mainUi;                  ///< The campaign canvas, taken at creation.

@@ -416,7 +416,9 @@ void CameraControll::shot() {
     _effectAdded = false;
     _killEnemy = 0;
 
-    const engine::Camera* camera = _camMain ? _camMain.get() : engine::Camera::main();
+    engine::Camera* camera = _camMain ? _camMain.get() : engine::Camera::main();
+    // The blood turns to this camera, the main one: found once rather than per hit.
+    engine::Camera* eyeCamera = camera;
     const Vector3 gunPos = camera != nullptr ? camera->transform()->position() : transform()->position();
     engine::Transform* parent = transform()->parent();
     engine::Transform* effects = parent != nullptr ? parent->parent() : nullptr;
@@ -426,6 +428,7 @@ void CameraControll::shot() {
     Vector3 superPoint;
     int superKind = 0;
     bool humanDamaged = false;
+    int damage = -1;  // the same for every hit of this shot: reckoned at the first
     const std::vector<engine::RaycastHit> hits = ShotRay();
     for (std::size_t i = 0; i < hits.size(); ++i) {
         const engine::RaycastHit& hit = hits[i];
@@ -475,8 +478,8 @@ void CameraControll::shot() {
                 const bool wasRunning = human->IsRun();
                 engine::GameObject* effect = Effect(kImpactEffect, hit.point, Quaternion::identity(), effects, 1);
                 _effectAdded = true;
-                StaticSetting::BulletEffectNew(effect, Human::IsHeadShotHit(hit), nullptr);
-                const int damage = StaticSetting::GetCritDamage(hero != nullptr ? hero->GetDamagePower() : 0);
+                StaticSetting::BulletEffectNew(effect, Human::IsHeadShotHit(hit), eyeCamera);
+                if (damage < 0) damage = StaticSetting::GetCritDamage(hero != nullptr ? hero->GetDamagePower() : 0);
                 human->addDamage(hit, gunPos, damage, super, true, false);
                 humanDamaged = true;
                 if (human->IsDead()) {
@@ -493,7 +496,7 @@ void CameraControll::shot() {
             }
             if (Contains(lower, "brake")) {
                 engine::GameObject* effect = Effect(kImpactEffect, hit.point, Quaternion::identity(), effects, 1);
-                if (human != nullptr) StaticSetting::BulletEffectNew(effect, Human::IsHeadShotHit(hit), nullptr);
+                if (human != nullptr) StaticSetting::BulletEffectNew(effect, Human::IsHeadShotHit(hit), eyeCamera);
                 break;
             }
         } else if (tag == "grenate") {
@@ -517,7 +520,7 @@ void CameraControll::shot() {
                 hit.normal.sqrMagnitude() > 1e-10f ? Quaternion::LookRotation(hit.normal) : Quaternion::identity();
             engine::GameObject* effect = Effect(kImpactEffect, hit.point, facing, effects, 1);
             if (tag == "human" && human != nullptr)
-                StaticSetting::BulletEffectNew(effect, Human::IsHeadShotHit(hit), nullptr);
+                StaticSetting::BulletEffectNew(effect, Human::IsHeadShotHit(hit), eyeCamera);
         }
         const bool passes = tag == "human" || tag == "explosiv" || tag == "traps" || Contains(lower, "hat_mesh");
         if (!passes) break;

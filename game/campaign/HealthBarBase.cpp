@@ -19,7 +19,7 @@ constexpr float kHideTime = 0.23f;
 }  // namespace
 
 void HealthBarBase::InitPlacement(engine::Camera* camera, engine::Transform* root) {
-    mainCamera = camera;
+    mainCamera = camera != nullptr ? camera : engine::Camera::main();
     humanRoot = root;
     healthAmount = 1;
     shadowHealthAmount = 1;

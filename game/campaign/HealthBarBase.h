@@ -50,7 +50,8 @@ public:
     static void Bind(engine::ClassInfo<HealthBarBase>& c);
 
 protected:
-    /// Stores the camera and root, sets both amounts to 1 and detaches from the parent.
+    /// Stores the camera (the main camera when none is given) and root, sets both amounts to 1 and
+    /// detaches from the parent.
     void InitPlacement(engine::Camera* camera, engine::Transform* root);
     /// Draws a strip at fraction `v`: scale x = v, position x = 0.6 × v.
     static void SetBarProgress(engine::Transform* strip, float v);

@@ -8,6 +8,8 @@
 #include "engine/core/Ref.h"
 #include "game/campaign/SettingsTemplates/RecoilType.h"
 
+class RecoilTemplates;
+
 /// The scene's rifle stat records, indexed by rifle id (the level controller's CurrSkinRiffle):
 /// handling weight, reload and zoom bases, recoil kind and money bonus.
 class RiflesTemplates : public engine::Component {
@@ -39,6 +41,9 @@ public:
     const std::vector<HeroRifles>& Rifles() const { return heroRifles; }
     /// The record of rifle `id`, or null when the list has none at that index.
     const HeroRifles* Rifle(int id) const;
+    /// The rifle ids whose recoil kind has no record in `recoils`: content must leave none, as
+    /// the sniper shot needs one (the shot skips its recoil for such a rifle).
+    std::vector<int> RiflesWithoutRecoil(const RecoilTemplates& recoils) const;
 
     static void Bind(engine::ClassInfo<RiflesTemplates>& c);
 };

@@ -155,9 +155,7 @@ void Human::Init() {
     _levelHpSystemEnemy = record;
 
     if (humanBanditType == HumanBanditType::boss) {
-        const int d = _hero ? _hero->GetDamagePower() : 80;
-        const int halfBase = (_gc ? _gc->BossMaxHPEnemy : 500) / 2;
-        _maxHP = static_cast<int>((static_cast<float>(d - 80) / 100.0f + 1.0f) * static_cast<float>(halfBase));
+        _maxHP = BossHitPoints(_hero ? _hero->GetDamagePower() : 80, _gc ? _gc->BossMaxHPEnemy : 500);
     } else if (IsGunLevel(type)) {
         _maxHP = _gc ? _gc->maxHPEnemy : 100;
     } else {
@@ -231,6 +229,16 @@ void Human::Init() {
             }
         }
     }
+}
+
+int Human::BossHitPoints(int heroDamage, int bossBase) {
+    return static_cast<int>((static_cast<float>(heroDamage - 80) / 100.0f + 1.0f) * static_cast<float>(bossBase / 2));
+}
+
+Human::BulletOutcome Human::EnemyBulletRule(bool heroCanBeHurt, float exposureLeft) {
+    if (heroCanBeHurt) return BulletOutcome::HitsNow;
+    if (exposureLeft > 0 && exposureLeft <= 0.3f) return BulletOutcome::Misses;
+    return BulletOutcome::TriesLater;
 }
 
 int Human::FixOneShot() {
@@ -562,6 +570,8 @@ void Human::stopAndShot() {
 }
 
 void Human::effectShotPlay() {
+    // The cover clips fire; a person who only takes the pose never does.
+    if (humanBanditType == HumanBanditType::idleNOTSHOT) return;
     GameController* gc = _gc.get();
     if (SoundControll* sound = SoundControll::sound.get();
         sound != nullptr && !(gc != nullptr && gc->SlowBulletStart)) {
@@ -600,17 +610,19 @@ void Human::effectShotPlay() {
 engine::Routine Human::BulletHitTest(engine::Ref<engine::GameObject> trail, engine::Vector3 origin) {
     HeroController* hero = _hero.get();
     if (hero == nullptr) co_return;
-    if (hero->CanAddDamage()) {
-        if (trail) engine::Object::Destroy(trail.get());
-        hero->setDamage(0, origin, false, false);
-        co_return;
+    switch (EnemyBulletRule(hero->CanAddDamage(), hero->_timerToDamageHeroInner)) {
+        case BulletOutcome::HitsNow:
+            if (trail) engine::Object::Destroy(trail.get());
+            hero->setDamage(0, origin, false, false);
+            co_return;
+        case BulletOutcome::Misses:
+            co_await engine::NextFrame{};
+            co_return;
+        case BulletOutcome::TriesLater:
+            co_await engine::WaitForSeconds(0.3f);
+            if (_hero) _hero->setDamage(0, origin, false, false);
+            co_return;
     }
-    if (hero->_timerToDamageHeroInner > 0 && hero->_timerToDamageHeroInner <= 0.3f) {
-        co_await engine::NextFrame{};  // too late to land: this bullet misses
-        co_return;
-    }
-    co_await engine::WaitForSeconds(0.3f);
-    if (_hero) _hero->setDamage(0, origin, false, false);
 }
 
 void Human::ShotOrReload() {

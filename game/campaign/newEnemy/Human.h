@@ -211,6 +211,17 @@ public:
     void devEscape();
     /// The moment of firing (animation event): sound, flash, bullet and its hit test.
     void effectShotPlay();
+    /// A boss's hit points for hero shot damage `heroDamage` and the scene's base `bossBase`:
+    /// ((heroDamage − 80) / 100 + 1) × (bossBase / 2), the half an integer division, truncated.
+    static int BossHitPoints(int heroDamage, int bossBase);
+    /// What becomes of an enemy bullet fired now.
+    enum class BulletOutcome {
+        HitsNow,     ///< The hero can be hurt: the hit lands and the tracer vanishes.
+        Misses,      ///< 0 to 0.3 s of exposure delay remain: too late to land.
+        TriesLater,  ///< The hero's own rule decides 0.3 s later.
+    };
+    /// The enemy bullet's rule from the hero's state at the moment of firing.
+    static BulletOutcome EnemyBulletRule(bool heroCanBeHurt, float exposureLeft);
     /// `_maxHP` lowered until one full shot kills (record steps down, never below 1 point); returns the bar level.
     int FixOneShot();
 

@@ -61,6 +61,7 @@ void HumanHideEnemy::Init() {
         }
     }
     Human::Init();
+    if (!_gc) _gc = GameController::gameController;
     for (const engine::Ref<engine::GameObject>& point : _respawnPoint)
         if (point) point->SetActive(false);
     _currPoint = static_cast<int>(_respawnPoint.size()) - 1;  // the first point in turn is 0

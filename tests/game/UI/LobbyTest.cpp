@@ -2,7 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Reachability.h"
 #include "engine/render/Camera.h"
@@ -241,4 +243,33 @@ TEST_F(CanvasTest, WindowsAreMadeOnceAndPause) {
     EXPECT_TRUE(gc_->pause);
     ui_->showRestartWindows();
     EXPECT_TRUE(ui_->_restartWindows && ui_->_restartWindows->activeSelf());
+}
+
+TEST_F(CanvasTest, MuzzleFlashFadesOutInAFifthOfASecond) {
+    Canvas();
+    ui_->scope->SetActive(true);
+    ui_->ShowFlareShot();
+    engine::GameObject* flash = At("Scope_UI/Scope/flash");
+    ASSERT_TRUE(flash->activeSelf());
+    EXPECT_FLOAT_EQ(flash->GetComponent<engine::CanvasGroup>()->alpha, 1);
+    Step(0.1f);
+    const float half = flash->GetComponent<engine::CanvasGroup>()->alpha;
+    EXPECT_GT(half, 0);
+    EXPECT_LT(half, 1);
+    Step(0.15f);
+    EXPECT_FALSE(flash->activeSelf());
+}
+
+TEST_F(CanvasTest, ReloadBarRunsAtTheHeroesSpeed) {
+    Canvas();
+    ui_->enableReloadBarPistols();
+    ASSERT_TRUE(ActiveAt("Reload_bar"));
+    auto* anim = At("Reload_bar")->GetComponent<engine::Animator>();
+    EXPECT_FLOAT_EQ(anim->GetFloat("speed"), 1);
+    EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo(0).IsName("reload"));
+    ui_->DisableBar();
+    EXPECT_FALSE(ActiveAt("Reload_bar"));
+    ui_->blockRestart();
+    Step(0.02f);
+    EXPECT_EQ(At("RELOAD_Button"), nullptr);
 }

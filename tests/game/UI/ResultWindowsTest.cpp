@@ -51,7 +51,7 @@ TEST_F(CanvasTest, WinWindowOpensAfterTheWaitWithTheClaimAreaOfTheLevel) {
     }
 }
 
-TEST_F(CanvasTest, PlainClaimAddsAfterTheFlightsOnceThenTheUpgradeWindow) {
+TEST_F(CanvasTest, PlainClaimAddsOnceAfterTheFlightsThenTheUpgradeWindow) {
     Canvas(2);
     gc_->Money() = 100;
     gc_->LevelWIN() = true;
@@ -60,8 +60,20 @@ TEST_F(CanvasTest, PlainClaimAddsAfterTheFlightsOnceThenTheUpgradeWindow) {
     ASSERT_TRUE(harness_->Click("Canvas/WIN_window/Down_X/Free/CLAIM_Button"));
     ui_->claimOn();
     ui_->claimOnX3Ads(1000, 1000);  // a late multiplier reward
-    Step(0.5f);
+    EXPECT_EQ(At("WIN_window/Down_X/Free/CLAIM_Button"), nullptr) << "the claim button is gone";
+
+    // The counter label counts up as the coins land; the money is added 0.4 s after the last one.
+    int landed = -1, added = -1;
+    for (int frame = 0; frame < 600 && added < 0; ++frame) {
+        harness_->StepFrames(1);
+        if (landed < 0 && TextAt("MONEY_count/Money_count_Text") == "260") landed = frame;
+        if (gc_->Money() != 100) added = frame;
+    }
+    ASSERT_GE(landed, 0);
     EXPECT_EQ(gc_->Money(), 260);
+    EXPECT_NEAR((added - landed) * kFrame, 0.4f, 2.5f * kFrame);
+    Step(1);
+    EXPECT_EQ(gc_->Money(), 260) << "paid once";
     ASSERT_EQ(Events("result_window").size(), 1u);
     const LoggedEvent result = Events("result_window")[0];
     EXPECT_EQ(result["level_number"], "1");
@@ -69,11 +81,11 @@ TEST_F(CanvasTest, PlainClaimAddsAfterTheFlightsOnceThenTheUpgradeWindow) {
     EXPECT_EQ(result["level_type"], "normal");
     EXPECT_EQ(result["level_reward"], "140");
     EXPECT_EQ(result["headshot_bonus"], "20");
-    EXPECT_EQ(At("WIN_window/Down_X/Free/CLAIM_Button"), nullptr) << "the claim button is gone";
 
     // Level 1 is followed by the upgrade window; the win window fades away behind it.
     EXPECT_TRUE(ActiveAt("UPDATE_window"));
     EXPECT_TRUE(gc_->pause);
+    EXPECT_FALSE(ActiveAt("WIN_window"));
     ASSERT_TRUE(harness_->Click("Canvas/UPDATE_window/CLOSE_Button"));
     EXPECT_FALSE(ActiveAt("UPDATE_window"));
     EXPECT_FALSE(gc_->pause);
@@ -151,7 +163,7 @@ TEST_F(RouletteTest, PlainClaimFromTheRoulette) {
     gc_->Money() = 10;
     At("WIN_window/Down_X/Multi/NoAds_Button")->transform()->setLocalScale({1, 1, 1});
     ASSERT_TRUE(harness_->Click("Canvas/WIN_window/Down_X/Multi/NoAds_Button"));
-    Step(0.5f);
+    Step(4);
     EXPECT_EQ(gc_->Money(), 145);
     EXPECT_EQ(Events("result_window")[0]["result"], "normal");
 }

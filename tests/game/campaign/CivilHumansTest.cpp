@@ -318,6 +318,19 @@ TEST_F(CivilHumansTest, TheStateHookStartsTheConfiguredPose) {
     }
 }
 
+TEST_F(CivilHumansTest, AWonLevelStopsTheWalkersAndCelebratesWithinFourTenths) {
+    Civil* civil = Civilian([&](Civil& x) {
+        x.RelaxType = Civil::RelaxTypeEnum::WALK;
+        x._waypointsContainerRelax = Path({"a", "b", "c"});
+    });
+    h_.StepFrames(2);
+    civil->SetWin();
+    h_.StepSeconds(0.45f);
+    EXPECT_FALSE(MoverOn(*civil));
+    EXPECT_TRUE(civil->_anim->GetBool("WIN"));
+    EXPECT_TRUE(civil->_healBar->transform()->Find("Talk_finish")->gameObject()->activeSelf());
+}
+
 TEST_F(CivilHumansTest, AWalkerWithoutARelaxPathStopsItsSetUpWithTheError) {
     engine::LogCapture log;
     Civil* civil = Civilian([&](Civil& x) { x.RelaxType = Civil::RelaxTypeEnum::WALK; });

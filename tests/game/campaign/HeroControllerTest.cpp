@@ -31,8 +31,12 @@ TEST_P(HeroHitTest, ALandedHitCostsAFixedShareOfTheMaximumAndFiveOrFewerKill) {
     Level(c.type, c.maxHP);
     for (int hit = 1; hit <= c.killingHit; ++hit) {
         hero_->setDamage(20, {0, 1, 10}, false, true);  // an enemy sniper's shot always lands
-        if (hit == 1) EXPECT_EQ(hero_->_currHP, c.maxHP - c.loss);
-        if (hit < c.killingHit) ASSERT_GT(hero_->_currHP, 5) << "hit " << hit;
+        if (hit == 1) {
+            EXPECT_EQ(hero_->_currHP, c.maxHP - c.loss);
+        }
+        if (hit < c.killingHit) {
+            ASSERT_GT(hero_->_currHP, 5) << "hit " << hit;
+        }
     }
     EXPECT_EQ(hero_->_currHP, c.left);
     EXPECT_EQ(hero_->GetCurrHPprocent(), 0) << "5 hit points or fewer report 0 %";
@@ -41,7 +45,11 @@ TEST_P(HeroHitTest, ALandedHitCostsAFixedShareOfTheMaximumAndFiveOrFewerKill) {
 INSTANTIATE_TEST_SUITE_P(ByLevelAndHealth, HeroHitTest,
                          ::testing::Values(HitCase{Types::Sniper, 100, 12, 8, 4},
                                            HitCase{Types::Gatling, 100, 6, 16, 4},
-                                           HitCase{Types::Sniper, 150, 18, 9, 0}));
+                                           HitCase{Types::Sniper, 150, 18, 9, 0}),
+                         [](const ::testing::TestParamInfo<HitCase>& info) {
+                             return std::string(info.param.type == Types::Sniper ? "Sniper" : "Gun") +
+                                    std::to_string(info.param.maxHP);
+                         });
 
 TEST_F(HeroControllerTest, BulletsLandOnlyWhileExposedAfterTheDelayAndEachLandingRestartsIt) {
     Level(Types::Sniper);

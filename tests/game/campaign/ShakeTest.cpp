@@ -6,6 +6,7 @@
 
 #include "game/campaign/SettingsTemplates/RecoilTemplates.h"
 #include "game/campaign/Shake/ShakeType.h"
+#include "platform/device/Device.h"
 #include "tests/game/campaign/HeroRigFixture.h"
 
 using engine::Vector3;
@@ -112,6 +113,32 @@ TEST_F(ShakeTest, TheScopeGraphicShakesWithTheServicesTemplates) {
     shaker->Shake(ShakeType::ScopeUI);
     EXPECT_TRUE(shaker->channels.moveX.active);
     EXPECT_LE(std::fabs(shaker->channels.moveX.target), 5.0f);
+}
+
+TEST_F(ShakeTest, VibrationFollowsThePlayersSwitchAndTheShakePlaysEitherWay) {
+    Build(GameController::GameTypes::Sniper);
+    auto device = std::make_shared<platform::SimulatedDevice>();
+    platform::Device::SetService(device);
+    Template("Explosion", {1, 0, 0});
+    shake_->Shake(ShakeType::Explosion, true);
+    EXPECT_EQ(device->hapticPulses(), 1);
+    gc_->VibroEnable() = false;
+    shake_->channels = {};
+    shake_->Shake(ShakeType::Explosion, true);
+    EXPECT_EQ(device->hapticPulses(), 1) << "switched off: no pulse";
+    EXPECT_TRUE(shake_->channels.moveX.active) << "the shake still plays";
+}
+
+TEST_F(ShakeTest, AHitOnTheHeroJoltsTheAimAwayFromTheShooter) {
+    Build();
+    rig_->HitHeroShakeDir({10, 1, 10});  // from the right
+    h_.StepFrames(2);
+    EXPECT_LT(rig_->cameraStartRot.y, 0) << "pushed to the left";
+    const float yaw = rig_->cameraStartRot.y;
+    rig_->HitHeroShakeDir({0, 5, 10});  // from above
+    h_.StepFrames(2);
+    EXPECT_GT(rig_->cameraStartRot.x, 0) << "pushed down";
+    EXPECT_NEAR(rig_->cameraStartRot.y, yaw, 1e-4f);
 }
 
 TEST_F(ShakeTest, TheJitterKeepsUnitRotationsForFifteenFramesAndPutsTheCameraBack) {

@@ -60,7 +60,14 @@ protected:
         gc_ = engine::GameObject::Create("GameController")->AddComponent<GameController>();
         // What the level controller's load builds for a new record: skins and rifles 1 to 12,
         // skin 1 and rifle 1 owned.
-        Save& save = gc_->_saveGame;
+        // The controller's own load repaired its record already; the tests start from a plain one.
+        gc_->_saveGame = Save{};
+        AddSkinAndRifleRecords(gc_->_saveGame);
+    }
+
+public:
+    /// Skins and rifles 1 to 12 as a new record has them, skin 1 and rifle 1 owned.
+    static void AddSkinAndRifleRecords(Save& save) {
         for (int id = 1; id <= 12; ++id) {
             HeroSkinData skin(id);
             skin.Open = id == 1;
@@ -71,6 +78,7 @@ protected:
         }
     }
 
+protected:
     void WriteAsset(const std::string& resourcePath, const std::string& json) {
         const auto file = root_ / "content" / "resources" / (resourcePath + ".asset.json");
         std::filesystem::create_directories(file.parent_path());
