@@ -139,3 +139,12 @@ TEST_F(LevelTest, AnUnreadableClosingEventIsDroppedAndTheNoteCleared) {
     EXPECT_EQ(Param(shooter[0], "hero_health"), "55");
     EXPECT_EQ(Param(shooter[0], "level_number"), "3");
 }
+
+TEST_F(LevelTest, WithoutAFooterTheShopTutorialNeverHoldsTheCamera) {
+    for (int level : {1, 5}) {
+        Fresh();
+        Person(Role::target);
+        Controller(Types::Sniper, level);
+        EXPECT_FALSE(gc_->CanShowTutorForNewShop()) << level;
+    }
+}
