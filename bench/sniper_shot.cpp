@@ -100,7 +100,7 @@ struct ShotScene {
         rig->_operState = StateOperType::aiming;
     }
     // The bare query the shot starts with: the same ray, copied and sorted by distance.
-    std::size_t BareRay() const {
+    [[nodiscard]] std::size_t BareRay() const {
         const Transform* t = camera->transform();
         const auto found = Physics::RaycastAll(t->position(), t->forward(), 150, ~(1 << 8));
         std::vector<RaycastHit> hits(found.begin(), found.end());

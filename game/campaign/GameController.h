@@ -586,7 +586,7 @@ private:
     engine::Routine RaiseNextWaveStart();
     /// Shows the interstitial at `placement` when the level and the pacing allow one, then runs
     /// `then` when it closes or fails; without one, runs `then` at once.
-    void InterstitialThen(std::string placement, std::function<void()> then);
+    void InterstitialThen(const std::string& placement, std::function<void()> then);
     /// "video_ads_watch" of this controller's interstitial flow.
     void SendInterstitialWatch(std::string_view placement, std::string_view result);
     AdSubscription _interFlow;  ///< The interstitial flow's four callbacks while an ad is up.

@@ -318,7 +318,7 @@ void GameController::RestartSceneChange() {
     LoadScreneFade(scene ? scene->buildIndex() : 0);
 }
 
-void GameController::InterstitialThen(std::string placement, std::function<void()> then) {
+void GameController::InterstitialThen(const std::string& placement, std::function<void()> then) {
     // Only above the first levels, after the pacing's cooldown, and when an ad is really shown.
     MaxAds* ads = _ads.get();
     if (ads == nullptr) WarnAbsent("MaxAds");

@@ -241,9 +241,20 @@ bool GameController::CanShowChalangeAttempt() const {
 }
 
 void GameController::TryShowTutorNewShop() {
-    // The footer and its shop tutorial come with the lobby's footer; without one nothing shows.
-    if (!EntitiesLocator::Instance()->footerController) return;
-    WarnAbsent("FooterBtnController");
+    // The tutorial can only show at level 5 for a player whose skins are all still at level 1.
+    bool possible = CurrLevel() == 5;
+    if (_saveGame.HeroSkinsData)
+        for (const HeroSkinData& skin : *_saveGame.HeroSkinsData)
+            if (skin.Open && skin.Level > 1) possible = false;
+    // Without a footer there is no tutorial to show either; left possible, it would hold the
+    // sniper camera still for the whole level.
+    if (!EntitiesLocator::Instance()->footerController) {
+        _canShowTutorForNewShop = false;
+        return WarnAbsent("FooterBtnController");
+    }
+    if (!possible) _canShowTutorForNewShop = false;
+    // The footer's tutorial overlay comes with the footer itself.
+    WarnAbsent("FooterBtnController.TutorShop");
 }
 
 void GameController::CheckDevMenuCanOpen() {

@@ -30,10 +30,12 @@ struct ShakeChannels {
 
     /// Move channel `axis` (0 X, 1 Y, 2 Z).
     ShakeChannel& Move(int axis) { return axis == 0 ? moveX : axis == 1 ? moveY : moveZ; }
-    const ShakeChannel& Move(int axis) const { return axis == 0 ? moveX : axis == 1 ? moveY : moveZ; }
+    [[nodiscard]] const ShakeChannel& Move(int axis) const { return axis == 0 ? moveX : axis == 1 ? moveY : moveZ; }
     /// Turn channel `axis`.
     ShakeChannel& Turn(int axis) { return axis == 0 ? rotateX : axis == 1 ? rotateY : rotateZ; }
-    const ShakeChannel& Turn(int axis) const { return axis == 0 ? rotateX : axis == 1 ? rotateY : rotateZ; }
+    [[nodiscard]] const ShakeChannel& Turn(int axis) const {
+        return axis == 0 ? rotateX : axis == 1 ? rotateY : rotateZ;
+    }
 
     /// Starts the channels with a new shake of powers, speeds and decay times per axis. A channel
     /// takes it only when it is stronger than what is left of the running one (see the .cpp).

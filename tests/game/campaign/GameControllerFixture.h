@@ -121,7 +121,7 @@ protected:
         return gc_;
     }
     /// Events named `name`, oldest first.
-    std::vector<platform::AnalyticsEvent> Events(std::string_view name) const {
+    [[nodiscard]] std::vector<platform::AnalyticsEvent> Events(std::string_view name) const {
         std::vector<platform::AnalyticsEvent> out;
         for (const auto& e : analytics_->Events())
             if (e.name == name) out.push_back(e);

@@ -92,6 +92,7 @@ TEST_F(LevelTest, TheFirstAimStartsTheLevelAndAWinEndsIt) {
 
 TEST_F(LevelTest, ALevelClosedWhileAimingIsReportedAtTheNextStart) {
     std::vector<TestPerson*> bandits;
+    bandits.reserve(10);
     for (int i = 0; i < 10; ++i) bandits.push_back(Person(Role::idleShot));
     Person(Role::target);
     Controller(Types::Sniper, 12);
@@ -137,4 +138,13 @@ TEST_F(LevelTest, AnUnreadableClosingEventIsDroppedAndTheNoteCleared) {
     ASSERT_EQ(shooter.size(), 1u);
     EXPECT_EQ(Param(shooter[0], "hero_health"), "55");
     EXPECT_EQ(Param(shooter[0], "level_number"), "3");
+}
+
+TEST_F(LevelTest, WithoutAFooterTheShopTutorialNeverHoldsTheCamera) {
+    for (int level : {1, 5}) {
+        Fresh();
+        Person(Role::target);
+        Controller(Types::Sniper, level);
+        EXPECT_FALSE(gc_->CanShowTutorForNewShop()) << level;
+    }
 }

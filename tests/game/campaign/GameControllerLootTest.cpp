@@ -56,6 +56,7 @@ TEST_F(LevelLoot, TheCarrierTakesThreeGoldAndTheRestAtMostTwoEach) {
         Fresh();
         TestPerson* target = Person(Role::target);
         std::vector<TestPerson*> rest;
+        rest.reserve(static_cast<std::size_t>(bandits));
         for (int i = 0; i < bandits; ++i) rest.push_back(Person(Role::idleShot));
         Bursts bursts;
         LevelWithBursts(5, bursts);

@@ -27,7 +27,7 @@ protected:
         face_ = mesh->AddComponent<HeroFaceController>();
         h_.StepFrames(1);
     }
-    Vector2 Offset() const { return material_->mainTextureOffset(); }
+    [[nodiscard]] Vector2 Offset() const { return material_->mainTextureOffset(); }
 };
 
 TEST_F(HeroFaceTest, TheEquippedFaceShowsItsCellAndBlinksOneRowDown) {
@@ -75,7 +75,7 @@ protected:
     void Finger(int id, Finger event, float x, float y) {
         h_.Touch(id, event, {x * engine::Screen::width(), y * engine::Screen::height()});
     }
-    float Yaw() const {
+    [[nodiscard]] float Yaw() const {
         const float y = look_->transform()->localEulerAngles().y;
         return y > 180 ? y - 360 : y;
     }

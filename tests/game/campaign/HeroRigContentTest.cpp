@@ -43,7 +43,7 @@ protected:
         h_.StepFrames(1);
     }
     template <class T>
-    T* On(std::string_view path) const {
+    [[nodiscard]] T* On(std::string_view path) const {
         engine::Transform* t = rig_->transform()->Find(path);
         return t != nullptr ? t->gameObject()->GetComponent<T>() : nullptr;
     }

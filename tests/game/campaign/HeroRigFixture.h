@@ -147,7 +147,7 @@ protected:
     }
 
     /// The labels asked for so far, oldest first.
-    std::vector<std::string> Labels() const {
+    [[nodiscard]] std::vector<std::string> Labels() const {
         std::vector<std::string> out;
         for (const auto& q : labels_->_queue) out.push_back(q.TextEvent);
         return out;
@@ -199,7 +199,7 @@ protected:
     }
 
     /// Sound sources with the clip of `path` (a delayed sound gets its clip when it starts).
-    int Playing(std::string_view path) const {
+    [[nodiscard]] int Playing(std::string_view path) const {
         const engine::AudioClip* clip = sound_->getClip(path);
         int n = 0;
         for (engine::AudioSource* s : sound_->gameObject()->GetComponents<engine::AudioSource>())
@@ -208,7 +208,7 @@ protected:
     }
 
     /// Objects of that name anywhere in the scene, hidden ones included.
-    int Count(std::string_view name) const {
+    [[nodiscard]] int Count(std::string_view name) const {
         int n = 0;
         for (engine::GameObject* root : h_.scene()->GetRootGameObjects())
             root->VisitHierarchy(true, [&](engine::GameObject& go) {
@@ -220,8 +220,8 @@ protected:
 
     /// The pivot's yaw and pitch in degrees, folded to −180..180.
     static float Folded(float degrees) { return degrees > 180 ? degrees - 360 : degrees; }
-    float Yaw() const { return Folded(pivot_->transform()->localEulerAngles().y); }
-    float Pitch() const { return Folded(pivot_->transform()->localEulerAngles().x); }
+    [[nodiscard]] float Yaw() const { return Folded(pivot_->transform()->localEulerAngles().y); }
+    [[nodiscard]] float Pitch() const { return Folded(pivot_->transform()->localEulerAngles().x); }
 };
 
 }  // namespace herorig

@@ -30,7 +30,7 @@ protected:
         Finger(Finger::Up, 0.5f, 0.5f);
         h_.StepFrames(1);
     }
-    int Effects(std::string_view name = "Bullet_Explosion_Fire(Clone)") const { return Count(name); }
+    [[nodiscard]] int Effects(std::string_view name = "Bullet_Explosion_Fire(Clone)") const { return Count(name); }
 };
 
 TEST_F(SniperCameraTest, AFullWidthDragTurnsFiveDegreesAndTheConsoleSensitivityTwo) {
