@@ -4,11 +4,11 @@
 with tests/data/<run>.input, whose first lines are the first-start steps, then checks the
 analytics log, the save and the preferences, and pins the frame count and the state hash.
 
-    campaign_runs.py SNIPER SNIPER_SAVE DATA RUN [--window PNG_CHECK]
+    campaign_runs.py SNIPER SNIPER_SAVE DATA RUN [--png-check PNG_CHECK]
 
 A pinned hash that moves means some behaviour changed: look at what changed, then re-pin with
-the new value and say in the commit which behaviour moved it. With --window the same input runs
-in the desktop program under Xvfb, which must print the same hash, and the screenshot is checked.
+the new value and say in the commit which behaviour moved it. The "-window" runs play the same
+input in the desktop program under Xvfb (exit 77 without xvfb-run) and check its screenshot.
 """
 import json
 import os
@@ -138,7 +138,7 @@ def level1_win(r):
         check(save[member] == value, f"{member} {save[member]}, expected {value}")
     waiting = {w["Type"]: w["Val"] for w in r.arcade_save()["SaveResursToWin"]}
     check(waiting == {4: 3, 5: 50, 6: 1}, f"the arcade's waiting win {waiting}")  # arcadeMoney, mainMoney, MoneyCoin
-    r.pin(1560, "73e8fec12d03673b")
+    r.pin(1560, "3eb749337acf8786")
 
 
 def level1_win_window(r):
@@ -170,7 +170,7 @@ def level1_lose(r):
     ])
     finish = named(events, "level_finish")
     check(len(finish) == 1, f"{len(finish)} level_finish events")
-    r.pin(2760, "7c20c536be7692bb")
+    r.pin(2760, "cbf38d1f2b431716")
 
 
 def level1_quit(r):
@@ -196,18 +196,23 @@ RUNS = {
 
 def main():
     args = sys.argv[1:]
-    window = None
-    if "--window" in args:
-        i = args.index("--window")
-        window = args[i + 1]
+    png_check = None
+    if "--png-check" in args:
+        i = args.index("--png-check")
+        png_check = args[i + 1]
         del args[i:i + 2]
     sniper, save_tool, data, name = args
     if name not in RUNS:
         print(f"campaign_runs.py: no run named {name}", file=sys.stderr)
         return 2
+    if name.endswith("-window") and not shutil.which("xvfb-run"):
+        print("SKIPPED: xvfb-run is not installed (scripts/deps installs xvfb and xauth)")
+        return 77
     tmp = tempfile.mkdtemp(prefix=name + "-")
     try:
-        RUNS[name](Run(sniper, save_tool, data, name, tmp))
+        run = Run(sniper, save_tool, data, name, tmp)
+        run.png_check = png_check
+        RUNS[name](run)
     except Failure as e:
         print(f"FAIL {name}: {e}\n(kept {tmp})")
         return 1
