@@ -1,5 +1,6 @@
-// sniper-save: inspects and edits save files ("sniper_relase").
-//   sniper-save dump FILE        prints the save as JSON (members in file order, nested inline)
+// sniper-save: inspects and edits save files ("sniper_relase", and the arcade's "arcede_relase").
+//   sniper-save dump FILE        prints the save as JSON (members in file order, nested inline);
+//                                an arcade save is printed as its own record
 //   sniper-save new FILE         writes a new save with the defaults of a new player
 //   sniper-save rewrite IN OUT   reads a save and writes it again
 //   sniper-save load JSON OUT    writes a save from JSON as dump prints it; strict: a member the
@@ -20,6 +21,7 @@
 #include "engine/io/Storage.h"
 #include "engine/io/nrbf/Nrbf.h"
 #include "game/foundation/SaveFile.h"
+#include "game/scripts/arcade/core/SaveArcade.h"
 
 namespace {
 
@@ -58,16 +60,23 @@ std::optional<std::string> ReadWhole(const fs::path& path, std::string& error) {
     return bytes;
 }
 
-std::optional<Save> ReadSave(const fs::path& path, std::string& error) {
-    const auto bytes = ReadWhole(path, error);
-    if (!bytes) return std::nullopt;
-    const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
-    auto read = nrbf::Read<Save>(data, SaveFile::ReadOptions());
+template <class Record>
+std::optional<Record> ReadRecord(const std::string& bytes, std::string& error) {
+    const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    auto read = nrbf::Read<Record>(data, SaveFile::ReadOptions());
     if (!read) {
-        error = path.string() + " is not a readable save: " + read.status.error;
+        error = read.status.error;
         return std::nullopt;
     }
     return std::move(read.record);
+}
+
+std::optional<Save> ReadSave(const fs::path& path, std::string& error) {
+    const auto bytes = ReadWhole(path, error);
+    if (!bytes) return std::nullopt;
+    auto save = ReadRecord<Save>(*bytes, error);
+    if (!save) error = path.string() + " is not a readable save: " + error;
+    return save;
 }
 
 /// Writes through the game's storage (temporary file in the same folder, synced, renamed over
@@ -106,10 +115,18 @@ int main(int argc, char** argv) {
     std::string error;
 
     if (command == "dump" && args.size() == 2) {
-        const auto save = ReadSave(args[1], error);
-        if (!save) return Fail(error);
-        std::printf("%s\n", engine::io::JsonUtility::ToJson(*save, kJson).c_str());
-        return 0;
+        const auto bytes = ReadWhole(args[1], error);
+        if (!bytes) return Fail(error);
+        if (const auto save = ReadRecord<Save>(*bytes, error)) {
+            std::printf("%s\n", engine::io::JsonUtility::ToJson(*save, kJson).c_str());
+            return 0;
+        }
+        std::string arcadeError;
+        if (const auto arcade = ReadRecord<SaveArcade>(*bytes, arcadeError)) {
+            std::printf("%s\n", engine::io::JsonUtility::ToJson(*arcade, kJson).c_str());
+            return 0;
+        }
+        return Fail(args[1] + " is not a readable save: " + error);
     }
     if (command == "new" && args.size() == 2) {
         return WriteSave(args[1], Save{}, error) ? 0 : Fail(error);

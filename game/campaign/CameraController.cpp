@@ -35,8 +35,8 @@ void CameraController::Update() {
                     return;
                 }
             }
-            cameraLerp = DragLook::DragTarget(cameraStartRot, touchStartPosition, touchEndPosition, cameraSpeed, _moveX,
-                                              _moveY);
+            cameraLerp =
+                DragLook::DragTarget(cameraStartRot, touchStartPosition, touchEndPosition, cameraSpeed, _moveX, _moveY);
             cameraLerp = DragLook::Clamp(cameraLerp, cameraStartAngles.x,
                                          {_limitAngleXMinus, _limitAngleXPlus, _limitAngleYMinus, _limitAngleYPlus});
         }

@@ -35,7 +35,8 @@ engine::Quaternion Clamp(engine::Quaternion target, float startPitch, const Limi
 void Smooth(engine::Transform& object, engine::Quaternion target, float rate, float deltaTime) {
     const engine::Quaternion current = object.localRotation();
     // Both forwards in the parent's space, so a turned rig does not look far off its target.
-    const float angle = engine::Vector3::Angle(current * engine::Vector3::forward(), target * engine::Vector3::forward());
+    const float angle =
+        engine::Vector3::Angle(current * engine::Vector3::forward(), target * engine::Vector3::forward());
     const float t = deltaTime * rate * std::max(angle / 5, 1.0f);
     object.setLocalRotation(engine::Quaternion::Lerp(current, target, t));
 }

@@ -1,167 +1,416 @@
+// The level controller's creation, scene start, counting, dressing, target, alarm, effects and
+// small helpers. Save, outcome, rewards, loot, popups and analytics have their own files.
 #include "game/campaign/GameController.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <utility>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/content/Resources.h"
+#include "engine/content/SceneManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/io/Prefs.h"
-#include "game/campaign/SaveMirror.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/tween/Sequence.h"
+#include "game/UI/MainUI.h"
+#include "game/campaign/CameraControll.h"
+#include "game/campaign/EnemiesVisibilityManager.h"
+#include "game/campaign/HeroController.h"
+#include "game/campaign/LootSystemController.h"
+#include "game/campaign/WaveManager.h"
+#include "game/campaign/newEnemy/CivilHumans.h"
 #include "game/campaign/newEnemy/Human.h"
 #include "game/campaign/newEnemy/Human_v2.h"
-#include "game/foundation/SaveFile.h"
+#include "game/campaign/newEnemy/Shelters.h"
+#include "game/foundation/ABConfig.h"
+#include "game/foundation/BiomSetting.h"
+#include "game/foundation/EntitiesLocator.h"
+#include "game/foundation/LinkingPrefab.h"
+#include "game/foundation/MaxAds.h"
+#include "game/foundation/ScriptableHeroRiffleParams.h"
+#include "game/foundation/ScriptableHeroSkinParams.h"
 #include "game/foundation/setting/StaticSetting.h"
 
 ENGINE_REGISTER_CLASS(GameController)
 
-void GameController::Awake() { gameController = this; }
-
-LevelHpSystemEnemy* GameController::LevelHpSystem() {
-    return _saveGame.LevelHpSystem ? &*_saveGame.LevelHpSystem : nullptr;
-}
-
-void GameController::saveGame() {
-    SaveMirror::ToSave(*this, _saveGame);
-    if (const engine::Result<void> written = SaveFile::Write(_saveGame); !written)
-        engine::Log::Error("saveGame: the save file was not written (" + written.message() +
-                           "); the previous file stays, and this level's progress lives only in memory until a "
-                           "later save succeeds");
-}
-
-void GameController::SendEvent(std::string_view name, EventParameters parameters) {
-    StaticSetting::SendEvent(name, std::move(parameters), &_saveGame);
-}
-
-void GameController::Start() {}
-void GameController::Update() {}
-void GameController::OnDestroy() {}
-void GameController::OnApplicationPause(bool) {}
-void GameController::OnApplicationQuit() {}
-void GameController::loadGame() {}
-void GameController::LoadArcadeSave() {}
-void GameController::ReloadSaveGame(const Save&) {}
-void GameController::AttamptEnemy() {}
-void GameController::SentNextWaveStart() {}
-void GameController::ShelterOrPiuPiuAttaking() {}
-void GameController::ShelterNextPhase() {}
-void GameController::sheadShot(engine::Vector3, bool) {}
-void GameController::HeadShotSlowCachePlay() {}
-void GameController::CritEffectPlay(engine::Vector3) {}
-void GameController::SuperCritEffectPlay(engine::Vector3) {}
-void GameController::MoneyEffectKill(engine::Vector3) {}
-void GameController::ShowEmodjiAllCivil(int) {}
-void GameController::TryDeleteHelper() {}
-int GameController::getWorldId() const { return 0; }
-bool GameController::LevelEnd() const { return false; }
-void GameController::swichHeroAndSkin() {}
-void GameController::setCountEnemyInLevel() {}
-void GameController::chechWinAndLose() {}
-void GameController::enemyIsDead() {}
-void GameController::targetIsDead() {}
-void GameController::civilIsDead() {}
-void GameController::heroDead() {}
-void GameController::saveZonaLose() {}
-bool GameController::CheckLoseCivilAll() { return false; }
-void GameController::slowTime() {}
-void GameController::win() {}
-void GameController::lose() {}
-void GameController::ChechWinSlowBullet() {}
-void GameController::WinSlowBulletEnd() {}
-void GameController::CheckLoseSlowBullet() {}
-void GameController::checkLoseThisLevel() {}
-void GameController::deleteLoseThisLevel() {}
-void GameController::SetAllCardToWinLevel(std::string_view, std::string_view) {}
-void GameController::SetCart(CardsData::CardTypeEnum, int, std::string_view, std::string_view) {}
-void GameController::moneySpend(int, std::string_view, std::string_view) {}
-void GameController::SpendMoneyGold(int, std::string_view, std::string_view) {}
-void GameController::SetCollectebleGold(int) {}
-void GameController::SetWeaponBoostUpgrade() {}
-void GameController::saveShowAds(bool) {}
-void GameController::SetSkinPers(int) {}
-void GameController::swichSkinPers(int) {}
-void GameController::SetSkinRiffle(int) {}
-void GameController::swichSkinRiffle(int) {}
-void GameController::OpenFace(int) {}
-void GameController::SwichFace(int) {}
-void GameController::winBtn() {}
-void GameController::rate(int) {}
-void GameController::rateClose() {}
-void GameController::doNotStartTrue() {}
-void GameController::winAndLoadScreen() {}
-void GameController::ReturnOnExitSlowBulletMod() {}
-void GameController::LoadScreneFade(std::string_view) {}
-void GameController::LoadScreneFade(int) {}
-void GameController::SetDebugHeroDamage(int, int) {}
-void GameController::delevelopWin() {}
-void GameController::developNexLevel() {}
-void GameController::CheckLevelHpSystem() {}
-void GameController::CheckAndSetEnemyNormalLevel() {}
-void GameController::RandomizeEnemyHPSystem() {}
-void GameController::InitEnemyVisibleManager() {}
-void GameController::InitLootSystem() {}
-void GameController::DistributionGold() {}
-void GameController::DistributionCard() {}
-bool GameController::IslastEnemy() const { return false; }
-void GameController::SuperPricelLogicCheck() {}
-void GameController::CheckSlowCinemaStart(int) {}
-int GameController::GetSlowBulletCinemaCountLevelShot() const { return 0; }
-void GameController::TurnOnSlowMo() {}
-void GameController::SetSlowMoValue(float) {}
-void GameController::LoadChalangePopUpData() {}
-void GameController::CheckFirstDataCuveBullet() {}
-void GameController::CheckFirstDataShooting() {}
-void GameController::CheckFirstDataDeathMatch() {}
-void GameController::TryToShowDailyReward() {}
-void GameController::TryShowPopupBonisLevel() {}
-void GameController::TryShowPopapChalange() {}
-void GameController::InitFooterBnt() {}
-void GameController::TryShowTutorNewShop() {}
-void GameController::CheckDevMenuCanOpen() {}
-void GameController::PopupClickLater(ChalengeDataDescription::TypeChalange) {}
-void GameController::PopupSlowBullerTryNow() {}
-void GameController::PopupShooterTryNow() {}
-void GameController::PopupDeathMatchTryNow() {}
-bool GameController::CanShowChalangeBnt() const { return false; }
-bool GameController::CanShowChalangeAttempt() const { return false; }
-std::optional<std::vector<LevelList::Contracts>> GameController::LoadContractsFromJson() { return {}; }
-void GameController::SendEventLevelStart() {}
-void GameController::SendEventLevelStartCurve() {}
-void GameController::SendEventLevelFinishCurve(int, std::string_view) {}
-void GameController::SendEventLevelFinishRestart() {}
-void GameController::PackForAnaliticCurve() {}
-void GameController::CheckClosedGameBefore() {}
-void GameController::SendSoftCurency(int, std::string_view, std::string_view) {}
-
 namespace {
 
-// Appends a live entry once: actors may register again after a reactivation.
-template <class T>
-void AddOnce(std::vector<engine::Ref<T>>& list, const engine::Ref<T>& entry) {
-    if (entry && std::find(list.begin(), list.end(), entry) == list.end()) list.push_back(entry);
+engine::ParticleSystem* ParticlesOf(engine::GameObject* effect) {
+    return effect ? effect->GetComponent<engine::ParticleSystem>() : nullptr;
+}
+
+void PlayAt(engine::ParticleSystem* particles, engine::Vector3 position) {
+    if (particles == nullptr) return;
+    particles->Clear();
+    particles->transform()->setPosition(position);
+    particles->Play();
 }
 
 }  // namespace
 
-void GameController::Register(const engine::Ref<WaveManager>& manager) { AddOnce(enemiesPacks, manager); }
+engine::Transform* GameController::LevelPeople() {
+    engine::GameObject* stuff = engine::GameObject::Find("Level_stuff");
+    return stuff ? stuff->transform()->Find("human") : nullptr;
+}
+
+// ----- creation and scene start -----
+
+void GameController::Awake() {
+    startHeroDamage = damageHero;
+    startHeroHealth = maxHPHero;
+    _maxLevel = StaticSetting::MaxLevel;
+    loadGame();
+    LoadArcadeSave();
+    gameController = this;
+    _timeToDamageHero = timeToDamage == 0 ? 2.5f : timeToDamage;
+    CheckBiomSetting();
+    CheckLevelHpSystem();
+    RandomizeEnemyHPSystem();
+    _goldUpgradesOn = true;
+}
+
+void GameController::CreateKeptSetting(std::string_view path) {
+    const engine::Ref<engine::GameObject> prefab = engine::Resources::Load<engine::GameObject>(path);
+    if (!prefab) {
+        engine::Log::Error(std::string("GameController: the template \"") + std::string(path) +
+                           "\" is missing; add it under content/resources");
+        return;
+    }
+    engine::GameObject* setting = engine::Object::Instantiate(prefab.get(), transform());
+    // Kept across loads: the engine keeps a hierarchy's root, so the setting leaves the controller first.
+    setting->transform()->SetParent(nullptr);
+    engine::Object::DontDestroyOnLoad(setting);
+}
+
+void GameController::CheckBiomSetting() {
+    if (!BiomSetting::Instanse) CreateKeptSetting("prebaf/BiomSetting/BiomSetting");
+}
+
+void GameController::Start() {
+    _deathMatchOn = ABConfig::BoolOrDefault(ABConfigKeys::death_match_on);
+    LoadChalangePopUpData();
+    levelCountForAds += 1;
+    _saveGame.levelCountForAds += 1;
+    engine::Physics::setGravity(phiziks);
+    engine::Time::setTargetFrameRate(60);
+
+    if (engine::GameObject* music = engine::GameObject::Find("soundBack"))
+        backGraundMusic = music->GetComponent<engine::AudioSource>();
+
+    EntitiesLocator* locator = EntitiesLocator::Instance();
+    _hc = locator->heroController;
+    _mainUI = locator->mainUI;
+    _camContr = locator->cameraControll;
+    _camFPSContr = locator->cameraControllFps;
+    _ads = locator->maxAds;
+
+    if (_camContr)
+        _camContr->Initialize();
+    else
+        WarnAbsent("CameraControll");
+
+    _targetObj = nullptr;
+    StartCoroutine(FindTargetNextFrame());
+    swichHeroAndSkin();
+    setCountEnemyInLevel();
+
+    engine::AudioListener::setVolume(_musicEnable ? 1.0f : 0.0f);
+    playMusic();
+
+    std::string type = EnumName(gameType);
+    std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::tolower(c); });
+    const engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    StaticSetting::SendMainWindowsEvent(gameType == GameTypes::SlowBullet ? CurveMission() : _currLevel,
+                                        scene ? scene->name() : std::string(), levelCountForAds, type);
+
+    checkLoseThisLevel();
+    CheckDevMenuCanOpen();
+    // Our input has no user-interface input override for a scene to remove.
+
+    if (gameType != GameTypes::SlowBullet) {
+        CheckFirstDataCuveBullet();
+        CheckFirstDataShooting();
+        CheckFirstDataDeathMatch();
+        TryToShowDailyReward();
+        TryShowPopupBonisLevel();
+        TryShowPopapChalange();
+        InitFooterBnt();
+    }
+    InitEnemyVisibleManager();
+    InitLootSystem();
+    CheckClosedGameBefore();
+    TryShowTutorNewShop();
+    SuperPricelLogicCheck();
+    if (gameType == GameTypes::SlowBullet) {
+        _saveGame.CountCurveLevelPlay += 1;
+        saveGame();
+        PackForAnaliticCurve();
+    }
+}
+
+void GameController::Update() {
+    _timerLevelPlay += engine::Time::deltaTime();
+    chechWinAndLose();
+}
+
+void GameController::OnDestroy() {
+    engine::Physics::setGravity(_startPhiziks);
+    // A scene left during the half-speed second must not carry it into the next level.
+    if (_slowTimeRunning) {
+        engine::Time::setTimeScale(1);
+        engine::Time::setFixedDeltaTime(kBasePhysicsStep);
+    }
+}
+
+std::string GameController::EnumName(GameTypes type) {
+    switch (type) {
+        case GameTypes::Sniper:
+            return "Sniper";
+        case GameTypes::Bonus:
+            return "Bonus";
+        case GameTypes::Gatling:
+            return "Gatling";
+        case GameTypes::Cannon:
+            return "Cannon";
+        case GameTypes::Pistol:
+            return "Pistol";
+        case GameTypes::SlowBullet:
+            return "SlowBullet";
+    }
+    return std::to_string(static_cast<int>(type));
+}
+
+void GameController::WarnAbsent(std::string_view service) {
+    if (std::find(_warnedAbsent.begin(), _warnedAbsent.end(), service) != _warnedAbsent.end()) return;
+    _warnedAbsent.emplace_back(service);
+    engine::Log::Warning("GameController: no " + std::string(service) + " in this level; its part is skipped");
+}
+
+// ----- the level's people -----
+
+void GameController::setCountEnemyInLevel() {
+    _allCivil.clear();
+    _allFriends.clear();
+    engine::Transform* people = LevelPeople();
+    if (people == nullptr) {
+        engine::Log::Error("GameController: the scene has no \"Level_stuff\"/\"human\"; the level has no people");
+    } else {
+        for (engine::Transform* child : people->children()) {
+            if (Human* human = child->gameObject()->GetComponent<Human>()) {
+                switch (human->humanBanditType) {
+                    case Human::HumanBanditType::civil:
+                        AddToList(_allEnemy, engine::Ref<Human>(human));
+                        break;
+                    case Human::HumanBanditType::target:
+                        _allEnemyOnStartLevel += 1;
+                        AddToList(_allEnemy, engine::Ref<Human>(human));
+                        break;
+                    case Human::HumanBanditType::boss:
+                        _isBoss = true;
+                        _bossObj = human;
+                        _allEnemyOnStartLevel += 1;
+                        AddToList(_allEnemy, engine::Ref<Human>(human));
+                        break;
+                    default:
+                        if (human->ItIsGoodMan()) {
+                            AddToList(_allFriends, engine::Ref<Human_v2>(dynamic_cast<Human_v2*>(human)));
+                        } else {
+                            _countEnemy += 1;
+                            _allEnemyOnStartLevel += 1;
+                            AddToList(_allEnemy, engine::Ref<Human>(human));
+                        }
+                        break;
+                }
+            } else if (CivilHumans* civil = child->gameObject()->GetComponent<CivilHumans>()) {
+                AddToList(_allCivil, engine::Ref<CivilHumans>(civil));
+            }
+        }
+        if (engine::Transform* shelters = people->Find("shelters")) {
+            _allShelters.emplace();
+            for (Shelters* shelter : shelters->gameObject()->GetComponentsInChildren<Shelters>(true))
+                _allShelters->emplace_back(shelter);
+        }
+    }
+    if (_mainUI) _mainUI->setEnemyTextUI(_countEnemy, _countKillEnemy);
+}
+
+void GameController::Register(const engine::Ref<WaveManager>& manager) { AddToList(enemiesPacks, manager); }
 
 void GameController::Register(const engine::Ref<Human>& human) {
     if (!human) return;
     if (human->ItIsGoodMan())
-        AddOnce(_allFriends, human.As<Human_v2>());
+        AddToList(_allFriends, human.As<Human_v2>());
     else
-        AddOnce(_allEnemy, human);
+        AddToList(_allEnemy, human);
 }
 
-void GameController::Register(const engine::Ref<CivilHumans>& civilian) { AddOnce(_allCivil, civilian); }
+void GameController::Register(const engine::Ref<CivilHumans>& civilian) { AddToList(_allCivil, civilian); }
 
 void GameController::Register(const engine::Ref<Shelters>& shelter) {
     if (!shelter) return;
     if (!_allShelters) _allShelters.emplace();
-    AddOnce(*_allShelters, shelter);
+    AddToList(*_allShelters, shelter);
 }
+
+// ----- the hero's looks -----
+
+void GameController::swichHeroAndSkin() {
+    if (gameType == GameTypes::Bonus) return;
+    ScriptableHeroSkinParams* skin = StaticSetting::GetHeroDataScriptable(currSkinPers);
+    ScriptableHeroRiffleParams* rifle = StaticSetting::GetGunDataScriptable(currSkinRiffle);
+    if (!_hc) {
+        WarnAbsent("HeroController");
+        return;
+    }
+    if (skin != nullptr && _hc->hat) {
+        if (engine::Transform* hats = _hc->hat->transform()->Find("Hats")) {
+            if (engine::Transform* old = hats->GetChild(0)) engine::Object::Destroy(old->gameObject());
+            if (skin->Hat) engine::Object::Instantiate(skin->Hat.get(), hats);
+        }
+    }
+    if (skin != nullptr && hero) {
+        if (engine::Transform* body = hero->transform()->Find("fbi"))
+            if (auto* renderer = body->gameObject()->GetComponent<engine::SkinnedMeshRenderer>()) {
+                auto materials = renderer->materials();
+                if (materials.size() > 1 && materials[1]) materials[1]->SetTexture("_MainTex", skin->TextureHero.get());
+            }
+    }
+    if (rifle != nullptr && _hc->riffle) {
+        engine::Transform* holder = _hc->riffle->transform();
+        if (engine::Transform* old = holder->GetChild(0)) engine::Object::Destroy(old->gameObject());
+        if (rifle->Gun) engine::Object::Instantiate(rifle->Gun.get(), holder);
+    }
+    _hc->UpdateHeroParams();
+}
+
+// ----- the target -----
+
+engine::Routine GameController::FindTargetNextFrame() {
+    co_await engine::NextFrame{};
+    FindTarget();
+}
+
+void GameController::FindTarget() {
+    const bool gunLevel =
+        gameType == GameTypes::Gatling || gameType == GameTypes::Cannon || gameType == GameTypes::Pistol;
+    float nearest = 0, farthest = 0;
+    bool measured = false;
+    Human* target = nullptr;
+    for (Human* human : engine::Object::FindObjectsOfType<Human>(true)) {
+        if (human->humanBanditType == Human::HumanBanditType::target ||
+            human->humanBanditType == Human::HumanBanditType::boss) {
+            if (target == nullptr)
+                target = human;
+            else
+                engine::Log::Error("На сцене не может быть 2 врага с типом 'Target'");
+        }
+        if (gunLevel && hero) {
+            const float d = engine::Vector3::Distance(hero->transform()->position(), human->transform()->position());
+            nearest = measured ? std::min(nearest, d) : d;
+            farthest = measured ? std::max(farthest, d) : d;
+            measured = true;
+        }
+    }
+    if (gunLevel && measured) enemyMidleDistance = nearest + (farthest - nearest) * 0.5f;
+    if (target == nullptr) {
+        engine::Log::Error("Нет врага с типом 'Target'");
+        return;
+    }
+    _targetObj = target->gameObject();
+    copyMeshData();
+}
+
+void GameController::copyMeshData() {
+    Human* target = _targetObj ? _targetObj->GetComponent<Human>() : nullptr;
+    if (target == nullptr || !TargetForWindows) return;
+    auto [hat, skinned] = target->getTargetMeshData();
+    if (auto* poster = TargetForWindows->GetComponentInChildren<engine::SkinnedMeshRenderer>(true); poster && skinned) {
+        poster->sharedMesh = skinned->sharedMesh;
+        engine::Material* from = skinned->sharedMaterial();
+        if (engine::Material* to = poster->material(); to && from)
+            to->SetTexture("_MainTex", from->GetTexture("_MainTex"));
+    }
+    if (hat && HatConteiner)
+        if (engine::Transform* same = HatConteiner->transform()->Find(hat->name())) same->gameObject()->SetActive(true);
+}
+
+// ----- alarm and events -----
+
+void GameController::AttamptEnemy() {
+    if (_isAttempt) return;
+    for (Human* human : engine::Object::FindObjectsOfType<Human>()) human->attemptStart();
+    if (_mainUI) _mainUI->hideSkipBtn();
+    OnAttemptEvent.Invoke();
+    for (const engine::Ref<WaveManager>& pack : std::vector(enemiesPacks))
+        if (pack) pack->FirstShoot();
+    _isAttempt = true;
+}
+
+void GameController::SentNextWaveStart() { StartCoroutine(RaiseNextWaveStart()); }
+
+engine::Routine GameController::RaiseNextWaveStart() {
+    co_await engine::NextFrame{};
+    onNextWaveStartEvent.Invoke();
+}
+
+void GameController::ShelterOrPiuPiuAttaking() { OnShelterDamageEvent.Invoke(); }
+
+void GameController::ShelterNextPhase() { OnShelterNextPhaseEvent.Invoke(); }
+
+// ----- hit effects -----
+
+bool GameController::CurveFlightRuns() const {
+    // The curve-bullet flight rig comes with the bonus weapons; until then no flight runs.
+    return gameType == GameTypes::SlowBullet && SlowBulletStart;
+}
+
+void GameController::sheadShot(engine::Vector3 position, bool play) {
+    if (CurveFlightRuns()) {
+        _headShotSlowCache.push_back(position);
+    } else if (play) {
+        PlayAt(ParticlesOf(sheadShotEff.get()), position);
+    }
+    _headShot += 1;
+}
+
+void GameController::HeadShotSlowCachePlay() {
+    if (sheadShotEff)
+        for (const engine::Vector3& position : _headShotSlowCache) {
+            engine::GameObject* copy = engine::Object::Instantiate(sheadShotEff.get());
+            PlayAt(ParticlesOf(copy), position);
+            engine::Object::Destroy(copy, 2);
+        }
+    _headShotSlowCache.clear();
+}
+
+void GameController::CritEffectPlay(engine::Vector3 position) { PlayAt(ParticlesOf(CritEffect.get()), position); }
+
+void GameController::SuperCritEffectPlay(engine::Vector3 position) {
+    PlayAt(ParticlesOf(SuperCritEffect.get()), position);
+}
+
+void GameController::MoneyEffectKill(engine::Vector3 position) {
+    if (!_moneyEffect) {
+        LinkingPrefab* links = EntitiesLocator::Instance()->linkingPrefab.get();
+        if (links == nullptr || !links->PrefabMoneyEffect) {
+            WarnAbsent("LinkingPrefab money effect");
+            return;
+        }
+        _moneyEffect = engine::Object::Instantiate(links->PrefabMoneyEffect.get());
+    }
+    PlayAt(ParticlesOf(_moneyEffect.get()), position);
+}
+
+// ----- music -----
 
 void GameController::stopMusic() {
     if (backGraundMusic && backGraundMusic->isPlaying()) backGraundMusic->Pause();
@@ -173,69 +422,49 @@ void GameController::playMusic() {
     if (!backGraundMusic->isPlaying()) backGraundMusic->UnPause();
 }
 
-void GameController::setXXMoney(int x) {
-    _moneyForLevel *= x;
-    _tempMoney *= x;
+// ----- small helpers -----
+
+void GameController::ShowEmodjiAllCivil(EmonjiAnimController::EmodjiTypeEnum kind) {
+    for (const engine::Ref<CivilHumans>& civil : std::vector(_allCivil))
+        if (civil) civil->ShowEmodji(kind);
+    for (const engine::Ref<Human_v2>& ally : std::vector(_allFriends))
+        if (ally) ally->ShowEmodji(static_cast<int>(kind));
 }
 
-void GameController::setAdsMoney() {
-    _money += 300;
-    saveGame();
+void GameController::TryDeleteHelper() {
+    if (engine::GameObject* stuff = engine::GameObject::Find("Level_stuff"))
+        if (engine::Transform* helper = stuff->transform()->Find("helper")) helper->gameObject()->SetActive(false);
 }
 
-void GameController::setBulletComplite() {
-    bulletRifl = std::clamp(bulletRifl + 1, 4, StaticSetting::MaxBulletLevel);
-    saveGame();
+int GameController::WorldOfSceneName(std::string_view sceneName) {
+    std::string digits;
+    for (char c : sceneName)
+        if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+    // A name without digits (or too many for a number) is world 0 rather than an exception.
+    int n = 0;
+    if (digits.empty() || digits.size() > 9) return 0;
+    n = std::stoi(digits);
+    if (n < 16) return 0;
+    if (n <= 30) return 1;
+    if (n < 46) return 2;
+    if (n <= 60) return 3;
+    return 4;
 }
 
-void GameController::setReloadAdsComplite() {
-    setSkillUpdate("reload", 0);
-    saveGame();
+int GameController::getWorldId() const {
+    const engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    return WorldOfSceneName(scene ? scene->name() : std::string());
 }
 
-void GameController::setAimAdsComplite() {
-    setSkillUpdate("aim", 0);
-    saveGame();
+bool GameController::LevelEnd() {
+    const GameController* gc = gameController.get();
+    if (gc == nullptr) return false;
+    // The first-person camera of Bonus levels comes with the bonus weapons; none ends a level yet.
+    if (gc->gameType == GameTypes::Bonus) return false;
+    return gc->_camContr && gc->_camContr->LevelEnd();
 }
 
-void GameController::setSkillUpdate(std::string_view name, float value) {
-    if (name == "heal") {
-        maxHPHero += static_cast<int>(value);
-        heroHealthLevel += 1;
-    } else if (name == "damage") {
-        engine::io::Prefs::SetInt(std::string(StaticSetting::WEAPON_BOOST_KEY), 100);
-        damageHero += static_cast<int>(value);
-        heroDamageLevel += 1;
-    } else if (name == "reload") {
-        const float step = reloadSpeedLevel <= 10 ? 0.096f : 0.064f;
-        reloadSpeedLevel += 1;
-        reloadSpeed = std::clamp(reloadSpeed + step, 1.0f, 2.6f);
-    } else if (name == "aim") {
-        const float step = aimSpeedLevel <= 10 ? -1.5f : -0.5f;
-        aimSpeedLevel += 1;
-        aimSpeed = std::clamp(aimSpeed + step, 10.0f, 30.0f);
-    }
-}
-
-// The windows and actors these grants reach (the lose window, the hero, the cameras, the bandits,
-// the bundle and upgrade windows, the scene reload) come with the level's interface and actors;
-// until then the controller's own part runs and the rest is logged.
-void GameController::continueWithAds() {
-    _continueThisLevel += 1;
-    if (engine::GameObject* zone = engine::GameObject::Find("Escape_Zone")) engine::Object::Destroy(zone);
-    engine::Log::Info("continueWithAds: revive " + std::to_string(_continueThisLevel));
-}
-
-void GameController::skipLevelRewards() { engine::Log::Info("skipLevelRewards"); }
-
-void GameController::setBandleRevart() { engine::Log::Info("setBandleRevart"); }
-
-void GameController::setHealOrDamageAdsComplite() { engine::Log::Info("setHealOrDamageAdsComplite"); }
-
-void GameController::restart(bool, bool showInter, std::string_view placement) {
-    engine::Log::Info("restart: interstitial " + std::string(showInter ? "allowed" : "not allowed") + " at " +
-                      std::string(placement));
-}
+// ----- binding -----
 
 void GameController::Bind(engine::ClassInfo<GameController>& c) {
     c.Field("gameType", &GameController::gameType);
@@ -258,60 +487,67 @@ void GameController::Bind(engine::ClassInfo<GameController>& c) {
     c.Field("SuperCritEffect", &GameController::SuperCritEffect);
     c.Field("TargetForWindows", &GameController::TargetForWindows);
     c.Field("HatConteiner", &GameController::HatConteiner);
-    // The loot bursts are bound with the loot system, whose class they name.
-    c.Method("AttamptEnemy", &GameController::AttamptEnemy);
-    c.Method("SentNextWaveStart", &GameController::SentNextWaveStart);
-    c.Method("ShelterOrPiuPiuAttaking", &GameController::ShelterOrPiuPiuAttaking);
-    c.Method("ShelterNextPhase", &GameController::ShelterNextPhase);
-    c.Method("HeadShotSlowCachePlay", &GameController::HeadShotSlowCachePlay);
-    c.Method("TryDeleteHelper", &GameController::TryDeleteHelper);
-    c.Method("swichHeroAndSkin", &GameController::swichHeroAndSkin);
-    c.Method("enemyIsDead", &GameController::enemyIsDead);
-    c.Method("targetIsDead", &GameController::targetIsDead);
-    c.Method("civilIsDead", &GameController::civilIsDead);
-    c.Method("heroDead", &GameController::heroDead);
-    c.Method("saveZonaLose", &GameController::saveZonaLose);
-    c.Method("slowTime", &GameController::slowTime);
-    c.Method("win", &GameController::win);
-    c.Method("lose", &GameController::lose);
-    c.Method("ChechWinSlowBullet", &GameController::ChechWinSlowBullet);
-    c.Method("WinSlowBulletEnd", &GameController::WinSlowBulletEnd);
-    c.Method("CheckLoseSlowBullet", &GameController::CheckLoseSlowBullet);
-    c.Method("checkLoseThisLevel", &GameController::checkLoseThisLevel);
-    c.Method("setAdsMoney", &GameController::setAdsMoney);
-    c.Method("continueWithAds", &GameController::continueWithAds);
-    c.Method("skipLevelRewards", &GameController::skipLevelRewards);
-    c.Method("setBandleRevart", &GameController::setBandleRevart);
-    c.Method("setHealOrDamageAdsComplite", &GameController::setHealOrDamageAdsComplite);
-    c.Method("setReloadAdsComplite", &GameController::setReloadAdsComplite);
-    c.Method("setAimAdsComplite", &GameController::setAimAdsComplite);
-    c.Method("setBulletComplite", &GameController::setBulletComplite);
-    c.Method("winBtn", &GameController::winBtn);
-    c.Method("rateClose", &GameController::rateClose);
-    c.Method("doNotStartTrue", &GameController::doNotStartTrue);
-    c.Method("winAndLoadScreen", &GameController::winAndLoadScreen);
-    c.Method("ReturnOnExitSlowBulletMod", &GameController::ReturnOnExitSlowBulletMod);
-    c.Method("delevelopWin", &GameController::delevelopWin);
-    c.Method("developNexLevel", &GameController::developNexLevel);
-    c.Method("TurnOnSlowMo", &GameController::TurnOnSlowMo);
-    c.Method("PopupSlowBullerTryNow", &GameController::PopupSlowBullerTryNow);
-    c.Method("PopupShooterTryNow", &GameController::PopupShooterTryNow);
-    c.Method("PopupDeathMatchTryNow", &GameController::PopupDeathMatchTryNow);
-    c.Method("SendEventLevelStart", &GameController::SendEventLevelStart);
-    c.Method("saveGame", &GameController::saveGame);
-    c.Method("loadGame", &GameController::loadGame);
-    c.Method("playMusic", &GameController::playMusic);
-    c.Method("stopMusic", &GameController::stopMusic);
-    c.Method("setXXMoney", &GameController::setXXMoney);
-    c.Method("SetCollectebleGold", &GameController::SetCollectebleGold);
+    c.Field("_lootSystemMoney", &GameController::_lootSystemMoney);
+    c.Field("_lootSystemGold", &GameController::_lootSystemGold);
+    c.Field("_lootSystemCard", &GameController::_lootSystemCard);
+    c.Field("enemiesPacks", &GameController::enemiesPacks);
+    c.Field("_enemiesVisibilityManager", &GameController::_enemiesVisibilityManager);
+    // Methods the scene's bindings, buttons and delayed calls name.
+    for (auto [name, method] : std::initializer_list<std::pair<const char*, void (GameController::*)()>>{
+             {"AttamptEnemy", &GameController::AttamptEnemy},
+             {"SentNextWaveStart", &GameController::SentNextWaveStart},
+             {"ShelterOrPiuPiuAttaking", &GameController::ShelterOrPiuPiuAttaking},
+             {"ShelterNextPhase", &GameController::ShelterNextPhase},
+             {"HeadShotSlowCachePlay", &GameController::HeadShotSlowCachePlay},
+             {"swichHeroAndSkin", &GameController::swichHeroAndSkin},
+             {"enemyIsDead", &GameController::enemyIsDead},
+             {"targetIsDead", &GameController::targetIsDead},
+             {"civilIsDead", &GameController::civilIsDead},
+             {"heroDead", &GameController::heroDead},
+             {"saveZonaLose", &GameController::saveZonaLose},
+             {"slowTime", &GameController::slowTime},
+             {"win", &GameController::win},
+             {"lose", &GameController::lose},
+             {"ChechWinSlowBullet", &GameController::ChechWinSlowBullet},
+             {"WinSlowBulletEnd", &GameController::WinSlowBulletEnd},
+             {"CheckLoseSlowBullet", &GameController::CheckLoseSlowBullet},
+             {"checkLoseThisLevel", &GameController::checkLoseThisLevel},
+             {"setAdsMoney", &GameController::setAdsMoney},
+             {"continueWithAds", &GameController::continueWithAds},
+             {"skipLevelRewards", &GameController::skipLevelRewards},
+             {"setBandleRevart", &GameController::setBandleRevart},
+             {"setHealOrDamageAdsComplite", &GameController::setHealOrDamageAdsComplite},
+             {"setReloadAdsComplite", &GameController::setReloadAdsComplite},
+             {"setAimAdsComplite", &GameController::setAimAdsComplite},
+             {"setBulletComplite", &GameController::setBulletComplite},
+             {"winBtn", &GameController::winBtn},
+             {"rateClose", &GameController::rateClose},
+             {"doNotStartTrue", &GameController::doNotStartTrue},
+             {"winAndLoadScreen", &GameController::winAndLoadScreen},
+             {"ReturnOnExitSlowBulletMod", &GameController::ReturnOnExitSlowBulletMod},
+             {"delevelopWin", &GameController::delevelopWin},
+             {"developNexLevel", &GameController::developNexLevel},
+             {"TurnOnSlowMo", &GameController::TurnOnSlowMo},
+             {"PopupSlowBullerTryNow", &GameController::PopupSlowBullerTryNow},
+             {"PopupShooterTryNow", &GameController::PopupShooterTryNow},
+             {"PopupDeathMatchTryNow", &GameController::PopupDeathMatchTryNow},
+             {"SendEventLevelStart", &GameController::SendEventLevelStart},
+             {"saveGame", &GameController::saveGame},
+             {"loadGame", &GameController::loadGame},
+             {"playMusic", &GameController::playMusic},
+             {"stopMusic", &GameController::stopMusic}})
+        c.Method(name, method);
+    for (auto [name, method] : std::initializer_list<std::pair<const char*, void (GameController::*)(int)>>{
+             {"setXXMoney", &GameController::setXXMoney},
+             {"SetCollectebleGold", &GameController::SetCollectebleGold},
+             {"SetSkinPers", &GameController::SetSkinPers},
+             {"swichSkinPers", &GameController::swichSkinPers},
+             {"SetSkinRiffle", &GameController::SetSkinRiffle},
+             {"swichSkinRiffle", &GameController::swichSkinRiffle},
+             {"OpenFace", &GameController::OpenFace},
+             {"SwichFace", &GameController::SwichFace},
+             {"rate", &GameController::rate},
+             {"CheckSlowCinemaStart", &GameController::CheckSlowCinemaStart}})
+        c.Method(name, method);
     c.Method("saveShowAds", &GameController::saveShowAds);
-    c.Method("SetSkinPers", &GameController::SetSkinPers);
-    c.Method("swichSkinPers", &GameController::swichSkinPers);
-    c.Method("SetSkinRiffle", &GameController::SetSkinRiffle);
-    c.Method("swichSkinRiffle", &GameController::swichSkinRiffle);
-    c.Method("OpenFace", &GameController::OpenFace);
-    c.Method("SwichFace", &GameController::SwichFace);
-    c.Method("rate", &GameController::rate);
-    c.Method("CheckSlowCinemaStart", &GameController::CheckSlowCinemaStart);
-    c.Method("ShowEmodjiAllCivil", &GameController::ShowEmodjiAllCivil);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,15 +14,18 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/io/Record.h"
+#include "engine/math/DateTime.h"
 #include "engine/math/Vector3.h"
 #include "game/Arcade/Shooter/LevelList.h"
 #include "game/UI/WindowsNameEnum.h"
+#include "game/campaign/newEnemy/EmonjiAnimController.h"
+#include "game/campaign/newEnemy/Human.h"
+#include "game/foundation/AdSubscription.h"
 #include "game/foundation/CardsData.h"
 #include "game/foundation/EventParameters.h"
 #include "game/foundation/Save.h"
 #include "game/scripts/arcade/core/SaveArcade.h"
 
-class Human;
 class Human_v2;
 class CivilHumans;
 class Shelters;
@@ -205,19 +209,32 @@ public:
     void SuperCritEffectPlay(engine::Vector3 position);
     /// The money effect of a kill (a binding in the scene).
     void MoneyEffectKill(engine::Vector3 position);
-    /// Every civilian, then every ally shows the emoji `kind` (EmonjiAnimController's
-    /// EmodjiTypeEnum: smile = 0, cry = 1).
-    void ShowEmodjiAllCivil(int kind);
+    /// Every civilian, then every ally shows the emoji `kind`.
+    void ShowEmodjiAllCivil(EmonjiAnimController::EmodjiTypeEnum kind);
+    /// The same with the kind's number (smile = 0, cry = 1).
+    void ShowEmodjiAllCivil(int kind) { ShowEmodjiAllCivil(static_cast<EmonjiAnimController::EmodjiTypeEnum>(kind)); }
     /// Hides "Level_stuff"/"helper", the tutorial pointer, when there is one.
-    void TryDeleteHelper();
-    /// The fifteen-level world of the scene's number (0 … 4); 0 when the name has no digits.
+    static void TryDeleteHelper();
+    /// The fifteen-level world of the active scene's number (0 … 4); 0 when the name has no digits.
     int getWorldId() const;
-    /// The active camera's level-end flag (first-person in Bonus levels, else the sniper camera).
-    bool LevelEnd() const;
+    /// The world of a scene name: its digits read as a number, 1-15 → 0 … 61+ → 4; 0 without digits.
+    static int WorldOfSceneName(std::string_view sceneName);
+    /// The current controller's camera level-end flag (first-person in Bonus levels, else the
+    /// sniper camera's); false without a controller. Enemies stop shooting while it is true.
+    static bool LevelEnd();
     /// Dresses the hero in the current skin and rifle (nothing in Bonus levels).
     void swichHeroAndSkin();
     /// Counts the level's people under "Level_stuff"/"human" and the shelters.
     void setCountEnemyInLevel();
+    /// Creates the biome settings from their template when none exist, kept across loads.
+    void CheckBiomSetting();
+    /// The member's name as the game prints it ("SlowBullet").
+    static std::string EnumName(GameTypes type);
+    /// Marks the milestones of levels below `currLevel` sent, so a record made late still sends
+    /// the next ones in order.
+    static void MarkPassedMilestones(AppFlyerSendEventLevelArchiveSave& record, int currLevel);
+    /// The physics step outside slow motion, seconds.
+    static constexpr float kBasePhysicsStep = 0.02f;
 
     // ----- outcome -----
     /// The per-frame win and loss test.
@@ -313,6 +330,10 @@ public:
     void doNotStartTrue();
     /// Loads the scene of `CurrLevel` (folded past 75) behind the fade.
     void winAndLoadScreen();
+    /// The build index that plays campaign level `level`: past 75 it folds back by 45 (76 → 31).
+    static int SceneOfLevel(int level);
+    /// Whether the rate window opens on continuing after a win (CurrLevel is already the next level).
+    bool RateWindowDue() const;
     /// The curve-bullet level's exit: as winAndLoadScreen.
     void ReturnOnExitSlowBulletMod();
     /// Fades out and loads the scene `name` (or build index `index`) through "prebaf/Canvas_fade".
@@ -565,7 +586,27 @@ private:
     engine::Routine RaiseNextWaveStart();
     /// Shows the interstitial at `placement` when the level and the pacing allow one, then runs
     /// `then` when it closes or fails; without one, runs `then` at once.
-    void InterstitialThen(int minLevel, std::string placement, std::function<void()> then);
+    void InterstitialThen(const std::string& placement, std::function<void()> then);
+    /// "video_ads_watch" of this controller's interstitial flow.
+    void SendInterstitialWatch(std::string_view placement, std::string_view result);
+    AdSubscription _interFlow;  ///< The interstitial flow's four callbacks while an ad is up.
+    /// The camera's level-end flag of this controller (first-person in Bonus levels).
+    bool LevelEndedHere() const;
+    /// "weaponBoost" after a win: capped at 120, lowered by 20, floored at 0.
+    static void SetWeaponBoostWin();
+    /// The current rifle's money bonus of a win (1 without rifle records).
+    float RifleBonusReward() const;
+    /// "level_finish" of a win.
+    void SendEventLevelFinishWin();
+    /// The result of a restart or loss: "lose_civil", else "lose_escape", "lose_kill" or "restart".
+    std::string RestartResult() const;
+    /// The hero's health in percent (100 without a hero).
+    int HeroHealthPercent() const;
+    /// "progress" and "hp_for_close" for the unfinished-level report.
+    void NoteProgressForClose();
+    engine::Routine ShowMoneyGiftLater();
+    /// When the rate window was closed without rating; none when never (or unreadable).
+    std::optional<engine::DateTime> RateWindowClosedAt() const;
     /// The scene change of a restart: the marker, the crit cycle, "levelStart", the reload.
     void RestartSceneChange();
     void FindTarget();
@@ -576,6 +617,21 @@ private:
     std::string LevelTypeForEvents() const;
     /// The curve-bullet mission now played (the first record), or 0.
     int CurveMission() const;
+    /// The first of `_allEnemy` with role `first`, else with role `second`, else null.
+    Human* FirstOfRoles(Human::HumanBanditType first, Human::HumanBanditType second) const;
+    /// Creates the template at `path` under the controller, then takes it off and keeps it across loads.
+    void CreateKeptSetting(std::string_view path);
+    /// "Level_stuff"/"human", the parent of the level's people, or null.
+    static engine::Transform* LevelPeople();
     /// Logs once per scene that `service` is absent and its part is skipped.
     void WarnAbsent(std::string_view service);
+    /// A curve-bullet flight is under way (headshot effects wait for its end).
+    bool CurveFlightRuns() const;
+    engine::Ref<engine::GameObject> _moneyEffect;  ///< The money effect, created on first use.
+
+    // Appends a live entry once: actors may register again after a reactivation.
+    template <class T>
+    static void AddToList(std::vector<engine::Ref<T>>& list, const engine::Ref<T>& entry) {
+        if (entry && std::find(list.begin(), list.end(), entry) == list.end()) list.push_back(entry);
+    }
 };

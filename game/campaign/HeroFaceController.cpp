@@ -20,8 +20,7 @@ engine::Material* FaceMaterial(const engine::Ref<engine::MeshRenderer>& face) {
 void HeroFaceController::Start() {
     _face = GetComponent<engine::MeshRenderer>();
     _gc = GameController::gameController;
-    if (GameController* gc = _gc.get(); gc != nullptr && gc->hero)
-        _hc = gc->hero->GetComponent<HeroController>();
+    if (GameController* gc = _gc.get(); gc != nullptr && gc->hero) _hc = gc->hero->GetComponent<HeroController>();
     switchFace();
 }
 

@@ -1,6 +1,8 @@
 #include "game/foundation/DevelopConsole.h"
 
 #include "engine/content/SceneManager.h"
+#include <locale>
+#include <sstream>
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Prefs.h"
@@ -9,10 +11,13 @@
 #include "engine/ui/Image.h"
 #include "game/campaign/CameraControll.h"
 #include "game/campaign/GameController.h"
+#include "game/foundation/ABConfig.h"
+#include "game/foundation/BiomSetting.h"
 #include "game/foundation/EntitiesLocator.h"
-#include "game/foundation/LoadScene.h"
+#include "game/foundation/HpLevelSystemSetting.h"
 #include "game/foundation/MaxAds.h"
 #include "game/foundation/setting/StaticSetting.h"
+#include "game/weapons/SlowmoBulletEffect/SlowBulletLevelSetting.h"
 
 ENGINE_REGISTER_CLASS(DevelopConsole)
 
@@ -50,6 +55,10 @@ void DevelopConsole::Start() {
     for (int level = 1; level <= StaticSetting::MaxLevel; ++level)
         levelOptions.push_back("Level_" + std::to_string(level));
     if (const GameController* gc = GameController::gameController.get()) offAdsToggle = gc->adsOff;
+    // The curve-bullet scenes the game knows, unless the template lists its own.
+    if (slowLevelOptions.empty())
+        if (const SlowBulletLevelSetting* slow = SlowBulletLevelSetting::Instance.get())
+            slowLevelOptions = slow->AllLevel;
     fpsShown = StaticSetting::DevMenuEnable && StaticSetting::EnabeFPS;
     SetAutoWin();
     UpdateTextDitheringUI();
@@ -129,8 +138,7 @@ void DevelopConsole::nextLevel() {
     gc->CurrLevel() += 1;
     gc->MultiMoney() += 0.5f;
     gc->saveGame();
-    // Past the last level scene the level folds back, as the start-up scene loads it (76: 31).
-    LoadLevel(LoadScene::SceneIndexOfLevel(gc->CurrLevel(), StaticSetting::MaxLevel));
+    gc->winAndLoadScreen();
 }
 
 void DevelopConsole::ResetGame() {
@@ -150,13 +158,120 @@ void DevelopConsole::SetTypeAnimFilBox(int val) {
     (void)Prefs::Save();  // best effort: storage logs a failure, and the change stays for the next save
 }
 
-void DevelopConsole::AdjustEnemyHP() {}
-void DevelopConsole::AdjustHeroDamage() {}
-void DevelopConsole::LoadLvlSlowBuller() {}
-void DevelopConsole::ShowABConfig() {}
-void DevelopConsole::CloseABConfigWindow() {}
-void DevelopConsole::giveMeMoney() {}
-void DevelopConsole::winDev() {}
+namespace {
+
+void ReloadScene() {
+    Prefs::SetString("levelStart", "false");
+    (void)Prefs::Save();  // best effort: storage logs a failure, and the change stays for the next save
+    (void)engine::SceneManager::ReloadActiveScene();  // a failure is logged; the level plays on
+}
+
+std::string ValueText(const ABConfigValue& value) {
+    if (const int* i = std::get_if<int>(&value)) return std::to_string(*i);
+    if (const bool* b = std::get_if<bool>(&value)) return *b ? "True" : "False";
+    if (const std::string* t = std::get_if<std::string>(&value)) return *t;
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << std::get<float>(value);
+    return text.str();
+}
+
+}  // namespace
+
+void DevelopConsole::AdjustEnemyHP() {
+    GameController* gc = Controller();
+    const HpLevelSystemSetting* settings = HpLevelSystemSetting::Instance.get();
+    if (gc == nullptr || settings == nullptr) return;
+    // As if every level before the current one had been won with growth.
+    LevelHpSystemEnemy record;
+    record.InitSystem(settings->AllSettingSystem);
+    if (record.AllTypes)
+        for (int level = 1; level < gc->CurrLevel(); ++level)
+            for (EnemyDataLevelHpSystem& kind : *record.AllTypes) kind.CurrLevel += kind.GlobalCoeficent;
+    gc->GetSave().LevelHpSystem = std::move(record);
+    gc->saveGame();
+    ReloadScene();
+}
+
+void DevelopConsole::AdjustHeroDamage() {
+    GameController* gc = Controller();
+    const BiomSetting* bioms = BiomSetting::Instanse.get();
+    if (gc == nullptr || bioms == nullptr) return;
+    int upgrades = 0;
+    for (int level = 1; level < gc->CurrLevel(); ++level)
+        if (bioms->NeedToShotUpgradeWindows(level)) ++upgrades;
+    gc->SetDebugHeroDamage(80 + 15 * upgrades, 1 + upgrades);
+    ReloadScene();
+}
+
+void DevelopConsole::LoadLvlSlowBuller() {
+    GameController* gc = Controller();
+    if (gc == nullptr) return;
+    Save& save = gc->GetSave();
+    if (!save.CurveBulletDataChalange) save.CurveBulletDataChalange.emplace();
+    if (save.CurveBulletDataChalange->empty()) {
+        const int n = save.CurrentSlowBulletLevel;
+        for (int level = n; level < n + 3; ++level)
+            save.CurveBulletDataChalange->emplace_back(level, 0, ChalengeDataDescription::TypeChalange::Curve_bullet,
+                                                       StaticSetting::GetSlowBulletLevelName(level - 1));
+        save.CurrentSlowBulletLevel = 4;
+    }
+    gc->saveGame();
+    if (dropdownSlowLevel < 0 || static_cast<std::size_t>(dropdownSlowLevel) >= slowLevelOptions.size()) {
+        engine::Log::Error("developer console: no curve-bullet scene selected in \"DropdownSlowLevel\"");
+        return;
+    }
+    Prefs::SetString("levelStart", "false");
+    (void)engine::SceneManager::LoadScene(slowLevelOptions[static_cast<std::size_t>(dropdownSlowLevel)]);
+}
+
+void DevelopConsole::ShowABConfig() {
+    abConfigShown = true;
+    const ABConfig* config = ABConfig::Instance.get();
+    std::string text = "LoadingResult: ";
+    if (config != nullptr && config->LoadingResult)
+        text += *config->LoadingResult == ABConfig::LoadingResultType::FetchedAndActivated ? "FetchedAndActivated"
+                                                                                           : "DefaultsSet";
+    text += "\n";
+    for (ABConfigKeys key : AllABConfigKeys) {
+        const ABConfigValue fallback = ABConfigDefaults::DefaultOf(key);
+        ABConfigValue current = fallback;
+        if (std::holds_alternative<int>(fallback))
+            current = ABConfig::IntOrDefault(key);
+        else if (std::holds_alternative<float>(fallback))
+            current = ABConfig::FloatOrDefault(key);
+        else if (std::holds_alternative<bool>(fallback))
+            current = ABConfig::BoolOrDefault(key);
+        else if (ABConfig::Instance)
+            current = ABConfig::Instance->GetString(key);
+        text += std::string(ToString(key)) + " = " + ValueText(current) + " (default:" + ValueText(fallback) + ")\n";
+    }
+    abConfigText = text;
+    if (windows)
+        if (engine::Transform* window = windows->transform()->Find("AB Config Text window"))
+            window->gameObject()->SetActive(true);
+}
+
+void DevelopConsole::CloseABConfigWindow() {
+    abConfigShown = false;
+    if (windows)
+        if (engine::Transform* window = windows->transform()->Find("AB Config Text window"))
+            window->gameObject()->SetActive(false);
+}
+
+void DevelopConsole::giveMeMoney() {
+    GameController* gc = Controller();
+    if (gc == nullptr) return;
+    gc->MoneyGold() += 10;
+    gc->moneySpend(-10000, "buy", "dev_console");
+    for (auto colour : {CardsData::CardTypeEnum::blue, CardsData::CardTypeEnum::yellow, CardsData::CardTypeEnum::pink})
+        gc->SetCart(colour, 100, "buy", "dev_console");
+}
+
+void DevelopConsole::winDev() {
+    closeDevCons();
+    if (GameController* gc = Controller()) gc->delevelopWin();
+}
 
 DevMenuModel::Panel DevelopConsole::Panel() {
     using M = DevMenuModel;
@@ -224,6 +339,20 @@ DevMenuModel::Panel DevelopConsole::Panel() {
         [self](int i) {
             if (self) self->SetTypeAnimFilBox(i);
         }));
+    p.controls.push_back(M::Button("AdjustEnemyHP", act(&DevelopConsole::AdjustEnemyHP)));
+    p.controls.push_back(M::Button("AdjustHeroDamage", act(&DevelopConsole::AdjustHeroDamage)));
+    p.controls.push_back(M::Dropdown(
+        "DropdownSlowLevel", slowLevelOptions, [self] { return self ? self->dropdownSlowLevel : 0; },
+        [self](int i) {
+            if (self) self->dropdownSlowLevel = i;
+        }));
+    p.controls.push_back(M::Button("LoadLvlSlowBuller", act(&DevelopConsole::LoadLvlSlowBuller)));
+    p.controls.push_back(M::Button("giveMeMoney", act(&DevelopConsole::giveMeMoney)));
+    p.controls.push_back(M::Button("winDev", act(&DevelopConsole::winDev)));
+    p.controls.push_back(M::Button("ShowABConfig", act(&DevelopConsole::ShowABConfig)));
+    p.controls.push_back(
+        M::Label("AB Config Text window/text", [self] { return self ? self->abConfigText : std::string(); }));
+    p.controls.push_back(M::Button("CloseABConfigWindow", act(&DevelopConsole::CloseABConfigWindow)));
     p.controls.push_back(M::Button("ResetGame", act(&DevelopConsole::ResetGame)));
     return p;
 }

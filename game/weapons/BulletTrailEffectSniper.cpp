@@ -57,7 +57,11 @@ void BulletTrailEffectSniper::FixedUpdate() {
             if (_rb && _vec.sqrMagnitude() > 0) _rb->AddForce(push, engine::ForceMode::Impulse);
         }
     }
-    if (_onHitWall) transform()->setPosition(_hitWallPos);
+    if (_onHitWall) {
+        // Held at the wall: the push of this step must not carry it on.
+        transform()->setPosition(_hitWallPos);
+        if (_rb) _rb->setVelocity({});
+    }
 }
 
 void BulletTrailEffectSniper::WallHit(engine::Vector3 q) {

@@ -10,11 +10,18 @@
 #include "engine/render/TextMesh.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
+#include "game/campaign/CameraControll.h"
+#include "game/foundation/EntitiesLocator.h"
 #include "game/foundation/setting/StaticSetting.h"
 
 namespace CivilHitFx {
 
-engine::Camera* MainCamera() { return engine::Camera::main(); }
+engine::Camera* MainCamera() {
+    if (EntitiesLocator* locator = EntitiesLocator::Instance())
+        if (CameraControll* rig = locator->cameraControll.get())
+            if (engine::Camera* camera = rig->_camMain.get()) return camera;
+    return engine::Camera::main();
+}
 
 void PlayHitFlash(engine::Transform* target, float normal) {
     if (target == nullptr) return;

@@ -9,7 +9,7 @@ class Transform;
 /// What a hit on a civilian or a shelter shows, shared by CivilHumans, Shelters and BulletForCivil.
 namespace CivilHitFx {
 
-/// The level's main camera (the scene's main camera), or null.
+/// The level's main camera: the sniper rig's, else the scene's main camera; null without either.
 engine::Camera* MainCamera();
 /// The hit flash on `target`: down to `normal` − 0.1 in 0.1 s, back in 0.15 s, then a punch of
 /// (0.05, 0.05, 0) for 0.1 s.

@@ -401,7 +401,7 @@ void CivilHumans::Dead() {
         _gc->onNextWaveStartEvent.Remove(this, &CivilHumans::NextWaveStart);
     if (_healBar) _healBar->gameObject()->SetActive(false);
     if (_gc) {
-        _gc->ShowEmodjiAllCivil(static_cast<int>(EmonjiAnimController::EmodjiTypeEnum::cry));
+        _gc->ShowEmodjiAllCivil(EmonjiAnimController::EmodjiTypeEnum::cry);
         _gc->LastDeadCivilOrFriends = gameObject();
     }
     if (_face)

@@ -34,6 +34,8 @@
 #include "game/campaign/LootSystemController.h"
 #include "game/campaign/Shake/CamShake.h"
 #include "game/campaign/WaveManager.h"
+#include "game/campaign/newEnemy/EmonjiAnimController.h"
+#include "game/campaign/newEnemy/HumanHideEnemy.h"
 #include "game/campaign/newEnemy/Human_v2.h"
 #include "game/campaign/newEnemy/MeshConteiner.h"
 #include "game/campaign/newEnemy/PitBossArrowBeh.h"
@@ -626,10 +628,10 @@ engine::Routine Human::BulletHitTest(engine::Ref<engine::GameObject> trail, engi
 }
 
 void Human::ShotOrReload() {
-    if (_shotToReloadRiflInner < _shotToReloadRifl) {
-        ++_shotToReloadRiflInner;
-        Trigger("shot");
-    } else if (effectShot && Contains(effectShot->name(), "Riffle")) {
+    // Riflemen reload at the limit; everyone else keeps counting and firing.
+    const bool reload =
+        _shotToReloadRiflInner >= _shotToReloadRifl && effectShot && Contains(effectShot->name(), "Riffle");
+    if (reload) {
         Trigger("reload");
         _shotToReloadRiflInner = 0;
     } else {
@@ -843,6 +845,10 @@ void Human::ImpactEffectForAttack() {
             return;
         }
     }
+    if (auto* hiding = dynamic_cast<HumanHideEnemy*>(this)) {
+        hiding->StartRotationV2();
+        return;
+    }
     StartCoroutine(Shake24Frames());
 }
 
@@ -921,7 +927,7 @@ void Human::dead() {
     if (ally) {
         if (gc != nullptr) {
             gc->LastDeadCivilOrFriends = gameObject();
-            gc->ShowEmodjiAllCivil(1);  // cry
+            gc->ShowEmodjiAllCivil(EmonjiAnimController::EmodjiTypeEnum::cry);
         }
         return;
     }

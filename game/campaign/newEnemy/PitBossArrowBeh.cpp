@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "game/campaign/CameraControll.h"
+#include "game/foundation/EntitiesLocator.h"
 
 ENGINE_REGISTER_CLASS(PitBossArrowBeh)
 
@@ -13,7 +15,10 @@ void PitBossArrowBeh::Init(engine::Transform* r) {
     root = r;
     if (r != nullptr) offset = transform()->position() - r->position();
     transform()->SetParent(nullptr, true);
-    if (engine::Camera* cam = engine::Camera::main()) camera = cam->gameObject();
+    engine::Camera* cam = nullptr;
+    if (CameraControll* rig = EntitiesLocator::Instance()->cameraControll.get()) cam = rig->_camMain.get();
+    if (cam == nullptr) cam = engine::Camera::main();
+    if (cam != nullptr) camera = cam->gameObject();
     _startRealtime = engine::Time::realtimeSinceStartup();
 }
 

@@ -1,5 +1,6 @@
 #include "game/weapons/SlowmoBulletEffect/SlowBulletLevelSetting.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -10,7 +11,11 @@ namespace {
     engine::World::AddResetHook([] { SlowBulletLevelSetting::Instance.reset(); });
 }
 
-void SlowBulletLevelSetting::Awake() { Instance = this; }
+void SlowBulletLevelSetting::Awake() {
+    Instance = this;
+    // Lives in the start-up scene and serves every later scene.
+    engine::Object::DontDestroyOnLoad(gameObject());
+}
 
 std::string SlowBulletLevelSetting::GetCurrLevel(int curr, int max) const {
     if (max > 0)

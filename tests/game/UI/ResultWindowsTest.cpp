@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/io/Storage.h"
 #include "engine/ui/Button.h"
 #include "game/UI/MultiplicatorLogicUi.h"
 #include "game/UI/MultiplicatorTargetX.h"
@@ -102,6 +103,10 @@ protected:
         At("WIN_window/Down_X/Multi/Needle")->GetComponent<TweenBase>()->setEnabled(false);
         return roulette;
     }
+    /// Steps until the claim has added to the money (then the next level loads).
+    void WaitForTheClaim(int before) {
+        for (int frame = 0; frame < 600 && gc_->Money() == before; ++frame) harness_->StepFrames(1);
+    }
     float MarkerX(int m) const {
         return At("WIN_window/Down_X/Multi/Markers/x" + std::to_string(m))->transform()->position().x;
     }
@@ -150,12 +155,13 @@ TEST_F(RouletteTest, OneRewardPaysOnceThoughTheButtonIsPressedAgain) {
     Step(0.9f);
     ads_->onRewardCompliteEvent.Invoke();  // the reward
     ads_->onRewardCompliteEvent.Invoke();  // and a stray second one
-    Step(6);
-    EXPECT_EQ(gc_->Money(), 405);
+    EXPECT_FALSE(At("WIN_window/Down_X/Multi")->activeSelf());
     const auto results = Events("result_window");
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0]["result"], "claim_x3");
-    EXPECT_FALSE(At("WIN_window/Down_X/Multi")->activeSelf());
+    // The claim adds once its coins have landed; then the next level loads.
+    WaitForTheClaim(0);
+    EXPECT_EQ(gc_->Money(), 405);
 }
 
 TEST_F(RouletteTest, PlainClaimFromTheRoulette) {
@@ -163,7 +169,7 @@ TEST_F(RouletteTest, PlainClaimFromTheRoulette) {
     gc_->Money() = 10;
     At("WIN_window/Down_X/Multi/NoAds_Button")->transform()->setLocalScale({1, 1, 1});
     ASSERT_TRUE(harness_->Click("Canvas/WIN_window/Down_X/Multi/NoAds_Button"));
-    Step(4);
+    WaitForTheClaim(10);
     EXPECT_EQ(gc_->Money(), 145);
     EXPECT_EQ(Events("result_window")[0]["result"], "normal");
 }
@@ -237,4 +243,31 @@ TEST_F(CanvasTest, EscapeWindowButtonsReachTheCanvas) {
     EXPECT_FALSE(ActiveAt("LOSE_WINDOWS_ESCAPE(Clone)/CONTINUE_AD_Button"));
     ui_->HideLoseWindowsEscape();
     EXPECT_FALSE(ui_->_loseWindowsEscape->activeSelf());
+}
+
+TEST_F(CanvasTest, GoldFliesWithTenIconsAndTheClaimIsBooked) {
+    Canvas(6);  // level 5 won: the upgrade window follows
+    gc_->Money() = 1000;
+    gc_->MoneyGold() = 7;
+    gc_->SetCollectebleGold(25);
+    ui_->winUI(140, 20);
+    Step(2.1f);
+    ASSERT_TRUE(ActiveAt("WIN_window/Rewards/gold"));
+    EXPECT_EQ(TextAt("WIN_window/Rewards/gold/Headshot_Text"), "+25");
+    ASSERT_TRUE(harness_->Click("Canvas/WIN_window/Down_X/Free/CLAIM_Button"));
+    int goldLanded = -1;
+    for (int frame = 0; frame < 600 && gc_->Money() == 1000; ++frame) {
+        harness_->StepFrames(1);
+        if (goldLanded < 0 && TextAt("MONEY_2_count/Money_count_Text") == "32") goldLanded = frame;
+    }
+    EXPECT_GE(goldLanded, 0) << "the gold counter counted up by 25";
+    EXPECT_EQ(gc_->Money(), 1160);
+    EXPECT_EQ(gc_->MoneyGold(), 32);
+    const auto soft = Events("soft_currency");
+    ASSERT_EQ(soft.size(), 1u);
+    EXPECT_EQ(soft[0]["category"], "win");
+    EXPECT_EQ(soft[0]["item_id"], "level");
+    EXPECT_EQ(soft[0]["value"], "160");
+    EXPECT_TRUE(std::filesystem::exists(engine::io::Storage::DataFolder() / "arcede_relase"))
+        << "a reward is set aside for the arcade";
 }

@@ -18,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "game/weapons/SlowmoBulletEffect/SlowBulletLevelSetting.h"
 #include "tests/platform/PlatformFixture.h"
 
 namespace {
@@ -137,6 +138,9 @@ class CampaignLevels : public PlatformTest {};
 
 TEST_F(CampaignLevels, EveryFullLevelLoadsAndRunsItsLobbyWithoutErrors) {
     Install();
+    // What the start-up scene keeps across loads for the levels.
+    auto* curve = harness_->Create("SlowBulletLevelSetting")->AddComponent<SlowBulletLevelSetting>();
+    for (int i = 1; i <= 12; ++i) curve->AllLevel.push_back("level_curve_" + std::to_string(i));
     for (const CampaignScene& s : BuildCampaign()) {
         if (!s.scene || !HasComponent(*s.scene, "GameController")) continue;
         engine::LogCapture log;

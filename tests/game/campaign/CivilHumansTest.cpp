@@ -17,6 +17,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/campaign/GameController.h"
 #include "game/campaign/HealBarNoLevel.h"
@@ -38,7 +39,9 @@ class CivilHumansTest : public ::testing::Test {
 protected:
     void SetUp() override {
         gc_ = h_.Create("GameController")->AddComponent<GameController>();
-        h_.Create("Camera")->AddComponent<engine::Camera>();
+        GameObject* camera = h_.Create("Camera");
+        camera->setTag("MainCamera");
+        camera->AddComponent<engine::Camera>();
         human_ = h_.Create("human", h_.Create("Level_stuff"));
     }
 
@@ -104,6 +107,33 @@ TEST_F(CivilHumansTest, TwoHitsMoreThanTheGuardApartKillWithTheHatOffTheBarHalve
         {0.5f, 1, 0});
     civil->AddDamage(hit, {-5, 1, 10});
     EXPECT_EQ(civil->_currHP, 0) << "the dead take no more hits";
+}
+
+TEST_F(CivilHumansTest, TheDamageNumberShowsTwentyToThirtyFourAboveTheHitAndABlastsAboveTheCivilian) {
+    Civil* civil = Civilian({}, {4, 0, 10});
+    h_.StepFrames(2);
+    auto numbers = [&] {
+        std::vector<engine::TextMesh*> found;
+        for (engine::Transform* child : human_->transform()->children())
+            if (auto* text = child->gameObject()->GetComponent<engine::TextMesh>()) found.push_back(text);
+        return found;
+    };
+    const engine::RaycastHit hit = BodyHit(*civil);
+    civil->AddDamage(hit, {-1, 1, 10});
+    ASSERT_EQ(numbers().size(), 1u);
+    engine::TextMesh* first = numbers()[0];
+    const int shown = std::stoi(first->text);
+    EXPECT_GE(shown, 20);
+    EXPECT_LE(shown, 34);
+    // 2.5 units above the hit point, then 2 units toward the camera at the origin.
+    const Vector3 p = hit.point + Vector3{0, 2.5f, 0};
+    harness::ExpectNear(first->transform()->position(), p + (Vector3{} - p).normalized() * 2, 1e-4f);
+
+    civil->AddDamageExplosuv();
+    ASSERT_EQ(numbers().size(), 2u);
+    // A blast's number starts at the civilian, not at the world origin.
+    const Vector3 q = civil->transform()->position() + Vector3{0, 2.5f, 0};
+    harness::ExpectNear(numbers()[1]->transform()->position(), q + (Vector3{} - q).normalized() * 2, 1e-4f);
 }
 
 TEST_F(CivilHumansTest, ABlastRightAfterAHitKillsThroughTheGuard) {

@@ -40,6 +40,7 @@ protected:
     // only live in the record are changed there.
     void PlayALittle() {
         GameController& gc = *gc_;
+        gc._saveGame = Save{};  // the record as a fresh one, before the load's repairs
         gc._money = 1234;
         gc._moneyGold = 56;
         gc._currLevel = 17;
@@ -232,3 +233,109 @@ TEST(GameControllerPeople, EachPersonRegistersOnceInItsList) {
 }
 
 }  // namespace
+
+// ----- the load's repairs -----
+
+namespace {
+
+// Counts the save file's writes while it lives.
+class WriteCounter {
+public:
+    WriteCounter() {
+        engine::io::SetStorageFaultHook([this](engine::io::StorageStep step, std::string_view name) {
+            if (step == engine::io::StorageStep::Rename &&
+                name.find(StaticSetting::GameFileName) != std::string_view::npos)
+                ++writes;
+            return false;
+        });
+    }
+    ~WriteCounter() { engine::io::SetStorageFaultHook({}); }
+    WriteCounter(const WriteCounter&) = delete;
+    WriteCounter& operator=(const WriteCounter&) = delete;
+    int writes = 0;
+};
+
+// A record as the load leaves it: nothing left to repair.
+Save Repaired() {
+    GameController gc;
+    gc.loadGame();
+    return gc._saveGame;
+}
+
+}  // namespace
+
+TEST_F(GameControllerSave, AFreshRecordGetsItsListsAndIsWrittenOnce) {
+    (void)engine::io::Storage::Delete(StaticSetting::GameFileName);
+    WriteCounter counter;
+    gc_->loadGame();
+    EXPECT_EQ(counter.writes, 1);
+    const Save saved = SaveFile::Load();
+    EXPECT_EQ(saved.FaceOpenData->size(), 8u);
+    EXPECT_EQ(saved.HeroSkinsData->size(), 12u);
+    EXPECT_EQ(saved.HeroRifflesData->size(), 12u);
+    EXPECT_TRUE((*saved.HeroSkinsData)[0].Open) << "skin 1 is owned";
+    EXPECT_FALSE((*saved.HeroSkinsData)[1].Open);
+    ASSERT_EQ(saved.UpgradeSystemSaveData->size(), 2u);
+    EXPECT_EQ((*saved.UpgradeSystemSaveData)[0], UpgradeSystemDescription(TypeUpgradeEnum::rewBonus, 1));
+    EXPECT_EQ((*saved.UpgradeSystemSaveData)[1], UpgradeSystemDescription(TypeUpgradeEnum::fortuneCrit, 1));
+    EXPECT_FALSE(saved.QueueEquips->IsEmpty()) << "the bundle queue is filled while something is not owned";
+
+    WriteCounter again;
+    gc_->loadGame();
+    EXPECT_EQ(again.writes, 0) << "a repaired file is not written again";
+}
+
+TEST_F(GameControllerSave, EachRepairMendsOnlyItsValueAndDecidesTheWrite) {
+    struct Case {
+        const char* what;
+        void (*damage)(Save&);
+        void (*check)(const GameController&);
+        bool written;
+    };
+    const Case cases[] = {
+        {"heroDamage 0", [](Save& s) { s.heroDamage = 0, s.heroDamageLevel = 7, s.heroHealth = 150; },
+         [](const GameController& gc) {
+             EXPECT_EQ(gc.damageHero, 80);
+             EXPECT_EQ(gc.HeroDamageLevel(), 1);
+             EXPECT_EQ(gc.damageLevelExp, 1);
+             EXPECT_EQ(gc.damageLevelExpMax, 1);
+             EXPECT_EQ(gc.damageLevelExpInner, 0);
+             EXPECT_EQ(gc.MaxHPHero(), 150) << "the other hero values stay";
+         },
+         true},
+        {"reloadSpeed 0.5", [](Save& s) { s.reloadSpeed = 0.5f, s.reloadSpeedLevel = 9; },
+         [](const GameController& gc) {
+             EXPECT_FLOAT_EQ(gc.reloadSpeed, 1);
+             EXPECT_EQ(gc.reloadSpeedLevel, 1);
+         },
+         true},
+        {"reloadSpeed 1.0", [](Save& s) { s.reloadSpeed = 1, s.reloadSpeedLevel = 9; },
+         [](const GameController& gc) { EXPECT_EQ(gc.reloadSpeedLevel, 9); }, false},
+        {"multiMoney 0.5", [](Save& s) { s.multiMoney = 0.5f; },
+         [](const GameController& gc) { EXPECT_FLOAT_EQ(gc.multiMoney, 5); }, true},
+        {"multiMoney 1.0", [](Save& s) { s.multiMoney = 1; },
+         [](const GameController& gc) { EXPECT_FLOAT_EQ(gc.multiMoney, 1); }, false},
+        {"skin 1 not owned", [](Save& s) { (*s.openSkinPers)[0] = false; },
+         [](const GameController& gc) { EXPECT_TRUE((*gc.openSkinPers)[0]); }, false},
+        {"timeToShowPopUp null", [](Save& s) { s.timeToShowPopUp.reset(); },
+         [](const GameController& gc) { EXPECT_EQ(gc.timeToShowPopUp, std::string()); }, true},
+        {"empty queue, all owned",
+         [](Save& s) {
+             for (auto& skin : *s.HeroSkinsData) skin.Open = true;
+             for (auto& rifle : *s.HeroRifflesData) rifle.Open = true;
+             s.QueueEquips->Queue->clear();
+         },
+         [](const GameController& gc) { EXPECT_TRUE(gc.GetSave().QueueEquips->IsEmpty()); }, false},
+        {"no upgrade list", [](Save& s) { s.UpgradeSystemSaveData.reset(); },
+         [](const GameController& gc) { EXPECT_EQ(gc.GetSave().UpgradeSystemSaveData->size(), 2u); }, true},
+    };
+    for (const Case& c : cases) {
+        Save record = Repaired();
+        c.damage(record);
+        ASSERT_TRUE(SaveFile::Write(record));
+        WriteCounter counter;
+        gc_->loadGame();
+        c.check(*gc_);
+        EXPECT_EQ(counter.writes, c.written ? 1 : 0) << c.what;
+    }
+}

@@ -17,6 +17,8 @@
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "game/campaign/CameraControll.h"
 #include "game/campaign/GameController.h"
 #include "game/campaign/HeroController.h"
 #include "game/campaign/newEnemy/Human_v2.h"
@@ -29,7 +31,13 @@ protected:
     void SetUp() override {
         log_.emplace();
         gc_ = harness_.Create("GameController")->AddComponent<GameController>();
+        gc_->_saveGame = Save{};  // the controller's load already filled the lists
         FoundationTest::AddSkinAndRifleRecords(gc_->_saveGame);
+        engine::GameObject* camera = harness_.Create("Main Camera");
+        camera->setTag("MainCamera");
+        camera->transform()->setPosition({0, 1.8f, -21});
+        camera->AddComponent<engine::Camera>();
+        cam_ = camera->AddComponent<CameraControll>();
         engine::GameObject* heroObject = harness_.Create("Hero");
         heroObject->transform()->setPosition({0, 1.5f, -20});
         hero_ = heroObject->AddComponent<HeroController>();
@@ -104,5 +112,6 @@ protected:
     std::optional<engine::LogCapture> log_;
     GameController* gc_ = nullptr;
     HeroController* hero_ = nullptr;
+    CameraControll* cam_ = nullptr;  ///< The sniper camera: `ReadyToAttack` is the hero's exposure.
     engine::GameObject* people_ = nullptr;
 };

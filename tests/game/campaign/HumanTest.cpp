@@ -450,12 +450,17 @@ TEST_F(HumanDamage, KillsAddTheLeagueScoreButAnAllysDeathOnlyGrieves) {
     Human* bandit = Target(GameTypes::Sniper, 120);
     Human* ally = Spawn("prebaf/Human/Ally", {4, 0, 0});
     harness_.StepFrames(1);
+    Hit(bandit, kHead, 100);
+    EXPECT_EQ(gc_->HeadShotCount(), 0) << "a headshot that does not kill is not counted";
     Hit(bandit, kHead, 200);
     EXPECT_TRUE(bandit->IsDead());
+    EXPECT_EQ(gc_->HeadShotCount(), 1);
+    EXPECT_EQ(gc_->CountKillEnemy(), 1);
     EXPECT_EQ(gc_->CurrLevelScoreLeaderBoard, 120);
     EXPECT_FALSE(bandit->GetComponent<engine::Animator>()->enabled()) << "a ragdoll";
     ally->addDamage(HitOn(Child(ally, kHead)), {}, 10000, false, false, true);
     EXPECT_TRUE(ally->IsDead());
+    EXPECT_EQ(gc_->CountKillEnemy(), 1) << "no counter for an ally";
     EXPECT_EQ(gc_->CurrLevelScoreLeaderBoard, 120);
     EXPECT_EQ(gc_->LastDeadCivilOrFriends.get(), ally->gameObject());
 }
@@ -474,4 +479,43 @@ TEST_F(HumanDamage, BlastsKillBanditsAndCostTheBossTwiceTheHerosShotUntilTheSkip
     Seconds(0.25f);
     boss->addDamageExplosuv(true, std::nullopt);
     EXPECT_TRUE(boss->IsDead()) << "the level skip";
+}
+
+// ----- the enemy bullet against the hero's exposure -----
+
+TEST_F(HumanLevel, TheEnemyBulletLandsOnlyOnAnExposedHeroWhoseDelayHasRunOut) {
+    Human* bandit = Spawn("prebaf/Human/Bandit", {0, 0, 0});
+    harness_.StepFrames(1);
+    cam_->ReadyToAttack() = true;
+    struct Case {
+        float left;
+        bool lands;
+        const char* why;
+    };
+    for (auto [left, lands, why] : {Case{0, true, "at once"}, Case{0.2f, false, "0.2 s left: too late"},
+                                    Case{0.5f, false, "0.5 s left: 0.2 s are still left at the retry"}}) {
+        hero_->_timerToDamageHeroInner = left;
+        const int before = hero_->CurrHP();
+        bandit->effectShotPlay();
+        if (lands) {
+            EXPECT_LT(hero_->CurrHP(), before) << why;
+        }
+        Seconds(0.35f);
+        EXPECT_EQ(hero_->CurrHP() < before, lands) << why;
+        hero_->_timerToDamageHeroInner = 0;
+        hero_->_timerToDamageHero = 100;  // a landed hit restarts the delay; keep it out of the next case
+    }
+}
+
+TEST_F(HumanLevel, NoShotIsQueuedOnceTheLevelHasEnded) {
+    Human* bandit = Spawn("prebaf/Human/Bandit", {0, 0, 0}, [](Human& h) { h.shotWait = 0.5f; });
+    harness_.StepFrames(1);
+    bandit->attemptStart();
+    Seconds(2);
+    ASSERT_GE(bandit->_bossShotCount, 1);
+    cam_->LevelEnd() = true;
+    Seconds(1.2f);  // the clip in flight may still fire
+    const int shots = bandit->_bossShotCount;
+    Seconds(3);
+    EXPECT_EQ(bandit->_bossShotCount, shots);
 }

@@ -210,7 +210,7 @@ TEST_F(DevToolsTest, NextLevelLoadsTheSavedLevelFoldedAndResetLeavesNoPreference
         auto* console = Make<DevelopConsole>();
         gc->CurrLevel() = level;
         console->nextLevel();
-        h_.StepFrames(2);
+        h_.StepSeconds(1.5f);  // behind the level's fade
         EXPECT_EQ(SaveFile::Load().currLevel, level + 1) << level;
         EXPECT_EQ(engine::World::activeScene()->buildIndex(), buildIndex) << level;
         EXPECT_EQ(Prefs::GetString("levelStart"), "false") << level;

@@ -58,8 +58,8 @@ protected:
         platform::Attribution::SetService(attribution_);
 
         gc_ = engine::GameObject::Create("GameController")->AddComponent<GameController>();
-        // What the level controller's load builds for a new record: skins and rifles 1 to 12,
-        // skin 1 and rifle 1 owned.
+        // The controller's own load repaired the record already; the tests start from a new one.
+        gc_->_saveGame = Save{};
         AddSkinAndRifleRecords(gc_->_saveGame);
     }
 

@@ -326,7 +326,7 @@ TEST_F(AdsTest, ContinueRevivesAfterARewardAndRestartsTheLevelOtherwise) {
     ads_->showAdsContinue();
     Step(settings_.ads.showSeconds + 1);
     EXPECT_EQ(gc_->ContinueThisLevel(), 1);
-    EXPECT_FALSE(log_->Contains("restart:")) << "a paid continue never restarts";
+    EXPECT_TRUE(Events("level_finish").empty()) << "a paid continue never restarts";
     EXPECT_EQ(Funnel().back(), "video_ads_watch:watched@continue_btn");
 
     harness_.emplace(temp_.path());
@@ -336,6 +336,8 @@ TEST_F(AdsTest, ContinueRevivesAfterARewardAndRestartsTheLevelOtherwise) {
     ads_->showAdsContinue();
     Step(settings_.ads.showSeconds + 1);
     EXPECT_EQ(gc_->ContinueThisLevel(), 0);
-    EXPECT_TRUE(log_->Contains("restart: interstitial allowed at lose_level"));
+    ASSERT_EQ(Events("level_finish").size(), 1u) << "the level restarts";
+    EXPECT_EQ(Events("level_finish")[0]["result"], "restart");
+    EXPECT_NE(engine::GameObject::Find("loseThisLevel"), nullptr) << "the restart leaves its marker";
     EXPECT_TRUE(music_->isPaused()) << "the level reloads, so the music stays paused";
 }

@@ -176,9 +176,11 @@ TEST_F(StartupSceneTest, AFirstStartWaitsForTheGdprWindowThenLoadsTheSavedLevelA
     ASSERT_TRUE(SaveFile::Exists());
     const Save saved = SaveFile::Load();
     EXPECT_TRUE(saved.setGDPR);
-    Save expected;
-    expected.setGDPR = true;
-    EXPECT_EQ(saved, expected) << "every other field at its default";
+    // The level's controller has since repaired and extended the record; its progress is a new player's.
+    EXPECT_EQ(saved.currLevel, 1);
+    EXPECT_EQ(saved.money, 0);
+    EXPECT_EQ(saved.moneyGold, 0);
+    EXPECT_EQ(saved.levelCountForAds, 1) << "the level scene started once";
     EXPECT_TRUE(platform::Services::ads().HasUserConsent());
     EXPECT_EQ(Prefs::GetString("system_language"), "en-us");
     harness_->StepSeconds(1.5f);

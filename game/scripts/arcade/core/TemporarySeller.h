@@ -15,8 +15,8 @@ public:
     TemporarySeller(std::string nameBuildOpen, BlackSmitDataSave::ToolsTypeEnum tool)
         : NameBuildOpen(std::move(nameBuildOpen)), Tool(tool) {}
 
-    void SetBlackSmitData(std::optional<BlackSmitDataSave> data) { _data = std::move(data); }
-    const std::optional<BlackSmitDataSave>& GetBlackSmitData() const { return _data; }
+    void SetBlackSmitData(const std::optional<BlackSmitDataSave>& data) { _data = data; }
+    [[nodiscard]] const std::optional<BlackSmitDataSave>& GetBlackSmitData() const { return _data; }
 
     bool operator==(const TemporarySeller&) const = default;
 
