@@ -78,6 +78,10 @@ TEST(PropsScene, ALoadSetsThePropsUpAndTheChainReachesTheBandits) {
     EXPECT_EQ(renderers, 2) << "40 crates, two chunks of one material";
     EXPECT_FALSE(h.Find("Batcher/crate_0")->GetComponent<engine::MeshRenderer>()->enabled());
 
+    const auto linked = KrestikTraps::LinkedHumans(h.Find("Level_stuff/props")->transform());
+    ASSERT_EQ(linked.size(), 1u) << "the cross marker's one enemy";
+    EXPECT_EQ(linked.front()->name(), "bandit_trap");
+
     h.Find("Level_stuff/props/barrel_1")->GetComponent<Barrel_explosiv>()->startExolosiv();
     h.StepSeconds(0.6f);
     EXPECT_TRUE(h.Find("Level_stuff/props/barrel_2")->GetComponent<Barrel_explosiv>()->_start);
