@@ -4,11 +4,11 @@
 with tests/data/<run>.input, whose first lines are the first-start steps, then checks the
 analytics log, the save and the preferences, and pins the frame count and the state hash.
 
-    campaign_runs.py SNIPER SNIPER_SAVE DATA RUN [--window PNG_CHECK]
+    campaign_runs.py SNIPER SNIPER_SAVE DATA RUN [--png-check PNG_CHECK]
 
 A pinned hash that moves means some behaviour changed: look at what changed, then re-pin with
-the new value and say in the commit which behaviour moved it. With --window the same input runs
-in the desktop program under Xvfb, which must print the same hash, and the screenshot is checked.
+the new value and say in the commit which behaviour moved it. The "-window" runs play the same
+input in the desktop program under Xvfb (exit 77 without xvfb-run) and check its screenshot.
 """
 import json
 import os
@@ -44,9 +44,11 @@ class Run:
         subprocess.run([self.save_tool, "load", str(patch), str(self.folder / "sniper_relase")], check=True)
 
     # ----- the run -----
-    def play(self, seconds, input_name=None, extra=(), window=None):
-        args = [self.sniper, "--data-dir", str(self.folder), "--seconds", str(seconds),
-                "--input", str(self.data / f"{input_name or self.name}.input"), *extra]
+    def play(self, seconds, input_name=None, extra=(), window=None, no_input=False):
+        name = input_name or self.name.replace("-window", "")
+        args = [self.sniper, "--data-dir", str(self.folder), "--seconds", str(seconds), *extra]
+        if not no_input:
+            args += ["--input", str(self.data / f"{name}.input")]
         env = dict(os.environ)
         if window:
             env["LIBGL_ALWAYS_SOFTWARE"] = "1"
@@ -71,13 +73,18 @@ class Run:
             out.append((e["event"], {p["name"]: p["value"] for p in e["params"]}))
         return out
 
-    def save(self):
-        out = subprocess.run([self.save_tool, "dump", str(self.folder / "sniper_relase")], capture_output=True,
+    def save(self, file="sniper_relase"):
+        out = subprocess.run([self.save_tool, "dump", str(self.folder / file)], capture_output=True,
                              text=True, check=True)
         return json.loads(out.stdout)
 
+    def arcade_save(self):
+        return self.save("arcede_relase")
+
     def prefs(self):
-        return json.loads((self.folder / "prefs.json").read_text())
+        """Key -> value; the file keeps each value under its kind ({"levelStart": {"string": "standart"}})."""
+        typed = json.loads((self.folder / "prefs.json").read_text())
+        return {k: next(iter(v.values())) if isinstance(v, dict) and len(v) == 1 else v for k, v in typed.items()}
 
     def pin(self, frames, state_hash):
         got = (int(self.summary["frames"]), self.summary["hash"])
@@ -106,43 +113,106 @@ TECHNICAL = [("technical", {"step_name": s}) for s in
 
 # ----- the runs -----
 
-def level1_win(r):
-    r.play(40)
-    events = r.events()
+def common_level1_start(events):
     expect_in_order(events, TECHNICAL + [
         ("main_window", {"level_number": "1", "level_name": "level_1", "level_loop": "1", "level_type": "sniper"}),
         ("level_start", {"level_type": "normal", "level_count": "1"}),
+    ])
+
+
+def level1_win(r):
+    r.play(26)
+    events = r.events()
+    common_level1_start(events)
+    expect_in_order(events, [
+        ("level_start", {}),
         ("level_finish", {"result": "win", "progress": "100", "continue": "0"}),
-        ("result_window", {"level_type": "normal"}),
-        ("soft_currency", {"source": "win", "type": "level", "amount": "140"}),
+        ("result_window", {"result": "normal"}),
+        ("soft_currency", {"category": "win", "item_id": "level", "value": "140"}),
         ("main_window", {"level_number": "2", "level_name": "level_2"}),
     ])
+    reward = named(events, "result_window")[0]
+    check(int(reward["level_reward"]) + int(reward["headshot_bonus"]) == 140, f"result_window {reward}")
     save = r.save()
-    check(save["currLevel"] == 2, f"currLevel {save['currLevel']}")
-    check(save["money"] == 140, f"money {save['money']}")
-    check(save["multiMoney"] == 5.5, f"multiMoney {save['multiMoney']}")
-    return r
+    for member, value in (("currLevel", 2), ("money", 140), ("multiMoney", 5.5)):
+        check(save[member] == value, f"{member} {save[member]}, expected {value}")
+    waiting = {w["Type"]: w["Val"] for w in r.arcade_save()["SaveResursToWin"]}
+    check(waiting == {4: 3, 5: 50, 6: 1}, f"the arcade's waiting win {waiting}")  # arcadeMoney, mainMoney, MoneyCoin
+    r.pin(1560, "3eb749337acf8786")
+
+
+def level1_win_window(r):
+    # The window asks the player for the consent form and shows ads in overlays of its own; without a
+    # form to answer (another region) the run is the headless one frame by frame.
+    shot = r.tmp / "win.png"
+    headless = r.play(26)["hash"]
+    r.folder = r.tmp / "window"
+    check(r.play(26, window=shot, extra=("--consent-region", "other"))["hash"] == headless,
+          "the window gave another state hash than the headless run")
+
+
+def level1_aim(r):
+    r.play(7)
+    events = r.events()
+    common_level1_start(events)
+    check(len(named(events, "level_start")) == 1, "level_start sent more than once")
+    check(r.prefs().get("levelStart") == "standart", f"levelStart {r.prefs().get('levelStart')}")
+
+
+def level1_lose(r):
+    r.play(46)
+    events = r.events()
+    common_level1_start(events)
+    expect_in_order(events, [
+        ("level_start", {}),
+        ("level_finish", {"result": "lose_kill", "hero_health": "0"}),
+        ("main_window", {"level_number": "1", "level_name": "level_1", "level_loop": "2"}),
+    ])
+    finish = named(events, "level_finish")
+    check(len(finish) == 1, f"{len(finish)} level_finish events")
+    r.pin(2760, "cbf38d1f2b431716")
+
+
+def level1_quit(r):
+    r.play(7)
+    check(not named(r.events(), "level_finish"), "a level_finish before the game was closed")
+    (r.folder / "analytics.log").write_text("")
+    r.play(7, input_name=None, no_input=True)
+    events = r.events()
+    finish = named(events, "level_finish")
+    check(len(finish) == 1, f"{len(finish)} level_finish events in the next run")
+    want = {"result": "game_closed", "progress": "50", "hero_health": "100", "time": "0", "level_count": "1"}
+    check(all(finish[0].get(k) == v for k, v in want.items()), f"level_finish {finish[0]}, expected {want}")
 
 
 RUNS = {
     "level1-win": level1_win,
+    "level1-win-window": level1_win_window,
+    "level1-aim": level1_aim,
+    "level1-lose": level1_lose,
+    "level1-quit": level1_quit,
 }
 
 
 def main():
     args = sys.argv[1:]
-    window = None
-    if "--window" in args:
-        i = args.index("--window")
-        window = args[i + 1]
+    png_check = None
+    if "--png-check" in args:
+        i = args.index("--png-check")
+        png_check = args[i + 1]
         del args[i:i + 2]
     sniper, save_tool, data, name = args
     if name not in RUNS:
         print(f"campaign_runs.py: no run named {name}", file=sys.stderr)
         return 2
+    if name.endswith("-window") and not shutil.which("xvfb-run"):
+        print("SKIPPED: xvfb-run is not installed (scripts/deps installs xvfb and xauth)")
+        return 77
     tmp = tempfile.mkdtemp(prefix=name + "-")
     try:
-        RUNS[name](Run(sniper, save_tool, data, name, tmp))
+        run = Run(sniper, save_tool, data, name, tmp)
+        run.png_check = png_check
+        RUNS[name](run)
     except Failure as e:
         print(f"FAIL {name}: {e}\n(kept {tmp})")
         return 1
