@@ -25,6 +25,7 @@ TEST_F(FadesTest, FadeAndLoadCoversTheLoad) {
     };
     h.StepFrames(1);  // the fixture's level controller runs its scene start first
     for (auto [name, index, scene] : {Case{"level_2", -1, "level_2"}, Case{"", 3, "level_3"}}) {
+        h.StepFrames(1);  // the level controller's start reads and clears the report first
         engine::io::Prefs::SetString("levelStart", "standart");
         auto original = engine::Resources::Load<engine::GameObject>(FadeLoadScreen::TemplatePath);
         ASSERT_TRUE(original);

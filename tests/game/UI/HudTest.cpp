@@ -266,3 +266,39 @@ TEST_F(HudTest, FontWarmUpAndFloatingDamageText) {
     h.StepSeconds(0.95f);
     EXPECT_FALSE(alive) << "gone after 1.9 s";
 }
+
+// Every template this part of the interface loads or offers for placing is there, with its
+// component on the root.
+TEST_F(HudTest, TemplatesCarryTheirComponents) {
+    struct Case {
+        const char* path;
+        const char* component;
+    };
+    for (auto [path, component] : {Case{"prebaf/UI/HUD/Health", "HeroHealBar"},
+                                   Case{"prebaf/UI/HUD/HitBar", "HitBarUI"},
+                                   Case{"prebaf/UI/HUD/AimUI", "AimUI"},
+                                   Case{"prebaf/UI/HUD/Glass_hole", "HoleShot"},
+                                   Case{"prebaf/UI/HUD/TimerHitBar", "TimerHeroHitBar"},
+                                   Case{"prebaf/UI/HUD/TimerHitRing", "TimerHeroHitBarNew"},
+                                   Case{"prebaf/UI/HUD/Arrows", "ArrowsUI"},
+                                   Case{"prebaf/UI/HUD/ParticlesFx", "UIResourceParticlesFx"},
+                                   Case{"prebaf/UI/ImageBasedParticleSystem", "UiImageBasedParticleSystem"},
+                                   Case{"prebaf/UI/ImageParticle_Unknown", "UiImageBasedParticle"},
+                                   Case{"prebaf/UI/ImageParticle_Cash", "UiImageBasedParticle"},
+                                   Case{"prebaf/UI/ImageParticle_Gold", "UiImageBasedParticle"},
+                                   Case{"prebaf/UI/ImageParticle_CharCard1", "UiImageBasedParticle"},
+                                   Case{"prebaf/UI/ImageParticle_CharCard2", "UiImageBasedParticle"},
+                                   Case{"prebaf/UI/ImageParticle_CharCard3", "UiImageBasedParticle"},
+                                   Case{"prebaf/UI/ImageParticle_CharCardAll", "UiImageBasedParticle"},
+                                   Case{"UI/Arrow", "CanvasGroup"},
+                                   Case{"prebaf/Canvas_fade", "FadeLoadScreen"},
+                                   Case{"prebaf/NEW_WINDOWS_UI/EXIT_window_new", "ExitGameWindowsUI"},
+                                   Case{"prebaf/NEW_WINDOWS_UI/OPTIONS_window_new", "OptionsSettingWindowsUI"},
+                                   Case{"prebaf/NEW_WINDOWS_UI/RELOAD_window_new", "RestartWindowsUi"},
+                                   Case{"prebaf/NEW_WINDOWS_UI/Rate_window_new", "RateWindowsUi"},
+                                   Case{"prebaf/NEW_WINDOWS_UI/NoInternet_window_new", "CheckInternetBtn"}}) {
+        auto original = engine::Resources::Load<engine::GameObject>(path);
+        ASSERT_TRUE(original) << path;
+        EXPECT_NE(original->GetComponent(component), nullptr) << path;
+    }
+}

@@ -250,6 +250,33 @@ TEST_F(Waves, AManagerOfEmptyPacksThatShowsItsFirstWaveHandsOverDuringSetUp) {
     EXPECT_TRUE(b[0][0]->released);
 }
 
+TEST_F(Waves, EachWaveStartRaisesOneNextWaveEventAFrameLater) {
+    int events = 0;
+    gc_->onNextWaveStartEvent.Add([&events] { ++events; });
+    std::vector<std::vector<WaveAgent*>> a;
+    Make({WavesTypes::Died_go, {0, 0, 1, 1}, true}, a);
+    Alarm();  // two empty packs dropped at the first release
+    EXPECT_EQ(events, 2);
+    a[2][0]->Die();  // the pack is wiped out: one event, and the next pack comes out
+    EXPECT_EQ(events, 2) << "not in the same frame";
+    harness_.StepFrames(1);
+    EXPECT_EQ(events, 3);
+    a[3][0]->Die();  // after the last pack too
+    harness_.StepFrames(1);
+    EXPECT_EQ(events, 4);
+
+    std::vector<std::vector<WaveAgent*>> b;
+    events = 0;
+    Make({WavesTypes::Died_to_died, {2, 0, 1}, true}, b);
+    Alarm();
+    EXPECT_EQ(events, 0);
+    b[0][0]->Die();
+    b[0][1]->Die();  // the exhausted pack and the empty one are dropped at this release
+    harness_.StepFrames(1);
+    EXPECT_EQ(events, 2);
+    EXPECT_TRUE(b[2][0]->released);
+}
+
 TEST_F(Waves, AllDeadInWawe) {
     std::vector<std::vector<WaveAgent*>> a;
     WaveManager* m = Make({WavesTypes::Died_go, {2, -1}, true}, a);
