@@ -207,6 +207,19 @@ def level15_boss_window(r):
     expect_pixels(r, lobby, "the poster's BOSS", (230, 205, 310, 235), (255, 60, 49), 30, 150)
     expect_pixels(r, lobby, "the boss", (240, 440, 300, 500), (212, 214, 215), 12, 100)
     expect_pixels(r, lobby, "his bandits", (100, 440, 440, 560), (38, 50, 56), 12, 1500)
+    # After the alarm, on the boss at his first point: his skin, a bandit at his crate.
+    alarm = window(r, "alarm", 7.2, input_name="level15-boss")
+    expect_pixels(r, alarm, "the boss's skin", (300, 480, 420, 580), (102, 26, 25), 30, 300)
+    expect_pixels(r, alarm, "a crate with its bandit", (200, 550, 300, 620), (73, 50, 26), 20, 1000)
+
+
+def level10_defence_window(r):
+    # After the alarm, through the scope on the first pack: a civilian by its shelter, the friends' bar.
+    r.seed = {"currLevel": 10}
+    shot = window(r, "alarm", 8.5, input_name="level10-defence")
+    expect_pixels(r, shot, "a civilian by the shelter", (300, 500, 540, 760), (60, 81, 163), 25, 2000)
+    expect_pixels(r, shot, "the shelter", (420, 570, 540, 690), (92, 72, 64), 20, 1000)
+    expect_pixels(r, shot, "the friends' bar", (355, 55, 390, 90), (52, 199, 89), 10, 200)
 
 
 def level1_aim(r):
@@ -327,6 +340,7 @@ RUNS = {
     "level1-screens-window": level1_screens_window,
     "level1-aim-window": level1_aim_window,
     "level15-boss-window": level15_boss_window,
+    "level10-defence-window": level10_defence_window,
     "level5-wave": level5_wave,
     "level15-boss": level15_boss,
     "level2-civil": level2_civil,
