@@ -71,9 +71,11 @@ class Run:
         log = self.folder / "analytics.log"
         check(log.exists(), "no analytics.log")
         out = []
+        self.times = []  # game time of each event
         for line in log.read_text().splitlines():
             e = json.loads(line)
             out.append((e["event"], {p["name"]: p["value"] for p in e["params"]}))
+            self.times.append(e["time"])
         return out
 
     def save(self, file="sniper_relase"):
@@ -227,6 +229,9 @@ def level1_aim(r):
     events = r.events()
     common_level1_start(events)
     check(len(named(events, "level_start")) == 1, "level_start sent more than once")
+    # At the press (5.2917 s of the input, the frame ending at 5.30 s), not at the release.
+    at = r.times[[n for n, _ in events].index("level_start")]
+    check(abs(at - 5.30) < 0.02, f"level_start at {at} s, the press was at 5.29 s")
     check(r.prefs().get("levelStart") == "standart", f"levelStart {r.prefs().get('levelStart')}")
 
 
