@@ -165,7 +165,9 @@ TEST_F(CurveLevel, StruckObjectsEndTheFlightByKind) {
         const Vector3 at = rig->bullet->transform()->position() - Vector3{0, 1.5f, 0};
         EXPECT_LT(at.magnitude(), 1.6f) << "stopped at the near face";
         EXPECT_EQ(cam_->LevelEnd() && !gc_->LevelWIN(), lost);
-        if (rb != nullptr) EXPECT_GT(rb->velocity().z, 1) << "pushed away from the chase camera";
+        if (rb != nullptr) {
+            EXPECT_GT(rb->velocity().z, 1) << "pushed away from the chase camera";
+        }
         harness_.StepSeconds(0.3f);
     }
 }
