@@ -138,7 +138,7 @@ def level1_win(r):
         check(save[member] == value, f"{member} {save[member]}, expected {value}")
     waiting = {w["Type"]: w["Val"] for w in r.arcade_save()["SaveResursToWin"]}
     check(waiting == {4: 3, 5: 50, 6: 1}, f"the arcade's waiting win {waiting}")  # arcadeMoney, mainMoney, MoneyCoin
-    r.pin(1560, "3eb749337acf8786")
+    r.pin(1560, PINS["level1-win"])
 
 
 def level1_win_window(r):
@@ -170,7 +170,7 @@ def level1_lose(r):
     ])
     finish = named(events, "level_finish")
     check(len(finish) == 1, f"{len(finish)} level_finish events")
-    r.pin(2760, "cbf38d1f2b431716")
+    r.pin(2760, PINS["level1-lose"])
 
 
 def level1_quit(r):
@@ -185,7 +185,92 @@ def level1_quit(r):
     check(all(finish[0].get(k) == v for k, v in want.items()), f"level_finish {finish[0]}, expected {want}")
 
 
+def level5_wave(r):
+    r.seed_save({"currLevel": 5, "multiMoney": 5})
+    first = dict(r.play(32))
+    events = r.events()
+    expect_in_order(events, TECHNICAL + [
+        ("main_window", {"level_number": "5", "level_name": "level_5"}),
+        ("level_start", {}),
+        ("level_finish", {"result": "win", "progress": "100"}),
+    ])
+    save = r.save()
+    check(save["currLevel"] == 6, f"currLevel {save['currLevel']}")
+    check(save["money"] == 0, f"money {save['money']}: the reward waits for the claim")
+    r.pin(1920, PINS["level5-wave"])
+    # The same again on a fresh folder: the same frames and state.
+    r.folder = r.tmp / "again"
+    r.seed_save({"currLevel": 5, "multiMoney": 5})
+    again = r.play(32)
+    check((again["frames"], again["hash"]) == (first["frames"], first["hash"]), f"a second run differs: {again}")
+
+
+def level15_boss(r):
+    r.seed_save({"currLevel": 15})
+    before = r.save()
+    r.play(20)
+    events = r.events()
+    expect_in_order(events, TECHNICAL + [
+        ("main_window", {"level_number": "15", "level_name": "level_15(boss)"}),
+        ("level_start", {"level_type": "boss"}),
+        ("level_finish", {"result": "win", "level_type": "boss"}),
+    ])
+    save = r.save()
+    check(save["currLevel"] == 16, f"currLevel {save['currLevel']}")
+    grown = save["LevelHpSystem"]["AllTypes"]
+    check(before.get("LevelHpSystem") is None and all(t["CurrLevel"] > 0 for t in grown),
+          f"the hit-point records did not grow: {grown}")
+    r.pin(1200, PINS["level15-boss"])
+
+
+def level2_civil(r):
+    r.seed_save({"currLevel": 2})
+    r.play(20)
+    events = r.events()
+    expect_in_order(events, TECHNICAL + [
+        ("main_window", {"level_number": "2", "level_loop": "1"}),
+        ("level_start", {}),
+        ("level_finish", {"result": "lose_civil"}),
+        ("main_window", {"level_number": "2", "level_loop": "2"}),
+    ])
+    r.pin(1200, PINS["level2-civil"])
+
+
+def level10_defence(r):
+    r.seed_save({"currLevel": 10})
+    r.play(19)
+    events = r.events()
+    expect_in_order(events, TECHNICAL + [
+        ("main_window", {"level_number": "10"}),
+        ("level_start", {}),
+        ("level_finish", {"result": "win", "progress": "100"}),
+    ])
+    check(r.save()["currLevel"] == 11, "currLevel")
+    r.pin(1140, PINS["level10-defence"])
+
+
+def level1_shell(r):
+    r.play(10)
+    check(r.save()["musucEnable"] is False, "the sound switch was not saved off")
+    check(not named(r.events(), "level_start"), "the lobby's buttons started the level")
+
+
+# Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
+PINS = {
+    "level1-win": "e8e2a004ea82c493",
+    "level1-lose": "cbf38d1f2b431716",
+    "level5-wave": "00e73b9df82bf374",
+    "level15-boss": "a03112fdcdcb02d0",
+    "level2-civil": "9622453bb5e1ac51",
+    "level10-defence": "7bbfdecf571708d5",
+}
+
 RUNS = {
+    "level5-wave": level5_wave,
+    "level15-boss": level15_boss,
+    "level2-civil": level2_civil,
+    "level10-defence": level10_defence,
+    "level1-shell": level1_shell,
     "level1-win": level1_win,
     "level1-win-window": level1_win_window,
     "level1-aim": level1_aim,

@@ -966,12 +966,14 @@ std::pair<engine::GameObject*, engine::SkinnedMeshRenderer*> Human::getTargetMes
 }
 
 void Human::AddSuperPricel(const std::vector<int>& types) {
-    (void)types;  // the target reads its movement kinds once it exists
     auto prefab = engine::Resources::Load<engine::GameObject>("prebaf/props/collectables/Super_headshot");
     if (!prefab || !hatObj) return;
     engine::Transform* bone = hatObj->transform()->parent();
     if (bone != nullptr && !Contains(bone->name(), "head") && bone->parent() != nullptr) bone = bone->parent();
     engine::GameObject* made = engine::Object::Instantiate(prefab.get(), bone, false);
+    // The mark takes one movement kind; the controller adds one mark per kind.
+    if (engine::Component* logic = made->GetComponent("SuperHeadShotLogic"))
+        for (int kind : types) logic->CallMethod("Init", kind);
     if (ItIs({Human_v2::TypeNewEnemyEnum::horseMan})) {
         made->transform()->setLocalPosition({0, 0.0132f, 0});
         made->transform()->setLocalScale({0.028f, 0.028f, 0.028f});
