@@ -2,6 +2,7 @@
 // weapon name, its delayed show and its OK through the back key.
 #include <gtest/gtest.h>
 
+#include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -88,4 +89,19 @@ TEST_F(BonusPopups, TheMainPopupNamesTheWeaponShowsAfterItsWaitAndTheBackKeyActs
         EXPECT_TRUE(gc_->AnyWindowsIsOpenQueue.empty());
         EXPECT_FALSE(gc_->PopupWindowsBonusLevelIsOpen());
     }
+}
+
+TEST_F(BonusPopups, TheShippedSmallPopupCountsThroughItsInAnimationsEvent) {
+    gc_->CurrLevel() = 3;
+    engine::GameObject* wanted = harness_.Create("WANTED_window");
+    harness_.Create("ButtonHelp", wanted);
+    auto prefab = engine::Resources::Load<engine::GameObject>("prebaf/Level/BonusLevelSmallPopup");
+    ASSERT_TRUE(prefab);
+    auto* small = engine::Object::Instantiate(prefab.get(), wanted->transform())->GetComponent<Small>();
+    Seconds(0.3f);
+    EXPECT_EQ(small->_procentText->text, "50%");
+    Seconds(1.2f);  // "Bonus_Popup_in" (0.4 s) ends, then the 1 s count
+    EXPECT_EQ(small->_procentText->text, "75%");
+    Seconds(1.5f);
+    EXPECT_TRUE(small->_addedTriget);
 }
