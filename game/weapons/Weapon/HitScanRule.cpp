@@ -20,6 +20,7 @@
 #include "game/foundation/EntitiesLocator.h"
 #include "game/foundation/setting/StaticSetting.h"
 #include "game/weapons/BulletTrailEffect.h"
+#include "game/weapons/collectebles/CollectebleObject.h"
 
 namespace {
 
@@ -115,7 +116,8 @@ bool HitScanRule::ResolveShot(const HitScanShot& shot, engine::Ref<GameObject>& 
             StaticSetting::ActivationTraps(object, 1);
             counts = true;
         } else if (tag == "collectebles" && shot.hitsCollectibles) {
-            if (collectibleShot) collectibleShot(*object, hit);
+            auto* collectible = object->GetComponentInParent<CollectebleObject>();
+            if (collectible != nullptr) collectible->HitShot(hit, true, true);
         }
 
         if (tag != "human" && tag != "explosiv" && tag != "traps") break;

@@ -5,6 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/content/Resources.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/weapons/Weapon/CannonBullet.h"
 #include "game/weapons/Weapon/CannonWeapon.h"
 #include "game/weapons/Weapon/GatlingWeapon.h"
 #include "game/weapons/Weapon/PistolsWeapon.h"
@@ -126,4 +129,31 @@ TEST_F(BonusWeaponLevel, ASecondCannonLiftWithinItsDelayFiresNothing) {
     Seconds(0.3f);
     w->Fire();
     EXPECT_GT(w->lastFireTime, first);
+}
+
+TEST_F(BonusWeaponLevel, TheCannonBallExplodesAtTheFirstSolidHitAndStrikesEveryoneInItsBlastOnce) {
+    Human* near1 = Spawn("prebaf/Human/Bandit", {1, 0, 0});
+    Human* near2 = Spawn("prebaf/Human/Bandit", {-1, 0, 0.5f});
+    Human* far = Spawn("prebaf/Human/Bandit", {0, 0, 8});
+    engine::GameObject* wall = harness_.Create("wall");
+    wall->transform()->setPosition({0, 1, 1.5f});
+    wall->AddComponent<engine::BoxCollider>()->setSize({4, 2, 0.2f});
+    engine::GameObject* zone = harness_.Create("saveArea");  // ignored by the probe: flown through
+    zone->transform()->setPosition({0, 1, -5});
+    zone->AddComponent<engine::BoxCollider>()->setSize({4, 4, 0.2f});
+    harness_.StepFrames(2);
+    auto prefab = engine::Resources::Load<engine::GameObject>("prebaf/Weapons/CannonBullet");
+    ASSERT_TRUE(prefab);
+    engine::GameObject* ball =
+        engine::Object::Instantiate(prefab.get(), engine::Vector3{0, 1, -12}, engine::Quaternion::identity());
+    const engine::Ref<engine::GameObject> alive(ball);
+    Seconds(0.5f);  // 40 m/s: the wall 13.5 m ahead is reached within 0.35 s
+    ASSERT_TRUE(alive);
+    EXPECT_TRUE(ball->GetComponent<CannonBullet>()->isHit);
+    EXPECT_TRUE(near1->IsDead());
+    EXPECT_TRUE(near2->IsDead());
+    EXPECT_FALSE(far->IsDead());
+    EXPECT_FALSE(ball->transform()->GetChild(0)->gameObject()->activeSelf()) << "the body hides";
+    Seconds(1.6f);
+    EXPECT_FALSE(alive) << "a ball lives 2 s";
 }
