@@ -7,6 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/content/Resources.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "game/weapons/Shake/ShakeGatling.h"
 #include "game/weapons/Weapon/CannonBullet.h"
 #include "game/weapons/Weapon/CannonWeapon.h"
 #include "game/weapons/Weapon/GatlingWeapon.h"
@@ -156,4 +158,28 @@ TEST_F(BonusWeaponLevel, TheCannonBallExplodesAtTheFirstSolidHitAndStrikesEveryo
     EXPECT_FALSE(ball->transform()->GetChild(0)->gameObject()->activeSelf()) << "the body hides";
     Seconds(1.6f);
     EXPECT_FALSE(alive) << "a ball lives 2 s";
+}
+
+TEST_F(BonusWeaponLevel, OverlappingRecoilPunchesReturnToTheFirstFieldOfViewAndTheRollSettles) {
+    engine::GameObject* rig = harness_.Create("CameraRig");
+    auto* camera = harness_.Create("ShakeCamera", rig)->AddComponent<engine::Camera>();
+    camera->fieldOfView = 40;
+    auto* shake = rig->AddComponent<ShakeGatling>();
+    shake->transf = rig->transform();
+    shake->mainCamera = camera;
+    shake->fov = 2;
+    harness_.StepFrames(1);
+    ASSERT_EQ(ShakeGatling::instance.get(), shake);
+    shake->StartCoroutine(shake->Shake());
+    Seconds(0.3f);
+    const float raised = camera->fieldOfView;
+    EXPECT_GT(raised, 40);
+    shake->StartCoroutine(shake->Shake());  // starts from the raised value, returns to the cached one
+    Seconds(0.2f);
+    EXPECT_NE(rig->transform()->localEulerAngles().z, 0) << "the rig rolls";
+    Seconds(2.5f);
+    EXPECT_FLOAT_EQ(shake->startFov, 40);
+    EXPECT_NEAR(camera->fieldOfView, 40, 1e-3f);
+    const float roll = rig->transform()->localEulerAngles().z;
+    EXPECT_NEAR(roll > 180 ? roll - 360 : roll, 0, 1e-3f);
 }

@@ -87,3 +87,23 @@ TEST(FirstPersonRig, TheHandsAlternateWhileTheFingerIsDownAndStopWhenItLifts) {
     EXPECT_FALSE(hands->_rightHand->GetBool("shoting"));
     EXPECT_FALSE(hands->_leftHand->GetBool("shoting"));
 }
+
+TEST(FirstPersonRig, AfterDeathAndAReviveTheHandsLeaveDeadAndFireAgain) {
+    harness::Harness h;
+    Place("prebaf/Weapons/FPS_rig", nullptr);
+    h.StepFrames(2);
+    auto* cam = engine::Camera::main()->GetComponent<CameraControllFps>();
+    auto* hands = engine::Camera::main()->GetComponent<HandControllerBonus>();
+    hands->dead();
+    cam->levelLose();
+    h.StepSeconds(0.5f);
+    ASSERT_TRUE(hands->_rightHand->GetCurrentAnimatorStateInfo(0).IsName("Dead"));
+    cam->levelResuraction();
+    h.StepFrames(2);
+    EXPECT_TRUE(hands->_rightHand->GetCurrentAnimatorStateInfo(0).IsName("Hand_Idle"));
+    EXPECT_TRUE(hands->_leftHand->GetCurrentAnimatorStateInfo(0).IsName("Hand_Idle"));
+    const int before = Tracers();
+    h.Touch(0, engine::Input::FingerEvent::Down, {270, 480});
+    h.StepSeconds(0.3f);  // right at 0.05 s, left at 0.2 s
+    EXPECT_EQ(Tracers() - before, 2) << "a pair of shots after the revive";
+}
