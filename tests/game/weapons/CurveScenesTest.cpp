@@ -10,6 +10,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/render/Camera.h"
+#include "game/UI/ArrowsUI.h"
+#include "game/UI/MainUI.h"
 #include "game/UI/SlowBulletExitBtn.h"
 #include "game/campaign/CameraControll.h"
 #include "game/campaign/GameController.h"
@@ -84,6 +86,12 @@ TEST_F(CurveScenes, AShotLaunchesSteersAndEndsWithTheTimePutBack) {
     ASSERT_TRUE(rig->IsEndAnim()) << "the clip's end event came";
     EXPECT_TRUE(rig->CameraBullet()->gameObject()->CompareTag("MainCamera"));
     EXPECT_TRUE(rig->_canvasHelper->activeSelf()) << "the hint, once";
+    MainUI* ui = EntitiesLocator::Instance()->mainUI.get();
+    ArrowsUI* arrows = ui != nullptr && ui->arrows ? ui->arrows->GetComponent<ArrowsUI>() : nullptr;
+    ASSERT_NE(arrows, nullptr);
+    EXPECT_EQ(arrows->mainCamera.get(), rig->CameraBullet()) << "the arrows project from the chase camera";
+    ASSERT_TRUE(arrows->flightStarted);
+    EXPECT_TRUE(arrows->flightStarted());
     rig->StopBullet(false);
     StepSeconds(0.3f);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
