@@ -129,3 +129,45 @@ TEST_F(ChallengeEntry, NoInternetOpensNoWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped window and popup: made from their templates, they fill and show what their code
+// finds by name, and the popup's later plays its out animation to its end.
+TEST_F(ChallengeEntry, TheShippedWindowAndPopupWork) {
+    h.StepFrames(1);  // the bare level controller's own complaints come first
+    engine::LogCapture log;
+    gc->_saveGame.CurveBulletDataChalange.emplace();
+    for (int n = 1; n <= 3; ++n) gc->_saveGame.CurveBulletDataChalange->emplace_back(n, 16, Type::Curve_bullet, "x");
+    gc->CurrLevel() = 16;
+    auto windowTemplate = engine::Resources::Load<engine::GameObject>("prebaf/UI/Chalange/CHALANGE");
+    ASSERT_TRUE(windowTemplate);
+    engine::GameObject* window = engine::Object::Instantiate(windowTemplate.get(), canvasObject->transform());
+    auto* ui = window->GetComponent<ChalangeWindowsUi>();
+    ASSERT_NE(ui, nullptr);
+    h.StepFrames(1);
+    EXPECT_EQ(Text(ui->_slotSlowBullet.get(), "LvlDescription"), "CURVE BULLET #1");
+    EXPECT_TRUE(Start(ui->_slotSlowBullet.get())->interactable());
+    ASSERT_TRUE(ui->_shadowUp && ui->_shadowDown);
+    EXPECT_FLOAT_EQ(ui->_shadowUp->color.a, 0) << "at the top";
+    ui->_exitBtn->Press();
+    EXPECT_FALSE(window->activeSelf());
+
+    auto popupTemplate = engine::Resources::Load<engine::GameObject>("prebaf/UI/Chalange/CHALANGE_POPUP");
+    ASSERT_TRUE(popupTemplate);
+    engine::GameObject* popupObject = engine::Object::Instantiate(popupTemplate.get(), canvasObject->transform());
+    const engine::Ref<engine::GameObject> alive(popupObject);
+    auto* popup = popupObject->GetComponent<PopupChalangeUi>();
+    popup->Init(static_cast<int>(Type::Curve_bullet));
+    EXPECT_EQ(popup->_description->text, "Steer the bullet through every bandit!");
+    popup->_laterBtn->Press();
+    h.StepSeconds(0.2f);
+    EXPECT_TRUE(alive && !alive->destroyPending()) << "the out animation runs 0.3 s";
+    h.StepSeconds(0.2f);
+    EXPECT_TRUE(!alive || alive->destroyPending());
+    for (const auto& line : log.lines())
+        if (line.text.find("'Target'") == std::string::npos)  // the bare level has no target, each frame
+            EXPECT_NE(line.type, engine::LogType::Error) << line.text;
+}
+
+}  // namespace
