@@ -257,12 +257,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "e8e2a004ea82c493",
-    "level1-lose": "cbf38d1f2b431716",
-    "level5-wave": "00e73b9df82bf374",
-    "level15-boss": "a03112fdcdcb02d0",
-    "level2-civil": "9622453bb5e1ac51",
-    "level10-defence": "7bbfdecf571708d5",
+    "level1-win": "3d8107281c9dede4",
+    "level1-lose": "b59610311488a809",
+    "level5-wave": "609f7842404d45c0",
+    "level15-boss": "4d7afc5841e6cd28",
+    "level2-civil": "60ca6b3b7a83d09b",
+    "level10-defence": "701d3f50a78370e0",
 }
 
 RUNS = {
