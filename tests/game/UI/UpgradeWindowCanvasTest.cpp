@@ -33,6 +33,7 @@ TEST_F(UpgradeCanvasTest, GuidedFirstDamagePurchaseThroughTheOverlayThenTheClose
     ASSERT_NE(overlay, nullptr);
     ASSERT_TRUE(overlay->cloneBtn);
     const std::string copy = "Canvas/UPDATE_window/Tutor_damage/" + overlay->cloneBtn->gameObject()->name();
+    EXPECT_EQ(copy, "Canvas/UPDATE_window/Tutor_damage/UP_Button(Clone)");
     ASSERT_TRUE(harness_->Click(copy));
     EXPECT_EQ(gc_->Money(), 40);
     EXPECT_EQ(gc_->HeroDamageLevel(), 2);
