@@ -257,12 +257,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "3d8107281c9dede4",
-    "level1-lose": "b59610311488a809",
-    "level5-wave": "609f7842404d45c0",
-    "level15-boss": "4d7afc5841e6cd28",
-    "level2-civil": "60ca6b3b7a83d09b",
-    "level10-defence": "701d3f50a78370e0",
+    "level1-win": "b410c46f2a31fdf1",
+    "level1-lose": "28ae258a3e711864",
+    "level5-wave": "58441babc9d17e18",
+    "level15-boss": "39f571d34be28526",
+    "level2-civil": "aa0dd246886c4d20",
+    "level10-defence": "aa59b522e284f3ca",
 }
 
 RUNS = {
