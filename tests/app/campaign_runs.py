@@ -257,12 +257,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "b410c46f2a31fdf1",
-    "level1-lose": "28ae258a3e711864",
-    "level5-wave": "58441babc9d17e18",
-    "level15-boss": "39f571d34be28526",
-    "level2-civil": "aa0dd246886c4d20",
-    "level10-defence": "aa59b522e284f3ca",
+    "level1-win": "4438afcbbf2e0631",
+    "level1-lose": "84c32e28f7bb2854",
+    "level5-wave": "c27540bc6cb6d7c9",
+    "level15-boss": "d65946c812387d4f",
+    "level2-civil": "d94341227f73b996",
+    "level10-defence": "f0fefa02f3d84458",
 }
 
 RUNS = {

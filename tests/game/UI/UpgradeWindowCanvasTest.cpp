@@ -1,6 +1,7 @@
 // The shipped canvas's upgrade window: the guided first damage purchase through the overlay's
 // copy of the buy button, then the close and its event.
 #include "game/UI/AndroidBackButton.h"
+#include "game/foundation/Save.h"
 #include "game/progression/TutorialBlockWindow.h"
 #include "game/progression/UpdateUI.h"
 #include "tests/game/UI/CanvasFixture.h"
@@ -72,4 +73,20 @@ TEST_F(UpgradeCanvasTest, TheBackKeyClosesTheOfferThenTheUpgradeWindow) {
     Back();
     EXPECT_FALSE(ActiveAt("UPDATE_window"));
     EXPECT_EQ(Events("upgrade_window").size(), 1u);
+}
+
+TEST_F(UpgradeCanvasTest, LobbyUpgradeButtonsOfTheShippedCanvas) {
+    Canvas(5);
+    gc_->MoneyGold() = 5;
+    At("Upgrades")->SetActive(true);
+    Step(0.05f);
+    EXPECT_EQ(TextAt("Upgrades/Upgrade_crit/Money/COST_Text"), "1");
+    ASSERT_TRUE(harness_->Click("Canvas/Upgrades/Upgrade_crit"));
+    EXPECT_EQ(gc_->MoneyGold(), 4);
+    EXPECT_EQ(TextAt("Upgrades/Upgrade_crit/LVL_Text"), "LVL. 2");
+    EXPECT_EQ(TextAt("Upgrades/Info/Text"), "CRIT. CHANCE <color=#00bb00>\n1.1 \u25B2</color>");
+    EXPECT_EQ(gc_->GetSave().CritBonusUpgradeLogic->_currPositon, 1);
+    ASSERT_TRUE(harness_->Click("Canvas/Upgrades/Upgrade_bonus"));
+    EXPECT_EQ(TextAt("Upgrades/Info/Text"), "BONUS REWARD <color=#00bb00>\n20 \u25B2</color>");
+    EXPECT_EQ(gc_->MoneyGold(), 3);
 }
