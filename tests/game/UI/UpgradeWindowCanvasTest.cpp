@@ -90,3 +90,16 @@ TEST_F(UpgradeCanvasTest, LobbyUpgradeButtonsOfTheShippedCanvas) {
     EXPECT_EQ(TextAt("Upgrades/Info/Text"), "BONUS REWARD <color=#00bb00>\n20 \u25B2</color>");
     EXPECT_EQ(gc_->MoneyGold(), 3);
 }
+
+TEST_F(UpgradeCanvasTest, TheLobbyBadgeShowsWhenTheDamageUpgradeIsAffordable) {
+    for (const auto& [money, badge] : {std::pair{1000, true}, std::pair{100, false}}) {
+        Canvas(7);
+        gc_->Money() = money;
+        ui_->CheckAttapmtUpdate();
+        Step(0.05f);
+        EXPECT_EQ(ActiveAt("Buttons/LeftButtons/Button_updata/Attention_shop"), badge) << money;
+        engine::Object::Destroy(ui_->gameObject());
+        engine::Object::Destroy(gc_->gameObject());
+        Step(0.02f);
+    }
+}
