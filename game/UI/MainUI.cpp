@@ -39,6 +39,7 @@
 #include "game/foundation/NumberFormattingUtils.h"
 #include "game/foundation/setting/StaticSetting.h"
 #include "game/progression/NewShop/NewShopControllet.h"
+#include "game/progression/UpdateUI.h"
 #include "game/scripts/arcade/core/ArcadeSaveBridge.h"
 
 ENGINE_REGISTER_CLASS(MainUI)
@@ -481,6 +482,8 @@ engine::Routine MainUI::CheckUpdateAttention() {
     // The upgrade window's controller answers whether the next money upgrade is affordable; the
     // badge keeps the scene's state while that window has none.
     if (!_attention_update || !updateWindows) co_return;
+    if (UpdateUI* window = updateWindows->GetComponent<UpdateUI>())
+        SetActive(_attention_update.get(), window->GetAttemp());
 }
 
 void MainUI::OpenLeaderBoard() {}
