@@ -25,6 +25,7 @@
 #include "game/foundation/SoundControll.h"
 #include "game/foundation/TimerForAds.h"
 #include "game/foundation/setting/StaticSetting.h"
+#include "game/progression/Leaderboard/LeagueController.h"
 #include "platform/Services.h"
 
 using engine::io::Prefs;
@@ -211,8 +212,11 @@ void GameController::win() {
             StaticSetting::SendEventLevelArchivedAppFlyer(_currLevel - 1);
     }
     Prefs::SetString("levelStart", "false");
-    // The league's score comes with the league service (progression).
-    WarnAbsent("LeagueController");
+    if (LeagueController* league = LeagueController::Instance())
+        league->UpdatePlayersScores(CurrLevelScoreLeaderBoard,
+                                    StaticSetting::getMoneyForLevel(_moneyForLevel, multiMoney));
+    else
+        WarnAbsent("LeagueController");
     // Saved now, so the new level and the hit-point growth survive a quit in the win window; the
     // money itself reaches the file with the claim.
     saveGame();

@@ -16,7 +16,9 @@
 #include "game/UI/PrefabWindowsUiConteyner.h"
 #include "game/campaign/GameController.h"
 #include "game/foundation/EntitiesLocator.h"
+#include "game/foundation/SaveFile.h"
 #include "game/foundation/setting/StaticSetting.h"
+#include "game/progression/dailyReward/DailyRewardManager.h"
 
 using engine::io::Prefs;
 using Type = ChalengeDataDescription::TypeChalange;
@@ -101,8 +103,26 @@ void GameController::CheckFirstDataDeathMatch() {
 // ----- lobby offers -----
 
 void GameController::TryToShowDailyReward() {
-    // The daily-reward service comes with the progression screens; until then no reward is offered.
-    WarnAbsent("DailyRewardManager");
+    DailyRewardManager* daily = DailyRewardManager::Instance();
+    if (daily == nullptr) return WarnAbsent("DailyRewardManager");
+    if (!daily->StartSystemLogic()) return;
+    // Only the service's records come back from the file, so this scene's unsaved progress stays.
+    if (!_saveGame.DailyRewardsDate || !_saveGame.DailyRewardsDate->Days) {
+        daily->CheckStartDailyLogic();
+        ReloadSaveGame(SaveFile::Load());
+    }
+    if (!daily->CanClaimToday()) return;
+    engine::Ref<GameController> self(this);
+    StaticSetting::WaitAndWindowsOpen(this, AnyWindowsIsOpenQueue, WindowsNameEnum::Name::daily_reward, [self] {
+        DailyRewardManager* service = DailyRewardManager::Instance();
+        if (!self || service == nullptr) return;
+        service->CheckRebalansReward();
+        self->ReloadSaveGame(SaveFile::Load());
+        self->pause = true;
+        PrefabWindowsUiConteyner* windows = Registry();
+        if (windows == nullptr) return self->WarnAbsent("PrefabWindowsUiConteyner");
+        windows->ShowDailyReward();
+    });
 }
 
 void GameController::TryShowPopupBonisLevel() {
