@@ -1,5 +1,6 @@
 // The lobby's offers: the challenge records, the daily reward, the bonus-level announcement, the
 // challenge popups, the footer, the shop tutorial and the developer menu.
+#include <algorithm>
 #include <string>
 
 #include "engine/content/BuildList.h"
@@ -102,6 +103,10 @@ void GameController::CheckFirstDataDeathMatch() {
 
 // ----- lobby offers -----
 
+namespace {
+constexpr std::string_view kDailyWindow = "prebaf/UI/DAYLY_REW_Canvas";
+}  // namespace
+
 void GameController::TryToShowDailyReward() {
     DailyRewardManager* daily = DailyRewardManager::Instance();
     if (daily == nullptr) return WarnAbsent("DailyRewardManager");
@@ -118,9 +123,15 @@ void GameController::TryToShowDailyReward() {
         if (!self || service == nullptr) return;
         service->CheckRebalansReward();
         self->ReloadSaveGame(SaveFile::Load());
-        self->pause = true;
         PrefabWindowsUiConteyner* windows = Registry();
-        if (windows == nullptr) return self->WarnAbsent("PrefabWindowsUiConteyner");
+        if (windows == nullptr || !engine::Resources::Load<engine::GameObject>(kDailyWindow)) {
+            // No window to close it: the level must not stay paused with the queue held.
+            auto& queue = self->AnyWindowsIsOpenQueue;
+            if (auto it = std::find(queue.begin(), queue.end(), WindowsNameEnum::Name::daily_reward); it != queue.end())
+                queue.erase(it);
+            return self->WarnAbsent(windows == nullptr ? "PrefabWindowsUiConteyner" : kDailyWindow);
+        }
+        self->pause = true;
         windows->ShowDailyReward();
     });
 }
