@@ -260,9 +260,9 @@ PINS = {
     "level1-win": "af11366d5aea737d",
     "level1-lose": "f297f8bb3c43562b",
     "level5-wave": "43b310a54e45d22a",
-    "level15-boss": "6568d98c8e87f60d",
+    "level15-boss": "6f3ab17faacaf375",
     "level2-civil": "9e1dbc22042edfe7",
-    "level10-defence": "8eb831ef8c18f427",
+    "level10-defence": "47e346e63b1a3128",
 }
 
 RUNS = {
