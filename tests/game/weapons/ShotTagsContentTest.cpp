@@ -61,3 +61,22 @@ TEST(ShotTagsContent, EveryTaggedObjectOfTheShippedScenesCarriesWhatItsTagPromis
     EXPECT_GT(built, 70);
     EXPECT_TRUE(report.empty()) << report;
 }
+
+TEST(ShotTagsContent, TheCheckNamesEachBrokenPromise) {
+    harness::Harness h;
+    struct Case {
+        const char* name;
+        const char* tag;
+        bool broken;
+    };
+    for (auto [name, tag, broken] : {Case{"barrel", "explosiv", true}, Case{"bird", "collectebles", true},
+                                     Case{"props_box", "Untagged", true}, Case{"wall", "Untagged", false}}) {
+        engine::GameObject* go = h.Create(name);
+        go->setTag(tag);
+        EXPECT_EQ(!Broken(*go).empty(), broken) << name;
+        if (std::string(tag) == "explosiv") go->AddComponent<Barrel_explosiv>();
+        if (std::string(tag) == "collectebles") go->AddComponent<CollectebleObject>();
+        if (std::string(name) == "props_box") go->AddComponent<engine::Rigidbody>();
+        EXPECT_TRUE(Broken(*go).empty()) << name << " mended";
+    }
+}
