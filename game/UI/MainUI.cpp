@@ -41,6 +41,7 @@
 #include "game/progression/Leaderboard/LeaderBoard.h"
 #include "game/progression/Leaderboard/LeaderboardPopUp.h"
 #include "game/progression/Leaderboard/LeagueController.h"
+#include "game/progression/NewShop/NewShopControllet.h"
 #include "game/progression/dailyReward/DailyRewardManager.h"
 #include "game/scripts/arcade/core/ArcadeSaveBridge.h"
 
@@ -417,14 +418,9 @@ void MainUI::showSettingUI() {
 }
 
 void MainUI::openShop() {
-    if (!_shop) {
-        PrefabWindowsUiConteyner* registry = EntitiesLocator::Instance()->prefabWindowsUiConteyner.get();
-        engine::GameObject* prefab = registry != nullptr ? registry->GetPrefab(PrefabTypeEnym::SHOP) : nullptr;
-        if (prefab == nullptr) return;
-        engine::GameObject* shop = engine::Object::Instantiate(prefab);
-        shop->SetActive(false);
-        _shop = shop;
-    }
+    // One shop window per scene, shared with the footer's shop tab.
+    if (!_shop) _shop = NewShopControllet::FindOrCreateWindow();
+    if (!_shop) return;
     // The shop window opens itself by its bound name.
     for (engine::Component* c : _shop->GetComponents<engine::Component>()) c->CallMethod("OpenShop");
 }

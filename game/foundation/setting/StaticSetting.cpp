@@ -185,10 +185,15 @@ std::string StaticSetting::GetCostUpgradeNewHpSystem() {
         engine::Log::Warning("GetCostUpgradeNewHpSystem: damage level " + std::to_string(level) + " priced as 1");
         level = 1;
     }
-    gc->CurrCostUpdate = std::to_string(DamageUpgradePriceOfLevel(level));
-    gc->LastCostUpdate = level == 1 ? std::string("0") : std::to_string(DamageUpgradePriceOfLevel(level - 1));
-    gc->saveGame();
-    return *gc->CurrCostUpdate;
+    std::string curr = std::to_string(DamageUpgradePriceOfLevel(level));
+    std::string last = level == 1 ? std::string("0") : std::to_string(DamageUpgradePriceOfLevel(level - 1));
+    // The lobby badge reads the price often: write the file only when the stored prices change.
+    if (gc->CurrCostUpdate != curr || gc->LastCostUpdate != last) {
+        gc->CurrCostUpdate = curr;
+        gc->LastCostUpdate = std::move(last);
+        gc->saveGame();
+    }
+    return curr;
 }
 
 int StaticSetting::GetCostUpgradeLobby(int level, TypeUpgradeEnum type) {
