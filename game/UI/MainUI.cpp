@@ -42,6 +42,7 @@
 #include "game/progression/Leaderboard/LeaderboardPopUp.h"
 #include "game/progression/Leaderboard/LeagueController.h"
 #include "game/progression/NewShop/NewShopControllet.h"
+#include "game/progression/UpdateUI.h"
 #include "game/progression/dailyReward/DailyRewardManager.h"
 #include "game/scripts/arcade/core/ArcadeSaveBridge.h"
 
@@ -500,6 +501,8 @@ engine::Routine MainUI::CheckUpdateAttention() {
     // The upgrade window's controller answers whether the next money upgrade is affordable; the
     // badge keeps the scene's state while that window has none.
     if (!_attention_update || !updateWindows) co_return;
+    if (UpdateUI* window = updateWindows->GetComponent<UpdateUI>())
+        SetActive(_attention_update.get(), window->GetAttemp());
 }
 
 void MainUI::CreateLeaderBoardCanvas() {

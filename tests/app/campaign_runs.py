@@ -333,12 +333,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "af11366d5aea737d",
-    "level1-lose": "f297f8bb3c43562b",
-    "level5-wave": "43b310a54e45d22a",
-    "level15-boss": "6f3ab17faacaf375",
-    "level2-civil": "9e1dbc22042edfe7",
-    "level10-defence": "47e346e63b1a3128",
+    "level1-win": "e8e2a004ea82c493",
+    "level1-lose": "cbf38d1f2b431716",
+    "level5-wave": "7331ae96c2d2c648",
+    "level15-boss": "8819ff7856b73854",
+    "level2-civil": "9622453bb5e1ac51",
+    "level10-defence": "00bc22a320950772",
 }
 
 RUNS = {
