@@ -445,6 +445,7 @@ public:
     std::optional<std::vector<bool>>& OpenSkinRiffle() { return openSkinRiffle; }
     std::optional<std::vector<bool>>& OpenSkinRiffleThreeSlot() { return openSkinRiffleThreeSlot; }
     const std::optional<std::vector<bool>>& OpenSkinFace() const { return openSkinFace; }
+    std::optional<std::vector<bool>>& OpenSkinFace() { return openSkinFace; }
     int& CurrSkinPers() { return currSkinPers; }
     int& CurrSkinRiffle() { return currSkinRiffle; }
     int CurrFace() const { return currFace; }
@@ -506,7 +507,8 @@ public:
     CardsData::CardTypeEnum CardToRewardLevelType() const { return _cardToRewardLevelType; }
     bool DeathMatchOn() const { return _deathMatchOn; }
     bool& PopupWindowsBonusLevelIsOpen() { return _popupWindowsBonusLevelIsOpen; }
-    bool CanShowTutorForNewShop() const { return _canShowTutorForNewShop; }
+    /// The shop tutorial holds the camera while it runs (until the footer ends it).
+    bool CanShowTutorForNewShop() const { return _canShowTutorForNewShop && NewShopTutorStart; }
     /// Every person but the allies, civil-role humans included, in registration order.
     const std::vector<engine::Ref<Human>>& AllEnemy() const { return _allEnemy; }
     /// The allies.

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "game/campaign/LootSystemController.h"
@@ -138,7 +139,10 @@ TEST_F(Collectibles, TheGoldenChickenPaysOnceHidesAtOnceAndIsGoneAtThreeSeconds)
 
     engine::RaycastHit hit;
     hit.point = {0, 1, 4.5f};
-    chicken->HitShot(hit, true, true);
+    engine::RaycastHit none;
+    EXPECT_FALSE(CollectebleObject::HitByShot(none));
+    ASSERT_TRUE(engine::Physics::Raycast({0, 1, 0}, {0, 0, 1}, hit, 20));
+    EXPECT_TRUE(CollectebleObject::HitByShot(hit)) << "the shot's way in: by the tag on the hit object";
     EXPECT_EQ(gc_->MoneyGoldForLevel() - goldBefore, 5);
     EXPECT_EQ(gc_->LootSystemGold()->spawnedParticles.size(), 5u);
     float worth = 0;

@@ -1,6 +1,6 @@
 // The props fixture scene on the campaign's controller, hero rig and canvas, and the prop
 // templates: what the props' code looks for is where it looks; a real load runs the batcher and
-// sets every prop up; the barrels' chain reaches the bandits and the kill box its bandit.
+// sets every prop up; the barrels' chain reaches the bandits and, through the trap, the kill box its bandit.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -78,12 +78,18 @@ TEST(PropsScene, ALoadSetsThePropsUpAndTheChainReachesTheBandits) {
     EXPECT_EQ(renderers, 2) << "40 crates, two chunks of one material";
     EXPECT_FALSE(h.Find("Batcher/crate_0")->GetComponent<engine::MeshRenderer>()->enabled());
 
+    const auto linked = KrestikTraps::LinkedHumans(h.Find("Level_stuff/props")->transform());
+    ASSERT_EQ(linked.size(), 1u) << "the cross marker's one enemy";
+    EXPECT_EQ(linked.front()->name(), "bandit_trap");
+
     h.Find("Level_stuff/props/barrel_1")->GetComponent<Barrel_explosiv>()->startExolosiv();
     h.StepSeconds(0.6f);
     EXPECT_TRUE(h.Find("Level_stuff/props/barrel_2")->GetComponent<Barrel_explosiv>()->_start);
     for (const char* name : {"bandit_barrel_1", "bandit_barrel_2", "bandit_barrel_3"})
         EXPECT_TRUE(h.Find(std::string("Level_stuff/human/") + name)->GetComponent<Human>()->_isDead) << name;
-    EXPECT_FALSE(h.Find("Level_stuff/human/bandit_trap")->GetComponent<Human>()->_isDead);
+    // The second blast reached the trap's rope: its kill box took the bandit under it, out of the blast's reach.
+    EXPECT_TRUE(h.Find("Level_stuff/human/bandit_trap")->GetComponent<Human>()->_isDead);
+    EXPECT_EQ(h.Find("Level_stuff/props/trap/trigger"), nullptr);
     for (const auto& line : log.lines())
         if (line.type == engine::LogType::Error) ADD_FAILURE() << line.text;
 }

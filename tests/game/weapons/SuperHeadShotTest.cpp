@@ -66,6 +66,7 @@ TEST_F(Marks, SpeedsAndPausesFollowTheCounters) {
         auto* bouncer = dynamic_cast<ReflectionLogicMoving*>(Mark(1, Kind::Reflection)->MoveLogic());
         ASSERT_NE(bouncer, nullptr);
         EXPECT_NEAR(bouncer->_moveSpeed, bounce, 1e-5f) << hits;
+        EXPECT_EQ(SuperHeadShotLogic::KindOf(bouncer->gameObject()), Kind::Reflection) << "what the shot reads";
         auto* jumper = dynamic_cast<TweenLogicMove*>(Mark(1, Kind::TweenJump)->MoveLogic());
         ASSERT_NE(jumper, nullptr);
         EXPECT_NEAR(jumper->_waitTime, pause, 1e-5f) << hits;
