@@ -38,6 +38,7 @@
 #include "game/foundation/MyDebug.h"
 #include "game/foundation/NumberFormattingUtils.h"
 #include "game/foundation/setting/StaticSetting.h"
+#include "game/progression/NewShop/NewShopControllet.h"
 #include "game/progression/UpdateUI.h"
 #include "game/scripts/arcade/core/ArcadeSaveBridge.h"
 
@@ -399,14 +400,9 @@ void MainUI::showSettingUI() {
 }
 
 void MainUI::openShop() {
-    if (!_shop) {
-        PrefabWindowsUiConteyner* registry = EntitiesLocator::Instance()->prefabWindowsUiConteyner.get();
-        engine::GameObject* prefab = registry != nullptr ? registry->GetPrefab(PrefabTypeEnym::SHOP) : nullptr;
-        if (prefab == nullptr) return;
-        engine::GameObject* shop = engine::Object::Instantiate(prefab);
-        shop->SetActive(false);
-        _shop = shop;
-    }
+    // One shop window per scene, shared with the footer's shop tab.
+    if (!_shop) _shop = NewShopControllet::FindOrCreateWindow();
+    if (!_shop) return;
     // The shop window opens itself by its bound name.
     for (engine::Component* c : _shop->GetComponents<engine::Component>()) c->CallMethod("OpenShop");
 }

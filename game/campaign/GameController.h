@@ -506,7 +506,8 @@ public:
     CardsData::CardTypeEnum CardToRewardLevelType() const { return _cardToRewardLevelType; }
     bool DeathMatchOn() const { return _deathMatchOn; }
     bool& PopupWindowsBonusLevelIsOpen() { return _popupWindowsBonusLevelIsOpen; }
-    bool CanShowTutorForNewShop() const { return _canShowTutorForNewShop; }
+    /// The shop tutorial holds the camera while it runs (until the footer ends it).
+    bool CanShowTutorForNewShop() const { return _canShowTutorForNewShop && NewShopTutorStart; }
     /// Every person but the allies, civil-role humans included, in registration order.
     const std::vector<engine::Ref<Human>>& AllEnemy() const { return _allEnemy; }
     /// The allies.

@@ -15,6 +15,7 @@
 #include "game/UI/MainUI.h"
 #include "game/UI/PrefabWindowsUiConteyner.h"
 #include "game/campaign/GameController.h"
+#include "game/UI/FooterBtnController.h"
 #include "game/foundation/EntitiesLocator.h"
 #include "game/foundation/setting/StaticSetting.h"
 
@@ -252,9 +253,18 @@ void GameController::TryShowTutorNewShop() {
         _canShowTutorForNewShop = false;
         return WarnAbsent("FooterBtnController");
     }
-    if (!possible) _canShowTutorForNewShop = false;
-    // The footer's tutorial overlay comes with the footer itself.
-    WarnAbsent("FooterBtnController.TutorShop");
+    FooterBtnController* footer = EntitiesLocator::Instance()->footerController.get();
+    if (!possible) {
+        _canShowTutorForNewShop = false;
+        if (footer->TutorShop) engine::Object::Destroy(footer->TutorShop.get());
+        return;
+    }
+    if (!footer->TutorShop) {
+        _canShowTutorForNewShop = false;
+        return WarnAbsent("FooterBtnController.TutorShop");
+    }
+    footer->ShowTutorShop();
+    NewShopTutorStart = true;
 }
 
 void GameController::CheckDevMenuCanOpen() {

@@ -34,6 +34,7 @@ class Run:
         self.tmp = pathlib.Path(tmp)
         self.folder = self.tmp / "data"
         self.summary = {}
+        self.seed = None
 
     # ----- before the run -----
     def seed_save(self, members):
@@ -46,6 +47,8 @@ class Run:
     # ----- the run -----
     def play(self, seconds, input_name=None, extra=(), window=None, no_input=False):
         name = input_name or self.name.replace("-window", "")
+        if self.seed and not (self.folder / "sniper_relase").exists():
+            self.seed_save(self.seed)
         args = [self.sniper, "--data-dir", str(self.folder), "--seconds", str(seconds), *extra]
         if not no_input:
             args += ["--input", str(self.data / f"{name}.input")]
@@ -68,9 +71,11 @@ class Run:
         log = self.folder / "analytics.log"
         check(log.exists(), "no analytics.log")
         out = []
+        self.times = []  # game time of each event
         for line in log.read_text().splitlines():
             e = json.loads(line)
             out.append((e["event"], {p["name"]: p["value"] for p in e["params"]}))
+            self.times.append(e["time"])
         return out
 
     def save(self, file="sniper_relase"):
@@ -151,11 +156,82 @@ def level1_win_window(r):
           "the window gave another state hash than the headless run")
 
 
+def window(r, name, seconds, input_name=None, no_input=False):
+    """The desktop program under Xvfb on a folder of its own, ending at `seconds`; its screenshot's path."""
+    shot = r.tmp / f"{name}.png"
+    r.folder = r.tmp / name
+    r.folder.mkdir(parents=True, exist_ok=True)
+    if r.seed:
+        r.seed_save(r.seed)
+    r.play(seconds, input_name=input_name, no_input=no_input, window=shot, extra=("--consent-region", "other"))
+    return shot
+
+
+def pixels(r, shot, box, colour, tol):
+    """How many pixels of `box` (x0, y0, x1, y1, top-left origin) are within `tol` of `colour`."""
+    out = subprocess.run([r.png_check, str(shot), "count", *map(str, box), *map(str, colour), str(tol)],
+                         capture_output=True, text=True, check=True)
+    return int(out.stdout)
+
+
+def expect_pixels(r, shot, what, box, colour, tol, at_least):
+    n = pixels(r, shot, box, colour, tol)
+    check(n >= at_least, f"{shot.name}: {what}: {n} pixels of {colour} in {box}, expected {at_least} or more")
+
+
+def level1_screens_window(r):
+    # The lobby: the wanted strip's poster, "CONTRACT 1" and the money counter.
+    lobby = window(r, "lobby", 6, input_name="first-start")
+    expect_pixels(r, lobby, "the wanted poster", (45, 150, 495, 370), (232, 217, 181), 6, 60000)
+    expect_pixels(r, lobby, "the contract line", (100, 225, 440, 265), (160, 140, 110), 40, 500)
+    expect_pixels(r, lobby, "the money counter's coin", (30, 22, 65, 57), (255, 204, 0), 10, 800)
+    # The win window: the world picture, the "+" rewards, "HEADSHOT" and the claim button.
+    win = window(r, "win", 16.5, input_name="level1-win")
+    expect_pixels(r, win, "the world picture", (45, 145, 495, 285), (143, 191, 90), 10, 40000)
+    expect_pixels(r, win, "the rewards' texts", (55, 410, 335, 450), (255, 255, 255), 20, 200)
+    expect_pixels(r, win, "the HEADSHOT label", (220, 350, 320, 368), (240, 240, 240), 60, 100)
+    expect_pixels(r, win, "CLAIM_Button", (160, 733, 380, 807), (52, 199, 89), 10, 10000)
+
+
+def level1_aim_window(r):
+    # Through the scope while the finger is still down: the bandit's head in the cross, "0/2".
+    scope = window(r, "scope", 5.7, input_name="level1-aim")
+    expect_pixels(r, scope, "the bandit's head in the cross", (180, 420, 360, 580), (25, 33, 36), 12, 4000)
+    expect_pixels(r, scope, "the counter's text", (135, 73, 255, 128), (255, 255, 255), 30, 80)
+    expect_pixels(r, scope, "the hero's health bar", (140, 860, 400, 900), (217, 38, 31), 20, 3000)
+
+
+def level15_boss_window(r):
+    # A player at level 15 starting the game: level_15(boss)'s lobby, the boss and his bandits in view.
+    r.seed = {"currLevel": 15}
+    lobby = window(r, "lobby", 6, input_name="first-start")
+    expect_pixels(r, lobby, "the wanted poster", (45, 150, 495, 370), (232, 217, 181), 6, 60000)
+    expect_pixels(r, lobby, "the poster's BOSS", (230, 205, 310, 235), (255, 60, 49), 30, 150)
+    expect_pixels(r, lobby, "the boss", (240, 440, 300, 500), (212, 214, 215), 12, 100)
+    expect_pixels(r, lobby, "his bandits", (100, 440, 440, 560), (38, 50, 56), 12, 1500)
+    # After the alarm, on the boss at his first point: his skin, a bandit at his crate.
+    alarm = window(r, "alarm", 7.2, input_name="level15-boss")
+    expect_pixels(r, alarm, "the boss's skin", (300, 480, 420, 580), (102, 26, 25), 30, 300)
+    expect_pixels(r, alarm, "a crate with its bandit", (200, 550, 300, 620), (73, 50, 26), 20, 1000)
+
+
+def level10_defence_window(r):
+    # After the alarm, through the scope on the first pack: a civilian by its shelter, the friends' bar.
+    r.seed = {"currLevel": 10}
+    shot = window(r, "alarm", 8.5, input_name="level10-defence")
+    expect_pixels(r, shot, "a civilian by the shelter", (300, 500, 540, 760), (60, 81, 163), 25, 2000)
+    expect_pixels(r, shot, "the shelter", (420, 570, 540, 690), (92, 72, 64), 20, 1000)
+    expect_pixels(r, shot, "the friends' bar", (355, 55, 390, 90), (52, 199, 89), 10, 200)
+
+
 def level1_aim(r):
     r.play(7)
     events = r.events()
     common_level1_start(events)
     check(len(named(events, "level_start")) == 1, "level_start sent more than once")
+    # At the press (5.2917 s of the input, the frame ending at 5.30 s), not at the release.
+    at = r.times[[n for n, _ in events].index("level_start")]
+    check(abs(at - 5.30) < 0.02, f"level_start at {at} s, the press was at 5.29 s")
     check(r.prefs().get("levelStart") == "standart", f"levelStart {r.prefs().get('levelStart')}")
 
 
@@ -266,6 +342,10 @@ PINS = {
 }
 
 RUNS = {
+    "level1-screens-window": level1_screens_window,
+    "level1-aim-window": level1_aim_window,
+    "level15-boss-window": level15_boss_window,
+    "level10-defence-window": level10_defence_window,
     "level5-wave": level5_wave,
     "level15-boss": level15_boss,
     "level2-civil": level2_civil,

@@ -46,6 +46,7 @@
 #include "game/foundation/SoundControll.h"
 #include "game/foundation/setting/StaticSetting.h"
 #include "game/weapons/BulletTrailEffect.h"
+#include "game/weapons/SuperHeadShot/SuperHeadShotLogic.h"
 
 ENGINE_REGISTER_CLASS(Human)
 
@@ -972,8 +973,10 @@ void Human::AddSuperPricel(const std::vector<int>& types) {
     if (bone != nullptr && !Contains(bone->name(), "head") && bone->parent() != nullptr) bone = bone->parent();
     engine::GameObject* made = engine::Object::Instantiate(prefab.get(), bone, false);
     // The mark takes one movement kind; the controller adds one mark per kind.
-    if (engine::Component* logic = made->GetComponent("SuperHeadShotLogic"))
-        for (int kind : types) logic->CallMethod("Init", kind);
+    if (auto* logic = made->GetComponent<SuperHeadShotLogic>()) {
+        for (int kind : types) logic->Init(static_cast<SuperHeadShotLogic::LogicTypeEnum>(kind));
+        _superPricel = logic;
+    }
     if (ItIs({Human_v2::TypeNewEnemyEnum::horseMan})) {
         made->transform()->setLocalPosition({0, 0.0132f, 0});
         made->transform()->setLocalScale({0.028f, 0.028f, 0.028f});

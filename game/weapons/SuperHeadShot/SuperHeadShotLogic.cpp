@@ -23,6 +23,11 @@ void SuperHeadShotLogic::Update() {
 
 IMovementStrategy* SuperHeadShotLogic::MoveLogic() const { return dynamic_cast<IMovementStrategy*>(_moveLogic.get()); }
 
+SuperHeadShotLogic::LogicTypeEnum SuperHeadShotLogic::KindOf(const engine::GameObject* hit) {
+    const SuperHeadShotLogic* mark = hit != nullptr ? hit->GetComponentInParent<SuperHeadShotLogic>(true) : nullptr;
+    return mark != nullptr ? mark->LogicType() : LogicTypeEnum::Idle;
+}
+
 void SuperHeadShotLogic::Init(LogicTypeEnum kind) {
     if (_init) return;
     _init = true;

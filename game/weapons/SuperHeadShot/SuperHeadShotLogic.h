@@ -8,6 +8,7 @@
 
 namespace engine {
 class Camera;
+class GameObject;
 class Transform;
 }  // namespace engine
 class IMovementStrategy;
@@ -57,6 +58,9 @@ public:
     [[nodiscard]] LogicTypeEnum LogicType() const { return _logicType; }
     /// The mover in use, or null.
     [[nodiscard]] IMovementStrategy* MoveLogic() const;
+
+    /// The kind of the mark `hit` (its "superPricel" object) belongs to; Idle when it is no mark's.
+    static LogicTypeEnum KindOf(const engine::GameObject* hit);
 
     static void Bind(engine::ClassInfo<SuperHeadShotLogic>& c);
 

@@ -69,6 +69,15 @@ void CollectebleObject::HitShot(const engine::RaycastHit& hit, bool playShotEffe
     engine::Object::Destroy(gameObject(), kRemovalSeconds);
 }
 
+bool CollectebleObject::HitByShot(const engine::RaycastHit& hit) {
+    engine::GameObject* object = hit.gameObject();
+    if (object == nullptr || !object->CompareTag("collectebles")) return false;
+    auto* collectible = object->GetComponentInParent<CollectebleObject>(true);
+    if (collectible == nullptr) return false;
+    collectible->HitShot(hit, true, true);
+    return true;
+}
+
 void CollectebleObject::HitExplosive() {
     engine::RaycastHit here;
     here.point = transform()->position();

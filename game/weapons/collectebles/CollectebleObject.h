@@ -43,6 +43,10 @@ public:
     /// Adds GoldCount to the level's gold from collectibles and flies as many pickups of 1 from `hit`.
     void ThrowGold(const engine::RaycastHit& hit);
 
+    /// A weapon shot's hit: when the hit object is tagged "collectebles", HitShot with effect and
+    /// sound on the collectible on it or above it. False when the hit is no collectible's.
+    static bool HitByShot(const engine::RaycastHit& hit);
+
     static void Bind(engine::ClassInfo<CollectebleObject>& c);
 
     /// Seconds from the hit to the removal.

@@ -29,6 +29,17 @@ SuperHeadShotLogic::LogicTypeEnum KrestikTraps::GetRandomType() {
     return static_cast<LogicTypeEnum>(engine::Random::Range(1, 4));
 }
 
+std::vector<Human*> KrestikTraps::LinkedHumans(const engine::Transform* props) {
+    std::vector<Human*> linked;
+    if (props == nullptr) return linked;
+    for (const KrestikTraps* marker : props->gameObject()->GetComponentsInChildren<KrestikTraps>(true))
+        for (const auto* list : {&marker->HumansHideKrestik, &marker->HumansLookDistance})
+            for (const engine::Ref<Human>& human : *list)
+                if (Human* h = human.get(); h != nullptr && std::find(linked.begin(), linked.end(), h) == linked.end())
+                    linked.push_back(h);
+    return linked;
+}
+
 void KrestikTraps::Awake() {
     _camera = engine::Camera::main();
     Init(GetRandomType());

@@ -8,7 +8,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 class Human;
 
 /// The cross marker: a floating mark near some enemies that moves like a super-headshot mark
@@ -43,6 +44,9 @@ public:
     void CheckDistance(bool noTween);
     void Hide(bool noTween);
     void Show();
+    /// The enemies listed (in HumansHideKrestik or HumansLookDistance) by the cross markers under
+    /// `props` ("Level_stuff"/"props"), hidden ones included: the level gives them no super-headshot mark.
+    static std::vector<Human*> LinkedHumans(const engine::Transform* props);
     /// Reflection, Circle or TweenJump, one in three each.
     static LogicTypeEnum GetRandomType();
 

@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/io/Prefs.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/UI/AndroidBackButton.h"
 #include "game/campaign/GameController.h"
@@ -177,10 +178,18 @@ TEST_F(CampaignRuns, Level2TheCivilianShotTwiceDiesAndTheFriendlyFireWindowOpens
     RunTo(13.2);
     ASSERT_NE(Civilian("civil_1"), nullptr);
     EXPECT_FALSE(Civilian("civil_1")->IsDeadF());  // one hit left it standing
+    const engine::Vector3 civilian = Where("Level_stuff/human/civil_1");
+    auto distance = [&] {
+        engine::Camera* camera = engine::Camera::main();
+        return camera ? engine::Vector3::Distance(camera->transform()->position(), civilian) : 1e9f;
+    };
+    const float before = distance();
     RunTo(13.5);
     EXPECT_TRUE(Civilian("civil_1")->IsDeadF());
     EXPECT_FALSE(Active("Canvas/LOSE_WINDOWS_FREADLY(Clone)"));
-    RunTo(17.4);
+    float nearest = before;
+    RunTo(17.4, [&] { nearest = std::min(nearest, distance()); });
+    EXPECT_LT(nearest, before - 1.0f) << "the camera did not fly to the dead civilian";
     EXPECT_TRUE(Active("Canvas/LOSE_WINDOWS_FREADLY(Clone)"));
 }
 
