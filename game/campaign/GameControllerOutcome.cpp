@@ -26,6 +26,7 @@
 #include "game/foundation/SoundControll.h"
 #include "game/foundation/TimerForAds.h"
 #include "game/foundation/setting/StaticSetting.h"
+#include "game/weapons/FPS/CameraControllFps.h"
 #include "platform/Services.h"
 
 using engine::io::Prefs;
@@ -41,7 +42,7 @@ void PlayLevelSound(std::string_view path) {
 }  // namespace
 
 bool GameController::LevelEndedHere() const {
-    if (gameType == GameTypes::Bonus) return false;
+    if (gameType == GameTypes::Bonus) return _camFPSContr && _camFPSContr->LevelEnd();
     return _camContr && _camContr->LevelEnd();
 }
 
@@ -194,7 +195,10 @@ void GameController::win() {
     _moneyForLevel = money - headShotMoney;
 
     if (gameType == GameTypes::Bonus) {
-        WarnAbsent("CameraControllFps");
+        if (_camFPSContr)
+            _camFPSContr->levelWin(_moneyForLevel, _tempMoney);
+        else
+            WarnAbsent("CameraControllFps");
     } else if (_camContr) {
         _camContr->gunGoToPlace();
         _camContr->levelWin(_moneyForLevel, _tempMoney);
@@ -236,7 +240,10 @@ void GameController::lose() {
         _mainUI->blockRestart();
     }
     if (gameType == GameTypes::Bonus) {
-        WarnAbsent("CameraControllFps");
+        if (_camFPSContr)
+            _camFPSContr->levelLose();
+        else
+            WarnAbsent("CameraControllFps");
     } else if (_camContr) {
         _camContr->gunGoToPlace();
         _camContr->levelLose();
