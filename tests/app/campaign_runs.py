@@ -333,12 +333,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "e8e2a004ea82c493",
-    "level1-lose": "cbf38d1f2b431716",
-    "level5-wave": "7331ae96c2d2c648",
-    "level15-boss": "8819ff7856b73854",
-    "level2-civil": "9622453bb5e1ac51",
-    "level10-defence": "00bc22a320950772",
+    "level1-win": "4438afcbbf2e0631",
+    "level1-lose": "84c32e28f7bb2854",
+    "level5-wave": "715c71abfc00bfcb",
+    "level15-boss": "52a1d1802eb11f71",
+    "level2-civil": "d94341227f73b996",
+    "level10-defence": "c2d54761f0aeff79",
 }
 
 RUNS = {
