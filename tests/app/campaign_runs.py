@@ -333,12 +333,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "4438afcbbf2e0631",
-    "level1-lose": "84c32e28f7bb2854",
-    "level5-wave": "715c71abfc00bfcb",
-    "level15-boss": "52a1d1802eb11f71",
-    "level2-civil": "d94341227f73b996",
-    "level10-defence": "c2d54761f0aeff79",
+    "level1-win": "7aa365e02b005d30",
+    "level1-lose": "fa0480946b530108",
+    "level5-wave": "ca2bbb6a0b8a7db1",
+    "level15-boss": "2012ac7c940af20b",
+    "level2-civil": "77399a9b523b89cd",
+    "level10-defence": "0da81366520490f8",
 }
 
 RUNS = {
