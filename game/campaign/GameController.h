@@ -445,6 +445,7 @@ public:
     std::optional<std::vector<bool>>& OpenSkinRiffle() { return openSkinRiffle; }
     std::optional<std::vector<bool>>& OpenSkinRiffleThreeSlot() { return openSkinRiffleThreeSlot; }
     const std::optional<std::vector<bool>>& OpenSkinFace() const { return openSkinFace; }
+    std::optional<std::vector<bool>>& OpenSkinFace() { return openSkinFace; }
     int& CurrSkinPers() { return currSkinPers; }
     int& CurrSkinRiffle() { return currSkinRiffle; }
     int CurrFace() const { return currFace; }

@@ -27,6 +27,7 @@
 #include "game/foundation/TimerForAds.h"
 #include "game/foundation/setting/StaticSetting.h"
 #include "game/weapons/FPS/CameraControllFps.h"
+#include "game/progression/Leaderboard/LeagueController.h"
 #include "platform/Services.h"
 
 using engine::io::Prefs;
@@ -219,8 +220,11 @@ void GameController::win() {
             StaticSetting::SendEventLevelArchivedAppFlyer(_currLevel - 1);
     }
     Prefs::SetString("levelStart", "false");
-    // The league's score comes with the league service (progression).
-    WarnAbsent("LeagueController");
+    if (LeagueController* league = LeagueController::Instance())
+        league->UpdatePlayersScores(CurrLevelScoreLeaderBoard,
+                                    StaticSetting::getMoneyForLevel(_moneyForLevel, multiMoney));
+    else
+        WarnAbsent("LeagueController");
     // Saved now, so the new level and the hit-point growth survive a quit in the win window; the
     // money itself reaches the file with the claim.
     saveGame();

@@ -333,12 +333,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "7aa365e02b005d30",
-    "level1-lose": "fa0480946b530108",
-    "level5-wave": "ca2bbb6a0b8a7db1",
-    "level15-boss": "2012ac7c940af20b",
-    "level2-civil": "77399a9b523b89cd",
-    "level10-defence": "0da81366520490f8",
+    "level1-win": "a848f5ab745b7ead",
+    "level1-lose": "955b4324591fe195",
+    "level5-wave": "66f94d9700ea4c1f",
+    "level15-boss": "757960e43d5e08ce",
+    "level2-civil": "f9261c00dd63ee48",
+    "level10-defence": "60dbeaf86cf68e86",
 }
 
 RUNS = {

@@ -6,6 +6,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "engine/core/Object.h"
+#include "engine/render/Material.h"
+#include "game/campaign/GameController.h"
+#include "game/foundation/ScriptableHeroRiffleParams.h"
+#include "game/foundation/ScriptableHeroSkinParams.h"
+#include "game/foundation/setting/StaticSetting.h"
 
 namespace shopui {
 
@@ -60,6 +66,29 @@ void PlayEffectAt(engine::GameObject* effect, const engine::GameObject* where) {
         ps->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
         ps->Play();
     }
+}
+
+engine::GameObject* DressPreview(engine::Transform* hat, engine::SkinnedMeshRenderer* cloth, engine::Transform* rifle) {
+    GameController* gc = GameController::gameController.get();
+    if (gc == nullptr) return nullptr;
+    constexpr int kPreviewLayer = 14;
+    auto replaceFirst = [](engine::Transform* holder, engine::GameObject* prefab) -> engine::GameObject* {
+        if (holder == nullptr || prefab == nullptr) return nullptr;
+        if (holder->childCount() > 0) engine::Object::Destroy(holder->GetChild(0)->gameObject());
+        engine::GameObject* made = engine::Object::Instantiate(prefab, holder);
+        made->setLayer(kPreviewLayer);
+        return made;
+    };
+    if (ScriptableHeroSkinParams* skin = StaticSetting::GetHeroDataScriptable(gc->CurrSkinPers())) {
+        replaceFirst(hat, skin->Hat.get());
+        if (cloth != nullptr) {
+            std::vector<engine::Material*> materials = cloth->materials();
+            if (materials.size() > 1 && materials[1] != nullptr)
+                materials[1]->SetTexture("_MainTex", skin->TextureHero.get());
+        }
+    }
+    ScriptableHeroRiffleParams* gun = StaticSetting::GetGunDataScriptable(gc->CurrSkinRiffle());
+    return gun != nullptr ? replaceFirst(rifle, gun->Gun.get()) : nullptr;
 }
 
 }  // namespace shopui

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Sprite.h"
 
 namespace shopui {
@@ -29,5 +30,10 @@ void SetWidth(engine::GameObject* object, float width);
 void PlayState(engine::GameObject* object, std::string_view state);
 /// Moves the particle system to `where`, clears and plays it.
 void PlayEffectAt(engine::GameObject* effect, const engine::GameObject* where);
+
+/// Replaces the first child of each holder: the current skin's hat in `hat`, the skin's texture
+/// on the cloth's second material, the current rifle in `rifle` (each on the preview layer 14;
+/// a null holder is skipped). Returns the rifle made, or null.
+engine::GameObject* DressPreview(engine::Transform* hat, engine::SkinnedMeshRenderer* cloth, engine::Transform* rifle);
 
 }  // namespace shopui
