@@ -7,7 +7,8 @@ import shutil
 import sys
 import tempfile
 
-from campaign_runs import Failure, Run, check, common_level1_start, expect_in_order, named
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+from campaign_runs import Failure, Run, check, common_level1_start, expect_in_order, named  # noqa: E402
 
 
 def level1_upgrade(r):
