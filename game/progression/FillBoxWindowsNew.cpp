@@ -25,6 +25,7 @@
 #include "game/foundation/ScriptableHeroSkinParams.h"
 #include "game/foundation/setting/StaticSetting.h"
 #include "game/progression/UiLookup.h"
+#include "game/progression/dailyReward/DailyRewardManager.h"
 
 ENGINE_REGISTER_CLASS(FillBoxWindowsNew)
 
@@ -95,7 +96,8 @@ void FillBoxWindowsNew::LoadAllInfo() {
         const int level = static_cast<int>(std::nearbyint(static_cast<float>(gc->CurrLevel()) * 0.8f));
         queue.Add(id, Equip::GUN, level, queue.IdForCircleRiffle);
     }
-    if (dailyReward.showPopapRewardHero && dailyReward.showPopapRewardHero()) {
+    const DailyRewardManager* daily = DailyRewardManager::Instance();
+    if (daily != nullptr && daily->ShowPopapRewardHero) {
         _shown = EquipForQueue(StaticSetting::HERO_FOR_DAILY_REWARD, Equip::SKIN, 1, 0);
         SetSkin(*_shown);
         engine::GameObject* claim = Child(_btnForAds, "CLAIM_Btn");
@@ -265,7 +267,7 @@ void FillBoxWindowsNew::FreeBandleForDailyReward() {
     StaticSetting::SendEventFreeBundleWindows("claim", &item);
     StaticSetting::SendEventSkinUnlock("skin", std::to_string(skin), "dailyReward");
     StaticSetting::SendEventSkinUse("skin", std::to_string(skin));
-    if (dailyReward.granted) dailyReward.granted();
+    if (DailyRewardManager* manager = DailyRewardManager::Instance()) manager->ShowPopapRewardHero = false;
     _isDailyRewardWindows = true;
     if (engine::Animator* anim = _anim.get()) {
         anim->speed = 1;

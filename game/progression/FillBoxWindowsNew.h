@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -21,22 +20,13 @@ class SkinnedMeshRenderer;
 
 /// The equipment bundle window (registry FILLBOX): shows the head of the save's equipment queue
 /// (a skin or a rifle, with its stats beside the current rifle's) and grants it after a rewarded
-/// ad, or requeues it when declined. In daily mode it shows the daily reward's hero skin 5, free
-/// and not declinable. It builds itself on creation and destroys itself when it closes.
+/// ad, or requeues it when declined. In daily mode (the daily reward service's
+/// ShowPopapRewardHero) it shows hero skin 5, free and not declinable. It builds itself on creation and destroys itself when it closes.
 class FillBoxWindowsNew : public engine::Component {
 public:
     /// How a declined window leaves the screen.
     enum class PlayCancelTypeEnum : std::int32_t { HIDE = 0, FIRE = 1, LAST_CHANCE = 2 };
     static constexpr int PreviewLayer = 15;  ///< Render layer of the previews.
-
-    /// What the daily reward service tells the window: whether its final-day skin is waiting
-    /// (DailyRewardManager's ShowPopapRewardHero) and that the window granted it. Unset: normal
-    /// mode only.
-    struct DailyRewardLink {
-        std::function<bool()> showPopapRewardHero;
-        std::function<void()> granted;
-    };
-    static inline DailyRewardLink dailyReward;
 
     engine::Ref<engine::GameObject> _heroPage;            ///< Hero-skin page ("Text_name", "health", "perks").
     engine::Ref<engine::GameObject> _rifflePage;          ///< Rifle page ("Text_lvl" and four stats).

@@ -449,6 +449,8 @@ engine::Routine UpdateUI::ExpBarStep(Panel p, bool moneyPurchase) {
     }
     gc->saveGame();
     co_await engine::WaitForSeconds(0.3f);
+    gc = _gc.get();
+    if (gc == nullptr) co_return;
 
     engine::GameObject* panel = PanelObject(p);
     engine::GameObject* barObject = Child(panel, "Progress_bar_2");
@@ -494,6 +496,8 @@ engine::Routine UpdateUI::ExpBarStep(Panel p, bool moneyPurchase) {
     }
     if (p != Panel::Damage) co_return;
     co_await engine::WaitForSeconds(0.5f);
+    gc = _gc.get();
+    if (gc == nullptr) co_return;
     WriteDamagePanel();
     gc->saveGame();
     if (moneyPurchase) SetActive(_damageBtn.get(), true);

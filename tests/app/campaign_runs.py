@@ -333,12 +333,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "a848f5ab745b7ead",
-    "level1-lose": "955b4324591fe195",
-    "level5-wave": "66f94d9700ea4c1f",
-    "level15-boss": "757960e43d5e08ce",
-    "level2-civil": "f9261c00dd63ee48",
-    "level10-defence": "60dbeaf86cf68e86",
+    "level1-win": "9f9c34b67f8cd16c",
+    "level1-lose": "400ca41ec44f1da9",
+    "level5-wave": "d7d4cf386fede6ba",
+    "level15-boss": "e9b08aab877408a0",
+    "level2-civil": "e9378a8d64c5be17",
+    "level10-defence": "cff1ec6b93729c99",
 }
 
 RUNS = {

@@ -7,7 +7,8 @@ import shutil
 import sys
 import tempfile
 
-from campaign_runs import Failure, Run, check, common_level1_start, expect_in_order, named
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+from campaign_runs import Failure, Run, check, common_level1_start, expect_in_order, named  # noqa: E402
 
 
 def level1_upgrade(r):
@@ -41,7 +42,43 @@ def level1_win_unbought(r):
     check(not [p for p in named(events, "soft_currency") if p.get("category") == "buy"], "something was bought")
 
 
+def level15_bundle(r):
+    # The level-15 win fills the bundle bar from 80 to 100; it bursts into the bundle window, whose
+    # ad-gated claim grants the queue's head, then the win window's plain claim.
+    r.seed_save({"currLevel": 15})
+    r.play(34, input_name="level15-bundle")
+    events = r.events()
+    expect_in_order(events, [
+        ("level_finish", {"result": "win"}),
+        ("video_ads_available", {"placement": "bundle", "result": "success"}),
+        ("video_ads_started", {"placement": "bundle"}),
+        ("video_ads_watch", {"placement": "bundle", "result": "watched"}),
+        ("free_bundle_window", {"result": "claim"}),
+    ])
+    bundle = named(events, "free_bundle_window")
+    check(len(bundle) == 1, f"one bundle window event: {bundle}")
+    kind, item = bundle[0]["skin_type"], bundle[0]["skin_name"]
+    expect_in_order(events, [
+        ("free_bundle_window", {"result": "claim"}),
+        ("skin_unlock", {"skin_type": kind, "skin_name": item, "unlock_type": "bundle"}),
+        ("skin_use", {"skin_type": kind, "skin_name": item}),
+        ("result_window", {"result": "normal"}),
+    ])
+    save = r.save()
+    records = save["HeroSkinsData"] if kind == "skin" else save["HeroRifflesData"]
+    owned = [x for x in records if str(x["Id"]) == item]
+    check(owned and owned[0]["Open"], f"the bundle's {kind} {item} is not owned")
+    current = save["currSkinPers"] if kind == "skin" else save["currSkinRiffle"]
+    check(str(current) == item, f"the bundle's {kind} {item} is not equipped ({current})")
+    queue = save["QueueEquips"]["Queue"]
+    check(not [q for q in queue if str(q["Id"]) == item and (q["EquipType"] == 1) == (kind == "skin")],
+          f"the claimed item is still queued: {queue}")
+    unowned = [s for s in save["HeroSkinsData"] if not s["Open"] and s["Id"] != 5] + \
+        [g for g in save["HeroRifflesData"] if not g["Open"]]
+    check(len(queue) == len(unowned), f"queue of {len(queue)} for {len(unowned)} items still to come")
+
 RUNS = {
+    "level15-bundle": level15_bundle,
     "level1-upgrade": level1_upgrade,
     "level1-win-unbought": level1_win_unbought,
 }

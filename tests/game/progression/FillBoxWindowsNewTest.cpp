@@ -5,16 +5,13 @@
 #include "game/foundation/DevelopConsole.h"
 #include "game/foundation/Save.h"
 #include "game/progression/FillBoxWindowsNew.h"
+#include "game/progression/dailyReward/DailyRewardManager.h"
 #include "tests/game/foundation/AdsFixture.h"
 
 using Equip = EquipForQueue::EquipTypeEnum;
 
 class BundleWindowTest : public AdsTest {
 protected:
-    void TearDown() override {
-        FillBoxWindowsNew::dailyReward = {};
-        AdsTest::TearDown();
-    }
     QueueEquipsData& Queue() { return *gc_->GetSave().QueueEquips; }
     void SetQueue(std::vector<EquipForQueue> items) {
         Queue().Queue = engine::io::List<EquipForQueue>(items.begin(), items.end());
@@ -122,15 +119,15 @@ TEST_F(BundleWindowTest, ClaimGrantsTheHeadOnceAndALastChanceClaimGrantsTheDecli
 
 TEST_F(BundleWindowTest, DailyModeGivesSkinFiveFreeAndCannotBeDeclined) {
     Level();
-    bool pending = true;
-    FillBoxWindowsNew::dailyReward = {[&pending] { return pending; }, [&pending] { pending = false; }};
+    auto* daily = engine::GameObject::Create("DailyReward")->AddComponent<DailyRewardManager>();
+    daily->ShowPopapRewardHero = true;
     SetQueue({{3, Equip::GUN, 10, 0}});
     FillBoxWindowsNew* w = Open();
     ASSERT_TRUE(w->Shown());
     EXPECT_EQ(*w->Shown(), EquipForQueue(5, Equip::SKIN, 1, 0));
     EXPECT_FALSE(w->_btnCancel->activeInHierarchy());
     w->FreeBandleForDailyReward();
-    EXPECT_FALSE(pending);
+    EXPECT_FALSE(daily->ShowPopapRewardHero);
     EXPECT_EQ(gc_->CurrSkinPers(), 5);
     EXPECT_EQ(gc_->currFace, 0);
     EXPECT_EQ(Queue().Queue->size(), 1u);
