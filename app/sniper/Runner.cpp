@@ -105,7 +105,8 @@ std::string UsageText() {
     return "usage: sniper [--size WxH] [--screenshot FILE] [--dev-tools] [--mute] [common options]\n"
            "       sniper --headless [common options]\n"
            "common options: [--data-dir DIR] [--frames N | --seconds S] [--input FILE] [--now UTC] [--content DIR]\n"
-           "                [--network none|carrier|lan] [--platform FILE] [service options]\n"
+           "                [--network none|carrier|lan] [--platform FILE] [--scene FILE] [service options]\n"
+           "--scene FILE loads that scene file (*.scene.json) in place of the start-up scene\n"
            "service options (override the data folder's platform.json, or FILE):\n" +
            platform::PlatformSettings::OptionsHelp();
 }
@@ -129,7 +130,7 @@ ParseResult ParseRunOptions(int argc, char** argv, RunOptions& opt, std::string&
         if (a == "--help" || a == "-h") return ParseResult::Help;
         const bool runnerOption = a == "--data-dir" || a == "--frames" || a == "--seconds" || a == "--input" ||
                                   a == "--now" || a == "--content" || a == "--network" || a == "--platform" ||
-                                  a == "--size" || a == "--screenshot";
+                                  a == "--size" || a == "--screenshot" || a == "--scene";
         bool serviceOption = false;
         if (!runnerOption) {
             platform::PlatformSettings scratch;
@@ -154,6 +155,8 @@ ParseResult ParseRunOptions(int argc, char** argv, RunOptions& opt, std::string&
             opt.contentDir = v;
         } else if (a == "--now") {
             opt.now = v;
+        } else if (a == "--scene") {
+            opt.sceneFile = v;
         } else if (a == "--screenshot") {
             opt.screenshot = v;
         } else if (a == "--size") {
@@ -194,6 +197,9 @@ ParseResult ParseRunOptions(int argc, char** argv, RunOptions& opt, std::string&
     if (!opt.contentDir.empty() &&
         !std::filesystem::is_regular_file(std::filesystem::path(opt.contentDir) / "build.json", ec))
         return error = "--content \"" + opt.contentDir + "\" holds no build.json (the build list of a content folder)",
+               ParseResult::Error;
+    if (!opt.sceneFile.empty() && !std::filesystem::is_regular_file(opt.sceneFile, ec))
+        return error = "--scene \"" + opt.sceneFile + "\" is no file (name a scene file, *.scene.json)",
                ParseResult::Error;
     return ParseResult::Run;
 }
@@ -248,7 +254,10 @@ engine::Result<void> Runner::Start(const RunOptions& opt) {
     if (!opt.network.empty()) services.device.network = opt.network;
     platform::Services::Install(services);
     // The scene's own errors are logged; the player is told which scene it was.
-    if (engine::Result<void> loaded = engine::SceneManager::LoadScene(0); !loaded)
+    if (!opt.sceneFile.empty()) {
+        if (engine::Result<void> loaded = engine::SceneManager::LoadSceneFromFile(opt.sceneFile); !loaded)
+            return Fail(loaded.code(), "the scene file \"" + opt.sceneFile + "\" could not be loaded");
+    } else if (engine::Result<void> loaded = engine::SceneManager::LoadScene(0); !loaded)
         return Fail(loaded.code(), "the start-up scene (build index 0) could not be loaded");
     costs_.reserve(static_cast<size_t>(std::clamp(FrameBudget(600), 0L, 1L << 20)));
     started_ = std::chrono::steady_clock::now();

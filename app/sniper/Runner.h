@@ -21,6 +21,7 @@ struct RunOptions {
     std::string inputFile;
     std::string now = "2026-01-01T00:00:00Z";
     std::string platformFile;
+    std::string sceneFile;  ///< --scene FILE: this scene file in place of the start-up scene (fixtures).
     std::vector<std::pair<std::string, std::string>> platform;  ///< Service options, in order.
     // The window only.
     int width = 540;  ///< Window pixels (--size WxH).
@@ -39,7 +40,7 @@ ParseResult ParseRunOptions(int argc, char** argv, RunOptions& out, std::string&
 std::string UsageText();
 
 /// The fixed-step run both programs share: the engine and the phone's services set up from the
-/// options, the start-up scene loaded, then one 1/60 s frame at a time with the scripted input
+/// options, the start-up scene (or --scene's file) loaded, then one 1/60 s frame at a time with the scripted input
 /// fed before each.
 class Runner {
 public:

@@ -663,6 +663,7 @@ void CameraControll::ShotSlowBullet() {
         engine::Log::Error("CameraControll: the slow-bullet level has no slow-bullet rig; the launch is lost");
         return;
     }
+    if (!flight->HasBulletLeft()) return;  // no shot left: the camera keeps its view
     const engine::Transform* pivot = Pivot();
     const Vector3 base = pivot != nullptr ? pivot->position() : eye->position();
     const HeroController* hero = _hc.get();

@@ -20,6 +20,8 @@ public:
     [[nodiscard]] virtual bool isStarted() const = 0;
     /// Enemies killed by this flight.
     [[nodiscard]] virtual int KillCount() const = 0;
+    /// A shot is left; the camera keeps its view otherwise.
+    [[nodiscard]] virtual bool HasBulletLeft() const { return true; }
 };
 
 /// What the sniper camera needs of the headshot kill-cam rig it creates in the other levels.

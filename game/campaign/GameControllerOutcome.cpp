@@ -13,6 +13,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
+#include "game/weapons/SlowmoBulletEffect/SlowBulletFly/SlowmoBulletFlyController.h"
 #include "game/UI/MainUI.h"
 #include "game/campaign/CameraControll.h"
 #include "game/campaign/GameController.h"
@@ -65,11 +66,14 @@ void GameController::chechWinAndLose() {
 void GameController::enemyIsDead() {
     _countKillEnemy += 1;
     if (_mainUI) _mainUI->setEnemyTextUI(_countEnemy, _countKillEnemy);
+    // Whatever killed it (a kill box, a trap): the curve levels have no per-frame test.
+    if (gameType == GameTypes::SlowBullet) ChechWinSlowBullet();
 }
 
 void GameController::targetIsDead() {
     _targetDead = true;
     if (_mainUI) _mainUI->setTargetDeadUI();
+    if (gameType == GameTypes::SlowBullet) ChechWinSlowBullet();
 }
 
 void GameController::civilIsDead() { _civilDead = true; }
@@ -276,8 +280,11 @@ void GameController::ChechWinSlowBullet() {
     if (!_targetDead || _countKillEnemy != _countEnemy) return;
     if (!_camContr || _camContr->LevelEnd()) return;
     _camContr->LevelEnd() = true;
-    // The curve-bullet rig ends its flight and calls WinSlowBulletEnd; it comes with the bonus weapons.
-    WarnAbsent("SlowmoBulletFlyController");
+    // The rig ends its flight as a win and then runs WinSlowBulletEnd (also when it is stopping or idle).
+    if (SlowmoBulletFlyController* rig = SlowmoBulletFlyController::Instanse.get())
+        rig->StopBullet(true);
+    else
+        WinSlowBulletEnd();
 }
 
 void GameController::WinSlowBulletEnd() {
@@ -294,7 +301,7 @@ void GameController::CheckLoseSlowBullet() {
 
 void GameController::restart(bool, bool showInter, std::string_view placement) {
     if (gameType == GameTypes::SlowBullet) {
-        WarnAbsent("SlowmoBulletFlyController");
+        if (SlowmoBulletFlyController* rig = SlowmoBulletFlyController::Instanse.get()) rig->StopRestart();
         SendEventLevelFinishCurve(CurveMission(), "restart");
     } else {
         SendEventLevelFinishRestart();

@@ -18,6 +18,19 @@
 #include "game/foundation/setting/StaticSetting.h"
 #include "platform/Services.h"
 
+namespace {
+/// Calls `method` on the upgrade window of the level canvas (by name: the window is optional
+/// content); false when no component there answered.
+bool CallUpgradeWindow(const engine::Ref<MainUI>& ui, std::string_view method) {
+    const MainUI* canvas = ui.get();
+    if (canvas == nullptr || !canvas->updateWindows) return false;
+    bool answered = false;
+    for (engine::Component* c : canvas->updateWindows->GetComponents<engine::Component>())
+        answered = c->CallMethod(method) || answered;
+    return answered;
+}
+}  // namespace
+
 using engine::io::Prefs;
 
 // ----- the win window's reward -----
@@ -118,21 +131,20 @@ void GameController::setBandleRevart() {
     if (_mainUI) _mainUI->FillAdsComplited();
 }
 
-void GameController::setHealOrDamageAdsComplite() {
-    // The upgrade window grants the offer it showed; it comes with the progression screens.
-    WarnAbsent("UpdateUI");
+void GameController::setHealOrDamageAdsComplite() { 
+    if (!CallUpgradeWindow(_mainUI, "AdsHealOrDamgeComplited")) WarnAbsent("UpdateUI");
 }
 
 void GameController::setReloadAdsComplite() {
     setSkillUpdate("reload", 0);
     saveGame();
-    WarnAbsent("UpdateUI");
+    if (!CallUpgradeWindow(_mainUI, "AdsReloadComplited")) WarnAbsent("UpdateUI");
 }
 
 void GameController::setAimAdsComplite() {
     setSkillUpdate("aim", 0);
     saveGame();
-    WarnAbsent("UpdateUI");
+    if (!CallUpgradeWindow(_mainUI, "AdsAimComplited")) WarnAbsent("UpdateUI");
 }
 
 void GameController::setBulletComplite() {

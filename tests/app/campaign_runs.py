@@ -34,6 +34,7 @@ class Run:
         self.tmp = pathlib.Path(tmp)
         self.folder = self.tmp / "data"
         self.summary = {}
+        self.seed = None
 
     # ----- before the run -----
     def seed_save(self, members):
@@ -46,6 +47,8 @@ class Run:
     # ----- the run -----
     def play(self, seconds, input_name=None, extra=(), window=None, no_input=False):
         name = input_name or self.name.replace("-window", "")
+        if self.seed and not (self.folder / "sniper_relase").exists():
+            self.seed_save(self.seed)
         args = [self.sniper, "--data-dir", str(self.folder), "--seconds", str(seconds), *extra]
         if not no_input:
             args += ["--input", str(self.data / f"{name}.input")]
@@ -68,9 +71,11 @@ class Run:
         log = self.folder / "analytics.log"
         check(log.exists(), "no analytics.log")
         out = []
+        self.times = []  # game time of each event
         for line in log.read_text().splitlines():
             e = json.loads(line)
             out.append((e["event"], {p["name"]: p["value"] for p in e["params"]}))
+            self.times.append(e["time"])
         return out
 
     def save(self, file="sniper_relase"):
@@ -138,7 +143,7 @@ def level1_win(r):
         check(save[member] == value, f"{member} {save[member]}, expected {value}")
     waiting = {w["Type"]: w["Val"] for w in r.arcade_save()["SaveResursToWin"]}
     check(waiting == {4: 3, 5: 50, 6: 1}, f"the arcade's waiting win {waiting}")  # arcadeMoney, mainMoney, MoneyCoin
-    r.pin(1560, "3eb749337acf8786")
+    r.pin(1560, PINS["level1-win"])
 
 
 def level1_win_window(r):
@@ -151,11 +156,82 @@ def level1_win_window(r):
           "the window gave another state hash than the headless run")
 
 
+def window(r, name, seconds, input_name=None, no_input=False):
+    """The desktop program under Xvfb on a folder of its own, ending at `seconds`; its screenshot's path."""
+    shot = r.tmp / f"{name}.png"
+    r.folder = r.tmp / name
+    r.folder.mkdir(parents=True, exist_ok=True)
+    if r.seed:
+        r.seed_save(r.seed)
+    r.play(seconds, input_name=input_name, no_input=no_input, window=shot, extra=("--consent-region", "other"))
+    return shot
+
+
+def pixels(r, shot, box, colour, tol):
+    """How many pixels of `box` (x0, y0, x1, y1, top-left origin) are within `tol` of `colour`."""
+    out = subprocess.run([r.png_check, str(shot), "count", *map(str, box), *map(str, colour), str(tol)],
+                         capture_output=True, text=True, check=True)
+    return int(out.stdout)
+
+
+def expect_pixels(r, shot, what, box, colour, tol, at_least):
+    n = pixels(r, shot, box, colour, tol)
+    check(n >= at_least, f"{shot.name}: {what}: {n} pixels of {colour} in {box}, expected {at_least} or more")
+
+
+def level1_screens_window(r):
+    # The lobby: the wanted strip's poster, "CONTRACT 1" and the money counter.
+    lobby = window(r, "lobby", 6, input_name="first-start")
+    expect_pixels(r, lobby, "the wanted poster", (45, 150, 495, 370), (232, 217, 181), 6, 60000)
+    expect_pixels(r, lobby, "the contract line", (100, 225, 440, 265), (160, 140, 110), 40, 500)
+    expect_pixels(r, lobby, "the money counter's coin", (30, 22, 65, 57), (255, 204, 0), 10, 800)
+    # The win window: the world picture, the "+" rewards, "HEADSHOT" and the claim button.
+    win = window(r, "win", 16.5, input_name="level1-win")
+    expect_pixels(r, win, "the world picture", (45, 145, 495, 285), (143, 191, 90), 10, 40000)
+    expect_pixels(r, win, "the rewards' texts", (55, 410, 335, 450), (255, 255, 255), 20, 200)
+    expect_pixels(r, win, "the HEADSHOT label", (220, 350, 320, 368), (240, 240, 240), 60, 100)
+    expect_pixels(r, win, "CLAIM_Button", (160, 733, 380, 807), (52, 199, 89), 10, 10000)
+
+
+def level1_aim_window(r):
+    # Through the scope while the finger is still down: the bandit's head in the cross, "0/2".
+    scope = window(r, "scope", 5.7, input_name="level1-aim")
+    expect_pixels(r, scope, "the bandit's head in the cross", (180, 420, 360, 580), (25, 33, 36), 12, 4000)
+    expect_pixels(r, scope, "the counter's text", (135, 73, 255, 128), (255, 255, 255), 30, 80)
+    expect_pixels(r, scope, "the hero's health bar", (140, 860, 400, 900), (217, 38, 31), 20, 3000)
+
+
+def level15_boss_window(r):
+    # A player at level 15 starting the game: level_15(boss)'s lobby, the boss and his bandits in view.
+    r.seed = {"currLevel": 15}
+    lobby = window(r, "lobby", 6, input_name="first-start")
+    expect_pixels(r, lobby, "the wanted poster", (45, 150, 495, 370), (232, 217, 181), 6, 60000)
+    expect_pixels(r, lobby, "the poster's BOSS", (230, 205, 310, 235), (255, 60, 49), 30, 150)
+    expect_pixels(r, lobby, "the boss", (240, 440, 300, 500), (212, 214, 215), 12, 100)
+    expect_pixels(r, lobby, "his bandits", (100, 440, 440, 560), (38, 50, 56), 12, 1500)
+    # After the alarm, on the boss at his first point: his skin, a bandit at his crate.
+    alarm = window(r, "alarm", 7.2, input_name="level15-boss")
+    expect_pixels(r, alarm, "the boss's skin", (300, 480, 420, 580), (102, 26, 25), 30, 300)
+    expect_pixels(r, alarm, "a crate with its bandit", (200, 550, 300, 620), (73, 50, 26), 20, 1000)
+
+
+def level10_defence_window(r):
+    # After the alarm, through the scope on the first pack: a civilian by its shelter, the friends' bar.
+    r.seed = {"currLevel": 10}
+    shot = window(r, "alarm", 8.5, input_name="level10-defence")
+    expect_pixels(r, shot, "a civilian by the shelter", (300, 500, 540, 760), (60, 81, 163), 25, 2000)
+    expect_pixels(r, shot, "the shelter", (420, 570, 540, 690), (92, 72, 64), 20, 1000)
+    expect_pixels(r, shot, "the friends' bar", (355, 55, 390, 90), (52, 199, 89), 10, 200)
+
+
 def level1_aim(r):
     r.play(7)
     events = r.events()
     common_level1_start(events)
     check(len(named(events, "level_start")) == 1, "level_start sent more than once")
+    # At the press (5.2917 s of the input, the frame ending at 5.30 s), not at the release.
+    at = r.times[[n for n, _ in events].index("level_start")]
+    check(abs(at - 5.30) < 0.02, f"level_start at {at} s, the press was at 5.29 s")
     check(r.prefs().get("levelStart") == "standart", f"levelStart {r.prefs().get('levelStart')}")
 
 
@@ -170,7 +246,7 @@ def level1_lose(r):
     ])
     finish = named(events, "level_finish")
     check(len(finish) == 1, f"{len(finish)} level_finish events")
-    r.pin(2760, "cbf38d1f2b431716")
+    r.pin(2760, PINS["level1-lose"])
 
 
 def level1_quit(r):
@@ -185,7 +261,96 @@ def level1_quit(r):
     check(all(finish[0].get(k) == v for k, v in want.items()), f"level_finish {finish[0]}, expected {want}")
 
 
+def level5_wave(r):
+    r.seed_save({"currLevel": 5, "multiMoney": 5})
+    first = dict(r.play(32))
+    events = r.events()
+    expect_in_order(events, TECHNICAL + [
+        ("main_window", {"level_number": "5", "level_name": "level_5"}),
+        ("level_start", {}),
+        ("level_finish", {"result": "win", "progress": "100"}),
+    ])
+    save = r.save()
+    check(save["currLevel"] == 6, f"currLevel {save['currLevel']}")
+    check(save["money"] == 0, f"money {save['money']}: the reward waits for the claim")
+    r.pin(1920, PINS["level5-wave"])
+    # The same again on a fresh folder: the same frames and state.
+    r.folder = r.tmp / "again"
+    r.seed_save({"currLevel": 5, "multiMoney": 5})
+    again = r.play(32)
+    check((again["frames"], again["hash"]) == (first["frames"], first["hash"]), f"a second run differs: {again}")
+
+
+def level15_boss(r):
+    r.seed_save({"currLevel": 15})
+    before = r.save()
+    r.play(20)
+    events = r.events()
+    expect_in_order(events, TECHNICAL + [
+        ("main_window", {"level_number": "15", "level_name": "level_15(boss)"}),
+        ("level_start", {"level_type": "boss"}),
+        ("level_finish", {"result": "win", "level_type": "boss"}),
+    ])
+    save = r.save()
+    check(save["currLevel"] == 16, f"currLevel {save['currLevel']}")
+    grown = save["LevelHpSystem"]["AllTypes"]
+    check(before.get("LevelHpSystem") is None and all(t["CurrLevel"] > 0 for t in grown),
+          f"the hit-point records did not grow: {grown}")
+    r.pin(1200, PINS["level15-boss"])
+
+
+def level2_civil(r):
+    r.seed_save({"currLevel": 2})
+    r.play(20)
+    events = r.events()
+    expect_in_order(events, TECHNICAL + [
+        ("main_window", {"level_number": "2", "level_loop": "1"}),
+        ("level_start", {}),
+        ("level_finish", {"result": "lose_civil"}),
+        ("main_window", {"level_number": "2", "level_loop": "2"}),
+    ])
+    r.pin(1200, PINS["level2-civil"])
+
+
+def level10_defence(r):
+    r.seed_save({"currLevel": 10})
+    r.play(19)
+    events = r.events()
+    expect_in_order(events, TECHNICAL + [
+        ("main_window", {"level_number": "10"}),
+        ("level_start", {}),
+        ("level_finish", {"result": "win", "progress": "100"}),
+    ])
+    check(r.save()["currLevel"] == 11, "currLevel")
+    r.pin(1140, PINS["level10-defence"])
+
+
+def level1_shell(r):
+    r.play(10)
+    check(r.save()["musucEnable"] is False, "the sound switch was not saved off")
+    check(not named(r.events(), "level_start"), "the lobby's buttons started the level")
+
+
+# Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
+PINS = {
+    "level1-win": "e8e2a004ea82c493",
+    "level1-lose": "cbf38d1f2b431716",
+    "level5-wave": "00e73b9df82bf374",
+    "level15-boss": "a03112fdcdcb02d0",
+    "level2-civil": "9622453bb5e1ac51",
+    "level10-defence": "7bbfdecf571708d5",
+}
+
 RUNS = {
+    "level1-screens-window": level1_screens_window,
+    "level1-aim-window": level1_aim_window,
+    "level15-boss-window": level15_boss_window,
+    "level10-defence-window": level10_defence_window,
+    "level5-wave": level5_wave,
+    "level15-boss": level15_boss,
+    "level2-civil": level2_civil,
+    "level10-defence": level10_defence,
+    "level1-shell": level1_shell,
     "level1-win": level1_win,
     "level1-win-window": level1_win_window,
     "level1-aim": level1_aim,

@@ -46,6 +46,7 @@
 #include "game/foundation/SoundControll.h"
 #include "game/foundation/setting/StaticSetting.h"
 #include "game/weapons/BulletTrailEffect.h"
+#include "game/weapons/SuperHeadShot/SuperHeadShotLogic.h"
 
 ENGINE_REGISTER_CLASS(Human)
 
@@ -966,12 +967,16 @@ std::pair<engine::GameObject*, engine::SkinnedMeshRenderer*> Human::getTargetMes
 }
 
 void Human::AddSuperPricel(const std::vector<int>& types) {
-    (void)types;  // the target reads its movement kinds once it exists
     auto prefab = engine::Resources::Load<engine::GameObject>("prebaf/props/collectables/Super_headshot");
     if (!prefab || !hatObj) return;
     engine::Transform* bone = hatObj->transform()->parent();
     if (bone != nullptr && !Contains(bone->name(), "head") && bone->parent() != nullptr) bone = bone->parent();
     engine::GameObject* made = engine::Object::Instantiate(prefab.get(), bone, false);
+    // The mark takes one movement kind; the controller adds one mark per kind.
+    if (auto* logic = made->GetComponent<SuperHeadShotLogic>()) {
+        for (int kind : types) logic->Init(static_cast<SuperHeadShotLogic::LogicTypeEnum>(kind));
+        _superPricel = logic;
+    }
     if (ItIs({Human_v2::TypeNewEnemyEnum::horseMan})) {
         made->transform()->setLocalPosition({0, 0.0132f, 0});
         made->transform()->setLocalScale({0.028f, 0.028f, 0.028f});

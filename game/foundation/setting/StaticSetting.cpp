@@ -19,6 +19,7 @@
 #include "game/foundation/ScriptableHeroRiffleParams.h"
 #include "game/foundation/ScriptableHeroSkinParams.h"
 #include "game/scripts/arcade/core/ArcadeGameController.h"
+#include "game/weapons/SuperHeadShot/SuperHeadSchemes.h"
 
 // The rifle cache starts afresh with the world.
 [[maybe_unused]] static const engine::HookId staticSettingReset =
@@ -64,19 +65,54 @@ int LoopCount(int level, int limit, int step) {
 
 // ----- tables -----
 
-const std::vector<std::vector<int>>& StaticSetting::SuperHeadSchemesFirst() {
-    constexpr int I = 0, R = 1, C = 2;
-    static const std::vector<std::vector<int>> schemes = {{I, R}, {I, C}, {R, R}};
+const SuperHeadSchemes& StaticSetting::SuperHeadSchemesFirstRotation() {
+    using K = SuperHeadShotLogic::LogicTypeEnum;
+    constexpr K I = K::Idle, R = K::Reflection, C = K::Circle;
+    static const SuperHeadSchemes schemes = [] {
+        SuperHeadSchemes s;
+        s.Add({I, R}).Add({I, C}).Add({R, R});
+        return s;
+    }();
     return schemes;
 }
 
-const std::vector<std::vector<int>>& StaticSetting::SuperHeadSchemesFull() {
-    constexpr int R = 1, C = 2, T = 3;
-    static const std::vector<std::vector<int>> schemes = {
-        {R, R},    {R, C},    {R, R, R}, {R, T}, {C, C}, {R, R, C}, {C, T},    {R, R, T}, {R, C, C}, {T, T},
-        {R, C, T}, {C, C, C}, {C, T},    {R, T}, {R, C}, {R, R},    {R, R, C}, {C, C},    {R, R, T}, {R, C, C},
-        {T, T},    {R, C, T}, {C, C, C}, {C, T}, {R, T}, {R, C},    {R, T, T}, {C, C, T}, {C, T, T}};
+const SuperHeadSchemes& StaticSetting::SuperHeadSchemesFullRotation() {
+    using K = SuperHeadShotLogic::LogicTypeEnum;
+    constexpr K R = K::Reflection, C = K::Circle, T = K::TweenJump;
+    static const SuperHeadSchemes schemes = [] {
+        SuperHeadSchemes s;
+        s.Add({R, R}).Add({R, C}).Add({R, R, R}).Add({R, T}).Add({C, C}).Add({R, R, C}).Add({C, T}).Add({R, R, T});
+        s.Add({R, C, C}).Add({T, T}).Add({R, C, T}).Add({C, C, C}).Add({C, T}).Add({R, T}).Add({R, C}).Add({R, R});
+        s.Add({R, R, C}).Add({C, C}).Add({R, R, T}).Add({R, C, C}).Add({T, T}).Add({R, C, T}).Add({C, C, C});
+        s.Add({C, T}).Add({R, T}).Add({R, C}).Add({R, T, T}).Add({C, C, T}).Add({C, T, T});
+        return s;
+    }();
     return schemes;
+}
+
+namespace {
+
+// The rotation as lists of kind numbers, the form the level's mark selection takes.
+std::vector<std::vector<int>> KindNumbers(const SuperHeadSchemes& schemes) {
+    std::vector<std::vector<int>> out;
+    if (schemes.AllSсhems)
+        for (const SuperHeadSchemesOne& one : *schemes.AllSсhems) {
+            std::vector<int>& kinds = out.emplace_back();
+            for (SuperHeadShotLogic::LogicTypeEnum kind : one.Data) kinds.push_back(static_cast<int>(kind));
+        }
+    return out;
+}
+
+}  // namespace
+
+const std::vector<std::vector<int>>& StaticSetting::SuperHeadSchemesFirst() {
+    static const std::vector<std::vector<int>> kinds = KindNumbers(SuperHeadSchemesFirstRotation());
+    return kinds;
+}
+
+const std::vector<std::vector<int>>& StaticSetting::SuperHeadSchemesFull() {
+    static const std::vector<std::vector<int>> kinds = KindNumbers(SuperHeadSchemesFullRotation());
+    return kinds;
 }
 
 // ----- loop counts -----
@@ -149,10 +185,15 @@ std::string StaticSetting::GetCostUpgradeNewHpSystem() {
         engine::Log::Warning("GetCostUpgradeNewHpSystem: damage level " + std::to_string(level) + " priced as 1");
         level = 1;
     }
-    gc->CurrCostUpdate = std::to_string(DamageUpgradePriceOfLevel(level));
-    gc->LastCostUpdate = level == 1 ? std::string("0") : std::to_string(DamageUpgradePriceOfLevel(level - 1));
-    gc->saveGame();
-    return *gc->CurrCostUpdate;
+    std::string curr = std::to_string(DamageUpgradePriceOfLevel(level));
+    std::string last = level == 1 ? std::string("0") : std::to_string(DamageUpgradePriceOfLevel(level - 1));
+    // The lobby badge reads the price often: write the file only when the stored prices change.
+    if (gc->CurrCostUpdate != curr || gc->LastCostUpdate != last) {
+        gc->CurrCostUpdate = curr;
+        gc->LastCostUpdate = std::move(last);
+        gc->saveGame();
+    }
+    return curr;
 }
 
 int StaticSetting::GetCostUpgradeLobby(int level, TypeUpgradeEnum type) {

@@ -17,6 +17,7 @@
 #include "game/foundation/TypeUpgradeEnum.h"
 
 class Save;
+struct SuperHeadSchemes;
 class HeroSkinData;
 class HeroRiffleData;
 class QueueEquipsData;
@@ -120,9 +121,13 @@ public:
         {{20, 1}, {22, 2}, {20, 3}, {3, 4}, {2, 5}, {3, 6}, {10, 7}, {20, 8}}};
     /// First-cycle level of each rifle position 0 to 11.
     static constexpr std::array<int, 12> FirstCurcleLevelGun = {1, 4, 12, 20, 23, 27, 35, 40, 46, 58, 63, 70};
-    /// Moving-target schemes: mover kinds 0 Idle, 1 Reflection, 2 Circle, 3 TweenJump.
-    static const std::vector<std::vector<int>>& SuperHeadSchemesFirst();  ///< The 3-entry first-levels rotation.
-    static const std::vector<std::vector<int>>& SuperHeadSchemesFull();   ///< The 29-entry full rotation.
+    /// Moving-target schemes, built with SuperHeadSchemes::Add: the 3-entry first-levels rotation
+    /// and the 29-entry full rotation.
+    static const SuperHeadSchemes& SuperHeadSchemesFirstRotation();
+    static const SuperHeadSchemes& SuperHeadSchemesFullRotation();
+    /// The same rotations as lists of mover kinds (0 Idle, 1 Reflection, 2 Circle, 3 TweenJump).
+    static const std::vector<std::vector<int>>& SuperHeadSchemesFirst();
+    static const std::vector<std::vector<int>>& SuperHeadSchemesFull();
 
     // ----- loop counts -----
     /// 1 up to MaxLevel, then 1 more per LevelLoop levels, for the level controller's level.

@@ -4,18 +4,20 @@
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Component.h"
 
-/// A shootable trap: bullets and blasts set it off through StaticSetting::ActivationTraps, which
-/// finds the nearest one on the hit object or above it. Each trap kind overrides ActivateTrap.
+/// A shootable trap: a load held in place (a hanging crate, a beam) with a part the player
+/// shoots. Bullets and blasts reach it through StaticSetting::ActivationTraps, which takes the
+/// nearest one on the hit object or above it. Scene content under the root: shootable parts
+/// tagged "traps"; a child "trigger", removed at the activation; a child "visualObject" whose
+/// pieces each carry a collider and a kinematic body; optional children "killBox"
+/// (KillBoxCollider) and "saveArea" (SaveArea), unarmed until the trap goes.
 class TrapsActivation : public engine::Component {
 public:
     /// What set the trap off.
     enum class TrapsActivationTypeEnum : std::int32_t { none = 0, bullet = 1, explosiv = 2 };
 
-    /// Sets the trap off. The base counts the activations; trap kinds add their effect.
-    virtual void ActivateTrap(TrapsActivationTypeEnum cause);
-
-    int activations = 0;                                                ///< Times this trap was set off.
-    TrapsActivationTypeEnum lastCause = TrapsActivationTypeEnum::none;  ///< Cause of the latest activation.
+    /// Sets the trap off, whatever the cause: "trigger" goes, the pieces fall, the volumes under
+    /// it are armed. A trap whose "trigger" is gone already does nothing more. Prop kinds override it.
+    virtual void ActivateTrap(TrapsActivationTypeEnum typeActive);
 
     static void Bind(engine::ClassInfo<TrapsActivation>& c);
 };

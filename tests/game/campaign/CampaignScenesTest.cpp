@@ -18,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "game/campaign/GameController.h"
 #include "game/weapons/SlowmoBulletEffect/SlowBulletLevelSetting.h"
 #include "tests/platform/PlatformFixture.h"
 
@@ -132,11 +133,12 @@ TEST(CampaignContent, PhysicsLayersTheLevelCodeNames) {
 }
 
 // Each full level through a real scene load, the services installed as the program has them: a
-// few seconds of its lobby run without an error logged (a template, component or scene object
-// the level code expects and the scene lacks shows here by name).
+// few seconds of its lobby, then its alarm and a few seconds of everyone in action, without an error
+// logged (a template, component or scene object the level code expects and the scene lacks shows
+// here by name).
 class CampaignLevels : public PlatformTest {};
 
-TEST_F(CampaignLevels, EveryFullLevelLoadsAndRunsItsLobbyWithoutErrors) {
+TEST_F(CampaignLevels, EveryFullLevelRunsItsLobbyAndItsAlarmWithoutErrors) {
     Install();
     // What the start-up scene keeps across loads for the levels.
     auto* curve = harness_->Create("SlowBulletLevelSetting")->AddComponent<SlowBulletLevelSetting>();
@@ -146,9 +148,13 @@ TEST_F(CampaignLevels, EveryFullLevelLoadsAndRunsItsLobbyWithoutErrors) {
         engine::LogCapture log;
         ASSERT_TRUE(harness_->LoadScene(s.index)) << s.name;
         StepSeconds(3);
+        ASSERT_TRUE(GameController::gameController) << s.name;
+        GameController::gameController->AttamptEnemy();
+        StepSeconds(6);
         std::string errors;
         for (const auto& line : log.lines())
             if (line.type == engine::LogType::Error) errors += "\n  " + line.text;
         EXPECT_TRUE(errors.empty()) << s.name << ":" << errors;
+        EXPECT_FALSE(GameController::gameController->LevelWIN()) << s.name << " won by itself";
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "game/campaign/EnemiesVisibilityManager.h"
 #include "game/campaign/GameController.h"
 #include "game/campaign/HealBarNoLevel.h"
 #include "game/campaign/MovementScripts/WaypointMovementBase.h"
@@ -47,6 +48,10 @@ TEST(DefenceScene, TheAlarmSendsTheDefenderToItsShelterAndTheNextWaveOn) {
     GameController* gc = GameController::gameController.get();
     ASSERT_NE(gc, nullptr);
     ASSERT_EQ(gc->AllCivil().size(), 2u);
+    // The civilians' bars are switched by sight too.
+    auto* sight = gc->GetComponent<EnemiesVisibilityManager>();
+    ASSERT_NE(sight, nullptr);
+    EXPECT_EQ(sight->all.size(), 2u);
     ASSERT_TRUE(gc->AllShelters());
     ASSERT_EQ(gc->AllShelters()->size(), 1u);
     auto* defender = h.Find("Level_stuff/human/defender")->GetComponent<CivilHumans>();

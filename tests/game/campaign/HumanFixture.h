@@ -31,6 +31,7 @@ protected:
     void SetUp() override {
         log_.emplace();
         gc_ = harness_.Create("GameController")->AddComponent<GameController>();
+        gc_->_saveGame = Save{};  // the controller's load already filled the lists
         FoundationTest::AddSkinAndRifleRecords(gc_->_saveGame);
         engine::GameObject* camera = harness_.Create("Main Camera");
         camera->setTag("MainCamera");

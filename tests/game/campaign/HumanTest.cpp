@@ -14,6 +14,7 @@
 #include "engine/render/TextMesh.h"
 #include "game/campaign/HealthBar2.h"
 #include "game/foundation/PerkDataSave.h"
+#include "game/weapons/SuperHeadShot/SuperHeadShotLogic.h"
 #include "tests/game/campaign/HumanFixture.h"
 
 namespace {
@@ -518,4 +519,18 @@ TEST_F(HumanLevel, NoShotIsQueuedOnceTheLevelHasEnded) {
     const int shots = bandit->_bossShotCount;
     Seconds(3);
     EXPECT_EQ(bandit->_bossShotCount, shots);
+}
+
+// The level's moving-target draw: the mark goes on the head with the drawn kind, and leaves with
+// the super-critical hit that passed it.
+TEST_F(HumanDamage, TheSuperHeadshotMarkMovesByTheDrawnKindAndGoesWithTheSuperHit) {
+    if (!engine::Resources::Load<engine::GameObject>("prebaf/props/collectables/Super_headshot"))
+        GTEST_SKIP() << "the mark's template comes with the level props";
+    Human* h = Target(GameTypes::Sniper);
+    h->AddSuperPricel({static_cast<int>(SuperHeadShotLogic::LogicTypeEnum::Circle)});
+    ASSERT_TRUE(h->_superPricel);
+    EXPECT_EQ(h->_superPricel->LogicType(), SuperHeadShotLogic::LogicTypeEnum::Circle);
+    EXPECT_TRUE(h->_superPricel->_init);
+    Hit(h, kHead, 100, true);
+    EXPECT_FALSE(h->_superPricel->gameObject()->activeSelf());
 }

@@ -33,6 +33,18 @@ using Cause = TrapsActivation::TrapsActivationTypeEnum;
 
 namespace {
 
+// A trap kind that only notes its activations.
+class CountingTrap : public TrapsActivation {
+public:
+    int activations = 0;
+    Cause lastCause = Cause::none;
+    void ActivateTrap(Cause cause) override {
+        ++activations;
+        lastCause = cause;
+    }
+    static void Bind(engine::ClassInfo<CountingTrap>& c) { c.Base<TrapsActivation>(); }
+};
+
 class OtherTrap : public engine::Component, public ITraps {
 public:
     int hits = 0;
@@ -56,7 +68,7 @@ protected:
 
 TEST_F(ShotHelpersTest, TrapActivationTakesTheNearestTrapsActivationAboveBeforeAnyITraps) {
     GameObject* barrel = h_.Create("barrel");
-    auto* trap = barrel->AddComponent<TrapsActivation>();
+    auto* trap = barrel->AddComponent<CountingTrap>();
     GameObject* part = h_.Create("part", barrel);
     auto* other = part->AddComponent<OtherTrap>();
     GameObject* hit = h_.Create("hit", part);

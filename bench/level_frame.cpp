@@ -1,0 +1,113 @@
+// A headless frame of the shipped level 15 (the boss level) after its alarm, when every actor
+// moves: the boss circling his points, his bandits running to cover and firing, the camera, the
+// HUD, the bars and the loot; beside an empty scene's frame in the same program.
+//
+// Counters: level_p99_ms and level_median_ms (the goal: p99 at most 5 % of the 16.7 ms frame,
+// share_of_frame_pct), empty_p99_ms and empty_median_ms for scale, and their ratio.
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/content/Resources.h"
+#include "engine/content/SceneManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/io/Storage.h"
+#include "engine/runtime/Engine.h"
+#include "game/campaign/GameController.h"
+#include "game/foundation/Save.h"
+#include "game/foundation/SaveFile.h"
+#include "game/weapons/SlowmoBulletEffect/SlowBulletLevelSetting.h"
+#include "platform/Platform.h"
+#include "platform/Services.h"
+
+using namespace engine;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr double kFrameMs = 1000.0 / 60.0;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double Percentile(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5))];
+}
+
+struct Folder {
+    std::filesystem::path path = std::filesystem::temp_directory_path() / "sniper-bench-level-frame";
+    Folder() {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~Folder() { std::filesystem::remove_all(path); }
+};
+
+// Level 15 as a player at that level meets it, up to one second after the alarm.
+bool LoadLevel15AfterTheAlarm() {
+    World::Reset();
+    platform::Services::Install(platform::PlatformSettings{});
+    Save save;
+    save.currLevel = 15;
+    if (!SaveFile::Write(save)) return false;
+    auto* curve = GameObject::Create("SlowBulletLevelSetting")->AddComponent<SlowBulletLevelSetting>();
+    for (int i = 1; i <= 12; ++i) curve->AllLevel.push_back("level_curve_" + std::to_string(i));
+    if (!SceneManager::LoadScene(15)) return false;
+    for (int i = 0; i < 60; ++i) World::Step(kFrame);  // the lobby
+    GameController* gc = GameController::gameController.get();
+    if (gc == nullptr) return false;
+    gc->AttamptEnemy();
+    for (int i = 0; i < 60; ++i) World::Step(kFrame);  // everyone on the move
+    return true;
+}
+
+void LevelFrame_Level15AfterAlarmBesideEmpty(benchmark::State& state) {
+    Folder folder;
+    EngineSettings settings;
+    settings.dataFolder = folder.path;
+    settings.contentRoot = std::filesystem::path(SNIPER_SOURCE_DIR) / "content";
+    Engine::Init(settings);
+    platform::Install();
+    LogCapture quiet;
+    if (!LoadLevel15AfterTheAlarm()) {
+        state.SkipWithError("level 15 did not load");
+        return;
+    }
+    std::vector<double> level;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        World::Step(kFrame);
+        level.push_back(Ms(Clock::now() - t0));
+    }
+    platform::Services::Uninstall();
+    World::Reset();
+
+    GameObject::Create("Nothing");
+    World::Step(kFrame);
+    std::vector<double> empty;
+    for (std::size_t i = 0; i < level.size(); ++i) {
+        const auto t0 = Clock::now();
+        World::Step(kFrame);
+        empty.push_back(Ms(Clock::now() - t0));
+    }
+    World::Reset();
+
+    const double p99 = Percentile(level, 0.99), emptyP99 = Percentile(empty, 0.99);
+    state.counters["level_p99_ms"] = p99;
+    state.counters["level_median_ms"] = Percentile(level, 0.5);
+    state.counters["empty_p99_ms"] = emptyP99;
+    state.counters["empty_median_ms"] = Percentile(empty, 0.5);
+    state.counters["share_of_frame_pct"] = 100.0 * p99 / kFrameMs;
+    state.counters["ratio"] = emptyP99 > 0 ? p99 / emptyP99 : 0;
+}
+// 1200 frames: twenty seconds of the level after the alarm, the boss's whole circle and more.
+BENCHMARK(LevelFrame_Level15AfterAlarmBesideEmpty)->Iterations(1200)->Unit(benchmark::kMillisecond);
+
+}  // namespace

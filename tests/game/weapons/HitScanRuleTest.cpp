@@ -1,0 +1,149 @@
+// The hit-scan rule of the bonus weapons: the ignore filter, pass-through and stop, the one impact
+// effect and its blood, the per-weapon switches.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/weapons/Weapon/HitScanRule.h"
+#include "tests/game/campaign/HumanFixture.h"
+
+namespace {
+
+// A stand-in barrel: counts the shot that reaches it by name.
+class BarrelProbe : public engine::Component {
+public:
+    int shots = 0;
+    void startExolosiv() { ++shots; }
+    static void Bind(engine::ClassInfo<BarrelProbe>& c) { c.Method("startExolosiv", &BarrelProbe::startExolosiv); }
+};
+
+int ImpactEffects() {
+    int count = 0;
+    for (auto* t : engine::Object::FindObjectsOfType<engine::Transform>())
+        if (t->gameObject()->name().starts_with("Bullet_Explosion_Fire")) ++count;
+    return count;
+}
+
+engine::RaycastHit HitNamed(engine::GameObject* object) {
+    engine::RaycastHit hit;
+    hit.collider = object->GetComponent<engine::Collider>();
+    return hit;
+}
+
+}  // namespace
+
+ENGINE_REGISTER_CLASS(BarrelProbe)
+
+TEST(HitScanRules, TheIgnoreFilterSkipsMarkersZonesWeaponsAndLooseHats) {
+    harness::Harness harness;
+    struct Case {
+        const char* name;
+        const char* tag;
+        bool ignored, ignoredWithBullets;
+    };
+    for (auto [name, tag, ignored, withBullets] :
+         {Case{"collider", "Untagged", true, true}, Case{"wall_collider", "Untagged", false, false},
+          Case{"killBoxExplosiv_2", "Untagged", true, true}, Case{"saveArea", "Untagged", true, true},
+          Case{"Escape_Zone", "Untagged", true, true}, Case{"Riffle_3", "Untagged", true, true},
+          Case{"Revolver_L", "Untagged", true, true}, Case{"Hat_Mesh", "human", false, false},
+          Case{"Hat_Mesh", "Untagged", true, true}, Case{"Bullet(Clone)", "Untagged", false, true},
+          Case{"barrel", "explosiv", false, false}}) {
+        engine::GameObject* object = harness.Create(name);
+        object->setTag(tag);
+        object->AddComponent<engine::BoxCollider>();
+        EXPECT_EQ(HitScanRule::IsIgnoredHit(HitNamed(object)), ignored) << name << " " << tag;
+        EXPECT_EQ(HitScanRule::IsIgnoredHit(HitNamed(object), true), withBullets) << name << " " << tag;
+    }
+}
+
+class HitScanLevel : public HumanLevel {
+protected:
+    // A box on the shot's line at z.
+    engine::GameObject* Box(const char* name, const char* tag, float z, bool body = false) {
+        engine::GameObject* o = harness_.Create(name);
+        o->setTag(tag);
+        o->transform()->setPosition({0, 1.2f, z});
+        o->AddComponent<engine::BoxCollider>()->setSize({1, 1, 0.2f});
+        if (body) o->AddComponent<engine::Rigidbody>()->setIsKinematic(true);
+        return o;
+    }
+
+    bool Shoot(const HitScanShot& flags = {}) {
+        HitScanShot shot = flags;
+        shot.origin = {0, 1.2f, -15};
+        shot.direction = {0, 0, 1};
+        shot.gunPos = shot.origin;
+        shot.damage = 40;
+        harness_.StepFrames(1);  // the colliders are synced
+        const bool counts = HitScanRule::ResolveShot(shot, pending_);
+        return counts;
+    }
+
+    engine::Ref<engine::GameObject> pending_;
+};
+
+TEST_F(HitScanLevel, BodiesAndBarrelsPassTheShotOnAndWallsStopIt) {
+    struct Case {
+        const char* front;  // what stands nearest, at z = -5 ("" for nothing)
+        const char* frontTag;
+        bool secondHurt;  // the soldier behind takes damage
+        int effects;      // impact effects made by the shot
+        bool counts;
+    };
+    for (auto [front, frontTag, secondHurt, effects, counts] :
+         {Case{"", "", true, 1, true}, Case{"barrel", "explosiv", true, 1, true},
+          Case{"wall", "Untagged", false, 1, false}, Case{"collider", "Untagged", true, 1, true}}) {
+        SCOPED_TRACE(front);
+        harness_.StepFrames(1);
+        for (auto* h : engine::Object::FindObjectsOfType<Human>()) engine::Object::Destroy(h->gameObject());
+        for (auto* p : engine::Object::FindObjectsOfType<BarrelProbe>()) engine::Object::Destroy(p->gameObject());
+        for (const char* n : {"wall", "collider"})
+            if (auto* o = engine::GameObject::Find(n)) engine::Object::Destroy(o);
+        harness_.StepSeconds(1.5f);  // earlier effects are gone
+        ASSERT_EQ(ImpactEffects(), 0);
+        Human* first = Spawn("prebaf/Human/Bandit", {0, 0, 0});
+        Human* second = Spawn("prebaf/Human/Bandit", {0, 0, 4});
+        BarrelProbe* barrel = nullptr;
+        if (*front != 0) {
+            engine::GameObject* o = Box(front, frontTag, -5);
+            if (std::string(front) == "barrel") barrel = o->AddComponent<BarrelProbe>();
+        }
+        harness_.StepFrames(2);
+        const int before1 = first->CurrHP(), before2 = second->CurrHP();
+        const bool wallInFront = std::string(front) == "wall";
+        EXPECT_EQ(Shoot(), counts);
+        EXPECT_EQ(first->CurrHP() < before1, !wallInFront);
+        EXPECT_EQ(second->CurrHP() < before2, secondHurt);
+        if (barrel != nullptr) {
+            EXPECT_EQ(barrel->shots, 1);
+        }
+        // An ignored nearest hit makes no effect at all; otherwise exactly one, whose blood was used.
+        harness_.StepFrames(1);
+        EXPECT_EQ(ImpactEffects(), std::string(front) == "collider" ? 0 : effects);
+        // The first body's blood consumes the effect (the barrel's too); a wall's keeps waiting.
+        EXPECT_EQ(static_cast<bool>(pending_), wallInFront);
+    }
+}
+
+TEST_F(HitScanLevel, CollectiblesReactOnlyWhereTheWeaponSaysAndStopTheShotEitherWay) {
+    int reached = 0;
+    HitScanRule::collectibleShot = [&reached](engine::GameObject&, const engine::RaycastHit&) { ++reached; };
+    Box("bird", "collectebles", -5);
+    Human* behind = Spawn("prebaf/Human/Bandit", {0, 0, 0});
+    harness_.StepFrames(2);
+    const int hp = behind->CurrHP();
+    HitScanShot gatling;
+    gatling.hitsCollectibles = true;
+    EXPECT_FALSE(Shoot(gatling));
+    HitScanShot firstPerson;
+    firstPerson.hitsGrenades = true;
+    EXPECT_FALSE(Shoot(firstPerson));
+    EXPECT_EQ(reached, 1);
+    EXPECT_EQ(behind->CurrHP(), hp);
+    HitScanRule::collectibleShot = nullptr;
+}
