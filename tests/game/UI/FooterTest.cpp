@@ -153,3 +153,26 @@ TEST(Vector2ExtensionsTest, ElasticLerp) {
         EXPECT_NEAR(v.y, -20 * (straight + k), 1e-4f) << t;
     }
 }
+
+TEST_F(FooterTest, LevelFiveShowsTheShopOverlayAndItsTapOpensTheShop) {
+    Save(5);
+    FooterBtnController* f = Footer();
+    f->_shop = engine::GameObject::Create("SHOP");
+    gc_->TryShowTutorNewShop();
+    EXPECT_TRUE(gc_->NewShopTutorStart);
+    EXPECT_TRUE(gc_->CanShowTutorForNewShop()) << "the camera waits for the tutorial";
+    ASSERT_TRUE(f->TutorShop->activeSelf());
+    f->TutorShop->GetComponent<engine::Button>()->Press();
+    EXPECT_FALSE(f->TutorShop->activeSelf());
+    EXPECT_EQ(f->_currTypeTap, Tab::shop);
+    EXPECT_EQ(f->FooterView()->currentSelectedBtnId, 1);
+
+    Save(5);
+    Skin(1).Level = 2;
+    FooterBtnController* later = Footer();
+    gc_->TryShowTutorNewShop();
+    EXPECT_FALSE(gc_->NewShopTutorStart);
+    EXPECT_FALSE(gc_->CanShowTutorForNewShop());
+    harness_->StepFrames(1);
+    EXPECT_FALSE(later->TutorShop) << "a skin above level 1: the overlay goes";
+}
