@@ -47,6 +47,18 @@ std::optional<double> ParseNumber(std::string_view text) {
     }
 }
 
+// "+HH:MM" or "-HH:MM", within 14 hours of UTC.
+std::optional<engine::TimeSpan> ParseUtcOffset(std::string_view text) {
+    auto digit = [&](std::size_t i) { return text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1; };
+    if (text.size() != 6 || (text[0] != '+' && text[0] != '-') || text[3] != ':') return std::nullopt;
+    for (std::size_t i : {1u, 2u, 4u, 5u})
+        if (digit(i) < 0) return std::nullopt;
+    const int hours = digit(1) * 10 + digit(2), minutes = digit(4) * 10 + digit(5);
+    if (minutes > 59 || hours * 60 + minutes > 14 * 60) return std::nullopt;
+    const int sign = text[0] == '-' ? -1 : 1;
+    return engine::TimeSpan(0, sign * hours, sign * minutes, 0);
+}
+
 bool ParseSize(std::string_view text, int& w, int& h) {
     const auto x = text.find('x');
     if (x == std::string_view::npos) return false;
@@ -104,7 +116,9 @@ double Percentile(const std::vector<double>& sorted, double p) {
 std::string UsageText() {
     return "usage: sniper [--size WxH] [--screenshot FILE] [--dev-tools] [--mute] [common options]\n"
            "       sniper --headless [common options]\n"
-           "common options: [--data-dir DIR] [--frames N | --seconds S] [--input FILE] [--now UTC] [--content DIR]\n"
+           "common options: [--data-dir DIR] [--frames N | --seconds S] [--input FILE] [--now UTC] [--utc-offset "
+           "+HH:MM]\n"
+           "                [--content DIR]\n"
            "                [--network none|carrier|lan] [--platform FILE] [--scene FILE] [service options]\n"
            "--scene FILE loads that scene file (*.scene.json) in place of the start-up scene\n"
            "service options (override the data folder's platform.json, or FILE):\n" +
@@ -129,8 +143,8 @@ ParseResult ParseRunOptions(int argc, char** argv, RunOptions& opt, std::string&
         }
         if (a == "--help" || a == "-h") return ParseResult::Help;
         const bool runnerOption = a == "--data-dir" || a == "--frames" || a == "--seconds" || a == "--input" ||
-                                  a == "--now" || a == "--content" || a == "--network" || a == "--platform" ||
-                                  a == "--size" || a == "--screenshot" || a == "--scene";
+                                  a == "--now" || a == "--utc-offset" || a == "--content" || a == "--network" ||
+                                  a == "--platform" || a == "--size" || a == "--screenshot" || a == "--scene";
         bool serviceOption = false;
         if (!runnerOption) {
             platform::PlatformSettings scratch;
@@ -155,6 +169,10 @@ ParseResult ParseRunOptions(int argc, char** argv, RunOptions& opt, std::string&
             opt.contentDir = v;
         } else if (a == "--now") {
             opt.now = v;
+        } else if (a == "--utc-offset") {
+            if (!ParseUtcOffset(v))
+                return error = "--utc-offset needs +HH:MM or -HH:MM, at most 14 hours (+03:00)", ParseResult::Error;
+            opt.utcOffset = v;
         } else if (a == "--scene") {
             opt.sceneFile = v;
         } else if (a == "--screenshot") {
@@ -223,6 +241,9 @@ engine::Result<void> Runner::Start(const RunOptions& opt) {
     engine::DateTime::SetUtcClock([startTicks] {
         return startTicks + static_cast<std::int64_t>(static_cast<double>(engine::Time::realtimeSinceStartup()) * 1e7);
     });
+
+    // Calendar days and league seasons turn at local midnight: a run names its time zone.
+    if (!opt.utcOffset.empty()) engine::DateTime::SetFixedLocalOffset(*ParseUtcOffset(opt.utcOffset));
 
     engine::EngineSettings settings;
     settings.dataFolder = opt.dataDir;

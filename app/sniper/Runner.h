@@ -20,6 +20,7 @@ struct RunOptions {
     std::optional<double> seconds;
     std::string inputFile;
     std::string now = "2026-01-01T00:00:00Z";
+    std::string utcOffset;  ///< --utc-offset +HH:MM: the device's time zone (the system's when empty).
     std::string platformFile;
     std::string sceneFile;  ///< --scene FILE: this scene file in place of the start-up scene (fixtures).
     std::vector<std::pair<std::string, std::string>> platform;  ///< Service options, in order.

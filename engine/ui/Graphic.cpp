@@ -17,6 +17,21 @@ void Graphic::Bind(ClassInfo<Graphic>& c) {
     c.Field("material", &Graphic::material);
 }
 
+std::vector<UIVertex> Graphic::GenerateMesh() const {
+    const RectTransform* rt = rectTransform();
+    const Rect r = rt != nullptr ? rt->rect() : Rect{};
+    const Color c = displayedColor();
+    const UIVertex bl{{r.x, r.y, 0}, c, {0, 0}, {}};
+    const UIVertex tl{{r.x, r.y + r.height, 0}, c, {0, 1}, {}};
+    const UIVertex tr{{r.x + r.width, r.y + r.height, 0}, c, {1, 1}, {}};
+    const UIVertex br{{r.x + r.width, r.y, 0}, c, {1, 0}, {}};
+    VertexHelper vh;
+    vh.AddUIVertexTriangleStream({bl, tl, tr, tr, br, bl});
+    for (BaseMeshEffect* effect : gameObject()->GetComponents<BaseMeshEffect>())
+        if (effect->enabled()) effect->ModifyMesh(vh);
+    return vh.vertices();
+}
+
 void Graphic::Awake() {
     if (rectTransform() == nullptr) gameObject()->AddComponent<RectTransform>();
 }

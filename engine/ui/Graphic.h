@@ -6,6 +6,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
+#include "engine/ui/MeshEffect.h"
 
 namespace engine {
 
@@ -38,6 +39,10 @@ public:
     Canvas* canvas() const;
     /// Whether a screen point falls inside the raycast area (padding applied).
     virtual bool Raycast(Vector2 screenPoint) const;
+
+    /// The graphic's mesh as a triangle list: its rectangle as two triangles (displayed colour,
+    /// uv0 0..1 across it), then changed by every enabled BaseMeshEffect on the object.
+    std::vector<UIVertex> GenerateMesh() const;
 
     /// Gives the object a RectTransform when it has a plain Transform.
     void Awake() override;

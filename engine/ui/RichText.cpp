@@ -50,3 +50,34 @@ float RichText::preferredHeight() const {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void RichText::ForceMeshUpdate() {
+    characterInfo.clear();
+    const float size = fontSizeUsed();
+    const float advance = size * TextLayout::kAdvanceEm;
+    const float line = size * TextLayout::kLineEm * lineSpacing;
+    const std::vector<std::string> drawn = lines();
+    for (std::size_t row = 0; row < drawn.size(); ++row) {
+        const std::string& text = drawn[row];
+        int column = 0;
+        for (std::size_t i = 0; i < text.size();) {
+            const auto lead = static_cast<unsigned char>(text[i]);
+            const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            CharacterInfo info;
+            info.character = text.substr(i, length);
+            info.isVisible = info.character != " " && info.character != "\t";
+            const float x = static_cast<float>(column) * advance;
+            const float top = -static_cast<float>(row) * line;
+            info.vertices = {Vector3{x, top - size, 0}, Vector3{x, top, 0}, Vector3{x + advance, top, 0},
+                             Vector3{x + advance, top - size, 0}};
+            characterInfo.push_back(std::move(info));
+            i += length;
+            ++column;
+        }
+    }
+    preRender.Invoke(*this);
+}
+
+}  // namespace engine

@@ -1,9 +1,11 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/math/Vector3.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/render/TextAnchor.h"
@@ -29,8 +31,26 @@ public:
     float lineSpacing = 1;
     bool richText = true;
 
-    /// Raised before the text is drawn (mesh effects shift glyphs here).
+    /// One laid-out character of the drawn text and its quad (bottom-left, top-left, top-right,
+    /// bottom-right, in the graphic's local space, on the TextLayout advance model).
+    struct CharacterInfo {
+        std::string character;  ///< The code point, UTF-8.
+        bool isVisible = true;  ///< False for blanks.
+        std::array<Vector3, 4> vertices{};
+    };
+    /// The characters of the last ForceMeshUpdate, in text order.
+    std::vector<CharacterInfo> characterInfo;
+    /// Times UpdateVertexData was called (the quads were changed and must be uploaded again).
+    int vertexUploads = 0;
+
+    /// Raised before the text is drawn (mesh effects shift glyphs here), after the quads are laid out.
     Event<RichText&> preRender;
+
+    /// Lays out the character quads of the drawn text, then raises preRender. The desktop program
+    /// calls it before it draws the text; tests call it directly.
+    void ForceMeshUpdate();
+    /// Marks the changed quads for upload.
+    void UpdateVertexData() { ++vertexUploads; }
 
     /// The text as drawn, without tags (when richText).
     std::string parsedText() const;

@@ -11,6 +11,7 @@
 #include "engine/math/Mathf.h"
 #include "game/UI/ArrowUISniperMod.h"
 #include "game/campaign/newEnemy/Human.h"
+#include "game/weapons/SlowmoBulletEffect/SlowBulletFly/SlowmoBulletFlyController.h"
 
 ENGINE_REGISTER_CLASS(ArrowsUI)
 
@@ -41,10 +42,12 @@ void ArrowsUI::AddEnemy(Human* enemy) {
 
 void ArrowsUI::RemoveEnemy(Human* enemy) { ArrowUISniperMod::RemoveFirst(enemys, enemy); }
 
-void ArrowsUI::SetCamera(engine::Camera* bulletCamera, SlowmoBulletFlyController*) {
-    // The flight controller's own running state arrives through `flightStarted` once the
-    // curve-bullet flight is built; until then a fixture sets it.
+void ArrowsUI::SetCamera(engine::Camera* bulletCamera, SlowmoBulletFlyController* controller) {
     mainCamera = bulletCamera;
+    slowmoBulletFlyController = controller;
+    if (controller == nullptr) return;
+    const engine::Ref<SlowmoBulletFlyController> flight(controller);
+    flightStarted = [flight] { return flight && flight->IsStarted(); };
 }
 
 void ArrowsUI::HideArrows() {

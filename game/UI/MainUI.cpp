@@ -39,6 +39,11 @@
 #include "game/foundation/NumberFormattingUtils.h"
 #include "game/foundation/setting/StaticSetting.h"
 #include "game/progression/NewShop/NewShopControllet.h"
+#include "game/progression/UpdateUI.h"
+#include "game/progression/Leaderboard/LeaderBoard.h"
+#include "game/progression/Leaderboard/LeaderboardPopUp.h"
+#include "game/progression/Leaderboard/LeagueController.h"
+#include "game/progression/dailyReward/DailyRewardManager.h"
 #include "game/scripts/arcade/core/ArcadeSaveBridge.h"
 
 ENGINE_REGISTER_CLASS(MainUI)
@@ -133,7 +138,17 @@ void MainUI::Awake() {
             if (auto* button = arcade->GetComponent<engine::Button>()) button->onClick = {};
             arcade->SetActive(false);
         }
-    // The league joins the lobby with its own service (from level LeaderBoardShowLevel on).
+    // The league joins the lobby from level LeaderBoardShowLevel on.
+    if (gc != nullptr && !IsSlowBullet(gc) && gc->CurrLevel() >= StaticSetting::LeaderBoardShowLevel) {
+        if (LeagueController* league = LeagueController::Instance()) {
+            league->Init();
+            if (league->CheckIfSeasonEnds()) OpenLeaderBoardPopUp();
+            if (!gc->GetSave().LobbyBtnLeaderBoardPlayFirstAnimation) {
+                gc->GetSave().LobbyBtnLeaderBoardPlayFirstAnimation = true;
+                gc->saveGame();
+            }
+        }
+    }
 }
 
 void MainUI::SetMatch() {
@@ -157,8 +172,13 @@ void MainUI::Start() {
     setMoneyUI();
     StartCoroutine(ClaimButtonPoll());
 
-    // The daily reward has its own service; without it the lobby shows no button for it.
-    SetActive(Child(gameObject(), "Buttons/LeftButtons/Button_dailyRew"), false);
+    // The daily button needs its service and a window to open; without either it stays hidden.
+    DailyRewardManager* daily = DailyRewardManager::Instance();
+    if (gc != nullptr && !IsSlowBullet(gc) && daily != nullptr && daily->CanShowBtnLobby(gc->CurrLevel()) &&
+        engine::Resources::Load<engine::GameObject>("prebaf/UI/DAYLY_REW_Canvas"))
+        ShowOrHideDailyRewardBtn(true);
+    else
+        SetActive(Child(gameObject(), "Buttons/LeftButtons/Button_dailyRew"), false);
 
     if (gc != nullptr && !IsSlowBullet(gc)) {
         int protect = static_cast<int>(gc->AllFriends().size());
@@ -481,13 +501,80 @@ engine::Routine MainUI::CheckUpdateAttention() {
     // The upgrade window's controller answers whether the next money upgrade is affordable; the
     // badge keeps the scene's state while that window has none.
     if (!_attention_update || !updateWindows) co_return;
+    if (UpdateUI* window = updateWindows->GetComponent<UpdateUI>())
+        SetActive(_attention_update.get(), window->GetAttemp());
 }
 
-void MainUI::OpenLeaderBoard() {}
+void MainUI::CreateLeaderBoardCanvas() {
+    if (_leaderBoardCanvas) return;
+    LeagueController* league = LeagueController::Instance();
+    if (league == nullptr || !league->LeaderboardCanvasPrefab) return;
+    _leaderBoardCanvas = engine::Object::Instantiate(league->LeaderboardCanvasPrefab.get(), transform());
+    engine::Transform* t = _leaderBoardCanvas->transform();
+    if (t->childCount() > 0) _leaderBoard = t->GetChild(0)->gameObject()->GetComponent<LeaderBoard>();
+    if (t->childCount() > 1) _leaderBoardPopUp = t->GetChild(1)->gameObject()->GetComponent<LeaderboardPopUp>();
+    _leaderBoardBackAdded = false;
+}
 
-void MainUI::CloseLeaderBoard() {}
+void MainUI::OpenLeaderBoard() {
+    LeagueController* league = LeagueController::Instance();
+    GameController* gc = _gc.get();
+    if (league == nullptr || gc == nullptr) return;
+    if (league->CheckIfSeasonEnds()) return OpenLeaderBoardPopUp();
+    CreateLeaderBoardCanvas();
+    if (!_leaderBoard) return engine::Log::Warning("MainUI: the league canvas has no table");
+    _leaderBoard->gameObject()->SetActive(true);
+    // Once per canvas: the table is shown many times, and each handler would resume the game.
+    if (!_leaderBoardBackAdded && _leaderBoard->BackButton() != nullptr) {
+        _leaderBoardBackAdded = true;
+        engine::Ref<MainUI> self = this;
+        _leaderBoard->BackButton()->onClick.AddListener([self] {
+            MainUI* ui = self.get();
+            if (ui == nullptr) return;
+            if (ui->_leaderBoard) ui->_leaderBoard->gameObject()->SetActive(false);
+            if (GameController* g = ui->_gc.get()) g->pause = false;
+        });
+    }
+    gc->pause = true;
+}
 
-void MainUI::OpenLeaderBoardPopUp() {}
+void MainUI::CloseLeaderBoard() {
+    if (_leaderBoard) _leaderBoard->gameObject()->SetActive(false);
+}
+
+void MainUI::OpenLeaderBoardPopUp() {
+    GameController* gc = _gc.get();
+    if (gc == nullptr) return;
+    engine::Ref<MainUI> self = this;
+    StaticSetting::WaitAndWindowsOpen(this, gc->AnyWindowsIsOpenQueue, WindowsNameEnum::Name::leader_board, [self] {
+        MainUI* ui = self.get();
+        GameController* g = ui != nullptr ? ui->_gc.get() : nullptr;
+        if (g == nullptr) return;
+        ui->CreateLeaderBoardCanvas();
+        auto release = [self] {
+            MainUI* u = self.get();
+            if (u == nullptr) return;
+            if (u->_leaderBoardCanvas) engine::Object::Destroy(u->_leaderBoardCanvas.get());
+            u->_leaderBoardCanvas = nullptr;
+            u->_leaderBoard = nullptr;
+            u->_leaderBoardPopUp = nullptr;
+            if (GameController* c = u->_gc.get()) {
+                auto& queue = c->AnyWindowsIsOpenQueue;
+                if (auto it = std::find(queue.begin(), queue.end(), WindowsNameEnum::Name::leader_board);
+                    it != queue.end())
+                    queue.erase(it);
+                c->pause = false;
+            }
+        };
+        if (!ui->_leaderBoardPopUp) {
+            engine::Log::Warning("MainUI: the league canvas has no season-end popup");
+            return release();
+        }
+        ui->_leaderBoardPopUp->ClosePopUpCallback = release;
+        ui->_leaderBoardPopUp->gameObject()->SetActive(true);
+        g->pause = true;
+    });
+}
 
 void MainUI::StartIO() { GameController::LoadScreneFade(StaticSetting::IOBuildIndexStart); }
 

@@ -39,6 +39,7 @@
 #include "game/foundation/ScriptableHeroRiffleParams.h"
 #include "game/foundation/ScriptableHeroSkinParams.h"
 #include "game/foundation/setting/StaticSetting.h"
+#include "game/weapons/FPS/CameraControllFps.h"
 
 ENGINE_REGISTER_CLASS(GameController)
 
@@ -459,8 +460,7 @@ int GameController::getWorldId() const {
 bool GameController::LevelEnd() {
     const GameController* gc = gameController.get();
     if (gc == nullptr) return false;
-    // The first-person camera of Bonus levels comes with the bonus weapons; none ends a level yet.
-    if (gc->gameType == GameTypes::Bonus) return false;
+    if (gc->gameType == GameTypes::Bonus) return gc->_camFPSContr && gc->_camFPSContr->LevelEnd();
     return gc->_camContr && gc->_camContr->LevelEnd();
 }
 

@@ -26,6 +26,8 @@
 #include "game/foundation/SoundControll.h"
 #include "game/foundation/TimerForAds.h"
 #include "game/foundation/setting/StaticSetting.h"
+#include "game/weapons/FPS/CameraControllFps.h"
+#include "game/progression/Leaderboard/LeagueController.h"
 #include "platform/Services.h"
 
 using engine::io::Prefs;
@@ -41,7 +43,7 @@ void PlayLevelSound(std::string_view path) {
 }  // namespace
 
 bool GameController::LevelEndedHere() const {
-    if (gameType == GameTypes::Bonus) return false;
+    if (gameType == GameTypes::Bonus) return _camFPSContr && _camFPSContr->LevelEnd();
     return _camContr && _camContr->LevelEnd();
 }
 
@@ -194,7 +196,10 @@ void GameController::win() {
     _moneyForLevel = money - headShotMoney;
 
     if (gameType == GameTypes::Bonus) {
-        WarnAbsent("CameraControllFps");
+        if (_camFPSContr)
+            _camFPSContr->levelWin(_moneyForLevel, _tempMoney);
+        else
+            WarnAbsent("CameraControllFps");
     } else if (_camContr) {
         _camContr->gunGoToPlace();
         _camContr->levelWin(_moneyForLevel, _tempMoney);
@@ -215,8 +220,11 @@ void GameController::win() {
             StaticSetting::SendEventLevelArchivedAppFlyer(_currLevel - 1);
     }
     Prefs::SetString("levelStart", "false");
-    // The league's score comes with the league service (progression).
-    WarnAbsent("LeagueController");
+    if (LeagueController* league = LeagueController::Instance())
+        league->UpdatePlayersScores(CurrLevelScoreLeaderBoard,
+                                    StaticSetting::getMoneyForLevel(_moneyForLevel, multiMoney));
+    else
+        WarnAbsent("LeagueController");
     // Saved now, so the new level and the hit-point growth survive a quit in the win window; the
     // money itself reaches the file with the claim.
     saveGame();
@@ -236,7 +244,10 @@ void GameController::lose() {
         _mainUI->blockRestart();
     }
     if (gameType == GameTypes::Bonus) {
-        WarnAbsent("CameraControllFps");
+        if (_camFPSContr)
+            _camFPSContr->levelLose();
+        else
+            WarnAbsent("CameraControllFps");
     } else if (_camContr) {
         _camContr->gunGoToPlace();
         _camContr->levelLose();

@@ -1,5 +1,6 @@
 // The lobby's offers: the challenge records, the daily reward, the bonus-level announcement, the
 // challenge popups, the footer, the shop tutorial and the developer menu.
+#include <algorithm>
 #include <string>
 
 #include "engine/content/BuildList.h"
@@ -17,7 +18,9 @@
 #include "game/campaign/GameController.h"
 #include "game/UI/FooterBtnController.h"
 #include "game/foundation/EntitiesLocator.h"
+#include "game/foundation/SaveFile.h"
 #include "game/foundation/setting/StaticSetting.h"
+#include "game/progression/dailyReward/DailyRewardManager.h"
 
 using engine::io::Prefs;
 using Type = ChalengeDataDescription::TypeChalange;
@@ -101,9 +104,37 @@ void GameController::CheckFirstDataDeathMatch() {
 
 // ----- lobby offers -----
 
+namespace {
+constexpr std::string_view kDailyWindow = "prebaf/UI/DAYLY_REW_Canvas";
+}  // namespace
+
 void GameController::TryToShowDailyReward() {
-    // The daily-reward service comes with the progression screens; until then no reward is offered.
-    WarnAbsent("DailyRewardManager");
+    DailyRewardManager* daily = DailyRewardManager::Instance();
+    if (daily == nullptr) return WarnAbsent("DailyRewardManager");
+    if (!daily->StartSystemLogic()) return;
+    // Only the service's records come back from the file, so this scene's unsaved progress stays.
+    if (!_saveGame.DailyRewardsDate || !_saveGame.DailyRewardsDate->Days) {
+        daily->CheckStartDailyLogic();
+        ReloadSaveGame(SaveFile::Load());
+    }
+    if (!daily->CanClaimToday()) return;
+    engine::Ref<GameController> self(this);
+    StaticSetting::WaitAndWindowsOpen(this, AnyWindowsIsOpenQueue, WindowsNameEnum::Name::daily_reward, [self] {
+        DailyRewardManager* service = DailyRewardManager::Instance();
+        if (!self || service == nullptr) return;
+        service->CheckRebalansReward();
+        self->ReloadSaveGame(SaveFile::Load());
+        PrefabWindowsUiConteyner* windows = Registry();
+        if (windows == nullptr || !engine::Resources::Load<engine::GameObject>(kDailyWindow)) {
+            // No window to close it: the level must not stay paused with the queue held.
+            auto& queue = self->AnyWindowsIsOpenQueue;
+            if (auto it = std::find(queue.begin(), queue.end(), WindowsNameEnum::Name::daily_reward); it != queue.end())
+                queue.erase(it);
+            return self->WarnAbsent(windows == nullptr ? "PrefabWindowsUiConteyner" : kDailyWindow);
+        }
+        self->pause = true;
+        windows->ShowDailyReward();
+    });
 }
 
 void GameController::TryShowPopupBonisLevel() {

@@ -16,6 +16,7 @@
 #include "game/campaign/HeroController.h"
 #include "game/campaign/newEnemy/Human.h"
 #include "game/foundation/setting/StaticSetting.h"
+#include "game/weapons/FPS/CameraControllFps.h"
 #include "platform/Services.h"
 
 namespace {
@@ -106,10 +107,14 @@ void GameController::continueWithAds() {
     else
         WarnAbsent("HeroController");
     if (engine::GameObject* zone = engine::GameObject::Find("Escape_Zone")) engine::Object::Destroy(zone);
-    if (gameType == GameTypes::Bonus)
-        WarnAbsent("CameraControllFps");
-    else if (_camContr)
+    if (gameType == GameTypes::Bonus) {
+        if (_camFPSContr)
+            _camFPSContr->levelResuraction();
+        else
+            WarnAbsent("CameraControllFps");
+    } else if (_camContr) {
         _camContr->levelResuraction();
+    }
     for (Human* human : engine::Object::FindObjectsOfType<Human>()) human->continueShot();
 }
 

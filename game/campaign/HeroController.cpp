@@ -23,6 +23,8 @@
 #include "game/foundation/EntitiesLocator.h"
 #include "game/foundation/SoundControll.h"
 #include "game/foundation/setting/StaticSetting.h"
+#include "game/weapons/FPS/CameraControllFps.h"
+#include "game/weapons/FPS/HandControllerBonus.h"
 
 ENGINE_REGISTER_CLASS(HeroController)
 
@@ -124,7 +126,10 @@ void HeroController::UpdateHeroParams() {
         else
             recoilTemplate.reset();
     }
-    if (gc->gameType == Types::Bonus) _camFPS = EntitiesLocator::Instance()->cameraControllFps;
+    if (gc->gameType == Types::Bonus) {
+        _camFPS = EntitiesLocator::Instance()->cameraControllFps;
+        if (engine::Camera* main = engine::Camera::main()) _hand = main->GetComponent<HandControllerBonus>();
+    }
     if (GunLevel(gc->gameType) && riffle) riffle->SetActive(false);
     if (!_mainUI)
         if (engine::GameObject* canvas = engine::GameObject::Find("Canvas")) _mainUI = canvas->GetComponent<MainUI>();
@@ -238,8 +243,10 @@ void HeroController::ToShowSlowBullet() {
 
 void HeroController::reloadEndAnim() {
     const GameController* gc = _gc.get();
-    // The first-person camera of the bonus levels ends its own reload (it comes with those levels).
-    if (gc != nullptr && gc->gameType == Types::Bonus) return;
+    if (gc != nullptr && gc->gameType == Types::Bonus) {
+        if (CameraControllFps* fps = _camFPS.get()) fps->reloadEnd();
+        return;
+    }
     if (CameraControll* cam = _cam.get()) cam->reloadEnd();
 }
 
@@ -276,7 +283,8 @@ void HeroController::setDamage(int dam, engine::Vector3 startOfTheShot, bool isG
 void HeroController::HeroDies() {
     GameController* gc = _gc.get();
     if (gc == nullptr) return;
-    // The first-person hands' death pose comes with the bonus levels' hands.
+    if (gc->gameType == Types::Bonus)
+        if (HandControllerBonus* hands = _hand.get()) hands->dead();
     gc->heroDead();
     if (gc->gameType == Types::Bonus) return;
     if (auto* ragdoll = GetComponent<RagdollController>()) ragdoll->EnablePhysics();

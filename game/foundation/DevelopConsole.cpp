@@ -6,6 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Prefs.h"
+#include "engine/core/Scene.h"
+#include "engine/math/DateTime.h"
+#include "game/progression/Leaderboard/LeagueController.h"
+#include "game/progression/dailyReward/DailyRewardManager.h"
 #include "engine/io/Storage.h"
 #include "engine/math/Numbers.h"
 #include "engine/ui/Image.h"
@@ -273,6 +277,36 @@ void DevelopConsole::winDev() {
     if (GameController* gc = Controller()) gc->delevelopWin();
 }
 
+void DevelopConsole::LeaderboardTime() {
+    if (LeagueController* league = LeagueController::Instance()) league->SetDebugSeasonEndTime();
+    closeDevCons();
+}
+
+void DevelopConsole::LeaderboardAddScore() {
+    if (LeagueController* league = LeagueController::Instance()) league->UpdatePlayersScores(50000, -1);
+    closeDevCons();
+}
+
+void DevelopConsole::SetDebugDailyRewardLast() {
+    if (GameController* gc = Controller()) {
+        Save& save = gc->GetSave();
+        if (save.DailyRewardsDate && save.DailyRewardsDate->Days) {
+            auto& days = *save.DailyRewardsDate->Days;
+            for (std::size_t i = 0; i + 1 < days.size(); ++i) days[i].IsClaimed = true;
+            gc->saveGame();
+        }
+    }
+    SetDebugDailyReward();
+}
+
+void DevelopConsole::SetDebugDailyReward() {
+    // Stored in the one form the service reads back.
+    Prefs::SetString(StaticSetting::LAST_CLAIM_DATE_KEY, engine::DateTime::Today().AddDays(-1).ToString("o"));
+    (void)Prefs::Save();  // best effort: storage logs a failure
+    if (DailyRewardManager* daily = DailyRewardManager::Instance()) daily->DebugNext();
+    (void)engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene()->buildIndex());
+}
+
 DevMenuModel::Panel DevelopConsole::Panel() {
     using M = DevMenuModel;
     engine::Ref<DevelopConsole> self(this);
@@ -382,4 +416,8 @@ void DevelopConsole::Bind(engine::ClassInfo<DevelopConsole>& c) {
     c.Method("CloseABConfigWindow", &DevelopConsole::CloseABConfigWindow);
     c.Method("giveMeMoney", &DevelopConsole::giveMeMoney);
     c.Method("winDev", &DevelopConsole::winDev);
+    c.Method("LeaderboardTime", &DevelopConsole::LeaderboardTime);
+    c.Method("LeaderboardAddScore", &DevelopConsole::LeaderboardAddScore);
+    c.Method("SetDebugDailyRewardLast", &DevelopConsole::SetDebugDailyRewardLast);
+    c.Method("SetDebugDailyReward", &DevelopConsole::SetDebugDailyReward);
 }

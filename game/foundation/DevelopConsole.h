@@ -84,6 +84,14 @@ public:
     void giveMeMoney();
     /// Closes the console and wins the level.
     void winDev();
+    /// The league season ended a minute ago; closes the console.
+    void LeaderboardTime();
+    /// The player's league score + 50000; closes the console.
+    void LeaderboardAddScore();
+    /// Every calendar day claimed but the last, saved, then SetDebugDailyReward.
+    void SetDebugDailyRewardLast();
+    /// "LastClaimDate" := yesterday, the daily service re-reads it, the scene reloads.
+    void SetDebugDailyReward();
 
     /// The console as controls.
     DevMenuModel::Panel Panel();

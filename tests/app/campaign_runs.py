@@ -335,10 +335,10 @@ def level1_shell(r):
 PINS = {
     "level1-win": "e8e2a004ea82c493",
     "level1-lose": "cbf38d1f2b431716",
-    "level5-wave": "00e73b9df82bf374",
-    "level15-boss": "a03112fdcdcb02d0",
+    "level5-wave": "7331ae96c2d2c648",
+    "level15-boss": "8819ff7856b73854",
     "level2-civil": "9622453bb5e1ac51",
-    "level10-defence": "7bbfdecf571708d5",
+    "level10-defence": "00bc22a320950772",
 }
 
 RUNS = {

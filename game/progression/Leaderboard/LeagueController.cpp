@@ -37,6 +37,14 @@ std::vector<PlayerInfo>& Roster(LeaderboardData& d) {
 }
 
 bool HasRoster(const std::optional<LeaderboardData>& d) { return d && d->playersList && !d->playersList->empty(); }
+
+// A season's draws run on their own sequence, seeded by the moment it starts (and how many this
+// service made before), so making a roster in the lobby leaves the level's own draws, and a
+// replay of the level, as they were.
+int SeasonSeed(int seasonsMade) {
+    const auto ticks = static_cast<std::uint64_t>(DateTime::UtcNow().ticks());
+    return static_cast<int>(ticks ^ (ticks >> 32) ^ (static_cast<std::uint64_t>(seasonsMade) * 0x9E3779B9u));
+}
 }  // namespace
 
 void LeagueInfo::Bind(engine::ClassInfo<LeagueInfo>& c) {
@@ -155,6 +163,7 @@ void LeagueController::SaveLeaderboardData() {
 void LeagueController::Init() {
     LoadLeaderboardData();
     if (HasRoster(leaderboardData)) return;
+    engine::Random::SeedScope draws(SeasonSeed(++_seasonsMade));
     if (!leaderboardData->playerName || leaderboardData->playerName->empty())
         leaderboardData->playerName = "Player" + std::to_string(engine::Random::Range(1000000, 9999999));
     InitializePlayersList(-1);
@@ -282,6 +291,7 @@ RewardsForPlace LeagueController::GetRewardForPlace(int place) const {
 
 void LeagueController::UpdateLeague() {
     if (!leaderboardData) return;
+    engine::Random::SeedScope draws(SeasonSeed(++_seasonsMade));
     const int place = GetPlayerPlaceInLegue();  // the stable order, highest first
     const bool promoted = place >= 0 && place < numberOfPlayers;
     const int last = std::max(static_cast<int>(leaguesList.size()) - 1, 0);

@@ -192,6 +192,7 @@ public:
 private:
     static inline engine::Ref<LeagueController> _instance;
     bool _fileKept = false;  ///< The file could not be read and is kept as it is in this run.
+    int _seasonsMade = 0;    ///< Seasons this service started (part of each season's seed).
     static int SavedLevel();
     static int SavedSkin();
     static float SavedMultiMoney();

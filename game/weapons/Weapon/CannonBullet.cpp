@@ -21,6 +21,10 @@
 #include "game/foundation/SoundControll.h"
 #include "game/foundation/setting/StaticSetting.h"
 #include "game/weapons/Weapon/HitScanRule.h"
+#include "game/weapons/collectebles/CollectebleObject.h"
+#include "game/weapons/traps/Barrel_explosiv.h"
+#include "game/weapons/traps/KillBoxCollider.h"
+#include "game/weapons/traps/SaveArea.h"
 #include "game/weapons/traps/TrapsActivation.h"
 
 ENGINE_REGISTER_CLASS(CannonBullet)
@@ -84,8 +88,11 @@ void CannonBullet::Explode(const engine::RaycastHit& hit) {
         if (rb == nullptr || rb == own) {
             if (object->tag() == "traps")
                 StaticSetting::ActivationTraps(object, 2);
-            else if (Contains(object->name(), "killBoxExplosiv") || Contains(object->name(), "saveArea"))
-                object->SendMessage("activation", engine::SendMessageOptions::DontRequireReceiver);
+            else if (Contains(object->name(), "killBoxExplosiv")) {
+                if (auto* zone = object->GetComponent<KillBoxCollider>()) zone->activation();
+            } else if (Contains(object->name(), "saveArea")) {
+                if (auto* zone = object->GetComponent<SaveArea>()) zone->activation();
+            }
             continue;
         }
         if (Contains(object->name(), "Bullet")) continue;
@@ -102,9 +109,9 @@ void CannonBullet::Explode(const engine::RaycastHit& hit) {
                 }
             }
         } else if (rb->gameObject()->tag() == "explosiv") {
-            object->SendMessage("startExolosivTime", engine::SendMessageOptions::DontRequireReceiver);
+            if (auto* barrel = object->GetComponent<Barrel_explosiv>()) barrel->startExolosivTime();
         } else if (object->tag() == "collectebles") {
-            object->SendMessageUpwards("HitExplosive", {}, engine::SendMessageOptions::DontRequireReceiver);
+            if (auto* collectible = object->GetComponentInParent<CollectebleObject>()) collectible->HitExplosive();
         } else if (object->GetComponentInParent<TrapsActivation>() == nullptr) {
             rb->setIsKinematic(false);
         }

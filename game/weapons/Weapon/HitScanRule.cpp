@@ -20,6 +20,7 @@
 #include "game/foundation/EntitiesLocator.h"
 #include "game/foundation/setting/StaticSetting.h"
 #include "game/weapons/BulletTrailEffect.h"
+#include "game/weapons/collectebles/CollectebleObject.h"
 
 namespace {
 
@@ -39,10 +40,7 @@ void PushProp(const RaycastHit& hit, Vector3 gunPos) {
                        engine::ForceMode::Impulse);
 }
 
-}  // namespace
-
-bool HitScanRule::IsIgnoredHit(const RaycastHit& hit, bool alsoIgnoreBullets) {
-    const GameObject* object = ObjectOf(hit);
+bool IgnoredObject(const GameObject* object, bool alsoIgnoreBullets) {
     if (object == nullptr) return true;
     const std::string& name = object->name();
     if (name == "collider") return true;
@@ -50,6 +48,12 @@ bool HitScanRule::IsIgnoredHit(const RaycastHit& hit, bool alsoIgnoreBullets) {
         if (Contains(name, part)) return true;
     if (alsoIgnoreBullets && Contains(name, "Bullet")) return true;
     return Contains(name, "Hat") && object->tag() != "human";
+}
+
+}  // namespace
+
+bool HitScanRule::IsIgnoredHit(const RaycastHit& hit, bool alsoIgnoreBullets) {
+    return IgnoredObject(ObjectOf(hit), alsoIgnoreBullets);
 }
 
 Vector3 HitScanRule::AimWithSpread(const engine::Transform& camera, const engine::Transform& muzzle, float aimRayLength,
@@ -66,7 +70,9 @@ Vector3 HitScanRule::AimWithSpread(const engine::Transform& camera, const engine
 bool HitScanRule::ResolveShot(const HitScanShot& shot, engine::Ref<GameObject>& pendingEffect) {
     pendingEffect = nullptr;
     const auto found = engine::Physics::RaycastAll(shot.origin, shot.direction, kRayLength, kShotMask);
-    std::vector<RaycastHit> hits(found.begin(), found.end());
+    // One buffer reused across shots: a burst allocates nothing once warm (main thread only).
+    static std::vector<RaycastHit> hits;
+    hits.assign(found.begin(), found.end());
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
 
@@ -74,9 +80,9 @@ bool HitScanRule::ResolveShot(const HitScanShot& shot, engine::Ref<GameObject>& 
     bool counts = false;
     for (std::size_t i = 0; i < hits.size(); ++i) {
         const RaycastHit& hit = hits[i];
-        if (IsIgnoredHit(hit)) continue;
         GameObject* object = ObjectOf(hit);
-        const std::string tag = object->tag();
+        if (IgnoredObject(object, false)) continue;
+        const std::string& tag = object->tag();
         const std::string& name = object->name();
 
         if (i == 0) {
@@ -115,7 +121,8 @@ bool HitScanRule::ResolveShot(const HitScanShot& shot, engine::Ref<GameObject>& 
             StaticSetting::ActivationTraps(object, 1);
             counts = true;
         } else if (tag == "collectebles" && shot.hitsCollectibles) {
-            if (collectibleShot) collectibleShot(*object, hit);
+            auto* collectible = object->GetComponentInParent<CollectebleObject>();
+            if (collectible != nullptr) collectible->HitShot(hit, true, true);
         }
 
         if (tag != "human" && tag != "explosiv" && tag != "traps") break;

@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
@@ -53,8 +51,4 @@ public:
     static bool BonusWeaponShot(const engine::Transform& camera, const engine::Transform& muzzle,
                                 engine::Transform* tracerParent, float spreadDegrees, bool tracerCollider,
                                 HitScanShot shot, engine::Ref<engine::GameObject>& pendingEffect);
-
-    /// How a shot reaches a collectible (its `HitShot` with effect and sound). The collectibles'
-    /// component installs it; without it a collectible only stops the shot.
-    static inline std::function<void(engine::GameObject& object, const engine::RaycastHit& hit)> collectibleShot;
 };

@@ -221,6 +221,8 @@ TEST_F(CanvasTest, RegistryGivesTheFirstEntryOfAKind) {
     Canvas();
     engine::Ref<engine::GameObject> first = engine::Resources::Load<engine::GameObject>("prebaf/Test/ChalangePopup");
     engine::Ref<engine::GameObject> second = engine::Resources::Load<engine::GameObject>("prebaf/Level/DevMenu");
+    // The shipped bundle window is set aside: two entries of one kind, the first wins.
+    std::erase_if(Registry()->Prefabs, [](const auto& p) { return p.PrefabType == PrefabTypeEnym::FILLBOX; });
     Registry()->Prefabs.push_back({first, PrefabTypeEnym::FILLBOX});
     Registry()->Prefabs.push_back({second, PrefabTypeEnym::FILLBOX});
     EXPECT_EQ(Registry()->GetPrefab(PrefabTypeEnym::FILLBOX), first.get());

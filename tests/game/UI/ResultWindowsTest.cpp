@@ -176,8 +176,6 @@ TEST_F(RouletteTest, PlainClaimFromTheRoulette) {
 
 TEST_F(CanvasTest, BundleBarCountsUpBurstsAndHoldsTheClaim) {
     Canvas(16);  // level 15 won: the bundle goes from 80 to 100
-    Registry()->Prefabs.push_back(
-        {engine::Resources::Load<engine::GameObject>("prebaf/Test/ChalangePopup"), PrefabTypeEnym::FILLBOX});
     ui_->winUI(140, 20);
     Step(2 + kFrame);
     ASSERT_TRUE(ActiveAt("WIN_window"));
@@ -193,7 +191,7 @@ TEST_F(CanvasTest, BundleBarCountsUpBurstsAndHoldsTheClaim) {
     for (int p = 81; p <= 100; ++p) expected.push_back(std::to_string(p) + "%");
     expected.push_back("0%");
     EXPECT_EQ(seen, expected);
-    EXPECT_NE(engine::GameObject::Find("ChalangePopup(Clone)"), nullptr) << "the bundle window opened";
+    EXPECT_NE(engine::GameObject::Find("FILLBOX_window_new(Clone)"), nullptr) << "the bundle window opened";
     EXPECT_FALSE(At("WIN_window/Down_X/Free/CLAIM_Button")->GetComponent<engine::Button>()->interactable());
     ui_->UnblockButtonFilledConteyner();  // the bundle window closes
     EXPECT_TRUE(At("WIN_window/Down_X/Free/CLAIM_Button")->GetComponent<engine::Button>()->interactable());

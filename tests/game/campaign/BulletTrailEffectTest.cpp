@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/TrailRenderer.h"
 #include "game/weapons/BulletTrailEffect.h"
 #include "game/weapons/BulletTrailEffectSniper.h"
 #include "tests/harness/Harness.h"
@@ -87,4 +88,17 @@ TEST(BulletTrailEffectSniper, MissesByUpToOneAndAHalfAndStopsShortOfTheWall) {
     EXPECT_NEAR(tracer->transform()->position().z, held, 1e-4f) << "held in place";
     h.StepSeconds(0.2f);
     EXPECT_FALSE(Alive("sniper_bullet_trail(Clone)"));
+}
+
+// A tracer passes by the hero's eye: a wide or long-lived ribbon covers the scope view.
+TEST(BulletTrailEffect, TracersLeaveAThinShortStreak) {
+    harness::Harness h;
+    for (const char* path : {"prebaf/VFX/Bullet", "VFX/sniper_bullet_trail"}) {
+        auto prefab = engine::Resources::Load<engine::GameObject>(path);
+        ASSERT_TRUE(prefab) << path;
+        const auto* trail = prefab->GetComponent<engine::TrailRenderer>();
+        ASSERT_NE(trail, nullptr) << path;
+        EXPECT_LE(trail->widthMultiplier, 0.05f) << path;
+        EXPECT_LE(trail->time, 0.3f) << path;
+    }
 }

@@ -194,4 +194,31 @@ TEST_F(DailyRewardTest, ASecondServiceDestroysItself) {
     EXPECT_EQ(SaveFile::Load().DailyRewardsDate->Days, std::nullopt);
 }
 
+TEST_F(DailyRewardTest, TheLevelControllerAndTheServiceKeepEachOthersChanges) {
+    WriteSave(7);
+    gc_->_saveGame = SaveFile::Load();
+    gc_->CurrLevel() = 7;
+    gc_->_saveGame.DailyRewardsDate = DailyRewardsDate{};  // as a save from before the calendar
+    DailyRewardManager* m = NewService();
+    gc_->TryToShowDailyReward();
+    ASSERT_TRUE(gc_->GetSave().DailyRewardsDate->Days);
+    EXPECT_EQ(gc_->GetSave().QueueEquips->Queue->size(), 1u);
+    EXPECT_TRUE(m->CanClaimToday());
+
+    // A win the controller has not saved yet, then the claim as the window makes it.
+    gc_->CurrLevel() = 8;
+    (*gc_->GetSave().DailyRewardsDate->Days)[0].IsClaimed = true;
+    gc_->saveGame();
+    m->SetClaimDay((*gc_->GetSave().DailyRewardsDate->Days)[0]);
+    m->CheckRebalansReward();  // a later service write
+    gc_->CurrLevel() = 9;
+    gc_->saveGame();
+
+    const Save s = SaveFile::Load();
+    EXPECT_EQ(s.currLevel, 9);
+    EXPECT_TRUE((*s.DailyRewardsDate->Days)[0].IsClaimed);
+    ASSERT_EQ(s.QueueEquips->Queue->size(), 1u);
+    EXPECT_EQ(s.QueueEquips->Queue->front().Id, 2);
+}
+
 }  // namespace

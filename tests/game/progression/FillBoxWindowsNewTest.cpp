@@ -1,3 +1,5 @@
+#include "engine/content/Resources.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Prefs.h"
 #include "game/foundation/DevelopConsole.h"
@@ -147,4 +149,24 @@ TEST(BundleBackground, SpriteNameGivesTheIndexOrZero) {
     for (const Case c : {Case{"Back_icon_1", 0}, Case{"Back_icon_4", 3}, Case{"Back_icon_5", 0}, Case{"Back_icon_0", 0},
                          Case{"Back_icon_", 0}, Case{"Back_icon_x", 0}, Case{"Other_2", 0}, Case{"", 0}})
         EXPECT_EQ(FillBoxWindowsNew::BackgroundIndex(c.name, 4), c.index) << c.name;
+}
+
+TEST_F(BundleWindowTest, TheShippedWindowClaimsAfterItsAdAndClosesAfterItsClip) {
+    Level();
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    SetQueue({{2, Equip::SKIN, 1, 0}, {6, Equip::GUN, 5, 0}});
+    engine::GameObject* window = engine::Object::Instantiate(
+        engine::Resources::Load<engine::GameObject>("prebaf/Level/FILLBOX_window_new").get());
+    const engine::Ref<engine::GameObject> alive = window;
+    Step(1.2f);  // the claim button's ad check
+    ASSERT_TRUE(harness_->Click(window->name() + "/Claim/CLAIM_Btn"));
+    Step(6);
+    EXPECT_EQ(gc_->CurrSkinPers(), 2);
+    EXPECT_EQ(*Queue().Queue, (engine::io::List<EquipForQueue>{{6, Equip::GUN, 5, 0}}));
+    EXPECT_FALSE(static_cast<bool>(alive));
+    const auto funnel = Funnel();
+    ASSERT_FALSE(funnel.empty());
+    EXPECT_EQ(funnel.back(), "video_ads_watch:watched@bundle");
+    ASSERT_EQ(Events("free_bundle_window").size(), 1u);
+    EXPECT_EQ(Events("free_bundle_window")[0]["result"], "claim");
 }

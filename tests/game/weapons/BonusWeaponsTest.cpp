@@ -5,6 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/content/Resources.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "game/weapons/Shake/ShakeGatling.h"
+#include "game/weapons/Weapon/CannonBullet.h"
 #include "game/weapons/Weapon/CannonWeapon.h"
 #include "game/weapons/Weapon/GatlingWeapon.h"
 #include "game/weapons/Weapon/PistolsWeapon.h"
@@ -126,4 +131,55 @@ TEST_F(BonusWeaponLevel, ASecondCannonLiftWithinItsDelayFiresNothing) {
     Seconds(0.3f);
     w->Fire();
     EXPECT_GT(w->lastFireTime, first);
+}
+
+TEST_F(BonusWeaponLevel, TheCannonBallExplodesAtTheFirstSolidHitAndStrikesEveryoneInItsBlastOnce) {
+    Human* near1 = Spawn("prebaf/Human/Bandit", {1, 0, 0});
+    Human* near2 = Spawn("prebaf/Human/Bandit", {-1, 0, 0.5f});
+    Human* far = Spawn("prebaf/Human/Bandit", {0, 0, 8});
+    engine::GameObject* wall = harness_.Create("wall");
+    wall->transform()->setPosition({0, 1, 1.5f});
+    wall->AddComponent<engine::BoxCollider>()->setSize({4, 2, 0.2f});
+    engine::GameObject* zone = harness_.Create("saveArea");  // ignored by the probe: flown through
+    zone->transform()->setPosition({0, 1, -5});
+    zone->AddComponent<engine::BoxCollider>()->setSize({4, 4, 0.2f});
+    harness_.StepFrames(2);
+    auto prefab = engine::Resources::Load<engine::GameObject>("prebaf/Weapons/CannonBullet");
+    ASSERT_TRUE(prefab);
+    engine::GameObject* ball =
+        engine::Object::Instantiate(prefab.get(), engine::Vector3{0, 1, -12}, engine::Quaternion::identity());
+    const engine::Ref<engine::GameObject> alive(ball);
+    Seconds(0.5f);  // 40 m/s: the wall 13.5 m ahead is reached within 0.35 s
+    ASSERT_TRUE(alive);
+    EXPECT_TRUE(ball->GetComponent<CannonBullet>()->isHit);
+    EXPECT_TRUE(near1->IsDead());
+    EXPECT_TRUE(near2->IsDead());
+    EXPECT_FALSE(far->IsDead());
+    EXPECT_FALSE(ball->transform()->GetChild(0)->gameObject()->activeSelf()) << "the body hides";
+    Seconds(1.6f);
+    EXPECT_FALSE(alive) << "a ball lives 2 s";
+}
+
+TEST_F(BonusWeaponLevel, OverlappingRecoilPunchesReturnToTheFirstFieldOfViewAndTheRollSettles) {
+    engine::GameObject* rig = harness_.Create("CameraRig");
+    auto* camera = harness_.Create("ShakeCamera", rig)->AddComponent<engine::Camera>();
+    camera->fieldOfView = 40;
+    auto* shake = rig->AddComponent<ShakeGatling>();
+    shake->transf = rig->transform();
+    shake->mainCamera = camera;
+    shake->fov = 2;
+    harness_.StepFrames(1);
+    ASSERT_EQ(ShakeGatling::instance.get(), shake);
+    shake->StartCoroutine(shake->Shake());
+    Seconds(0.3f);
+    const float raised = camera->fieldOfView;
+    EXPECT_GT(raised, 40);
+    shake->StartCoroutine(shake->Shake());  // starts from the raised value, returns to the cached one
+    Seconds(0.2f);
+    EXPECT_NE(rig->transform()->localEulerAngles().z, 0) << "the rig rolls";
+    Seconds(2.5f);
+    EXPECT_FLOAT_EQ(shake->startFov, 40);
+    EXPECT_NEAR(camera->fieldOfView, 40, 1e-3f);
+    const float roll = rig->transform()->localEulerAngles().z;
+    EXPECT_NEAR(roll > 180 ? roll - 360 : roll, 0, 1e-3f);
 }

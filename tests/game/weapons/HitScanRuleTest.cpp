@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/weapons/Weapon/HitScanRule.h"
+#include "game/weapons/collectebles/CollectebleObject.h"
 #include "tests/game/campaign/HumanFixture.h"
 
 namespace {
@@ -131,19 +132,18 @@ TEST_F(HitScanLevel, BodiesAndBarrelsPassTheShotOnAndWallsStopIt) {
 }
 
 TEST_F(HitScanLevel, CollectiblesReactOnlyWhereTheWeaponSaysAndStopTheShotEitherWay) {
-    int reached = 0;
-    HitScanRule::collectibleShot = [&reached](engine::GameObject&, const engine::RaycastHit&) { ++reached; };
-    Box("bird", "collectebles", -5);
+    auto* bird = Box("bird", "collectebles", -5)->AddComponent<CollectebleObject>();
     Human* behind = Spawn("prebaf/Human/Bandit", {0, 0, 0});
     harness_.StepFrames(2);
     const int hp = behind->CurrHP();
     HitScanShot gatling;
     gatling.hitsCollectibles = true;
     EXPECT_FALSE(Shoot(gatling));
+    EXPECT_TRUE(bird->_isHit);
+    bird->_isHit = false;
     HitScanShot firstPerson;
     firstPerson.hitsGrenades = true;
     EXPECT_FALSE(Shoot(firstPerson));
-    EXPECT_EQ(reached, 1);
+    EXPECT_FALSE(bird->_isHit) << "first-person shots only stop at collectibles";
     EXPECT_EQ(behind->CurrHP(), hp);
-    HitScanRule::collectibleShot = nullptr;
 }

@@ -23,6 +23,9 @@
 #include "game/foundation/SoundControll.h"
 #include "game/foundation/setting/StaticSetting.h"
 #include "game/weapons/SlowmoBulletEffect/SlowBulletFly/SlowmoBulletFlyController.h"
+#include "game/weapons/Weapon/HitScanRule.h"
+#include "game/weapons/traps/Barrel_explosiv.h"
+#include "game/weapons/traps/BottleTrap.h"
 
 ENGINE_REGISTER_CLASS(BulletCooliderTrigger)
 
@@ -52,14 +55,6 @@ engine::Quaternion FacingNormal(const engine::RaycastHit& hit) { return engine::
 }  // namespace
 
 bool BulletCooliderTrigger::IsBulletName(std::string_view name) { return Contains(Lower(name), "bullet"); }
-
-bool BulletCooliderTrigger::IsIgnoredHit(const engine::GameObject& object) {
-    const std::string& name = object.name();
-    if (name == "collider") return true;
-    for (std::string_view part : {"killBoxExplosiv", "saveArea", "Escape_Zone", "Riffle", "Revolver", "killBox"})
-        if (Contains(name, part)) return true;
-    return Contains(name, "Hat") && !object.CompareTag("human");
-}
 
 void BulletCooliderTrigger::Awake() {
     _sm = SlowmoBulletFlyController::Instanse;
@@ -103,7 +98,7 @@ void BulletCooliderTrigger::Update() {
         const engine::RaycastHit& hit = hits[i];
         engine::GameObject* object = hit.collider ? hit.collider->gameObject() : nullptr;
         if (object == nullptr) continue;
-        if (IsIgnoredHit(*object) || IsBulletName(object->name())) continue;
+        if (HitScanRule::IsIgnoredHit(hit) || IsBulletName(object->name())) continue;
         const Walk walk = Handle(hit, *object);
         if (walk == Walk::Stop) {
             if (SlowmoBulletFlyController* r = _sm.get()) r->StopBullet(false);
@@ -164,12 +159,12 @@ BulletCooliderTrigger::Walk BulletCooliderTrigger::Handle(const engine::RaycastH
         return Walk::Stop;
     }
     if (Contains(name, "bottle")) {
-        object.SendMessage("startEffect", engine::SendMessageOptions::DontRequireReceiver);
+        if (auto* bottle = object.GetComponentInParent<BottleTrap>()) bottle->startEffect();
         PlaySoundImpact();
         return Walk::NextWithEffect;
     }
     if (object.CompareTag("explosiv")) {
-        object.SendMessage("startExolosiv", engine::SendMessageOptions::DontRequireReceiver);
+        if (auto* barrel = object.GetComponentInParent<Barrel_explosiv>()) barrel->startExolosiv();
         PlaySoundImpact();
         // A blast that won the level has already stopped the flight as a win.
         return rig != nullptr && rig->IsStarted() ? Walk::Stop : Walk::EndFrame;

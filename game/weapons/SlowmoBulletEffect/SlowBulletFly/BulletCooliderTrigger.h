@@ -39,8 +39,6 @@ public:
 
     /// The bullet's own colliders: names containing "bullet", any case.
     static bool IsBulletName(std::string_view name);
-    /// The hit-scan rule's ignore filter: walls' "collider", zones, the hero's weapons, loose hats.
-    static bool IsIgnoredHit(const engine::GameObject& object);
 
     static void Bind(engine::ClassInfo<BulletCooliderTrigger>& c);
 
