@@ -38,11 +38,11 @@
 #include "game/foundation/MyDebug.h"
 #include "game/foundation/NumberFormattingUtils.h"
 #include "game/foundation/setting/StaticSetting.h"
-#include "game/progression/NewShop/NewShopControllet.h"
-#include "game/progression/UpdateUI.h"
 #include "game/progression/Leaderboard/LeaderBoard.h"
 #include "game/progression/Leaderboard/LeaderboardPopUp.h"
 #include "game/progression/Leaderboard/LeagueController.h"
+#include "game/progression/NewShop/NewShopControllet.h"
+#include "game/progression/UpdateUI.h"
 #include "game/progression/dailyReward/DailyRewardManager.h"
 #include "game/scripts/arcade/core/ArcadeSaveBridge.h"
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/UI/AndroidBackButton.h"
+#include "game/UI/FooterBtnController.h"
 #include "game/UI/MainUI.h"
 #include "game/UI/tweens/LobbyTweenBtnGroop.h"
 #include "game/campaign/GameController.h"
@@ -77,8 +78,7 @@ void PopupChalangeUi::LaterClick() {
     else
         AnimationOutEnd();
     StaticSetting::ChallaneEventClose("btn_close", "mini");
-    // The footer tab bar slides back with the shop issue's footer; until then there is none.
-    engine::Log::Warning("PopupChalangeUi: no FooterBtnController in this level; the footer stays as it is");
+    if (FooterBtnController* footer = EntitiesLocator::Instance()->footerController.get()) footer->ShowFootBar();
 }
 
 void PopupChalangeUi::AnimationOutEnd() {

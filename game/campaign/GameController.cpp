@@ -1,5 +1,6 @@
 // The level controller's creation, scene start, counting, dressing, target, alarm, effects and
 // small helpers. Save, outcome, rewards, loot, popups and analytics have their own files.
+#include "game/weapons/SlowmoBulletEffect/SlowBulletFly/SlowmoBulletFlyController.h"
 #include "game/campaign/GameController.h"
 
 #include <algorithm>
@@ -370,8 +371,8 @@ void GameController::ShelterNextPhase() { OnShelterNextPhaseEvent.Invoke(); }
 // ----- hit effects -----
 
 bool GameController::CurveFlightRuns() const {
-    // The curve-bullet flight rig comes with the bonus weapons; until then no flight runs.
-    return gameType == GameTypes::SlowBullet && SlowBulletStart;
+    const SlowmoBulletFlyController* rig = SlowmoBulletFlyController::Instanse.get();
+    return gameType == GameTypes::SlowBullet && rig != nullptr && rig->IsStarted();
 }
 
 void GameController::sheadShot(engine::Vector3 position, bool play) {

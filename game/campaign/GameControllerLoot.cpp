@@ -16,6 +16,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "game/progression/dailyReward/BackPackUI.h"
 #include "game/campaign/CameraControll.h"
 #include "game/campaign/EnemiesVisibilityManager.h"
 #include "game/campaign/GameController.h"
@@ -184,8 +185,10 @@ void GameController::DistributionCard() {
         carrier->SetCartParticle(_cardToRewardLevelType, _cardToRewardLevelCount);
     else
         engine::Log::Error("DistributionCard: the level has neither a target nor a boss to carry its cards");
-    // The backpack's card colour comes with the reward backpack.
-    WarnAbsent("BackPackUI");
+    if (BackPackUI* panel = BackPackUI::Instance())
+        panel->SetCardType(_cardToRewardLevelType);
+    else
+        WarnAbsent("BackPackUI");
     if (LootSystemController* cards = _lootSystemCard.get()) {
         const std::string colour = CardColourName(_cardToRewardLevelType);
         if (auto pickup =

@@ -333,12 +333,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "e8e2a004ea82c493",
-    "level1-lose": "cbf38d1f2b431716",
-    "level5-wave": "7331ae96c2d2c648",
-    "level15-boss": "8819ff7856b73854",
-    "level2-civil": "9622453bb5e1ac51",
-    "level10-defence": "00bc22a320950772",
+    "level1-win": "a848f5ab745b7ead",
+    "level1-lose": "955b4324591fe195",
+    "level5-wave": "66f94d9700ea4c1f",
+    "level15-boss": "757960e43d5e08ce",
+    "level2-civil": "f9261c00dd63ee48",
+    "level10-defence": "60dbeaf86cf68e86",
 }
 
 RUNS = {

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/UI/FooterBtnController.h"
 #include "game/UI/MainUI.h"
 #include "game/UI/PrefabWindowsUiConteyner.h"
 #include "game/UI/UIResourceParticlesFx.h"
@@ -211,6 +212,7 @@ void LeaderboardPopUp::Close() {
     if (_closed) return;
     _closed = true;
     Unsubscribe();
+    if (FooterBtnController* footer = EntitiesLocator::Instance()->footerController.get()) footer->ShowFootBar();
     if (LeagueController* league = LeagueController::Instance()) league->UpdateLeague();
     if (ClosePopUpCallback) ClosePopUpCallback();
     if (gameObject() != nullptr) gameObject()->SetActive(false);

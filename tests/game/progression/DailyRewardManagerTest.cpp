@@ -1,4 +1,6 @@
 #include "game/progression/dailyReward/DailyRewardManager.h"
+#include "game/progression/dailyReward/DailyRewardUI.h"
+#include "engine/core/World.h"
 
 #include <gtest/gtest.h>
 
@@ -219,6 +221,53 @@ TEST_F(DailyRewardTest, TheLevelControllerAndTheServiceKeepEachOthersChanges) {
     EXPECT_TRUE((*s.DailyRewardsDate->Days)[0].IsClaimed);
     ASSERT_EQ(s.QueueEquips->Queue->size(), 1u);
     EXPECT_EQ(s.QueueEquips->Queue->front().Id, 2);
+}
+
+TEST_F(DailyRewardTest, TheWindowPaysTheDayOnceAndTheBackKeyWaitsForAClaim) {
+    WriteSave(7);
+    DailyRewardManager* m = NewService();
+    m->CheckStartDailyLogic();
+    gc_->_saveGame = SaveFile::Load();
+    const int money = gc_->Money();
+    auto* window = engine::GameObject::Create("Window")->AddComponent<DailyRewardUI>();
+    window->LoadAllReward();
+    EXPECT_EQ(window->_currReward, 0);
+    window->ClaimCurrReward();
+    window->ClaimCurrReward();
+    EXPECT_EQ(gc_->Money(), money + 500);
+    EXPECT_TRUE((*SaveFile::Load().DailyRewardsDate->Days)[0].IsClaimed);
+    EXPECT_FALSE(m->CanClaimToday());
+
+    // A window opened again the same day: nothing to claim, the time to midnight.
+    auto* again = engine::GameObject::Create("Window2")->AddComponent<DailyRewardUI>();
+    again->LoadAllReward();
+    again->ClaimCurrReward();
+    EXPECT_EQ(gc_->Money(), money + 500);
+    again->BackBtn();
+    EXPECT_TRUE(again->Closed());
+
+    // The final day's skin: the back key waits while the bundle window grants it.
+    Save s = SaveFile::Load();
+    for (std::size_t i = 0; i < 6; ++i) (*s.DailyRewardsDate->Days)[i].IsClaimed = true;
+    ASSERT_TRUE(SaveFile::Write(s));
+    gc_->_saveGame = s;
+    m->SetCanClaimInBtnLobby();
+    auto* final = engine::GameObject::Create("Window3")->AddComponent<DailyRewardUI>();
+    final->LoadAllReward();
+    final->ClaimCurrReward();
+    EXPECT_TRUE(m->ShowPopapRewardHero);
+    final->BackBtn();
+    EXPECT_FALSE(final->Closed());
+    m->ShowPopapRewardHero = false;
+    for (int i = 0; i < 40; ++i) engine::World::Step(0.02f);
+    EXPECT_TRUE(final->Closed());
+    EXPECT_EQ(gc_->Money(), money + 500 + 3000);
+}
+
+TEST(DailyRewardTexts, TimeToTheNextClaim) {
+    EXPECT_EQ(DailyRewardUI::TimeText(engine::TimeSpan(0, 7, 5, 30)), "07h 05m");
+    EXPECT_EQ(DailyRewardUI::TimeText(engine::TimeSpan(0, 0, 0, 0)), "00h 00m");
+    EXPECT_EQ(DailyRewardUI::TimeText(engine::TimeSpan(0, -1, 0, 0)), "00h 00m");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "game/weapons/Shake/ShakeGatling.h"
 #include "game/weapons/Weapon/CannonBullet.h"
+#include "game/weapons/Weapon/HitScanRule.h"
 #include "game/weapons/Weapon/CannonWeapon.h"
 #include "game/weapons/Weapon/GatlingWeapon.h"
 #include "game/weapons/Weapon/PistolsWeapon.h"
@@ -182,4 +183,21 @@ TEST_F(BonusWeaponLevel, OverlappingRecoilPunchesReturnToTheFirstFieldOfViewAndT
     EXPECT_NEAR(camera->fieldOfView, 40, 1e-3f);
     const float roll = rig->transform()->localEulerAngles().z;
     EXPECT_NEAR(roll > 180 ? roll - 360 : roll, 0, 1e-3f);
+}
+
+TEST_F(BonusWeaponLevel, TheGatlingsTracerFliesWithoutItsColliderAndARevolversKeepsIt) {
+    engine::Transform* muzzle = harness_.Create("muzzle")->transform();
+    muzzle->setPosition({0, 1.5f, -18});
+    for (bool collider : {false, true}) {
+        HitScanShot shot;
+        engine::Ref<engine::GameObject> pending;
+        HitScanRule::BonusWeaponShot(*cam_->transform(), *muzzle, nullptr, 1, collider, shot, pending);
+        engine::BoxCollider* box = nullptr;
+        for (auto* b : engine::Object::FindObjectsOfType<engine::BoxCollider>())
+            if (b->gameObject()->name().starts_with("Bullet(")) box = b;
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->enabled(), collider);
+        engine::Object::Destroy(box->gameObject());
+        harness_.StepFrames(1);
+    }
 }

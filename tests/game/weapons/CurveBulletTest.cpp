@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/content/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "game/weapons/SlowmoBulletEffect/SlowBulletFly/LimitBulletSphere.h"
@@ -171,6 +172,35 @@ TEST_F(CurveLevel, StruckObjectsEndTheFlightByKind) {
         harness_.StepSeconds(0.3f);
     }
 }
+
+class CurveBarrel : public CurveLevel {
+protected:
+    void Run(bool blastWins) {
+        Human* bandit = Spawn("prebaf/Human/Bandit", {blastWins ? 1.0f : 15.0f, 0, 2.5f});
+        gc_->setCountEnemyInLevel();
+        gc_->targetIsDead();
+        harness_.StepFrames(1);
+        auto barrelTemplate = engine::Resources::Load<engine::GameObject>("prebaf/props/Barrel");
+        ASSERT_TRUE(barrelTemplate);
+        engine::GameObject* barrel = engine::Object::Instantiate(barrelTemplate.get());
+        barrel->transform()->setPosition({0, 1.5f, 2});
+        barrel->GetComponent<engine::Rigidbody>()->setIsKinematic(true);
+        SlowmoBulletFlyController* rig = MakeRig();
+        rig->timeScale = 0.2f;
+        Launch(rig);
+        harness_.StepSeconds(0.6f);
+        EXPECT_FALSE(rig->IsStarted());
+        EXPECT_EQ(bandit->IsDeadF(), blastWins);
+        harness_.StepSeconds(0.8f);
+        EXPECT_EQ(gc_->LevelWIN(), blastWins);
+        EXPECT_EQ(MissionsLeft(), blastWins ? 2 : 3);
+        EXPECT_EQ(completed_, 1) << "one flight end";
+    }
+};
+
+TEST_F(CurveBarrel, ABarrelAheadIsAMiss) { Run(false); }
+
+TEST_F(CurveBarrel, ABarrelWhoseBlastKillsTheLastBanditWinsOnce) { Run(true); }
 
 TEST_F(CurveLevel, AWinAfterTheStopEndsTheLevelWonOnce) {
     SlowmoBulletFlyController* rig = MakeRig();

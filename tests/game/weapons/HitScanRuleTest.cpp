@@ -9,6 +9,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/content/Resources.h"
+#include "game/campaign/KillWindowsController.h"
 #include "game/weapons/Weapon/HitScanRule.h"
 #include "game/weapons/collectebles/CollectebleObject.h"
 #include "tests/game/campaign/HumanFixture.h"
@@ -146,4 +148,37 @@ TEST_F(HitScanLevel, CollectiblesReactOnlyWhereTheWeaponSaysAndStopTheShotEither
     EXPECT_FALSE(Shoot(firstPerson));
     EXPECT_FALSE(bird->_isHit) << "first-person shots only stop at collectibles";
     EXPECT_EQ(behind->CurrHP(), hp);
+}
+
+namespace {
+
+// A soldier on the run whom one hit kills.
+class RunningSoldier : public Human {
+public:
+    void Start() override {}
+    bool IsRun() override { return true; }
+    void addDamage(const engine::RaycastHit&, engine::Vector3, int, bool, bool, bool) override { IsDead() = true; }
+    static void Bind(engine::ClassInfo<RunningSoldier>& c) { c.Base<Human>(); }
+};
+
+}  // namespace
+
+TEST_F(HitScanLevel, OnlyFirstPersonShotsLabelARunningSoldierKilled) {
+    auto labels = engine::Resources::Load<engine::GameObject>("prebaf/Level/KillWindows");
+    ASSERT_TRUE(labels);
+    auto* controller = engine::Object::Instantiate(labels.get())->GetComponent<KillWindowsController>();
+    for (bool firstPerson : {false, true}) {
+        SCOPED_TRACE(firstPerson);
+        harness_.StepSeconds(3);  // earlier labels are done
+        controller->_queue.clear();
+        controller->_currShow = {};
+        engine::GameObject* runner = Box("runner", "human", 0);
+        runner->AddComponent<RunningSoldier>();
+        HitScanShot shot;
+        shot.marksRunningKills = firstPerson;
+        EXPECT_TRUE(Shoot(shot));
+        const bool labelled = !controller->_queue.empty() || !controller->_currShow.TextEvent.empty();
+        EXPECT_EQ(labelled, firstPerson);
+        engine::Object::Destroy(runner);
+    }
 }

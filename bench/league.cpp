@@ -1,0 +1,102 @@
+// The league against its bare references, in one run:
+//   League_PlaceVsStableSort      the place query over a 10,000-row roster (sorted in place,
+//                                 stably) beside a plain std::stable_sort of the same scores
+//                                 (counters: place_us, plain_us, ratio = place / plain)
+//   League_FileVsDirectCalls      one save and one load of a 20-row season file beside the same
+//                                 JSON, AES and Base64 calls made directly with a plain file write
+//                                 and read (counters: league_us, direct_us, ratio)
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Random.h"
+#include "engine/io/Crypto.h"
+#include "engine/io/JsonUtility.h"
+#include "engine/io/Storage.h"
+#include "game/progression/Leaderboard/LeagueController.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+double Micro(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+LeaderboardData Roster(int rows) {
+    LeaderboardData d;
+    engine::Random::SeedScope seed(7);
+    for (int i = 0; i < rows; ++i) {
+        PlayerInfo p;
+        p.name = "Bot" + std::to_string(i);
+        p.score = engine::Random::Range(0, 5000);  // many equal scores
+        p.isMainPlayer = i == rows / 2;
+        d.playersList->push_back(p);
+    }
+    d.seasonStartDate = "2026-03-06T00:00:00.0000000+00:00";
+    d.seasonEndDate = "2026-03-09T00:00:00.0000000+00:00";
+    d.xValue = 140;
+    d.playerName = "Player1234567";
+    return d;
+}
+
+void League_PlaceVsStableSort(benchmark::State& state) {
+    LeagueController league;
+    const LeaderboardData base = Roster(10000);
+    std::vector<int> scores;
+    for (const PlayerInfo& p : *base.playersList) scores.push_back(p.score);
+    double placeUs = 0, plainUs = 0;
+    for (auto _ : state) {
+        league.leaderboardData = base;
+        auto t0 = Clock::now();
+        benchmark::DoNotOptimize(league.GetPlayerPlaceInLegue());
+        placeUs += Micro(Clock::now() - t0);
+        std::vector<int> plain = scores;
+        t0 = Clock::now();
+        std::stable_sort(plain.begin(), plain.end(), std::greater<>());
+        benchmark::DoNotOptimize(plain.data());
+        plainUs += Micro(Clock::now() - t0);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["place_us"] = placeUs / n;
+    state.counters["plain_us"] = plainUs / n;
+    state.counters["ratio"] = placeUs / plainUs;
+}
+BENCHMARK(League_PlaceVsStableSort)->Unit(benchmark::kMicrosecond);
+
+void League_FileVsDirectCalls(benchmark::State& state) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "sniper-bench-league";
+    std::filesystem::create_directories(folder);
+    engine::io::Storage::SetDataFolder(folder);
+    LeagueController league;
+    league.saveFilePath = "leaderboard";
+    league.leaderboardData = Roster(20);
+    const auto key = LeagueController::FileKey(league.encryptionKey);
+    double leagueUs = 0, directUs = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        league.SaveLeaderboardData();
+        league.LoadLeaderboardData();
+        leagueUs += Micro(Clock::now() - t0);
+
+        t0 = Clock::now();
+        const std::string json = engine::io::JsonUtility::ToJson(*league.leaderboardData);
+        const auto cipher = engine::io::Aes::EncryptCbc(key, LeagueController::kFileIv, engine::io::ToBytes(json));
+        std::ofstream(folder / "direct") << engine::io::Base64::Encode(cipher.value());
+        std::stringstream text;
+        text << std::ifstream(folder / "direct").rdbuf();
+        const auto plain =
+            engine::io::Aes::DecryptCbc(key, LeagueController::kFileIv, engine::io::Base64::Decode(text.str()).value());
+        benchmark::DoNotOptimize(engine::io::JsonUtility::FromJson<LeaderboardData>(engine::io::ToText(plain.value())));
+        directUs += Micro(Clock::now() - t0);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["league_us"] = leagueUs / n;
+    state.counters["direct_us"] = directUs / n;
+    state.counters["ratio"] = leagueUs / directUs;
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(League_FileVsDirectCalls)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
