@@ -17,6 +17,7 @@
 #include "game/foundation/EntitiesLocator.h"
 #include "game/foundation/setting/StaticSetting.h"
 #include "game/progression/NewShop/NewShopControllet.h"
+#include "game/progression/TutorialBlockWindow.h"
 
 ENGINE_REGISTER_CLASS(FooterBtnController)
 
@@ -218,18 +219,31 @@ void FooterBtnController::ReleaseBackKey() {
 }
 
 void FooterBtnController::ShowTutorShop() {
-    if (!TutorShop) return;
-    TutorShop->SetActive(true);
-    if (auto* button = TutorShop->GetComponentInChildren<engine::Button>(true)) {
-        button->onClick.AddListener([this] {
-            if (!TutorShop) return;
-            if (auto* b = TutorShop->GetComponentInChildren<engine::Button>(true)) b->onClick.RemoveAllListeners();
-            TutorShop->SetActive(false);
-            if (CanvasMainFooter* footer = _footer.get())
-                footer->OnButtonClick(footer->GetBtnById(Id(TypeBtnEnum::shop)));
-            OpenShop();
-        });
+    engine::GameObject* overlay = TutorShop.get();
+    if (overlay == nullptr) return;
+    if (auto* block = overlay->GetComponent<TutorialBlockWindow>()) {
+        if (CanvasMainFooterButton* shop = _footer ? _footer->GetBtnById(Id(TypeBtnEnum::shop)) : nullptr)
+            block->OverrideButtonToPress(shop->MainButton());
+        block->OnClickBtnEvent.Remove(this, &FooterBtnController::TutorShopClick);
+        block->OnClickBtnEvent.Add(this, &FooterBtnController::TutorShopClick);
+    } else if (auto* button = overlay->GetComponentInChildren<engine::Button>(true)) {
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener(this, &FooterBtnController::TutorShopClick);
     }
+    overlay->SetActive(true);
+}
+
+void FooterBtnController::TutorShopClick() {
+    if (engine::GameObject* overlay = TutorShop.get()) {
+        if (auto* block = overlay->GetComponent<TutorialBlockWindow>())
+            block->OnClickBtnEvent.Remove(this, &FooterBtnController::TutorShopClick);
+        else if (auto* button = overlay->GetComponentInChildren<engine::Button>(true))
+            button->onClick.RemoveAllListeners();
+        overlay->SetActive(false);
+    }
+    // The tap selects the shop tab; a copy's press of the real tab finds it open and does nothing.
+    if (CanvasMainFooter* footer = _footer.get()) footer->OnButtonClick(footer->GetBtnById(Id(TypeBtnEnum::shop)));
+    OpenShop();
 }
 
 void FooterBtnController::Bind(engine::ClassInfo<FooterBtnController>& c) {

@@ -80,6 +80,7 @@ private:
     void SelectScope();
     void ReleaseBackKey();
     void TutorHelperClick();
+    void TutorShopClick();
     engine::Routine ShowNextTutorLater();
     engine::Ref<AndroidBackButton> _backRouter;  // the router holding AndroidBackEvent, while a tab is open
 };

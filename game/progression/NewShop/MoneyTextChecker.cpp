@@ -61,10 +61,12 @@ void MoneyTextChecker::CheckChangeMoney() {
             const float k = s0 == 1 ? 0 : std::clamp((x - s0) / (1 - s0), 0.0f, 1.0f);
             l->text = NumberFormattingUtils::FormatToRoundString(from + (next - from) * k);
         })
-        ->OnComplete([this, label, next] {
+        ->OnComplete([self = engine::Ref<MoneyTextChecker>(this), label, next] {
             if (engine::Text* l = label.get()) l->text = NumberFormattingUtils::FormatToRoundString(next);
-            _lastCount = next;
-            _playEffect = false;
+            if (MoneyTextChecker* c = self.get()) {
+                c->_lastCount = next;
+                c->_playEffect = false;
+            }
         });
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/UI/FooterBtnController.h"
 #include "game/UI/MainUI.h"
 #include "game/UI/PrefabWindowsUiConteyner.h"
 #include "game/UI/UIResourceParticlesFx.h"
@@ -83,6 +84,10 @@ void NewShopControllet::OpenShop() {
 
 void NewShopControllet::CloseShop() {
     gameObject()->SetActive(false);
+    // Opened from the footer's tab: the tab must close with it, or the level stays paused with
+    // the shop tab selected and the back key held.
+    if (FooterBtnController* footer = EntitiesLocator::Instance()->footerController.get())
+        if (footer->_currTypeTap == FooterBtnController::TypeBtnEnum::shop) footer->AndroidBackEvent();
     if (engine::Button* button = _btnShop.get()) button->setInteractable(true);
     if (MainUI* ui = EntitiesLocator::Instance()->mainUI.get()) ui->CheckShopAttendens();
 }

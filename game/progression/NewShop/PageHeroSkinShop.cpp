@@ -21,6 +21,8 @@
 #include "game/progression/NewShop/NewShopControllet.h"
 #include "game/progression/NewShop/ShopUi.h"
 #include "game/progression/NewShop/TweenHpScaleAndColor.h"
+#include "game/progression/TutorialBlockWindow.h"
+#include "engine/ui/RectTransform.h"
 
 ENGINE_REGISTER_CLASS(PageHeroSkinShop)
 
@@ -434,23 +436,41 @@ void PageHeroSkinShop::TryOpenTutor() {
         gc->saveGame();
         RefreshHeroSkinData(false, true);
     }
-    overlay->SetActive(true);
-    if (auto* button = overlay->GetComponentInChildren<engine::Button>(true)) {
+    engine::GameObject* slot = Slot(gc->CurrSkinPers());
+    engine::GameObject* goldButton = Child(slot, "Open/Button_money");
+    if (auto* block = overlay->GetComponent<TutorialBlockWindow>()) {
+        if (goldButton != nullptr) block->OverrideButtonToPress(goldButton->GetComponent<engine::Button>());
+        if (slot != nullptr) block->OverrideObjToHighlight(slot->GetComponent<engine::RectTransform>());
+        block->OnClickBtnEvent.Remove(this, &PageHeroSkinShop::TutorTap);
+        block->OnClickBtnEvent.Add(this, &PageHeroSkinShop::TutorTap);
+    } else if (auto* button = overlay->GetComponentInChildren<engine::Button>(true)) {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener(this, &PageHeroSkinShop::TutorTap);
     }
+    overlay->SetActive(true);
 }
 
 void PageHeroSkinShop::TutorTap() {
     FooterBtnController* footer = Footer();
     engine::GameObject* overlay = footer != nullptr ? footer->CharUpgradeTutor.get() : nullptr;
     if (overlay != nullptr) {
-        if (auto* button = overlay->GetComponentInChildren<engine::Button>(true)) button->onClick.RemoveAllListeners();
+        if (auto* block = overlay->GetComponent<TutorialBlockWindow>())
+            block->OnClickBtnEvent.Remove(this, &PageHeroSkinShop::TutorTap);
+        else if (auto* button = overlay->GetComponentInChildren<engine::Button>(true))
+            button->onClick.RemoveAllListeners();
         overlay->SetActive(false);
     }
     _tryToShowTutorHelper = true;
-    // The tap on the highlighted copy presses the equipped skin's gold button.
-    if (GameController* gc = _gc.get()) TryBuyForMoney(gc->CurrSkinPers());
+    GameController* gc = _gc.get();
+    if (gc == nullptr) return;
+    // The tap presses the equipped skin's gold button, whether the copy's press came first or not:
+    // a second try finds the price of the next level unpaid and does nothing.
+    if (TutorCondition()) TryBuyForMoney(gc->CurrSkinPers());
+    // Levelled without a perk to confirm: nothing else would end the tutorial.
+    if (!TutorCondition() && !PerkPopupOpen() && _tryToShowTutorHelper) {
+        _tryToShowTutorHelper = false;
+        gc->NewShopTutorStart = false;
+    }
 }
 
 void PageHeroSkinShop::Bind(engine::ClassInfo<PageHeroSkinShop>& c) {

@@ -1,6 +1,7 @@
 // The footer tab bar: locks and marks at start, the elastic layout, hiding, the back key.
 #include <cmath>
 
+#include "engine/content/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "game/UI/Vector2Extensions.h"
 #include "tests/game/progression/ShopFixture.h"
@@ -152,4 +153,50 @@ TEST(Vector2ExtensionsTest, ElasticLerp) {
         EXPECT_NEAR(v.x, 10 * (straight + k), 1e-4f) << t;
         EXPECT_NEAR(v.y, -20 * (straight + k), 1e-4f) << t;
     }
+}
+
+TEST_F(FooterTest, LevelFiveShowsTheShopOverlayAndItsTapOpensTheShop) {
+    Save(5);
+    FooterBtnController* f = Footer();
+    f->_shop = engine::GameObject::Create("SHOP");
+    gc_->TryShowTutorNewShop();
+    EXPECT_TRUE(gc_->NewShopTutorStart);
+    EXPECT_TRUE(gc_->CanShowTutorForNewShop()) << "the camera waits for the tutorial";
+    ASSERT_TRUE(f->TutorShop->activeSelf());
+    f->TutorShop->GetComponent<engine::Button>()->Press();
+    EXPECT_FALSE(f->TutorShop->activeSelf());
+    EXPECT_EQ(f->_currTypeTap, Tab::shop);
+    EXPECT_EQ(f->FooterView()->currentSelectedBtnId, 1);
+
+    Save(5);
+    Skin(1).Level = 2;
+    FooterBtnController* later = Footer();
+    gc_->TryShowTutorNewShop();
+    EXPECT_FALSE(gc_->NewShopTutorStart);
+    EXPECT_FALSE(gc_->CanShowTutorForNewShop());
+    harness_->StepFrames(1);
+    EXPECT_FALSE(later->TutorShop) << "a skin above level 1: the overlay goes";
+}
+
+TEST_F(FooterTest, TheShippedTemplateLaysOutFourTabsAndASpacer) {
+    Save(4);
+    auto prefab = engine::Resources::Load<engine::GameObject>("prebaf/Level/FOOTER_BTN");
+    ASSERT_TRUE(prefab);
+    auto* f = engine::Object::Instantiate(prefab.get())->GetComponent<FooterBtnController>();
+    ASSERT_NE(f, nullptr);
+    harness_->StepFrames(1);
+    CanvasMainFooter* view = f->FooterView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->buttons.size(), 5u);
+    EXPECT_FALSE(view->GetBtnById(0)->MainButton()->interactable()) << "position 0 is no tab";
+    EXPECT_TRUE(view->GetBtnById(4)->IsLocked());
+    EXPECT_FLOAT_EQ(TabRect(f, 2)->sizeDelta().x, 280);
+    f->_shop = engine::GameObject::Create("SHOP");
+    view->GetBtnById(1)->MainButton()->Press();  // the editor binding opens the shop
+    EXPECT_EQ(f->_currTypeTap, Tab::shop);
+    view->GetBtnById(2)->MainButton()->Press();  // and scope closes it
+    EXPECT_EQ(f->_currTypeTap, Tab::scope);
+    EXPECT_FALSE(f->_shop->activeSelf());
+    EXPECT_TRUE(f->TutorHelper && f->CharUpgradeTutor);
+    EXPECT_FALSE(f->TutorShop) << "no shop tutorial at level 4: the level controller removed its overlay";
 }

@@ -273,3 +273,18 @@ TEST_F(ShopTest, TurntableSpinsFourteenTurnsThenSnapsAndDragsHalfADegreePerUnit)
     EXPECT_FALSE(twist->_startTwistSwich);
     EXPECT_NEAR(engine::Quaternion::Angle(preview->transform()->localRotation(), twist->_currRotation), 0, 0.01f);
 }
+
+TEST_F(ShopTest, CloseControlOfAShopOpenedFromTheFooterClosesTheTab) {
+    Save(5);
+    FooterBtnController* footer = Footer();
+    NewShopControllet* shop = Shop();
+    footer->_shop = shop->gameObject();
+    footer->OpenShop();
+    ASSERT_TRUE(gc_->pause);
+    shop->CloseShop();
+    EXPECT_FALSE(shop->gameObject()->activeSelf());
+    EXPECT_FALSE(gc_->pause);
+    EXPECT_EQ(footer->_currTypeTap, FooterBtnController::TypeBtnEnum::scope);
+    EXPECT_EQ(footer->FooterView()->currentSelectedBtnId, 2);
+    EXPECT_EQ(AndroidBackButton::Instance()->onPressBackEvent.size(), 0u);
+}
