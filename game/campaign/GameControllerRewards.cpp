@@ -136,7 +136,7 @@ void GameController::setBandleRevart() {
     if (_mainUI) _mainUI->FillAdsComplited();
 }
 
-void GameController::setHealOrDamageAdsComplite() { 
+void GameController::setHealOrDamageAdsComplite() {
     if (!CallUpgradeWindow(_mainUI, "AdsHealOrDamgeComplited")) WarnAbsent("UpdateUI");
 }
 

@@ -21,8 +21,7 @@ void CamShake::Update() {
     // A sniper level's camera freezes where it is once the level has ended.
     const GameController* gc = GameController::gameController.get();
     const CameraControll* rig = EntitiesLocator::Instance()->cameraControll.get();
-    if (gc != nullptr && gc->gameType == GameController::GameTypes::Sniper && rig != nullptr && rig->LevelEnd())
-        return;
+    if (gc != nullptr && gc->gameType == GameController::GameTypes::Sniper && rig != nullptr && rig->LevelEnd()) return;
     channels.Step(*ShakeTransform(), startPos);
 }
 

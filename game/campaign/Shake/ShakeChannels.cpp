@@ -65,8 +65,7 @@ void ShakeChannels::Step(engine::Transform& object, engine::Vector3 startPos) {
                 c.stepTime = 0;
                 c.stepStart = Axis(local, axis);
             } else {
-                SetAxis(local, axis,
-                        c.stepStart + engine::Mathf::Clamp01(c.stepTime) * (c.target - c.stepStart));
+                SetAxis(local, axis, c.stepStart + engine::Mathf::Clamp01(c.stepTime) * (c.target - c.stepStart));
                 object.setLocalPosition(local);
                 c.stepTime += dt * c.speed;
             }
@@ -90,7 +89,8 @@ void ShakeChannels::Step(engine::Transform& object, engine::Vector3 startPos) {
                 c.stepTime = 0;
             } else {
                 SetAxis(euler, axis, c.target);
-                object.setLocalRotation(engine::Quaternion::Slerp(current, engine::Quaternion::Euler(euler), c.stepTime));
+                object.setLocalRotation(
+                    engine::Quaternion::Slerp(current, engine::Quaternion::Euler(euler), c.stepTime));
                 c.stepTime += dt * c.speed;
             }
             c.factor += dt / c.time;
