@@ -165,9 +165,11 @@ TEST_F(ChallengeEntry, TheShippedWindowAndPopupWork) {
     EXPECT_TRUE(alive && !alive->destroyPending()) << "the out animation runs 0.3 s";
     h.StepSeconds(0.2f);
     EXPECT_TRUE(!alive || alive->destroyPending());
-    for (const auto& line : log.lines())
-        if (line.text.find("'Target'") == std::string::npos)  // the bare level has no target, each frame
+    for (const auto& line : log.lines()) {
+        if (line.text.find("'Target'") == std::string::npos) {  // the bare level has no target, each frame
             EXPECT_NE(line.type, engine::LogType::Error) << line.text;
+        }
+    }
 }
 
 }  // namespace

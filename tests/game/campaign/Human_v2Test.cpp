@@ -249,13 +249,13 @@ TEST_F(Horseman, TheRiderlessHorseRidesToTheEscapeThenItsExitAndGoes) {
     Seconds(0.1f);
     h->addDamageExplosuv(false, std::nullopt);
     ASSERT_TRUE(h->IsDead());
-    engine::GameObject* horse = h->gameObject();
+    // The horse destroys itself at the end: read it only while it is there.
+    const engine::Ref<Human_v2> horse = h;
     bool reachedEscape = false;
-    for (int frame = 0; frame < 60 * 8 && engine::GameObject::Find("Horseman(Clone)") != nullptr; ++frame) {
+    for (int frame = 0; frame < 60 * 8 && horse.get() != nullptr; ++frame) {
         harness_.StepFrames(1);
-        if (!h->_horseDeadAndFindEscape) reachedEscape = true;
+        if (horse.get() != nullptr && !horse->_horseDeadAndFindEscape) reachedEscape = true;
     }
-    (void)horse;
     EXPECT_TRUE(reachedEscape);
     EXPECT_EQ(engine::GameObject::Find("Horseman(Clone)"), nullptr) << "gone at the end of its exit path";
 }

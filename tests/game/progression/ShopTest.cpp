@@ -56,7 +56,9 @@ TEST_F(ShopTest, LevelUpControlsFollowCardsAndGold) {
             EXPECT_EQ(TextOf(slot, "Open/Bar/Text_count"), c.barText);
             EXPECT_FLOAT_EQ(Width(slot, "Open/Bar/Mask/Bar_in"), c.barWidth);
         }
-        if (c.money) EXPECT_EQ(TextOf(slot, "Open/Button_money/Mod_money/Text_count"), "1");
+        if (c.money) {
+            EXPECT_EQ(TextOf(slot, "Open/Button_money/Mod_money/Text_count"), "1");
+        }
         engine::Object::DestroyImmediate(shop->gameObject());
     }
 }
