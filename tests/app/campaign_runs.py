@@ -333,12 +333,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "e8e2a004ea82c493",
-    "level1-lose": "cbf38d1f2b431716",
-    "level5-wave": "7331ae96c2d2c648",
-    "level15-boss": "8819ff7856b73854",
-    "level2-civil": "9622453bb5e1ac51",
-    "level10-defence": "00bc22a320950772",
+    "level1-win": "7290c3da2c6a05a1",
+    "level1-lose": "5e14bb501bd7fde0",
+    "level5-wave": "1c175b700e368fca",
+    "level15-boss": "3da501ddf6a72f3f",
+    "level2-civil": "096fb9ec9852a7f8",
+    "level10-defence": "f18b8849b1eea910",
 }
 
 RUNS = {
