@@ -81,13 +81,13 @@ bool HasComponent(const engine::Scene& scene, std::string_view type) {
 
 }  // namespace
 
-// Rows the table leaves as placeholders (the bonus weapons of subsystem 6, biomes 2 to 5) have no
+// Rows the table leaves as placeholders (biomes 2 to 5) have no
 // controller; this list says which, so a row that loses or gains one shows here.
 TEST(CampaignContent, BuildIndicesWithoutALevelController) {
     std::vector<int> without;
     for (const CampaignScene& s : BuildCampaign())
         if (s.scene && !HasComponent(*s.scene, "GameController")) without.push_back(s.index);
-    std::vector<int> expected = {4, 8, 12};
+    std::vector<int> expected;
     for (int i = 16; i <= 75; ++i) expected.push_back(i);
     EXPECT_EQ(without, expected);
 }
