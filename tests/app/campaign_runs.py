@@ -333,12 +333,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "9f9c34b67f8cd16c",
-    "level1-lose": "400ca41ec44f1da9",
-    "level5-wave": "d7d4cf386fede6ba",
-    "level15-boss": "e9b08aab877408a0",
-    "level2-civil": "e9378a8d64c5be17",
-    "level10-defence": "cff1ec6b93729c99",
+    "level1-win": "4122755e4ad6049d",
+    "level1-lose": "5c3ff11f3a2c9350",
+    "level5-wave": "9ee88489a980b4f2",
+    "level15-boss": "2bb942e728886c34",
+    "level2-civil": "9a542c2dda0671a9",
+    "level10-defence": "42d59f1e5cc5d70d",
 }
 
 RUNS = {
