@@ -27,10 +27,6 @@ void Sound(std::string_view path) {
     if (SoundControll* sound = SoundControll::sound.get()) sound->playSound(path);
 }
 
-void HeroMesh(bool shown) {
-    if (HeroController* hero = EntitiesLocator::Instance()->heroController.get()) hero->SetHeroMeshState(shown);
-}
-
 }  // namespace
 
 void CannonWeapon::Start() {
@@ -59,32 +55,7 @@ void CannonWeapon::ToAimSwing() {
     Sound("sound/Gatling/Aim_start");
     gunState = GunStates::ToAim;
     if (gunRotToCamSequence) gunRotToCamSequence->Kill();
-    auto handsTimer = std::make_shared<float>(0);
-    auto handsIn = std::make_shared<bool>(false);
-    auto bodyShown = std::make_shared<bool>(true);
-    const engine::Ref<CannonWeapon> self(this);
-    auto camera = [self] {
-        CannonWeapon* w = self.get();
-        return w != nullptr && w->mainCameraTr ? w->mainCameraTr->rotation() : engine::Quaternion::identity();
-    };
-    gunRotToCamSequence = WeaponMount::SwingSplit(
-        parts.main, parts.top, camera, camera, times.gunMoveTime,
-        [self, handsTimer, handsIn, bodyShown](float t) {
-            CannonWeapon* w = self.get();
-            if (w == nullptr) return;
-            *handsTimer += engine::Time::deltaTime();
-            if (!*handsIn && *handsTimer >= w->times.handsStartTime) {
-                *handsIn = true;
-                if (w->animator) w->animator->SetTrigger("in");
-            }
-            if (*bodyShown && t > w->times.hideMesh) {
-                *bodyShown = false;
-                HeroMesh(false);
-            }
-        },
-        [self] {
-            if (CannonWeapon* w = self.get()) w->gunState = GunStates::Fire;
-        });
+    gunRotToCamSequence = WeaponMount::SwingIn(this, &CannonWeapon::mainCameraTr);
 }
 
 engine::Routine CannonWeapon::ReturnToRest(int token) {
@@ -95,17 +66,7 @@ engine::Routine CannonWeapon::ReturnToRest(int token) {
     co_await engine::WaitForEndOfFrame();
     if (token != _swingToken) co_return;
     if (gunRotToCamSequence) gunRotToCamSequence->Kill();
-    auto bodyShown = std::make_shared<bool>(false);
-    const engine::Ref<CannonWeapon> self(this);
-    gunRotToCamSequence = WeaponMount::SwingSplit(
-        parts.main, parts.top, [self] { return self ? self->startRotMain : engine::Quaternion::identity(); },
-        [self] { return self ? self->startRotTop : engine::Quaternion::identity(); }, times.gunMoveTime,
-        [self, bodyShown](float t) {
-            if (self && !*bodyShown && t > self->times.showMesh) {
-                *bodyShown = true;
-                HeroMesh(true);
-            }
-        });
+    gunRotToCamSequence = WeaponMount::SwingOut(this);
     if (CameraControll* cam = EntitiesLocator::Instance()->cameraControll.get()) cam->CameraMoveToCover();
 }
 

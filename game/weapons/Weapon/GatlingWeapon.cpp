@@ -27,10 +27,6 @@ void Sound(std::string_view path) {
     if (SoundControll* sound = SoundControll::sound.get()) sound->playSound(path);
 }
 
-void HeroMesh(bool shown) {
-    if (HeroController* hero = EntitiesLocator::Instance()->heroController.get()) hero->SetHeroMeshState(shown);
-}
-
 }  // namespace
 
 void GatlingWeapon::Start() {
@@ -57,32 +53,7 @@ void GatlingWeapon::ToAimSwing() {
     currentHandSpeed = 0;
     currentBarrelSpeed = 0;
     if (gunRotToCamSequence) gunRotToCamSequence->Kill();
-    auto handsTimer = std::make_shared<float>(0);
-    auto handsIn = std::make_shared<bool>(false);
-    auto bodyShown = std::make_shared<bool>(true);
-    const engine::Ref<GatlingWeapon> self(this);
-    auto camera = [self] {
-        GatlingWeapon* w = self.get();
-        return w != nullptr && w->mainCamera ? w->mainCamera->rotation() : engine::Quaternion::identity();
-    };
-    gunRotToCamSequence = WeaponMount::SwingSplit(
-        parts.main, parts.top, camera, camera, times.gunMoveTime,
-        [self, handsTimer, handsIn, bodyShown](float t) {
-            GatlingWeapon* w = self.get();
-            if (w == nullptr) return;
-            *handsTimer += engine::Time::deltaTime();
-            if (!*handsIn && *handsTimer >= w->times.handsStartTime) {
-                *handsIn = true;
-                if (w->animator) w->animator->SetTrigger("in");
-            }
-            if (*bodyShown && t > w->times.hideMesh) {
-                *bodyShown = false;
-                HeroMesh(false);
-            }
-        },
-        [self] {
-            if (GatlingWeapon* w = self.get()) w->gunState = GunStates::Fire;
-        });
+    gunRotToCamSequence = WeaponMount::SwingIn(this, &GatlingWeapon::mainCamera);
 }
 
 engine::Routine GatlingWeapon::ReturnToRest(int token) {
@@ -94,17 +65,7 @@ engine::Routine GatlingWeapon::ReturnToRest(int token) {
     co_await engine::WaitForSeconds(times.handWait);
     if (token != _swingToken) co_return;
     if (gunRotToCamSequence) gunRotToCamSequence->Kill();
-    auto bodyShown = std::make_shared<bool>(false);
-    const engine::Ref<GatlingWeapon> self(this);
-    gunRotToCamSequence = WeaponMount::SwingSplit(
-        parts.main, parts.top, [self] { return self ? self->startRotMain : engine::Quaternion::identity(); },
-        [self] { return self ? self->startRotTop : engine::Quaternion::identity(); }, times.gunMoveTime,
-        [self, bodyShown](float t) {
-            if (self && !*bodyShown && t > self->times.showMesh) {
-                *bodyShown = true;
-                HeroMesh(true);
-            }
-        });
+    gunRotToCamSequence = WeaponMount::SwingOut(this);
     if (CameraControll* cam = EntitiesLocator::Instance()->cameraControll.get()) cam->CameraMoveToCover();
 }
 

@@ -24,10 +24,6 @@ ENGINE_REGISTER_CLASS(PistolsWeapon)
 
 namespace {
 
-void HeroMesh(bool shown) {
-    if (HeroController* hero = EntitiesLocator::Instance()->heroController.get()) hero->SetHeroMeshState(shown);
-}
-
 CameraControll* SniperCamera() { return EntitiesLocator::Instance()->cameraControll.get(); }
 
 AimUI* Crosshair() {
@@ -89,7 +85,7 @@ void PistolsWeapon::ToAimSwing() {
             }
             if (*bodyShown && t > w->times.hideMesh) {
                 *bodyShown = false;
-                HeroMesh(false);
+                WeaponMount::HeroMesh(false);
             }
         },
         [self] {
@@ -118,7 +114,7 @@ engine::Routine PistolsWeapon::ReturnToRest(int token) {
         }
         if (!*bodyShown && t > w->times.showMesh) {
             *bodyShown = true;
-            HeroMesh(true);
+            WeaponMount::HeroMesh(true);
         }
     });
     if (CameraControll* cam = SniperCamera()) cam->CameraMoveToCover();

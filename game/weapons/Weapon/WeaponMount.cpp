@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/campaign/CameraControll.h"
 #include "game/campaign/GameController.h"
+#include "game/campaign/HeroController.h"
 #include "game/foundation/EntitiesLocator.h"
 
 using engine::Quaternion;
@@ -90,4 +91,8 @@ float WeaponMount::Signed(float degrees) {
     if (d > 180) d -= 360;
     if (d < -180) d += 360;
     return d;
+}
+
+void WeaponMount::HeroMesh(bool shown) {
+    if (HeroController* hero = EntitiesLocator::Instance()->heroController.get()) hero->SetHeroMeshState(shown);
 }

@@ -1,10 +1,15 @@
 #pragma once
 #include <functional>
+#include <memory>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Sequence.h"
+#include "game/weapons/Weapon/IWeapon.h"
 
 namespace engine {
 class Transform;
@@ -39,4 +44,57 @@ public:
     static engine::Quaternion Track(const engine::Transform& part, const engine::Transform& camera, float weight);
     /// Angle in degrees normalised to -180..180.
     static float Signed(float degrees);
+    /// Shows or hides the hero's figure (hidden while a mounted weapon aims).
+    static void HeroMesh(bool shown);
+
+    /// The swing from rest into aim of a mounted weapon `W` (the gatling, the cannon): its parts
+    /// turn toward the camera (`camera` names W's camera transform), the hands come in at
+    /// `times.handsStartTime`, the figure hides past `times.hideMesh`, and it fires at the end.
+    template <class W>
+    static engine::Sequence::SequencePtr SwingIn(W* weapon, engine::Ref<engine::Transform> W::*camera) {
+        auto handsTimer = std::make_shared<float>(0);
+        auto handsIn = std::make_shared<bool>(false);
+        auto bodyShown = std::make_shared<bool>(true);
+        const engine::Ref<W> self(weapon);
+        auto toCamera = [self, camera] {
+            W* w = self.get();
+            return w != nullptr && (w->*camera) ? (w->*camera)->rotation() : engine::Quaternion::identity();
+        };
+        return SwingSplit(
+            weapon->parts.main, weapon->parts.top, toCamera, toCamera, weapon->times.gunMoveTime,
+            [self, handsTimer, handsIn, bodyShown](float t) {
+                W* w = self.get();
+                if (w == nullptr) return;
+                *handsTimer += engine::Time::deltaTime();
+                if (!*handsIn && *handsTimer >= w->times.handsStartTime) {
+                    *handsIn = true;
+                    if (w->animator) w->animator->SetTrigger("in");
+                }
+                if (*bodyShown && t > w->times.hideMesh) {
+                    *bodyShown = false;
+                    HeroMesh(false);
+                }
+            },
+            [self] {
+                if (W* w = self.get()) w->gunState = IWeapon::GunStates::Fire;
+            });
+    }
+
+    /// The swing back to rest of a mounted weapon `W`: its parts turn to their rest rotations
+    /// (`startRotMain`, `startRotTop`) and the figure shows again past `times.showMesh`.
+    template <class W>
+    static engine::Sequence::SequencePtr SwingOut(W* weapon) {
+        auto bodyShown = std::make_shared<bool>(false);
+        const engine::Ref<W> self(weapon);
+        return SwingSplit(
+            weapon->parts.main, weapon->parts.top,
+            [self] { return self ? self->startRotMain : engine::Quaternion::identity(); },
+            [self] { return self ? self->startRotTop : engine::Quaternion::identity(); }, weapon->times.gunMoveTime,
+            [self, bodyShown](float t) {
+                if (self && !*bodyShown && t > self->times.showMesh) {
+                    *bodyShown = true;
+                    HeroMesh(true);
+                }
+            });
+    }
 };
