@@ -49,7 +49,10 @@ class Run:
         name = input_name or self.name.replace("-window", "")
         if self.seed and not (self.folder / "sniper_relase").exists():
             self.seed_save(self.seed)
-        args = [self.sniper, "--data-dir", str(self.folder), "--seconds", str(seconds), *extra]
+        # The services' hosts answer at once (a refused local port): a name lookup's time would
+        # decide the frame the consent's region answer lands on, and so the whole run.
+        args = [self.sniper, "--data-dir", str(self.folder), "--seconds", str(seconds),
+                "--platform", str(self.data / "local-hosts.json"), *extra]
         if not no_input:
             args += ["--input", str(self.data / f"{name}.input")]
         env = dict(os.environ)
