@@ -54,7 +54,7 @@ ENGINE_REGISTER_CLASS(WaveAgent)
 
 namespace {
 
-struct Spec {
+struct WaveSetup {
     WavesTypes type = WavesTypes::Died_go;
     std::vector<int> packs;  // agents per pack; -1 lists an empty reference
     bool hide = false;
@@ -66,19 +66,20 @@ struct Spec {
 class Waves : public ::testing::Test {
 protected:
     void SetUp() override { gc_ = engine::GameObject::Create("GameController")->AddComponent<GameController>(); }
-    // A manager over new agents, packed as `spec` says; `agents[pack][i]`.
-    WaveManager* Make(const Spec& spec, std::vector<std::vector<WaveAgent*>>& agents, WaveManager* next = nullptr) {
+    // A manager over new agents, packed as `setup` says; `agents[pack][i]`.
+    WaveManager* Make(const WaveSetup& setup, std::vector<std::vector<WaveAgent*>>& agents,
+                      WaveManager* next = nullptr) {
         engine::GameObject* go = engine::GameObject::Create("wave" + std::to_string(++count_));
         go->SetActive(false);  // set up fully before it wakes
         auto* m = go->AddComponent<WaveManager>();
-        m->waveType = spec.type;
-        m->hideEnemy = spec.hide;
-        m->showFirstWave = spec.showFirst;
-        m->enableByEnemy = spec.byEnemy;
-        m->timer = spec.timer;
+        m->waveType = setup.type;
+        m->hideEnemy = setup.hide;
+        m->showFirstWave = setup.showFirst;
+        m->enableByEnemy = setup.byEnemy;
+        m->timer = setup.timer;
         m->nextWaveManager = next;
         agents.clear();
-        for (int n : spec.packs) {
+        for (int n : setup.packs) {
             PacksGameObj pack;
             agents.emplace_back();
             if (n < 0) pack.enemyPack.emplace_back(nullptr);
