@@ -336,12 +336,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "4122755e4ad6049d",
-    "level1-lose": "5c3ff11f3a2c9350",
-    "level5-wave": "9ee88489a980b4f2",
-    "level15-boss": "2bb942e728886c34",
-    "level2-civil": "9a542c2dda0671a9",
-    "level10-defence": "42d59f1e5cc5d70d",
+    "level1-win": "21c6100e8da0f7a3",
+    "level1-lose": "1b5a4cad1abf173e",
+    "level5-wave": "c1ab2eeb17c09b58",
+    "level15-boss": "b5c11646cd32f3e6",
+    "level2-civil": "d1d6ed38ede0b7df",
+    "level10-defence": "76dbd702dddafbd7",
 }
 
 RUNS = {
