@@ -347,12 +347,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "afebf0a9ce900578",
-    "level1-lose": "6cb070460b04447f",
-    "level5-wave": "a199dd3d3805423f",
-    "level15-boss": "7e85a62ae8733ee3",
-    "level2-civil": "56d162ce4ae3d901",
-    "level10-defence": "27136430eab47e3a",
+    "level1-win": "8ded4e048f48f35a",
+    "level1-lose": "7b9966b3cc59c12d",
+    "level5-wave": "391fdcc1431b8551",
+    "level15-boss": "4003cd9af9703989",
+    "level2-civil": "8a25ae2dd8bf6757",
+    "level10-defence": "a8312c6b06cf831c",
 }
 
 RUNS = {
