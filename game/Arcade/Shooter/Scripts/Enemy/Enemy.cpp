@@ -1,5 +1,8 @@
 #include "game/Arcade/Shooter/Scripts/Enemy/Enemy.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/animation/Animator.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/LineRenderer.h"
@@ -34,7 +37,22 @@ void Enemy::AxeHitEnd() {}
 void Enemy::RemoveDeadEnemy() {}
 void Enemy::AddNewBomb() {}
 void Enemy::SetKinematic(bool) {}
-Enemy::Throw Enemy::BallisticThrow(engine::Vector3, engine::Vector3, float) { return {}; }
+Enemy::Throw Enemy::BallisticThrow(engine::Vector3 from, engine::Vector3 to, float gravityY) {
+    engine::Vector3 flat = to - from;
+    flat.y = 0;
+    const float d = flat.magnitude();
+    Throw out;
+    // At (nearly) no distance the flight takes the shortest time and goes straight up and down:
+    // d / t would divide by zero.
+    if (d <= 1e-5f) {
+        out.time = 0.15f;
+    } else {
+        out.time = d * std::clamp(0.5428f - 0.035714f * d, 0.15f, 0.4f);
+        out.velocity = flat / d * (d / out.time);
+    }
+    out.velocity.y = (to.y - from.y) / out.time + out.time * std::fabs(gravityY) * 0.5f;
+    return out;
+}
 
 void Enemy::Bind(engine::ClassInfo<Enemy>& c) {
     c.Field("packNumber", &Enemy::packNumber);
