@@ -347,12 +347,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "afebf0a9ce900578",
-    "level1-lose": "6cb070460b04447f",
-    "level5-wave": "a199dd3d3805423f",
-    "level15-boss": "7e85a62ae8733ee3",
-    "level2-civil": "56d162ce4ae3d901",
-    "level10-defence": "27136430eab47e3a",
+    "level1-win": "0a63214ddcee5bf1",
+    "level1-lose": "07347011219bea61",
+    "level5-wave": "43230bfda0019416",
+    "level15-boss": "6e09cca48673136f",
+    "level2-civil": "171138a08ff5d876",
+    "level10-defence": "4e81f88bcac4fd25",
 }
 
 RUNS = {
