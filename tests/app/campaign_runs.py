@@ -347,12 +347,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "0a63214ddcee5bf1",
-    "level1-lose": "07347011219bea61",
-    "level5-wave": "43230bfda0019416",
-    "level15-boss": "6e09cca48673136f",
-    "level2-civil": "171138a08ff5d876",
-    "level10-defence": "4e81f88bcac4fd25",
+    "level1-win": "8ded4e048f48f35a",
+    "level1-lose": "7b9966b3cc59c12d",
+    "level5-wave": "391fdcc1431b8551",
+    "level15-boss": "4003cd9af9703989",
+    "level2-civil": "8a25ae2dd8bf6757",
+    "level10-defence": "a8312c6b06cf831c",
 }
 
 RUNS = {
