@@ -347,12 +347,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "8ded4e048f48f35a",
-    "level1-lose": "7b9966b3cc59c12d",
-    "level5-wave": "391fdcc1431b8551",
-    "level15-boss": "4003cd9af9703989",
-    "level2-civil": "8a25ae2dd8bf6757",
-    "level10-defence": "a8312c6b06cf831c",
+    "level1-win": "c26d3a90102dc1fb",
+    "level1-lose": "dedd0bee39d074cb",
+    "level5-wave": "d87f0b7aee57984c",
+    "level15-boss": "2087ff7fe5c42ae5",
+    "level2-civil": "e83e25269eb84df0",
+    "level10-defence": "fdeda942419db673",
 }
 
 RUNS = {
