@@ -158,11 +158,28 @@ def daily_window(r):
     expect_pixels(r, shot, "CLAIM_Button", (150, 770, 390, 830), (51, 199, 89), 8, 8000)
 
 
+def league_window(r):
+    # On 03-06, back after the season's end: the season popup over the lobby with the eleventh
+    # place's chest and the money block alone, before the plain claim.
+    r.seed = START
+    play_day(r, "daily-day1")
+    play_day(r, "daily-day2")
+    shot = r.tmp / "popup.png"
+    play_day(r, "daily-day4", window=shot, seconds=4.8)
+    expect_pixels(r, shot, "this league's logo (bronze)", (85, 262, 205, 300), (205, 127, 50), 10, 3000)
+    expect_pixels(r, shot, "the promotion line", (70, 395, 470, 425), (255, 255, 255), 40, 600)
+    expect_pixels(r, shot, "the third chest", (215, 470, 325, 565), (170, 110, 60), 8, 5000)
+    expect_pixels(r, shot, "the money block's +140, moved to the middle", (255, 600, 330, 632), (255, 255, 255), 40,
+                  120)
+    expect_pixels(r, shot, "the plain claim", (65, 695, 255, 765), (51, 199, 89), 8, 9000)
+
+
 RUNS = {
     "daily-day1": daily_day1,
     "daily-day2": daily_day2,
     "daily-day4": daily_day4,
     "daily-window": daily_window,
+    "league-window": league_window,
 }
 
 
