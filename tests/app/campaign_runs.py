@@ -216,9 +216,10 @@ def level1_aim_window(r):
 
 
 def level15_boss_window(r):
-    # A player at level 15 starting the game: level_15(boss)'s lobby, the boss and his bandits in view.
+    # A player at level 15 starting the game: level_15(boss)'s lobby, the boss and his bandits in view
+    # (the daily reward window that opened with it closed by the back key at 4.6 s).
     r.seed = {"currLevel": 15}
-    lobby = window(r, "lobby", 6, input_name="first-start")
+    lobby = window(r, "lobby", 5.2, input_name="level15-boss")
     expect_pixels(r, lobby, "the wanted poster", (45, 150, 495, 370), (232, 217, 181), 6, 60000)
     expect_pixels(r, lobby, "the poster's BOSS", (230, 205, 310, 235), (255, 60, 49), 30, 150)
     expect_pixels(r, lobby, "the boss", (240, 440, 300, 500), (212, 214, 215), 12, 100)
@@ -373,7 +374,10 @@ RUNS = {
 }
 
 
-def main():
+def main(runs=None, program="campaign_runs.py", data_folder=None):
+    """Runs one named run of `runs` (this file's by default) with the data folder's `data_folder`
+    as the run's data; exit status 0, 1 (failed), 2 (no such run) or 77 (no Xvfb)."""
+    runs = runs or RUNS
     args = sys.argv[1:]
     png_check = None
     if "--png-check" in args:
@@ -381,17 +385,17 @@ def main():
         png_check = args[i + 1]
         del args[i:i + 2]
     sniper, save_tool, data, name = args
-    if name not in RUNS:
-        print(f"campaign_runs.py: no run named {name}", file=sys.stderr)
+    if name not in runs:
+        print(f"{program}: no run named {name}", file=sys.stderr)
         return 2
     if name.endswith("-window") and not shutil.which("xvfb-run"):
         print("SKIPPED: xvfb-run is not installed (scripts/deps installs xvfb and xauth)")
         return 77
     tmp = tempfile.mkdtemp(prefix=name + "-")
     try:
-        run = Run(sniper, save_tool, data, name, tmp)
+        run = Run(sniper, save_tool, pathlib.Path(data) / data_folder if data_folder else data, name, tmp)
         run.png_check = png_check
-        RUNS[name](run)
+        runs[name](run)
     except Failure as e:
         print(f"FAIL {name}: {e}\n(kept {tmp})")
         return 1

@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "game/progression/dailyReward/DailyRewardManager.h"
 #include "engine/io/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
@@ -60,6 +61,8 @@ protected:
         auto* curve = harness_->Create("SlowBulletLevelSetting")->AddComponent<SlowBulletLevelSetting>();
         for (int i = 1; i <= 12; ++i) curve->AllLevel.push_back("level_curve_" + std::to_string(i));
         harness_->Create("AndroidBackButton")->AddComponent<AndroidBackButton>();
+        // From level 7 its daily reward window opens with the lobby (the inputs close it).
+        harness_->Create("DailyRewardManager")->AddComponent<DailyRewardManager>();
         ASSERT_TRUE(harness_->LoadScene(buildIndex));
         for (engine::Transform* t : harness_->Find("Level_stuff/human")->transform()->children())
             (void)Person(t->gameObject()->name());
