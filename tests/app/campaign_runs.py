@@ -264,8 +264,28 @@ def level1_quit(r):
     check(all(finish[0].get(k) == v for k, v in want.items()), f"level_finish {finish[0]}, expected {want}")
 
 
+def skins(levels):
+    """Save.HeroSkinsData with skin id at `levels[id]` (owned) and the rest at 1, unowned but skin 1;
+    each skin's perks as its asset lists them, open from their opening level."""
+    assets = pathlib.Path(__file__).resolve().parents[2] / "content" / "resources" / "ScriptableObjects" / "HeroSkin"
+    out = []
+    for id in range(1, 13):
+        fields = json.loads((assets / f"HeroSkin_{id}.asset.json").read_text())["fields"]
+        level = levels.get(id, 1)
+        perks = [{"Level": 1, "Open": p["OnLevelOpening"] <= level and id in levels, "StartValue": float(p["StartValue"]),
+                  "OnLevelOpening": p["OnLevelOpening"], "NeedGoldToUpgradeStart": 2,
+                  "NeedGoldToUpgradePerLevel": 2, "PerkType": p["PerkType"]} for p in fields.get("Perks", [])]
+        out.append({"Id": id, "Level": level, "Open": id == 1 or id in levels, "Perks": perks})
+    return out
+
+
+# A player at level 5 who has levelled skin 1 to 2, as the shop tutorial leaves him: the tutorial
+# does not come again and the sniper camera is free.
+SHOP_TUTORIAL_DONE = {"HeroSkinsData": skins({1: 2})}
+
+
 def level5_wave(r):
-    r.seed_save({"currLevel": 5, "multiMoney": 5})
+    r.seed_save({"currLevel": 5, "multiMoney": 5, **SHOP_TUTORIAL_DONE})
     first = dict(r.play(32))
     events = r.events()
     expect_in_order(events, TECHNICAL + [
@@ -279,7 +299,7 @@ def level5_wave(r):
     r.pin(1920, PINS["level5-wave"])
     # The same again on a fresh folder: the same frames and state.
     r.folder = r.tmp / "again"
-    r.seed_save({"currLevel": 5, "multiMoney": 5})
+    r.seed_save({"currLevel": 5, "multiMoney": 5, **SHOP_TUTORIAL_DONE})
     again = r.play(32)
     check((again["frames"], again["hash"]) == (first["frames"], first["hash"]), f"a second run differs: {again}")
 
@@ -336,12 +356,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "4122755e4ad6049d",
-    "level1-lose": "5c3ff11f3a2c9350",
-    "level5-wave": "9ee88489a980b4f2",
-    "level15-boss": "2bb942e728886c34",
-    "level2-civil": "9a542c2dda0671a9",
-    "level10-defence": "42d59f1e5cc5d70d",
+    "level1-win": "5a29422ee143971f",
+    "level1-lose": "11ea036241182310",
+    "level5-wave": "d832916b949feb1b",
+    "level15-boss": "4c0a078e091be05c",
+    "level2-civil": "a6138a04cbf41dab",
+    "level10-defence": "db3275082bbcdcb6",
 }
 
 RUNS = {
