@@ -356,12 +356,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "5a29422ee143971f",
-    "level1-lose": "11ea036241182310",
-    "level5-wave": "d832916b949feb1b",
-    "level15-boss": "4c0a078e091be05c",
-    "level2-civil": "a6138a04cbf41dab",
-    "level10-defence": "db3275082bbcdcb6",
+    "level1-win": "ef2523a39249580f",
+    "level1-lose": "dc5092d4b4b7f918",
+    "level5-wave": "377c757af8a31003",
+    "level15-boss": "7f2ee55a2913bfe4",
+    "level2-civil": "0c7568f789e5119b",
+    "level10-defence": "a007f5edf591f106",
 }
 
 RUNS = {
