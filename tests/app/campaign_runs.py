@@ -382,16 +382,19 @@ RUNS = {
 }
 
 
-def main():
-    args = sys.argv[1:]
+def main(runs=None, argv=None, program="campaign_runs.py"):
+    """Plays the run named on the command line (SNIPER SNIPER_SAVE DATA RUN [--png-check PNG_CHECK])
+    from `runs`; the other runner files call it with theirs."""
+    runs = RUNS if runs is None else runs
+    args = list(sys.argv[1:] if argv is None else argv)
     png_check = None
     if "--png-check" in args:
         i = args.index("--png-check")
         png_check = args[i + 1]
         del args[i:i + 2]
     sniper, save_tool, data, name = args
-    if name not in RUNS:
-        print(f"campaign_runs.py: no run named {name}", file=sys.stderr)
+    if name not in runs:
+        print(f"{program}: no run named {name}", file=sys.stderr)
         return 2
     if name.endswith("-window") and not shutil.which("xvfb-run"):
         print("SKIPPED: xvfb-run is not installed (scripts/deps installs xvfb and xauth)")
@@ -400,7 +403,7 @@ def main():
     try:
         run = Run(sniper, save_tool, data, name, tmp)
         run.png_check = png_check
-        RUNS[name](run)
+        runs[name](run)
     except Failure as e:
         print(f"FAIL {name}: {e}\n(kept {tmp})")
         return 1

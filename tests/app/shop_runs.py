@@ -8,13 +8,12 @@ with `sniper-save load`, checks the analytics log and the save, and pins the fra
 state hash (re-pin with a commit that says which behaviour moved it). The "-window" runs play the
 same inputs in the desktop program under Xvfb (exit 77 without xvfb-run) and check screenshots.
 """
-import pathlib
 import shutil
 import sys
-import tempfile
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-from campaign_runs import Failure, Run, check, expect_in_order, expect_pixels, named  # noqa: E402
+import campaign_runs  # noqa: E402
+from campaign_runs import check, expect_in_order, expect_pixels, named  # noqa: E402
 
 # A player at level 5 who has never levelled a skin: skin 1 at level 1, 2 of its 5 blue cards.
 TUTORIAL_SAVE = {"currLevel": 5, "moneyGold": 0, "money": 400, "Cards": {"_blue": 2, "_yellow": 0, "_pink": 0}}
@@ -151,32 +150,5 @@ RUNS = {
 }
 
 
-def main():
-    args = sys.argv[1:]
-    png_check = None
-    if "--png-check" in args:
-        i = args.index("--png-check")
-        png_check = args[i + 1]
-        del args[i:i + 2]
-    sniper, save_tool, data, name = args
-    if name not in RUNS:
-        print(f"shop_runs.py: no run named {name}", file=sys.stderr)
-        return 2
-    if name.endswith("-window") and not shutil.which("xvfb-run"):
-        print("SKIPPED: xvfb-run is not installed (scripts/deps installs xvfb and xauth)")
-        return 77
-    tmp = tempfile.mkdtemp(prefix=name + "-")
-    try:
-        run = Run(sniper, save_tool, data, name, tmp)
-        run.png_check = png_check
-        RUNS[name](run)
-    except Failure as e:
-        print(f"FAIL {name}: {e}\n(kept {tmp})")
-        return 1
-    shutil.rmtree(tmp, ignore_errors=True)
-    print(f"ok {name}")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(campaign_runs.main(RUNS, program="shop_runs.py"))
