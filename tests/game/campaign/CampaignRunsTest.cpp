@@ -257,3 +257,23 @@ TEST_F(CampaignRuns, Level1ShellTheBackKeyTogglesTheExitWindowAndClosesTheSettin
     EXPECT_FALSE(Active("Canvas/OPTIONS_window_new(Clone)"));
     EXPECT_FALSE(GameController::gameController->MusicEnable());
 }
+
+TEST_F(CampaignRuns, Level3TheWinFillsTheBundleBarFrom66To100AndBurstsIntoTheBundleWindow) {
+    Start(3, "level3-bundle.input", 3);
+    const std::string percent = "Canvas/WIN_window/Top/Fill_box_bar/PERCENT_Text";
+    bool at66 = false, at100 = false, windowBefore100 = false, window = false;
+    RunTo(29.0, [&] {
+        const bool open = harness_->Find("FILLBOX_window_new(Clone)") != nullptr;
+        if (Active(percent)) {
+            at66 |= TextAt(percent) == "66%";
+            at100 |= TextAt(percent) == "100%";
+        }
+        windowBefore100 |= open && !at100;
+        window |= open;
+    });
+    EXPECT_TRUE(GameController::gameController->LevelWIN());
+    EXPECT_TRUE(at66) << "the bar did not start at 66%";
+    EXPECT_TRUE(at100) << "the bar did not reach 100%";
+    EXPECT_TRUE(window) << "no bundle window";
+    EXPECT_FALSE(windowBefore100) << "the bundle window opened before the bar was full";
+}
