@@ -373,7 +373,9 @@ RUNS = {
 }
 
 
-def main():
+def main(runs=None, program="campaign_runs.py"):
+    """Runs the run named on the command line, from `runs` (this file's RUNS by default)."""
+    runs = RUNS if runs is None else runs
     args = sys.argv[1:]
     png_check = None
     if "--png-check" in args:
@@ -381,8 +383,8 @@ def main():
         png_check = args[i + 1]
         del args[i:i + 2]
     sniper, save_tool, data, name = args
-    if name not in RUNS:
-        print(f"campaign_runs.py: no run named {name}", file=sys.stderr)
+    if name not in runs:
+        print(f"{program}: no run named {name}", file=sys.stderr)
         return 2
     if name.endswith("-window") and not shutil.which("xvfb-run"):
         print("SKIPPED: xvfb-run is not installed (scripts/deps installs xvfb and xauth)")
@@ -391,7 +393,7 @@ def main():
     try:
         run = Run(sniper, save_tool, data, name, tmp)
         run.png_check = png_check
-        RUNS[name](run)
+        runs[name](run)
     except Failure as e:
         print(f"FAIL {name}: {e}\n(kept {tmp})")
         return 1
