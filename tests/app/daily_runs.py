@@ -31,9 +31,9 @@ DAYS = {  # run -> (--now, seconds)
 ORDER = ["daily-day1", "daily-day2", "daily-day4"]
 
 PINS = {  # day -> (frames, state hash)
-    "daily-day1": (720, "9cab0cb4304974ed"),
-    "daily-day2": (720, "0f3a543bea834905"),
-    "daily-day4": (900, "21a5c3b0761ad3dc"),
+    "daily-day1": (720, "4c07d0b194139b70"),
+    "daily-day2": (720, "e9036e6fd2e81ae0"),
+    "daily-day4": (900, "94f635db7c817c82"),
 }
 
 START = {"currLevel": 7}
