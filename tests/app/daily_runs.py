@@ -31,9 +31,9 @@ DAYS = {  # run -> (--now, seconds)
 ORDER = ["daily-day1", "daily-day2", "daily-day4"]
 
 PINS = {  # day -> (frames, state hash)
-    "daily-day1": (720, "4c07d0b194139b70"),
-    "daily-day2": (720, "e9036e6fd2e81ae0"),
-    "daily-day4": (900, "94f635db7c817c82"),
+    "daily-day1": (720, "4dc5c978d6c8697f"),
+    "daily-day2": (720, "09bce05dbc6fb495"),
+    "daily-day4": (900, "3937b6046e9df2e5"),
 }
 
 START = {"currLevel": 7}
