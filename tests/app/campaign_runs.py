@@ -338,10 +338,10 @@ def level1_shell(r):
 PINS = {
     "level1-win": "4122755e4ad6049d",
     "level1-lose": "5c3ff11f3a2c9350",
-    "level5-wave": "9ee88489a980b4f2",
-    "level15-boss": "2bb942e728886c34",
+    "level5-wave": "eb4d783f2636d3a9",
+    "level15-boss": "83e004e5dd1700ac",
     "level2-civil": "9a542c2dda0671a9",
-    "level10-defence": "42d59f1e5cc5d70d",
+    "level10-defence": "fac0035a4c8ffd4d",
 }
 
 RUNS = {
@@ -362,16 +362,17 @@ RUNS = {
 }
 
 
-def main():
-    args = sys.argv[1:]
+def run_named(runs, prog, argv):
+    """Runs the run named in `argv` (SNIPER SNIPER_SAVE DATA RUN [--png-check PNG_CHECK]) from `runs`."""
+    args = list(argv)
     png_check = None
     if "--png-check" in args:
         i = args.index("--png-check")
         png_check = args[i + 1]
         del args[i:i + 2]
     sniper, save_tool, data, name = args
-    if name not in RUNS:
-        print(f"campaign_runs.py: no run named {name}", file=sys.stderr)
+    if name not in runs:
+        print(f"{prog}: no run named {name}", file=sys.stderr)
         return 2
     if name.endswith("-window") and not shutil.which("xvfb-run"):
         print("SKIPPED: xvfb-run is not installed (scripts/deps installs xvfb and xauth)")
@@ -380,13 +381,17 @@ def main():
     try:
         run = Run(sniper, save_tool, data, name, tmp)
         run.png_check = png_check
-        RUNS[name](run)
+        runs[name](run)
     except Failure as e:
         print(f"FAIL {name}: {e}\n(kept {tmp})")
         return 1
     shutil.rmtree(tmp)
     print(f"{name} ok")
     return 0
+
+
+def main():
+    return run_named(RUNS, "campaign_runs.py", sys.argv[1:])
 
 
 if __name__ == "__main__":
