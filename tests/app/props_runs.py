@@ -10,7 +10,7 @@ so in the commit.
 import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-from campaign_runs import check, expect_in_order, expect_pixels, named, pixels, run_named  # noqa: E402
+from campaign_runs import check, expect_in_order, expect_pixels, main, named, pixels  # noqa: E402
 
 
 def scene(r):
@@ -91,4 +91,4 @@ RUNS = {
 
 
 if __name__ == "__main__":
-    sys.exit(run_named(RUNS, "props_runs.py", sys.argv[1:]))
+    sys.exit(main(RUNS, "props_runs.py"))
