@@ -17,21 +17,37 @@ def scene(r):
     return ("--scene", str(r.data / "props" / "props_test.scene.json"))
 
 
-def window(r, name, seconds, input_name):
-    """The desktop program under Xvfb on a folder of its own, ending at `seconds`; its screenshot's path."""
+def window(r, name, seconds, input_name, seed=None):
+    """The desktop program under Xvfb on a folder of its own (seeded by `seed`), ending at `seconds`;
+    its screenshot's path."""
     shot = r.tmp / f"{name}.png"
     r.folder = r.tmp / name
     r.folder.mkdir(parents=True, exist_ok=True)
-    if r.seed:
-        r.seed_save(r.seed)
+    if seed:
+        seed(r)
     r.play(seconds, input_name=f"props/{input_name}", window=shot, extra=("--consent-region", "other", *scene(r)))
     return shot
 
 
-def chicken_and_win(r):
-    # A player at level 5: the golden chicken, the target's head, the first barrel (its chain and
-    # the trap take the four bandits), the win window's plain claim.
+def seed_level5(r):
+    """A player at level 5 who has levelled his agent once, so the shop's tutorial is behind him: the
+    skin records as the game writes them (a tenth of a second on a folder of their own), the first at
+    level 2 with its perk open."""
+    folder = r.folder
+    r.folder = r.tmp / "records"
     r.seed_save({"currLevel": 5})
+    r.play(0.1, no_input=True, extra=scene(r))
+    skins = r.save()["HeroSkinsData"]
+    skins[0]["Level"] = 2
+    skins[0]["Perks"][0]["Open"] = True
+    r.folder = folder
+    r.seed_save({"currLevel": 5, "HeroSkinsData": skins})
+
+
+def chicken_and_win(r):
+    # The golden chicken, the target's head, the first barrel (its chain and the trap take the four
+    # bandits), the win window's plain claim.
+    seed_level5(r)
     before = r.save()
     r.play(16, input_name="props/chicken-and-win", extra=scene(r))
     events = r.events()
@@ -72,8 +88,7 @@ def chain_and_escape_window(r):
 def chicken_and_win_window(r):
     # Before the first shot: the press has brought the scope in on the target, his mark (level 5)
     # floating in front of his head; nowhere else a mark.
-    r.seed = {"currLevel": 5}
-    shot = window(r, "mark", 1.35, "chicken-and-win")
+    shot = window(r, "mark", 1.35, "chicken-and-win", seed=seed_level5)
     expect_pixels(r, shot, "the mark by the target's head", (340, 420, 420, 490), (25, 140, 160), 40, 40)
     check(pixels(r, shot, (0, 130, 540, 420), (25, 140, 160), 40) == 0, "a mark above the target's head")
     expect_pixels(r, shot, "the target's head", (320, 395, 410, 460), (51, 35, 32), 12, 2000)

@@ -35,11 +35,14 @@ protected:
             ASSERT_TRUE(SaveFile::Write(save));
         }
         ASSERT_TRUE(h_.LoadSceneFile(Data("props_test.scene.json")));
+        gc_ = GameController::gameController.get();
+        ASSERT_NE(gc_, nullptr);
+        // A player at level 5 who has levelled his agent once: the shop's tutorial is behind him.
+        if (level == 5 && gc_->_saveGame.HeroSkinsData && !gc_->_saveGame.HeroSkinsData->empty())
+            (*gc_->_saveGame.HeroSkinsData)[0].Level = 2;
         engine::ScriptedInput script;
         ASSERT_TRUE(script.LoadFile(Data(input).string()));
         h_.Feed(std::move(script));
-        gc_ = GameController::gameController.get();
-        ASSERT_NE(gc_, nullptr);
     }
     Human* Person(const std::string& name) const {
         engine::GameObject* go = h_.Find("Level_stuff/human/" + name);
