@@ -95,7 +95,7 @@ def chicken_and_win_window(r):
 
 
 PINS = {
-    "chicken-and-win": "f75c1e1a7e7f92b0",
+    "chicken-and-win": "1a07e40979a81871",
 }
 
 RUNS = {
