@@ -28,6 +28,14 @@ def check(cond, what):
         raise Failure(what)
 
 
+def popups_seen_at(level):
+    """The challenge popups' records of a player who came up the campaign to `level`: the arena's
+    popup (open from 11) was shown on the way; the curve bullet's (16) is left for the runs to show."""
+    return [{"_showPopanInLevel": 16, "_typeChalenge": 1, "ShowedFirst": False, "OlderPopap": False},
+            {"_showPopanInLevel": 11, "_typeChalenge": 2, "ShowedFirst": level >= 11, "OlderPopap": False},
+            {"_showPopanInLevel": 20, "_typeChalenge": 3, "ShowedFirst": False, "OlderPopap": True}]
+
+
 class Run:
     def __init__(self, sniper, save_tool, data, name, tmp):
         self.sniper, self.save_tool, self.data, self.name = sniper, save_tool, pathlib.Path(data), name
@@ -39,6 +47,9 @@ class Run:
     # ----- before the run -----
     def seed_save(self, members):
         """The save a player at that point has: the new-player record with `members` changed."""
+        members = dict(members)
+        if members.get("currLevel", 1) >= 11 and "ShowPopanChalengeData" not in members:
+            members["ShowPopanChalengeData"] = popups_seen_at(members["currLevel"])
         self.folder.mkdir(parents=True, exist_ok=True)
         patch = self.tmp / "save.json"
         patch.write_text(json.dumps(members))
@@ -205,9 +216,10 @@ def level1_aim_window(r):
 
 
 def level15_boss_window(r):
-    # A player at level 15 starting the game: level_15(boss)'s lobby, the boss and his bandits in view.
+    # A player at level 15 starting the game: level_15(boss)'s lobby, the boss and his bandits in view
+    # (the daily reward window that opened with it closed by the back key at 4.6 s).
     r.seed = {"currLevel": 15}
-    lobby = window(r, "lobby", 6, input_name="first-start")
+    lobby = window(r, "lobby", 5.2, input_name="level15-boss")
     expect_pixels(r, lobby, "the wanted poster", (45, 150, 495, 370), (232, 217, 181), 6, 60000)
     expect_pixels(r, lobby, "the poster's BOSS", (230, 205, 310, 235), (255, 60, 49), 30, 150)
     expect_pixels(r, lobby, "the boss", (240, 440, 300, 500), (212, 214, 215), 12, 100)
@@ -356,12 +368,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "ef2523a39249580f",
-    "level1-lose": "dc5092d4b4b7f918",
-    "level5-wave": "377c757af8a31003",
-    "level15-boss": "7f2ee55a2913bfe4",
-    "level2-civil": "0c7568f789e5119b",
-    "level10-defence": "a007f5edf591f106",
+    "level1-win": "c26d3a90102dc1fb",
+    "level1-lose": "dedd0bee39d074cb",
+    "level5-wave": "d87f0b7aee57984c",
+    "level15-boss": "2087ff7fe5c42ae5",
+    "level2-civil": "e83e25269eb84df0",
+    "level10-defence": "fdeda942419db673",
 }
 
 RUNS = {
@@ -382,9 +394,10 @@ RUNS = {
 }
 
 
-def main(runs=None, argv=None, program="campaign_runs.py"):
+def main(runs=None, program="campaign_runs.py", data_folder=None, argv=None):
     """Plays the run named on the command line (SNIPER SNIPER_SAVE DATA RUN [--png-check PNG_CHECK])
-    from `runs`; the other runner files call it with theirs."""
+    from `runs` (this file's by default; the other runner files call it with theirs), with the data
+    folder's `data_folder` as the run's data; exit status 0, 1 (failed), 2 (no such run) or 77 (no Xvfb)."""
     runs = RUNS if runs is None else runs
     args = list(sys.argv[1:] if argv is None else argv)
     png_check = None
@@ -401,7 +414,7 @@ def main(runs=None, argv=None, program="campaign_runs.py"):
         return 77
     tmp = tempfile.mkdtemp(prefix=name + "-")
     try:
-        run = Run(sniper, save_tool, data, name, tmp)
+        run = Run(sniper, save_tool, pathlib.Path(data) / data_folder if data_folder else data, name, tmp)
         run.png_check = png_check
         runs[name](run)
     except Failure as e:

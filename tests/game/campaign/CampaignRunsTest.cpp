@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "game/progression/dailyReward/DailyRewardManager.h"
 #include "engine/io/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
@@ -20,6 +21,7 @@
 #include "game/campaign/GameController.h"
 #include "game/campaign/newEnemy/CivilHumans.h"
 #include "game/campaign/newEnemy/Human.h"
+#include "game/foundation/ChalengePopUpDescription.h"
 #include "game/foundation/HeroSkinData.h"
 #include "game/foundation/PerkDataSave.h"
 #include "game/foundation/Save.h"
@@ -60,6 +62,14 @@ protected:
             Save save;
             save.currLevel = currLevel;
             save.multiMoney = multiMoney;
+            // Coming up the campaign, the arena's challenge popup (open from 11) was shown on the way.
+            if (currLevel >= 11) {
+                using Type = ChalengeDataDescription::TypeChalange;
+                save.ShowPopanChalengeData.emplace();
+                save.ShowPopanChalengeData->emplace_back(16, Type::Curve_bullet);
+                save.ShowPopanChalengeData->emplace_back(11, Type::Shooter).ShowedFirst = true;
+                save.ShowPopanChalengeData->emplace_back(20, Type::DeathMatch).OlderPopap = true;
+            }
             if (edit) edit(save);
             ASSERT_TRUE(SaveFile::Write(save));
         }
@@ -68,6 +78,8 @@ protected:
         auto* curve = harness_->Create("SlowBulletLevelSetting")->AddComponent<SlowBulletLevelSetting>();
         for (int i = 1; i <= 12; ++i) curve->AllLevel.push_back("level_curve_" + std::to_string(i));
         harness_->Create("AndroidBackButton")->AddComponent<AndroidBackButton>();
+        // From level 7 its daily reward window opens with the lobby (the inputs close it).
+        harness_->Create("DailyRewardManager")->AddComponent<DailyRewardManager>();
         ASSERT_TRUE(harness_->LoadScene(buildIndex));
         for (engine::Transform* t : harness_->Find("Level_stuff/human")->transform()->children())
             (void)Person(t->gameObject()->name());
@@ -244,4 +256,24 @@ TEST_F(CampaignRuns, Level1ShellTheBackKeyTogglesTheExitWindowAndClosesTheSettin
     RunTo(9.5);
     EXPECT_FALSE(Active("Canvas/OPTIONS_window_new(Clone)"));
     EXPECT_FALSE(GameController::gameController->MusicEnable());
+}
+
+TEST_F(CampaignRuns, Level3TheWinFillsTheBundleBarFrom66To100AndBurstsIntoTheBundleWindow) {
+    Start(3, "level3-bundle.input", 3);
+    const std::string percent = "Canvas/WIN_window/Top/Fill_box_bar/PERCENT_Text";
+    bool at66 = false, at100 = false, windowBefore100 = false, window = false;
+    RunTo(29.0, [&] {
+        const bool open = harness_->Find("FILLBOX_window_new(Clone)") != nullptr;
+        if (Active(percent)) {
+            at66 |= TextAt(percent) == "66%";
+            at100 |= TextAt(percent) == "100%";
+        }
+        windowBefore100 |= open && !at100;
+        window |= open;
+    });
+    EXPECT_TRUE(GameController::gameController->LevelWIN());
+    EXPECT_TRUE(at66) << "the bar did not start at 66%";
+    EXPECT_TRUE(at100) << "the bar did not reach 100%";
+    EXPECT_TRUE(window) << "no bundle window";
+    EXPECT_FALSE(windowBefore100) << "the bundle window opened before the bar was full";
 }
