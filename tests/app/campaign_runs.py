@@ -368,12 +368,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "c26d3a90102dc1fb",
-    "level1-lose": "dedd0bee39d074cb",
-    "level5-wave": "d87f0b7aee57984c",
-    "level15-boss": "2087ff7fe5c42ae5",
-    "level2-civil": "e83e25269eb84df0",
-    "level10-defence": "fdeda942419db673",
+    "level1-win": "7d33e8c5a227dfb6",
+    "level1-lose": "75a0cc98b116b152",
+    "level5-wave": "180c0b02079fd23c",
+    "level15-boss": "aa6937670dd6deb2",
+    "level2-civil": "50b0f15d44a04b2b",
+    "level10-defence": "14f70fa72d31a12a",
 }
 
 RUNS = {

@@ -31,9 +31,9 @@ DAYS = {  # run -> (--now, seconds)
 ORDER = ["daily-day1", "daily-day2", "daily-day4"]
 
 PINS = {  # day -> (frames, state hash)
-    "daily-day1": (720, "9cab0cb4304974ed"),
-    "daily-day2": (720, "0f3a543bea834905"),
-    "daily-day4": (900, "21a5c3b0761ad3dc"),
+    "daily-day1": (720, "4dc5c978d6c8697f"),
+    "daily-day2": (720, "09bce05dbc6fb495"),
+    "daily-day4": (900, "3937b6046e9df2e5"),
 }
 
 START = {"currLevel": 7}

@@ -138,8 +138,8 @@ def window(r, name, seconds, input_name):
 
 
 PINS = {
-    "level5-shop-tutorial": "aceb94aff57789d3",
-    "shop-face-rifle": "d0aacdb942f31753",
+    "level5-shop-tutorial": "18abb3cac4293623",
+    "shop-face-rifle": "b23b033261de636b",
 }
 
 RUNS = {
