@@ -368,12 +368,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "7d33e8c5a227dfb6",
-    "level1-lose": "75a0cc98b116b152",
-    "level5-wave": "180c0b02079fd23c",
-    "level15-boss": "aa6937670dd6deb2",
-    "level2-civil": "50b0f15d44a04b2b",
-    "level10-defence": "14f70fa72d31a12a",
+    "level1-win": "2f840c19fe8652b2",
+    "level1-lose": "510d87b9eb16a0e9",
+    "level5-wave": "eb7306c72782a675",
+    "level15-boss": "afc0a1517be60f75",
+    "level2-civil": "4e73b1e5699ea4a9",
+    "level10-defence": "6265c2a760fc519e",
 }
 
 RUNS = {

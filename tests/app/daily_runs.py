@@ -31,9 +31,9 @@ DAYS = {  # run -> (--now, seconds)
 ORDER = ["daily-day1", "daily-day2", "daily-day4"]
 
 PINS = {  # day -> (frames, state hash)
-    "daily-day1": (720, "4dc5c978d6c8697f"),
-    "daily-day2": (720, "09bce05dbc6fb495"),
-    "daily-day4": (900, "3937b6046e9df2e5"),
+    "daily-day1": (720, "66d38706ddcaf475"),
+    "daily-day2": (720, "7e50c316174aaf65"),
+    "daily-day4": (900, "8b8a6c063a83b7c1"),
 }
 
 START = {"currLevel": 7}

@@ -138,8 +138,8 @@ def window(r, name, seconds, input_name):
 
 
 PINS = {
-    "level5-shop-tutorial": "18abb3cac4293623",
-    "shop-face-rifle": "b23b033261de636b",
+    "level5-shop-tutorial": "dc724dee28cce303",
+    "shop-face-rifle": "de9505d055ef7ed5",
 }
 
 RUNS = {
