@@ -336,12 +336,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "4122755e4ad6049d",
-    "level1-lose": "5c3ff11f3a2c9350",
-    "level5-wave": "9ee88489a980b4f2",
-    "level15-boss": "2bb942e728886c34",
-    "level2-civil": "9a542c2dda0671a9",
-    "level10-defence": "42d59f1e5cc5d70d",
+    "level1-win": "8b309b9664291419",
+    "level1-lose": "edcf8cc625f8b58e",
+    "level5-wave": "a1569e9eda135175",
+    "level15-boss": "053cf59e17c6451d",
+    "level2-civil": "88778f602648cc9d",
+    "level10-defence": "c1d53d60ebbca139",
 }
 
 RUNS = {
@@ -362,16 +362,17 @@ RUNS = {
 }
 
 
-def main():
-    args = sys.argv[1:]
+def run_main(runs, program, argv):
+    """Plays the run named on the command line (SNIPER SNIPER_SAVE DATA RUN [--png-check PNG_CHECK])."""
+    args = argv[1:]
     png_check = None
     if "--png-check" in args:
         i = args.index("--png-check")
         png_check = args[i + 1]
         del args[i:i + 2]
     sniper, save_tool, data, name = args
-    if name not in RUNS:
-        print(f"campaign_runs.py: no run named {name}", file=sys.stderr)
+    if name not in runs:
+        print(f"{program}: no run named {name}", file=sys.stderr)
         return 2
     if name.endswith("-window") and not shutil.which("xvfb-run"):
         print("SKIPPED: xvfb-run is not installed (scripts/deps installs xvfb and xauth)")
@@ -380,13 +381,17 @@ def main():
     try:
         run = Run(sniper, save_tool, data, name, tmp)
         run.png_check = png_check
-        RUNS[name](run)
+        runs[name](run)
     except Failure as e:
         print(f"FAIL {name}: {e}\n(kept {tmp})")
         return 1
     shutil.rmtree(tmp)
     print(f"{name} ok")
     return 0
+
+
+def main():
+    return run_main(RUNS, "campaign_runs.py", sys.argv)
 
 
 if __name__ == "__main__":
