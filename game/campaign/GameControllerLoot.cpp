@@ -30,6 +30,7 @@
 #include "game/campaign/newEnemy/Human_v2.h"
 #include "game/foundation/HpLevelSystemSetting.h"
 #include "game/foundation/setting/StaticSetting.h"
+#include "game/weapons/traps/KrestikTraps.h"
 
 using engine::io::Prefs;
 
@@ -239,9 +240,10 @@ void GameController::SuperPricelLogicCheck() {
         if (human->ItIsGoodMan()) continue;
         candidates.push_back(human);
     }
-    // The props' cross markers keep their own people (KrestikTraps comes with the level props).
-    if (engine::GameObject* stuff = engine::GameObject::Find("Level_stuff"); stuff && stuff->transform()->Find("props"))
-        WarnAbsent("KrestikTraps");
+    // The props' cross markers keep their own people: no mark in front of those.
+    if (engine::GameObject* stuff = engine::GameObject::Find("Level_stuff"))
+        if (engine::Transform* props = stuff->transform()->Find("props"))
+            for (Human* linked : KrestikTraps::LinkedHumans(props)) std::erase(candidates, linked);
     if (candidates.empty()) return;
 
     auto placeOne = [&candidates](int kind) {

@@ -28,6 +28,14 @@ def check(cond, what):
         raise Failure(what)
 
 
+def popups_seen_at(level):
+    """The challenge popups' records of a player who came up the campaign to `level`: the arena's
+    popup (open from 11) was shown on the way; the curve bullet's (16) is left for the runs to show."""
+    return [{"_showPopanInLevel": 16, "_typeChalenge": 1, "ShowedFirst": False, "OlderPopap": False},
+            {"_showPopanInLevel": 11, "_typeChalenge": 2, "ShowedFirst": level >= 11, "OlderPopap": False},
+            {"_showPopanInLevel": 20, "_typeChalenge": 3, "ShowedFirst": False, "OlderPopap": True}]
+
+
 class Run:
     def __init__(self, sniper, save_tool, data, name, tmp):
         self.sniper, self.save_tool, self.data, self.name = sniper, save_tool, pathlib.Path(data), name
@@ -39,6 +47,9 @@ class Run:
     # ----- before the run -----
     def seed_save(self, members):
         """The save a player at that point has: the new-player record with `members` changed."""
+        members = dict(members)
+        if members.get("currLevel", 1) >= 11 and "ShowPopanChalengeData" not in members:
+            members["ShowPopanChalengeData"] = popups_seen_at(members["currLevel"])
         self.folder.mkdir(parents=True, exist_ok=True)
         patch = self.tmp / "save.json"
         patch.write_text(json.dumps(members))
@@ -336,12 +347,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "4122755e4ad6049d",
-    "level1-lose": "5c3ff11f3a2c9350",
-    "level5-wave": "9ee88489a980b4f2",
-    "level15-boss": "2bb942e728886c34",
-    "level2-civil": "9a542c2dda0671a9",
-    "level10-defence": "42d59f1e5cc5d70d",
+    "level1-win": "8ded4e048f48f35a",
+    "level1-lose": "7b9966b3cc59c12d",
+    "level5-wave": "391fdcc1431b8551",
+    "level15-boss": "4003cd9af9703989",
+    "level2-civil": "8a25ae2dd8bf6757",
+    "level10-defence": "a8312c6b06cf831c",
 }
 
 RUNS = {

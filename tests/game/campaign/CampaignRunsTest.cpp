@@ -20,6 +20,7 @@
 #include "game/campaign/GameController.h"
 #include "game/campaign/newEnemy/CivilHumans.h"
 #include "game/campaign/newEnemy/Human.h"
+#include "game/foundation/ChalengePopUpDescription.h"
 #include "game/foundation/Save.h"
 #include "game/foundation/SaveFile.h"
 #include "game/weapons/SlowmoBulletEffect/SlowBulletLevelSetting.h"
@@ -44,6 +45,14 @@ protected:
             Save save;
             save.currLevel = currLevel;
             save.multiMoney = multiMoney;
+            // Coming up the campaign, the arena's challenge popup (open from 11) was shown on the way.
+            if (currLevel >= 11) {
+                using Type = ChalengeDataDescription::TypeChalange;
+                save.ShowPopanChalengeData.emplace();
+                save.ShowPopanChalengeData->emplace_back(16, Type::Curve_bullet);
+                save.ShowPopanChalengeData->emplace_back(11, Type::Shooter).ShowedFirst = true;
+                save.ShowPopanChalengeData->emplace_back(20, Type::DeathMatch).OlderPopap = true;
+            }
             ASSERT_TRUE(SaveFile::Write(save));
         }
         Install();
