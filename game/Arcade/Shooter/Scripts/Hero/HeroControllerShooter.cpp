@@ -560,7 +560,8 @@ void HeroControllerShooter::OnTriggerEnter(engine::Collider& other) {
         }
         return;
     }
-    if (go->name() != "OutZone") return;
+    // A second collider of the hero may report the same zone in the same step.
+    if (go->name() != "OutZone" || go->destroyPending()) return;
     engine::Object::Destroy(go);
     SetStateAndAnim(HeroState::idle);
     _heroState = HeroState::waitInit;
