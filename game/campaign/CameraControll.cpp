@@ -123,7 +123,7 @@ void CameraControll::Initialize() {
 
     const GameController* gc = _gc.get();
     const bool slowBulletLevel = gc != nullptr && gc->gameType == Types::SlowBullet;
-    // Levels leave both rig templates unset until the curve bullet and the kill-cam arrive.
+    // The hero rig carries both templates: the flight rig for curve levels, the kill-cam elsewhere.
     if (slowBulletLevel) {
         if (slowBulletModPref) slowBulletMod = engine::Object::Instantiate(slowBulletModPref.get());
         Show(_smallCross, false);

@@ -42,43 +42,42 @@ def level1_win_unbought(r):
     check(not [p for p in named(events, "soft_currency") if p.get("category") == "buy"], "something was bought")
 
 
-def level15_bundle(r):
-    # The level-15 win fills the bundle bar from 80 to 100; it bursts into the bundle window, whose
-    # ad-gated claim grants the queue's head, then the win window's plain claim.
-    r.seed_save({"currLevel": 15})
-    r.play(34, input_name="level15-bundle")
+# The equipment queue a player reaching level 3 has: built at the first start, nothing claimed yet.
+LEVEL3_QUEUE = [(1, 2, 0)] + [(0, 2, 4), (1, 3, 0), (0, 3, 12), (1, 4, 0), (0, 4, 20), (0, 5, 23), (1, 6, 0),
+                              (0, 6, 27), (1, 7, 0), (0, 7, 35), (1, 8, 0), (0, 8, 40), (1, 9, 0), (0, 9, 46),
+                              (1, 10, 0), (0, 10, 58), (1, 11, 0), (0, 11, 63), (1, 12, 0), (0, 12, 70)]
+
+
+def level3_bundle(r):
+    # The level-3 win fills the bundle bar from 66 to 100; it bursts into the bundle window, whose
+    # ad-gated claim grants the queue's head (skin 2), then the win window's plain claim.
+    queue = [{"EquipType": t, "Id": i, "Level": lv, "IdCurcle": 0} for t, i, lv in LEVEL3_QUEUE]
+    r.seed_save({"currLevel": 3, "QueueEquips": {"Queue": queue, "LastRiffleID": 12, "IdForCircleRiffle": 12}})
+    r.play(42)
     events = r.events()
     expect_in_order(events, [
-        ("level_finish", {"result": "win"}),
+        ("level_finish", {"level_number": "3", "result": "win"}),
         ("video_ads_available", {"placement": "bundle", "result": "success"}),
         ("video_ads_started", {"placement": "bundle"}),
         ("video_ads_watch", {"placement": "bundle", "result": "watched"}),
-        ("free_bundle_window", {"result": "claim"}),
+        ("free_bundle_window", {"level_number": "3", "skin_type": "skin", "skin_name": "2", "result": "claim"}),
+        ("skin_unlock", {"skin_type": "skin", "skin_name": "2", "unlock_type": "bundle"}),
+        ("skin_use", {"skin_type": "skin", "skin_name": "2"}),
+        ("result_window", {"result": "normal"}),
     ])
     bundle = named(events, "free_bundle_window")
     check(len(bundle) == 1, f"one bundle window event: {bundle}")
-    kind, item = bundle[0]["skin_type"], bundle[0]["skin_name"]
-    expect_in_order(events, [
-        ("free_bundle_window", {"result": "claim"}),
-        ("skin_unlock", {"skin_type": kind, "skin_name": item, "unlock_type": "bundle"}),
-        ("skin_use", {"skin_type": kind, "skin_name": item}),
-        ("result_window", {"result": "normal"}),
-    ])
+    check(len(named(events, "skin_unlock")) == 1, "the window granted more than one item")
     save = r.save()
-    records = save["HeroSkinsData"] if kind == "skin" else save["HeroRifflesData"]
-    owned = [x for x in records if str(x["Id"]) == item]
-    check(owned and owned[0]["Open"], f"the bundle's {kind} {item} is not owned")
-    current = save["currSkinPers"] if kind == "skin" else save["currSkinRiffle"]
-    check(str(current) == item, f"the bundle's {kind} {item} is not equipped ({current})")
-    queue = save["QueueEquips"]["Queue"]
-    check(not [q for q in queue if str(q["Id"]) == item and (q["EquipType"] == 1) == (kind == "skin")],
-          f"the claimed item is still queued: {queue}")
-    unowned = [s for s in save["HeroSkinsData"] if not s["Open"] and s["Id"] != 5] + \
-        [g for g in save["HeroRifflesData"] if not g["Open"]]
-    check(len(queue) == len(unowned), f"queue of {len(queue)} for {len(unowned)} items still to come")
+    skin = [x for x in save["HeroSkinsData"] if x["Id"] == 2]
+    check(skin and skin[0]["Open"], "the queue's old head, skin 2, is not owned")
+    check(save["currSkinPers"] == 2, f"skin 2 is not equipped ({save['currSkinPers']})")
+    left = [(q["EquipType"], q["Id"], q["Level"]) for q in save["QueueEquips"]["Queue"]]
+    check(left == LEVEL3_QUEUE[1:], f"the queue is not the old one without its head: {left}")
+
 
 RUNS = {
-    "level15-bundle": level15_bundle,
+    "level3-bundle": level3_bundle,
     "level1-upgrade": level1_upgrade,
     "level1-win-unbought": level1_win_unbought,
 }
