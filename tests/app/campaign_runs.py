@@ -368,12 +368,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "7d33e8c5a227dfb6",
-    "level1-lose": "75a0cc98b116b152",
-    "level5-wave": "5fd9684d60c2544f",
-    "level15-boss": "36b8e8eeef405a9a",
-    "level2-civil": "50b0f15d44a04b2b",
-    "level10-defence": "d5cbf3922f6e802a",
+    "level1-win": "0f50db8f48bfe79c",
+    "level1-lose": "4c8c44ce7bfbca73",
+    "level5-wave": "10bc25b5fcaf142b",
+    "level15-boss": "7acecab8867746fe",
+    "level2-civil": "600bcc102242a694",
+    "level10-defence": "fe0f2b1821bd5aaf",
 }
 
 RUNS = {
@@ -397,9 +397,13 @@ RUNS = {
 def main(runs=None, program="campaign_runs.py", data_folder=None, argv=None):
     """Plays the run named on the command line (SNIPER SNIPER_SAVE DATA RUN [--png-check PNG_CHECK])
     from `runs` (this file's by default; the other runner files call it with theirs), with the data
-    folder's `data_folder` as the run's data; exit status 0, 1 (failed), 2 (no such run) or 77 (no Xvfb)."""
+    folder's `data_folder` as the run's data; exit status 0, 1 (failed), 2 (no such run) or 77 (no Xvfb).
+    `--list` names the runs, one a line (CMake registers a test for each)."""
     runs = RUNS if runs is None else runs
     args = list(sys.argv[1:] if argv is None else argv)
+    if args == ["--list"]:
+        print("\n".join(runs))
+        return 0
     png_check = None
     if "--png-check" in args:
         i = args.index("--png-check")
@@ -423,10 +427,6 @@ def main(runs=None, program="campaign_runs.py", data_folder=None, argv=None):
     shutil.rmtree(tmp)
     print(f"{name} ok")
     return 0
-
-
-def main():
-    return run_main(RUNS, "campaign_runs.py", sys.argv)
 
 
 if __name__ == "__main__":
