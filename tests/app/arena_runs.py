@@ -117,8 +117,8 @@ def contract0_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "contract0": "3be273d675727b0b",
-    "room1-quit": "eee70f86653f1526",
+    "contract0": "42fc62bd25351b70",
+    "room1-quit": "9060801c8020b48e",
 }
 
 RUNS = {
