@@ -238,13 +238,46 @@ TEST(EnemyAttack, TheSniperFiresAtThePointLockedBeforeAndItsLineShows) {
     EXPECT_NEAR(std::atan2(d.x, d.z), 0, 1e-3f) << "toward the locked point, not the hero";
 }
 
+// Bullets pass through enemies and other bullets and stop at the hero, walls and everything else;
+// a hero against the muzzle is found by the look-back.
+TEST(EnemyBulletFlight, StopsAtTheHeroAndWallsOnly) {
+    struct Case {
+        const char* name;
+        float start;  // z of the bullet; the hero stands at z = 5
+        bool wall;    // a wall at z = 3
+        bool heroHurt;
+    };
+    for (const Case& c : {Case{"through an enemy and a bullet", 0, false, true}, Case{"into a wall", 0, true, false},
+                          Case{"against the muzzle", 5.3f, false, true}}) {
+        ArenaFixture f;
+        f.HeroAt({0, 0, 5});
+        f.hero->GetComponent<CapsuleCollider>()->setCenter({0, 1, 0});
+        f.Spawn("Pistol", {0, 0, 2.5f})->transform()->setRotation(Quaternion::Euler(0, 180, 0));
+        auto* other = f.LoadInto<EnemyBullet>("prebaf/Shooter/EnemyBullet", nullptr);
+        other->transform()->setPosition({0, 1, 1.5f});
+        other->Speed(0);
+        if (c.wall) f.Box(f.room, "Wall", {0, 1, 3}, {4, 2, 0.2f});
+        auto* bullet = f.LoadInto<EnemyBullet>("prebaf/Shooter/EnemyBullet", nullptr);
+        bullet->transform()->setPosition({0, 1, c.start});
+        bullet->Speed(20);
+        bullet->Damage(7);
+        const Ref<EnemyBullet> ref(bullet);
+        f.Step(0.5f);
+        EXPECT_EQ(f.hero->heroHealth, c.heroHurt ? 93 : 100) << c.name;
+        EXPECT_FALSE(ref) << c.name << ": gone 0.1 s after its hit";
+        EXPECT_TRUE(Ref<EnemyBullet>(other)) << c.name << ": the other bullet flies on";
+    }
+}
+
 TEST(EnemyThrows, ABombLandsOnTheHerosPointAndHurtsEveryListedEnemyWithinTwo) {
     struct Case {
         const char* name;
         Vector3 hero;
         bool throwerHurt;
+        bool walksOut;
     };
-    for (const Case& c : {Case{"hero 5 away", {0, 0, 5}, false}, Case{"hero at 1.5", {0, 0, 1.5f}, true}}) {
+    for (const Case& c : {Case{"hero 5 away", {0, 0, 5}, false, false}, Case{"hero at 1.5", {0, 0, 1.5f}, true, false},
+                          Case{"hero walks out", {0, 0, 5}, false, true}}) {
         ArenaFixture f;
         f.HeroAt(c.hero);
         Enemy* bomber = f.Spawn("Bomber", {0, 0, 0}, [](Enemy& x) { x.firstShoot = false; });
@@ -262,6 +295,7 @@ TEST(EnemyThrows, ABombLandsOnTheHerosPointAndHurtsEveryListedEnemyWithinTwo) {
         }
         ASSERT_NE(bomb, nullptr) << c.name;
         EXPECT_EQ(bomb->endPoint, c.hero) << c.name;
+        if (c.walksOut) f.HeroAt(c.hero + Vector3{-2.5f, 0, 0});
         ASSERT_TRUE(bomb->lineTimer) << c.name;
         EXPECT_EQ(bomb->line->positionCount(), 50);
         EXPECT_NEAR(bomb->line->GetPosition(0).x, std::sin(20 * 0.0174533f) * 5, 1e-4f);
@@ -275,6 +309,7 @@ TEST(EnemyThrows, ABombLandsOnTheHerosPointAndHurtsEveryListedEnemyWithinTwo) {
         EXPECT_EQ(near->health, near->maxHealth - bomber->damage) << c.name;
         EXPECT_EQ(far->health, far->maxHealth) << c.name;
         EXPECT_EQ(bomber->health < bomber->maxHealth, c.throwerHurt) << c.name;
+        EXPECT_EQ(f.hero->heroHealth, c.walksOut ? 100 : 100 - bomber->damage) << c.name;
         EXPECT_FALSE(ref->line) << c.name << ": the marker goes with the blast";
         f.Step(0.6f);
         EXPECT_NE(bomber->enemyParts.shootPoint->childCount(), 0) << c.name << ": a new bomb in hand";
