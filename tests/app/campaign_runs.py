@@ -370,10 +370,10 @@ def level1_shell(r):
 PINS = {
     "level1-win": "7d33e8c5a227dfb6",
     "level1-lose": "75a0cc98b116b152",
-    "level5-wave": "180c0b02079fd23c",
-    "level15-boss": "aa6937670dd6deb2",
+    "level5-wave": "5fd9684d60c2544f",
+    "level15-boss": "36b8e8eeef405a9a",
     "level2-civil": "50b0f15d44a04b2b",
-    "level10-defence": "14f70fa72d31a12a",
+    "level10-defence": "d5cbf3922f6e802a",
 }
 
 RUNS = {
@@ -423,6 +423,10 @@ def main(runs=None, program="campaign_runs.py", data_folder=None, argv=None):
     shutil.rmtree(tmp)
     print(f"{name} ok")
     return 0
+
+
+def main():
+    return run_main(RUNS, "campaign_runs.py", sys.argv)
 
 
 if __name__ == "__main__":

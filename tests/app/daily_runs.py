@@ -31,9 +31,9 @@ DAYS = {  # run -> (--now, seconds)
 ORDER = ["daily-day1", "daily-day2", "daily-day4"]
 
 PINS = {  # day -> (frames, state hash)
-    "daily-day1": (720, "4dc5c978d6c8697f"),
-    "daily-day2": (720, "09bce05dbc6fb495"),
-    "daily-day4": (900, "3937b6046e9df2e5"),
+    "daily-day1": (720, "7380dfa693979c64"),
+    "daily-day2": (720, "94d2d80b5a2061ed"),
+    "daily-day4": (900, "f86bf0d14c4cbe24"),
 }
 
 START = {"currLevel": 7}

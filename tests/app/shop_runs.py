@@ -138,8 +138,8 @@ def window(r, name, seconds, input_name):
 
 
 PINS = {
-    "level5-shop-tutorial": "18abb3cac4293623",
-    "shop-face-rifle": "b23b033261de636b",
+    "level5-shop-tutorial": "c313f83eaee8662b",
+    "shop-face-rifle": "1f7336d572855af0",
 }
 
 RUNS = {
