@@ -1,35 +1,33 @@
-// The arena's fighting against its bare references, in one run:
-//   ArenaFrame_Snow3VsEmpty      a frame of the room "Levels/Snow_3" with all six enemies chasing the
-//                                hero, shooting and throwing (its projectiles in flight), beside a
-//                                frame of an empty world (counters: arena_us, empty_us, ratio,
-//                                projectiles: those alive at the end)
-//   CoinPass_300VsPlainLoop      one pass of the coin collection over 300 live coins beside a plain
-//                                loop moving the same 300 points toward the same target (counters:
-//                                pass_us, plain_us, ratio)
-#include <benchmark/benchmark.h>
-
+// The arena shooter in one program beside its references:
+//  - Arena_RoomLoadBesideBake: a room load as the arena controller does it (the Snow_3 template
+//    instantiated under the controller, its bake folders gathered, the navigation mesh baked, the
+//    scene's folders put back) beside NavMeshSurface::BuildNavMesh on the same room's geometry.
+//  - Arena_FrameBesideEmpty: a headless frame of "shooter_snow" with the hero walking through its
+//    first room on the stick (camera, HUD, stick, bars) beside an empty scene's frame.
+// Counters: the medians of both sides in ms and their ratio, and for the frame its p99 as a share of
+// the 16.7 ms frame (the goal rows in bench/goals.tsv).
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
 #include "engine/content/Resources.h"
+#include "engine/content/SceneManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Object.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/navigation/NavMeshSurface.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/PhysicsSettings.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Engine.h"
+#include "game/Arcade/Shooter/FolderList.h"
 #include "game/Arcade/Shooter/LevelManager.h"
-#include "game/Arcade/Shooter/Scripts/Enemy/Enemy.h"
-#include "game/Arcade/Shooter/Scripts/Enemy/EnemyBomb.h"
-#include "game/Arcade/Shooter/Scripts/Enemy/EnemyBullet.h"
-#include "game/Arcade/Shooter/Scripts/Enemy/EnemyStone.h"
-#include "game/Arcade/Shooter/Scripts/Hero/HeroControllerShooter.h"
-#include "game/Arcade/Shooter/Scripts/Managers/TargetController.h"
-#include "game/Arcade/Shooter/Scripts/World/ParticleManager.h"
+#include "game/foundation/Save.h"
+#include "game/foundation/SaveFile.h"
+#include "platform/Platform.h"
+#include "platform/Services.h"
 
 using namespace engine;
 
@@ -37,100 +35,104 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60.0f;
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// Snow_3 under the mode controller, baked, the hero held at its start with health to spare, and
-// every enemy told to chase him.
-void Snow3() {
-    World::Reset();
-    (void)PhysicsSettings::ApplyFromContent();
-    auto* lm = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
-    lm->setEnabled(false);
-    GameObject* body = GameObject::Create("Hero");
-    body->setTag("Hero");
-    body->AddComponent<Rigidbody>()->setIsKinematic(true);
-    body->AddComponent<CapsuleCollider>()->setCenter({0, 1, 0});
-    auto* hero = body->AddComponent<HeroControllerShooter>();
-    hero->setEnabled(false);
-    hero->_heroState = HeroState::idle;
-    hero->heroHealth = 1e9f;
-    body->transform()->setPosition({0, 0, 4});
-    if (auto coins = Resources::Load<GameObject>("prebaf/Shooter/ParticleManager")) Object::Instantiate(coins.get());
-    auto room = Resources::Load<GameObject>("Levels/Snow_3");
-    GameObject* made = room ? Object::Instantiate(room.get(), lm->transform()) : nullptr;
-    if (made == nullptr) return;
-    made->GetComponentInChildren<NavMeshSurface>()->BuildNavMesh();
-    World::Step(kFrame);
-    TargetController* targets = made->GetComponentInChildren<TargetController>();
-    targets->AddEnemysToList();
-    targets->HeroFirstMove(true);
-    for (const Ref<Enemy>& e : targets->enemyList)
-        if (e) e->ReactionDelay();
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5))];
 }
+double Median(const std::vector<double>& v) { return Percentile(v, 0.5); }
 
-void ArenaFrame_Snow3VsEmpty(benchmark::State& state) {
-    Engine::Init();
-    double arena = 0, empty = 0;
-    int projectiles = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        Snow3();
-        for (int i = 0; i < 60; ++i) World::Step(kFrame);  // a second in: chasing, aiming, firing
-        state.ResumeTiming();
-        const auto t0 = Clock::now();
-        for (int i = 0; i < 60; ++i) World::Step(kFrame);
-        arena += Seconds(Clock::now() - t0);
-        state.PauseTiming();
-        projectiles = static_cast<int>(Object::FindObjectsOfType<EnemyBullet>().size() +
-                                       Object::FindObjectsOfType<EnemyBomb>().size() +
-                                       Object::FindObjectsOfType<EnemyStone>().size());
+struct Program {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "sniper-bench-arena";
+    LogCapture quiet;
+    Program() {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        EngineSettings settings;
+        settings.dataFolder = folder;
+        settings.contentRoot = std::filesystem::path(SNIPER_SOURCE_DIR) / "content";
+        Engine::Init(settings);
+        platform::Install();
+    }
+    ~Program() {
         World::Reset();
-        state.ResumeTiming();
-        const auto t1 = Clock::now();
-        for (int i = 0; i < 60; ++i) World::Step(kFrame);
-        empty += Seconds(Clock::now() - t1);
+        std::filesystem::remove_all(folder);
     }
-    const double frames = static_cast<double>(state.iterations()) * 60;
-    state.counters["arena_us"] = arena / frames * 1e6;
-    state.counters["empty_us"] = empty / frames * 1e6;
-    state.counters["ratio"] = arena / empty;
-    state.counters["projectiles"] = projectiles;
-    World::Reset();
-}
-BENCHMARK(ArenaFrame_Snow3VsEmpty)->Unit(benchmark::kMillisecond)->Iterations(5);
+};
 
-void CoinPass_300VsPlainLoop(benchmark::State& state) {
-    Engine::Init();
+void Arena_RoomLoadBesideBake(benchmark::State& state) {
+    Program program;
     World::Reset();
-    auto* coins = GameObject::Create("ParticleManager")->AddComponent<ParticleManager>();
-    auto* ps = GameObject::Create("Coins")->AddComponent<ParticleSystem>();
-    ps->main.simulationSpace = ParticleSystemSimulationSpace::World;
-    std::vector<Particle> start(300);
-    for (std::size_t i = 0; i < start.size(); ++i)
-        start[i].position = {static_cast<float>(i % 20) - 10, 0.2f, static_cast<float>(i / 20) * 2};
-    const Vector3 target{0, 1, -5};
-    std::vector<Particle> particles;
-    std::vector<Vector3> points(start.size());
-    double pass = 0, plain = 0;
-    for (auto _ : state) {
-        particles = start;
-        const auto t0 = Clock::now();
-        benchmark::DoNotOptimize(coins->CollectPass(particles, *ps, target, kFrame));
-        const auto t1 = Clock::now();
-        for (std::size_t i = 0; i < start.size(); ++i) points[i] = start[i].position;
-        const auto t2 = Clock::now();
-        for (Vector3& p : points) p = Vector3::MoveTowards(p, target, 10 * kFrame);
-        benchmark::DoNotOptimize(points.data());
-        const auto t3 = Clock::now();
-        pass += Seconds(t1 - t0);
-        plain += Seconds(t3 - t2);
+    GameObject* manager = GameObject::Create("LevelManager");
+    manager->AddComponent<LevelManager>();
+    GameObject* entrance = GameObject::Create("Entrance");
+    manager->GetComponent<LevelManager>()->navBakeFolders = {Ref<GameObject>(entrance)};
+    const Ref<GameObject> room = Resources::Load<GameObject>("Levels/Snow_3");
+    if (!room) {
+        state.SkipWithError("no room template Levels/Snow_3");
+        return;
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["pass_us"] = pass / n * 1e6;
-    state.counters["plain_us"] = plain / n * 1e6;
-    state.counters["ratio"] = pass / plain;
-    World::Reset();
+    GameObject* reference = Object::Instantiate(room.get(), Vector3::zero(), Quaternion::identity(), nullptr);
+    auto* surface = reference->GetComponentInChildren<NavMeshSurface>();
+    std::vector<double> load, bake;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        GameObject* level =
+            Object::Instantiate(room.get(), Vector3::zero(), Quaternion::identity(), manager->transform());
+        level->GetComponentInChildren<FolderList>()->BakeNavMesh();
+        load.push_back(Ms(Clock::now() - t0));
+        Object::DestroyImmediate(level);
+        t0 = Clock::now();
+        benchmark::DoNotOptimize(surface->BuildNavMesh());
+        bake.push_back(Ms(Clock::now() - t0));
+    }
+    state.counters["room_load_ms"] = Median(load);
+    state.counters["bare_bake_ms"] = Median(bake);
+    state.counters["ratio"] = Median(bake) > 0 ? Median(load) / Median(bake) : 0;
 }
-BENCHMARK(CoinPass_300VsPlainLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Arena_RoomLoadBesideBake)->Iterations(40)->Unit(benchmark::kMillisecond);
+
+void Arena_FrameBesideEmpty(benchmark::State& state) {
+    Program program;
+    World::Reset();
+    platform::Services::Install(platform::PlatformSettings{});
+    Save save;
+    save.currentContract = 2;
+    if (!SaveFile::Write(save) || !SceneManager::LoadScene(93)) {
+        state.SkipWithError("shooter_snow did not load");
+        return;
+    }
+    for (int i = 0; i < 120; ++i) World::Step(kFrame);  // past the intro
+    Input::FeedTouch(0, Input::FingerEvent::Down, {270, 250});
+    World::Step(kFrame);
+    Input::FeedTouch(0, Input::FingerEvent::Move, {270, 300});  // a slow walk up the room
+    World::Step(kFrame);
+    std::vector<double> arena;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        World::Step(kFrame);
+        arena.push_back(Ms(Clock::now() - t0));
+    }
+    platform::Services::Uninstall();
+    World::Reset();
+    GameObject::Create("Nothing");
+    World::Step(kFrame);
+    std::vector<double> empty;
+    for (std::size_t i = 0; i < arena.size(); ++i) {
+        const auto t0 = Clock::now();
+        World::Step(kFrame);
+        empty.push_back(Ms(Clock::now() - t0));
+    }
+    state.counters["arena_median_ms"] = Median(arena);
+    state.counters["arena_p99_ms"] = Percentile(arena, 0.99);
+    state.counters["share_of_frame_pct"] = 100.0 * Percentile(arena, 0.99) / (1000.0 / 60.0);
+    state.counters["empty_median_ms"] = Median(empty);
+    state.counters["ratio"] = Median(empty) > 0 ? Median(arena) / Median(empty) : 0;
+}
+// 300 frames: five seconds of walking, the whole first room.
+BENCHMARK(Arena_FrameBesideEmpty)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
