@@ -11,7 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/Arcade/Shooter/Scripts/Enemy/EnemyBomb.h"
 #include "game/Arcade/Shooter/Scripts/Enemy/EnemyStone.h"
-#include "tests/game/Arcade/Shooter/ArenaFixture.h"
+#include "tests/game/Arcade/Shooter/FightRoom.h"
 
 using namespace engine;
 
@@ -39,7 +39,7 @@ TEST(EnemySenses, SightNeedsTheHerosFirstMoveRangeAndView) {
              Case{"axe man out of reach", "Axe", {0, 0, 3}, true, true, EnemyStates::FollowHero},
              Case{"axe man, behind, out of reach", "Axe", {0, 0, -3}, true, true, EnemyStates::FollowHero},
          }) {
-        ArenaFixture f;
+        FightRoom f;
         f.HeroAt(c.hero);
         Enemy* e = f.Spawn(c.kind, {0, 0, 0});
         f.StepFrames(1);
@@ -59,7 +59,7 @@ TEST(EnemySenses, SightNeedsTheHerosFirstMoveRangeAndView) {
 // Hearing: a shot within 7 wakes an idle enemy 0.5 s later, a hit within 3.5 after 0.25 s, and
 // each only once.
 TEST(EnemySenses, HearingReactsLateAndOnce) {
-    ArenaFixture f;
+    FightRoom f;
     f.HeroAt({0, 0, -5});  // behind all of them
     Enemy* shot = f.Spawn("Pistol", {0, 0, 0});
     Enemy* far = f.Spawn("Pistol", {-12, 0, 0});
@@ -93,7 +93,7 @@ TEST(EnemySenses, HearingReactsLateAndOnce) {
 }
 
 TEST(EnemySenses, APackChasesTogetherAndPackZeroNever) {
-    ArenaFixture f;
+    FightRoom f;
     f.HeroAt({0, 0, -20});
     std::vector<Enemy*> enemies;
     for (int pack : {1, 1, 0, 2})
@@ -110,7 +110,7 @@ TEST(EnemySenses, APackChasesTogetherAndPackZeroNever) {
 }
 
 TEST(EnemyChase, APartialPathSendsTheChaserIdle) {
-    ArenaFixture f;
+    FightRoom f;
     f.HeroAt({0, 0, 40});  // on the island
     Enemy* e = f.Spawn("Pistol", {0, 0, 0});
     f.StepFrames(1);
@@ -126,7 +126,7 @@ struct Volley {
     std::vector<float> times;
     std::vector<Ref<EnemyBullet>> bullets;
 };
-Volley Watch(ArenaFixture& f, float seconds) {
+Volley Watch(FightRoom& f, float seconds) {
     Volley v;
     std::size_t seen = 0;
     for (float t = 0; t < seconds; t += harness::Harness::kFrame) {
@@ -148,7 +148,7 @@ Volley Watch(ArenaFixture& f, float seconds) {
 
 TEST(EnemyAttack, TheFirstAttackComesHalfToTwoSecondsAfterFacingLaterOnesSooner) {
     for (int seed : {1, 2, 3, 4}) {
-        ArenaFixture f;
+        FightRoom f;
         Random::InitState(seed);
         f.HeroAt({0, 0, 5});
         Enemy* e = f.Spawn("Pistol", {0, 0, 0}, [](Enemy& x) { x.fireRate = 1; });
@@ -177,7 +177,7 @@ TEST(EnemyAttack, TheFirstAttackComesHalfToTwoSecondsAfterFacingLaterOnesSooner)
 }
 
 TEST(EnemyAttack, ThreeInARowFiresABurstThenPauses) {
-    ArenaFixture f;
+    FightRoom f;
     f.HeroAt({0, 0, 5});
     f.Spawn("Rifle", {0, 0, 0}, [](Enemy& x) {
         x.fireRate = 1;
@@ -196,7 +196,7 @@ TEST(EnemyAttack, ThreeInARowFiresABurstThenPauses) {
 }
 
 TEST(EnemyAttack, ThreeFannedSpreadsTwentyDegreesEachSide) {
-    ArenaFixture f;
+    FightRoom f;
     f.HeroAt({0, 0, 5});
     f.Spawn("Pistol", {0, 0, 0}, [](Enemy& x) { x.shotType = ShotTypes::ThreeFanned; });
     f.StepFrames(1);
@@ -214,7 +214,7 @@ TEST(EnemyAttack, ThreeFannedSpreadsTwentyDegreesEachSide) {
 }
 
 TEST(EnemyAttack, TheSniperFiresAtThePointLockedBeforeAndItsLineShows) {
-    ArenaFixture f;
+    FightRoom f;
     f.HeroAt({0, 0, 8});
     Enemy* e = f.Spawn("Sniper", {0, 0, 0}, [](Enemy& x) { x.firstShoot = false; });
     f.StepFrames(1);
@@ -249,7 +249,7 @@ TEST(EnemyBulletFlight, StopsAtTheHeroAndWallsOnly) {
     };
     for (const Case& c : {Case{"through an enemy and a bullet", 0, false, true}, Case{"into a wall", 0, true, false},
                           Case{"against the muzzle", 5.3f, false, true}}) {
-        ArenaFixture f;
+        FightRoom f;
         f.HeroAt({0, 0, 5});
         f.hero->GetComponent<CapsuleCollider>()->setCenter({0, 1, 0});
         f.Spawn("Pistol", {0, 0, 2.5f})->transform()->setRotation(Quaternion::Euler(0, 180, 0));
@@ -278,7 +278,7 @@ TEST(EnemyThrows, ABombLandsOnTheHerosPointAndHurtsEveryListedEnemyWithinTwo) {
     };
     for (const Case& c : {Case{"hero 5 away", {0, 0, 5}, false, false}, Case{"hero at 1.5", {0, 0, 1.5f}, true, false},
                           Case{"hero walks out", {0, 0, 5}, false, true}}) {
-        ArenaFixture f;
+        FightRoom f;
         f.HeroAt(c.hero);
         Enemy* bomber = f.Spawn("Bomber", {0, 0, 0}, [](Enemy& x) { x.firstShoot = false; });
         Enemy* near = f.Spawn("Pistol", c.hero + Vector3{1.5f, 0, 0.5f});
@@ -317,7 +317,7 @@ TEST(EnemyThrows, ABombLandsOnTheHerosPointAndHurtsEveryListedEnemyWithinTwo) {
 }
 
 TEST(EnemyThrows, TheStonesColliderWakesATenthOfASecondAfterTheThrow) {
-    ArenaFixture f;
+    FightRoom f;
     f.HeroAt({0, 0, 6});
     auto* stone = f.LoadInto<EnemyStone>("prebaf/Shooter/EnemyStone", nullptr);
     ASSERT_NE(stone, nullptr);
@@ -341,7 +341,7 @@ TEST(EnemyThrows, TheStonesColliderWakesATenthOfASecondAfterTheThrow) {
 }
 
 TEST(EnemyDeath, CoinsLayersPushAndSinking) {
-    ArenaFixture f;
+    FightRoom f;
     f.HeroAt({0, 0, -20});
     Enemy* e = f.Spawn("Pistol", {2, 0, 3});
     f.StepFrames(1);

@@ -13,7 +13,7 @@
 #include "game/foundation/SaveFile.h"
 #include "game/foundation/setting/StaticSetting.h"
 #include "platform/Services.h"
-#include "tests/game/Arcade/Shooter/ArenaFixture.h"
+#include "tests/game/Arcade/Shooter/FightRoom.h"
 #include "tests/game/foundation/AdsFixture.h"
 
 using namespace engine;
@@ -21,7 +21,7 @@ using namespace engine;
 namespace {
 
 // The arena room with the simulated services: rewarded ads fill unless told otherwise.
-struct Windows : ArenaFixture {
+struct Windows : FightRoom {
     platform::PlatformSettings settings;
     std::shared_ptr<ScriptedAdMediation> ads;
 
