@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/Arcade/Shooter/LevelList.h"
@@ -40,7 +41,18 @@ TEST_F(ArenaTest, ContractEndsAdvanceTheOrderAndBookTheNextMission) {
         save.ShooterDataChalange->emplace_back(save.currentContractGlobal, 15,
                                                ChalengeDataDescription::TypeChalange::Shooter, "empty");
         Enter(c.contract, save);
-        for (int room = 0; room < c.rooms; ++room) ExitRoom();
+        for (int room = 0; room < c.rooms; ++room) {
+            ExitRoom();
+            if (room + 1 < c.rooms) {  // parked below the world between rooms, he arrives standing and walks on
+                harness_->Touch(0, engine::Input::FingerEvent::Down, {270, 250});
+                Step(1);
+                harness_->Touch(0, engine::Input::FingerEvent::Move, {270, 300});
+                StepSeconds(1);
+                harness_->Touch(0, engine::Input::FingerEvent::Up, {270, 300});
+                Step(1);
+                EXPECT_NEAR(Hero()->transform()->position().y, 0, 0.2f) << "room " << room + 1;
+            }
+        }
         const Save after = SaveFile::Load();
         EXPECT_EQ(after.currentContract, c.next);
         EXPECT_EQ(after.currentContractGlobal, save.currentContractGlobal + 1);
