@@ -340,6 +340,27 @@ TEST(EnemyThrows, TheStonesColliderWakesATenthOfASecondAfterTheThrow) {
     EXPECT_FALSE(ref) << "gone 1 s after breaking";
 }
 
+// A stone that meets the hero in flight hurts him once and breaks; one landing where he has left
+// breaks without harm.
+TEST(EnemyThrows, AStoneHurtsTheHeroItMeetsOnce) {
+    for (bool stays : {true, false}) {
+        FightRoom f;
+        f.HeroAt({0, 0, 6});
+        f.hero->GetComponent<CapsuleCollider>()->setCenter({0, 1, 0});
+        auto* stone = f.LoadInto<EnemyStone>("prebaf/Shooter/EnemyStone", nullptr);
+        stone->transform()->setPosition({0, 1, 0});
+        stone->Damage(8);
+        f.StepFrames(1);
+        const Enemy::Throw launch = Enemy::BallisticThrow({0, 1, 0}, {0, 0, 6}, -9.81f);
+        stone->Throw(launch.velocity);
+        if (!stays) f.HeroAt({4, 0, 6});
+        f.Step(launch.time + 0.2f);
+        EXPECT_TRUE(stone->stoneDestroyed) << stays;
+        EXPECT_EQ(stone->isStoneHitHero, stays);
+        EXPECT_EQ(f.hero->heroHealth, stays ? 92 : 100);
+    }
+}
+
 TEST(EnemyDeath, CoinsLayersPushAndSinking) {
     FightRoom f;
     f.HeroAt({0, 0, -20});

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/Arcade/Shooter/Scripts/UI/LoseUI.h"
 #include "game/Arcade/Shooter/Scripts/UI/WinUI.h"
+#include "game/UI/MultiplicatorLogicUi.h"
 #include "game/foundation/AdServiceSupport.h"
 #include "game/foundation/SaveFile.h"
 #include "game/foundation/setting/StaticSetting.h"
@@ -203,6 +204,24 @@ TEST(WinWindow, TheRewardedClaimAndItsFailures) {
             EXPECT_TRUE(w->claimButton->interactable()) << c.name;
         }
     }
+}
+
+// The campaign's multiplier widget in the arena's win window reads its reward and claims through it.
+TEST(WinWindow, TheMultiplierWidgetClaimsThroughTheWindow) {
+    Windows f;
+    f.lm->SaveMainGame().money = 10;
+    f.lm->moneyLoot = 40;
+    WinUI* w = f.Win();
+    f.StepFrames(1);
+    GameObject* multi = f.h.Create("Multi", w->gameObject());
+    multi->AddComponent<RectTransform>();
+    auto* widget = multi->AddComponent<MultiplicatorLogicUi>();
+    EXPECT_EQ(widget->_fullReward, 140);
+    widget->ClimeNoAds();
+    EXPECT_TRUE(w->claimStart);
+    f.Step(2.2f);
+    EXPECT_EQ(SaveFile::Load().money, 10 + 140);
+    EXPECT_EQ(f.Events("result_window").at(0)["result"], "normal");
 }
 
 TEST(LoseWindow, TwoRevivesCountTwiceAndNoAdGivesTheRetriesBack) {
