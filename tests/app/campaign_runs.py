@@ -347,12 +347,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "c26d3a90102dc1fb",
-    "level1-lose": "dedd0bee39d074cb",
-    "level5-wave": "d87f0b7aee57984c",
-    "level15-boss": "2087ff7fe5c42ae5",
-    "level2-civil": "e83e25269eb84df0",
-    "level10-defence": "fdeda942419db673",
+    "level1-win": "f452adba3fa407fb",
+    "level1-lose": "62e56a1e6b266672",
+    "level5-wave": "a34ef4505f48252a",
+    "level15-boss": "cee6116388e02a22",
+    "level2-civil": "13acc61e8d42177c",
+    "level10-defence": "3336256ecdb61adc",
 }
 
 RUNS = {

@@ -16,6 +16,7 @@ class Camera;
 class Canvas;
 class Mesh;
 class Object;
+class RenderTexture;
 class Texture2D;
 }  // namespace engine
 
@@ -96,7 +97,18 @@ private:
         int width = 0, height = 0;
         const void* data = nullptr;
     };
+    /// The GPU image behind a render texture: a colour texture and a depth buffer of its size.
+    struct GpuTarget {
+        unsigned fbo = 0, colour = 0, depth = 0;
+        int width = 0, height = 0;
+    };
     void DrawCamera(engine::Camera& camera);
+    /// `camera` into `target`'s image, as it rendered this frame.
+    void DrawCameraInto(engine::Camera& camera, const engine::RenderTexture& target);
+    /// This frame's blits from `from` on, each reading the image the one before wrote, until one
+    /// reaches the screen: a box blur of radius "_BlurSize" (texels of its source), else a copy.
+    void ReplayBlits(const engine::RenderTexture* from);
+    GpuTarget& Target(const engine::RenderTexture& texture);
     void DrawMeshes(engine::Camera& camera, const glm::mat4& viewProj, const glm::vec3& eye);
     void DrawWorldBatched(engine::Camera& camera, const glm::mat4& viewProj);
     const GpuMesh* Upload(const engine::Mesh& mesh);
@@ -104,7 +116,8 @@ private:
     unsigned AtlasId();
     void SetFogUniforms(unsigned program, const glm::vec3& eye);
 
-    unsigned litProgram_ = 0, batchProgram_ = 0;
+    unsigned litProgram_ = 0, batchProgram_ = 0, blitProgram_ = 0, blitVao_ = 0;
+    std::unordered_map<const engine::RenderTexture*, GpuTarget> targets_;
     unsigned batchVao_ = 0, batchVbo_ = 0, instanceVbo_ = 0;
     unsigned white_ = 0, atlasTex_ = 0;
     std::unordered_map<int, GpuMesh> meshes_;
