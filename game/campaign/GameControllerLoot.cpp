@@ -136,7 +136,14 @@ void GameController::InitLootSystem() {
     if (_currLevel >= StaticSetting::EnableDropCardOnLevel && _lootSystemCard) {
         _lootSystemCard->Init(camera, enemies, enemies, isLast, lifetime);
         DistributionCard();
-        // The backpack's animation at each arriving card comes with the reward backpack.
+        // Each arriving card plays the card-drop panel's claim, the first one showing the panel.
+        if (LootSystemUI* ui = _lootSystemCard->UI())
+            ui->AddOnDestinationListener([] {
+                if (BackPackUI* panel = BackPackUI::Instance()) {
+                    if (!panel->gameObject()->activeSelf()) panel->gameObject()->SetActive(true);
+                    panel->PlayAnim();
+                }
+            });
     } else if (_lootSystemCard) {
         engine::Object::Destroy(_lootSystemCard->gameObject());
         _lootSystemCard = nullptr;

@@ -216,9 +216,10 @@ def level1_aim_window(r):
 
 
 def level15_boss_window(r):
-    # A player at level 15 starting the game: level_15(boss)'s lobby, the boss and his bandits in view.
+    # A player at level 15 starting the game: level_15(boss)'s lobby, the boss and his bandits in view
+    # (the daily reward window that opened with it closed by the back key at 4.6 s).
     r.seed = {"currLevel": 15}
-    lobby = window(r, "lobby", 6, input_name="first-start")
+    lobby = window(r, "lobby", 5.2, input_name="level15-boss")
     expect_pixels(r, lobby, "the wanted poster", (45, 150, 495, 370), (232, 217, 181), 6, 60000)
     expect_pixels(r, lobby, "the poster's BOSS", (230, 205, 310, 235), (255, 60, 49), 30, 150)
     expect_pixels(r, lobby, "the boss", (240, 440, 300, 500), (212, 214, 215), 12, 100)
@@ -275,8 +276,28 @@ def level1_quit(r):
     check(all(finish[0].get(k) == v for k, v in want.items()), f"level_finish {finish[0]}, expected {want}")
 
 
+def skins(levels):
+    """Save.HeroSkinsData with skin id at `levels[id]` (owned) and the rest at 1, unowned but skin 1;
+    each skin's perks as its asset lists them, open from their opening level."""
+    assets = pathlib.Path(__file__).resolve().parents[2] / "content" / "resources" / "ScriptableObjects" / "HeroSkin"
+    out = []
+    for id in range(1, 13):
+        fields = json.loads((assets / f"HeroSkin_{id}.asset.json").read_text())["fields"]
+        level = levels.get(id, 1)
+        perks = [{"Level": 1, "Open": p["OnLevelOpening"] <= level and id in levels, "StartValue": float(p["StartValue"]),
+                  "OnLevelOpening": p["OnLevelOpening"], "NeedGoldToUpgradeStart": 2,
+                  "NeedGoldToUpgradePerLevel": 2, "PerkType": p["PerkType"]} for p in fields.get("Perks", [])]
+        out.append({"Id": id, "Level": level, "Open": id == 1 or id in levels, "Perks": perks})
+    return out
+
+
+# A player at level 5 who has levelled skin 1 to 2, as the shop tutorial leaves him: the tutorial
+# does not come again and the sniper camera is free.
+SHOP_TUTORIAL_DONE = {"HeroSkinsData": skins({1: 2})}
+
+
 def level5_wave(r):
-    r.seed_save({"currLevel": 5, "multiMoney": 5})
+    r.seed_save({"currLevel": 5, "multiMoney": 5, **SHOP_TUTORIAL_DONE})
     first = dict(r.play(32))
     events = r.events()
     expect_in_order(events, TECHNICAL + [
@@ -290,7 +311,7 @@ def level5_wave(r):
     r.pin(1920, PINS["level5-wave"])
     # The same again on a fresh folder: the same frames and state.
     r.folder = r.tmp / "again"
-    r.seed_save({"currLevel": 5, "multiMoney": 5})
+    r.seed_save({"currLevel": 5, "multiMoney": 5, **SHOP_TUTORIAL_DONE})
     again = r.play(32)
     check((again["frames"], again["hash"]) == (first["frames"], first["hash"]), f"a second run differs: {again}")
 
@@ -347,12 +368,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "f452adba3fa407fb",
-    "level1-lose": "62e56a1e6b266672",
-    "level5-wave": "a34ef4505f48252a",
-    "level15-boss": "cee6116388e02a22",
-    "level2-civil": "13acc61e8d42177c",
-    "level10-defence": "3336256ecdb61adc",
+    "level1-win": "7d33e8c5a227dfb6",
+    "level1-lose": "75a0cc98b116b152",
+    "level5-wave": "5fd9684d60c2544f",
+    "level15-boss": "36b8e8eeef405a9a",
+    "level2-civil": "50b0f15d44a04b2b",
+    "level10-defence": "d5cbf3922f6e802a",
 }
 
 RUNS = {
@@ -373,10 +394,12 @@ RUNS = {
 }
 
 
-def main(runs=None, program="campaign_runs.py"):
-    """Runs the run named on the command line, from `runs` (this file's RUNS by default)."""
+def main(runs=None, program="campaign_runs.py", data_folder=None, argv=None):
+    """Plays the run named on the command line (SNIPER SNIPER_SAVE DATA RUN [--png-check PNG_CHECK])
+    from `runs` (this file's by default; the other runner files call it with theirs), with the data
+    folder's `data_folder` as the run's data; exit status 0, 1 (failed), 2 (no such run) or 77 (no Xvfb)."""
     runs = RUNS if runs is None else runs
-    args = sys.argv[1:]
+    args = list(sys.argv[1:] if argv is None else argv)
     png_check = None
     if "--png-check" in args:
         i = args.index("--png-check")
@@ -391,7 +414,7 @@ def main(runs=None, program="campaign_runs.py"):
         return 77
     tmp = tempfile.mkdtemp(prefix=name + "-")
     try:
-        run = Run(sniper, save_tool, data, name, tmp)
+        run = Run(sniper, save_tool, pathlib.Path(data) / data_folder if data_folder else data, name, tmp)
         run.png_check = png_check
         runs[name](run)
     except Failure as e:
@@ -400,6 +423,11 @@ def main(runs=None, program="campaign_runs.py"):
     shutil.rmtree(tmp)
     print(f"{name} ok")
     return 0
+
+
+def run_main(runs, program, argv):
+    """main() for a runner file that passes the whole command line (program name first)."""
+    return main(runs, program, argv=argv[1:])
 
 
 if __name__ == "__main__":

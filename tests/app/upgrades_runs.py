@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
-"""End-to-end runs of the between-levels upgrades through the real program (headless).
+"""End-to-end runs of the between-levels upgrades through the real program: headless, and the
+"-window" runs in the desktop program under Xvfb with their screenshot checked.
 
-    upgrades_runs.py SNIPER SNIPER_SAVE TESTS_DATA RUN
+    upgrades_runs.py SNIPER SNIPER_SAVE TESTS_DATA RUN [--png-check PNG_CHECK]
 """
-import shutil
 import sys
-import tempfile
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-from campaign_runs import Failure, Run, check, common_level1_start, expect_in_order, named  # noqa: E402
+from campaign_runs import (check, common_level1_start, expect_in_order, expect_pixels, named,  # noqa: E402
+                           run_main, window)
 
 
 def level1_upgrade(r):
@@ -42,63 +42,88 @@ def level1_win_unbought(r):
     check(not [p for p in named(events, "soft_currency") if p.get("category") == "buy"], "something was bought")
 
 
-def level15_bundle(r):
-    # The level-15 win fills the bundle bar from 80 to 100; it bursts into the bundle window, whose
-    # ad-gated claim grants the queue's head, then the win window's plain claim.
-    r.seed_save({"currLevel": 15})
-    r.play(34, input_name="level15-bundle")
+# The equipment queue a player reaching level 3 has: built at the first start, nothing claimed yet.
+LEVEL3_QUEUE = [(1, 2, 0)] + [(0, 2, 4), (1, 3, 0), (0, 3, 12), (1, 4, 0), (0, 4, 20), (0, 5, 23), (1, 6, 0),
+                              (0, 6, 27), (1, 7, 0), (0, 7, 35), (1, 8, 0), (0, 8, 40), (1, 9, 0), (0, 9, 46),
+                              (1, 10, 0), (0, 10, 58), (1, 11, 0), (0, 11, 63), (1, 12, 0), (0, 12, 70)]
+
+
+def level3_bundle(r):
+    # The level-3 win fills the bundle bar from 66 to 100; it bursts into the bundle window, whose
+    # ad-gated claim grants the queue's head (skin 2), then the win window's plain claim.
+    queue = [{"EquipType": t, "Id": i, "Level": lv, "IdCurcle": 0} for t, i, lv in LEVEL3_QUEUE]
+    r.seed_save({"currLevel": 3, "QueueEquips": {"Queue": queue, "LastRiffleID": 12, "IdForCircleRiffle": 12}})
+    r.play(42)
     events = r.events()
     expect_in_order(events, [
-        ("level_finish", {"result": "win"}),
+        ("level_finish", {"level_number": "3", "result": "win"}),
         ("video_ads_available", {"placement": "bundle", "result": "success"}),
         ("video_ads_started", {"placement": "bundle"}),
         ("video_ads_watch", {"placement": "bundle", "result": "watched"}),
-        ("free_bundle_window", {"result": "claim"}),
+        ("free_bundle_window", {"level_number": "3", "skin_type": "skin", "skin_name": "2", "result": "claim"}),
+        ("skin_unlock", {"skin_type": "skin", "skin_name": "2", "unlock_type": "bundle"}),
+        ("skin_use", {"skin_type": "skin", "skin_name": "2"}),
+        ("result_window", {"result": "normal"}),
     ])
     bundle = named(events, "free_bundle_window")
     check(len(bundle) == 1, f"one bundle window event: {bundle}")
-    kind, item = bundle[0]["skin_type"], bundle[0]["skin_name"]
-    expect_in_order(events, [
-        ("free_bundle_window", {"result": "claim"}),
-        ("skin_unlock", {"skin_type": kind, "skin_name": item, "unlock_type": "bundle"}),
-        ("skin_use", {"skin_type": kind, "skin_name": item}),
-        ("result_window", {"result": "normal"}),
-    ])
+    check(len(named(events, "skin_unlock")) == 1, "the window granted more than one item")
     save = r.save()
-    records = save["HeroSkinsData"] if kind == "skin" else save["HeroRifflesData"]
-    owned = [x for x in records if str(x["Id"]) == item]
-    check(owned and owned[0]["Open"], f"the bundle's {kind} {item} is not owned")
-    current = save["currSkinPers"] if kind == "skin" else save["currSkinRiffle"]
-    check(str(current) == item, f"the bundle's {kind} {item} is not equipped ({current})")
-    queue = save["QueueEquips"]["Queue"]
-    check(not [q for q in queue if str(q["Id"]) == item and (q["EquipType"] == 1) == (kind == "skin")],
-          f"the claimed item is still queued: {queue}")
-    unowned = [s for s in save["HeroSkinsData"] if not s["Open"] and s["Id"] != 5] + \
-        [g for g in save["HeroRifflesData"] if not g["Open"]]
-    check(len(queue) == len(unowned), f"queue of {len(queue)} for {len(unowned)} items still to come")
+    skin = [x for x in save["HeroSkinsData"] if x["Id"] == 2]
+    check(skin and skin[0]["Open"], "the queue's old head, skin 2, is not owned")
+    check(save["currSkinPers"] == 2, f"skin 2 is not equipped ({save['currSkinPers']})")
+    left = [(q["EquipType"], q["Id"], q["Level"]) for q in save["QueueEquips"]["Queue"]]
+    check(left == LEVEL3_QUEUE[1:], f"the queue is not the old one without its head: {left}")
+
+
+def level1_upgrade_window(r):
+    # The upgrade window after the guided purchase: damage at "850", the reload and aim ad buttons,
+    # the stats and the hero in his skin and rifle above the title.
+    shot = window(r, "upgrade", 21.5, input_name="level1-upgrade")
+    expect_pixels(r, shot, "the damage button", (350, 328, 490, 382), (255, 159, 10), 12, 6000)
+    expect_pixels(r, shot, "the damage price", (390, 345, 450, 366), (255, 255, 255), 40, 80)
+    for what, box in (("the reload ad button", (350, 443, 490, 497)), ("the aim ad button", (350, 558, 490, 612))):
+        expect_pixels(r, shot, what, box, (10, 132, 255), 12, 6000)
+    expect_pixels(r, shot, "the stats' figures", (20, 238, 520, 292), (255, 255, 255), 40, 300)
+    expect_pixels(r, shot, "the preview's backdrop", (198, 6, 342, 150), (38, 42, 49), 4, 8000)
+    expect_pixels(r, shot, "the preview's hero", (198, 6, 342, 150), (70, 90, 120), 45, 800)
+
+
+def shifted_input(r, name, seconds):
+    """`name`'s input with its level part `seconds` earlier, for a start-up that reaches the level sooner."""
+    out = []
+    for line in (r.data / f"{name}.input").read_text().splitlines():
+        parts = line.split()
+        if parts and not line.startswith("#") and float(parts[0]) > 4:
+            parts[0] = f"{float(parts[0]) - seconds:.4f}"
+            line = " ".join(parts)
+        out.append(line)
+    path = r.tmp / f"{name}-shifted.input"
+    path.write_text("\n".join(out) + "\n")
+    return path
+
+
+def level3_bundle_window(r):
+    # Without the consent form the window's start-up reaches the level 2.3 s sooner: the same play
+    # shifted by as much opens the bundle window on skin 2's page with its claim button.
+    r.seed = {"currLevel": 3}
+    shot = r.tmp / "bundle.png"
+    r.folder = r.tmp / "bundle"
+    r.seed_save(r.seed)
+    r.play(26.5, no_input=True, window=shot,
+           extra=("--consent-region", "other", "--input", str(shifted_input(r, "level3-bundle", 2.3))))
+    expect_pixels(r, shot, "the claim button", (90, 705, 450, 775), (52, 199, 89), 12, 8000)
+    expect_pixels(r, shot, "the hero", (170, 225, 370, 425), (70, 90, 120), 45, 1500)
+
 
 RUNS = {
-    "level15-bundle": level15_bundle,
+    "level1-upgrade-window": level1_upgrade_window,
+    "level3-bundle-window": level3_bundle_window,
+    "level3-bundle": level3_bundle,
     "level1-upgrade": level1_upgrade,
     "level1-win-unbought": level1_win_unbought,
 }
 
 
-def main():
-    sniper, save_tool, data, name = sys.argv[1:]
-    if name not in RUNS:
-        print(f"upgrades_runs.py: no run named {name}", file=sys.stderr)
-        return 2
-    tmp = tempfile.mkdtemp(prefix=name + "-")
-    try:
-        RUNS[name](Run(sniper, save_tool, data, name, tmp))
-    except Failure as e:
-        print(f"FAIL {name}: {e}\n(kept {tmp})")
-        return 1
-    shutil.rmtree(tmp, ignore_errors=True)
-    print(f"ok {name}")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_main(RUNS, "upgrades_runs.py", sys.argv))

@@ -26,8 +26,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -300,11 +300,6 @@ GlRenderer::~GlRenderer() {
     if (batchProgram_) glDeleteProgram(batchProgram_);
     if (blitProgram_) glDeleteProgram(blitProgram_);
     if (blitVao_) glDeleteVertexArrays(1, &blitVao_);
-    for (auto& [texture, t] : targets_) {
-        glDeleteFramebuffers(1, &t.fbo);
-        glDeleteTextures(1, &t.colour);
-        glDeleteRenderbuffers(1, &t.depth);
-    }
 }
 
 engine::Result<void> GlRenderer::Init() {
@@ -463,24 +458,42 @@ void GlRenderer::DrawFrame(int width, int height) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    // The cameras in the order they rendered this frame (a disabled one drawn from another's
-    // post-render included); one that rendered into a texture shows only through its blits.
+    // Cameras drawing into a texture go first, so a canvas shows their picture of this frame.
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    for (Camera* camera : cameras) {
+        const RenderTexture* texture = camera->targetTexture.get();
+        if (!texture) continue;
+        const GpuTarget& target = Target(*texture);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+        width_ = target.width;
+        height_ = target.height;
+        toTarget_ = true;
+        DrawCamera(*camera);
+        toTarget_ = false;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    width_ = width;
+    height_ = height;
+    glViewport(0, 0, width, height);
+    // Then the screen, in the order the cameras rendered this frame (a disabled one drawn from
+    // another's post-render included); one that rendered into a texture it has let go of since
+    // (a blur's source) shows only through that frame's blits.
     std::vector<Camera*> rendered;
     for (Camera* camera : Object::FindObjectsOfType<Camera>())
         if (camera->lastRender().frame == Time::frameCount()) rendered.push_back(camera);
     std::sort(rendered.begin(), rendered.end(),
               [](const Camera* a, const Camera* b) { return a->lastRender().order < b->lastRender().order; });
-    if (rendered.empty()) rendered = Camera::allCameras();  // before the first rendered frame
+    if (rendered.empty()) rendered = cameras;  // before the first rendered frame
     for (Camera* camera : rendered) {
+        if (camera->targetTexture) continue;
         if (const RenderTexture* target = camera->lastRender().target;
             target != nullptr && camera->lastRender().frame == Time::frameCount()) {
             DrawCameraInto(*camera, *target);
             ReplayBlits(target);
-        } else if (!camera->targetTexture) {
+        } else {
             DrawCamera(*camera);
         }
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // The screen canvases over everything, in pixels with the origin at the bottom left.
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
@@ -489,76 +502,6 @@ void GlRenderer::DrawFrame(int width, int height) {
                   false, false);
     CanvasDrawer(*this).DrawScreenCanvases();
     Flush();
-}
-
-GlRenderer::GpuTarget& GlRenderer::Target(const RenderTexture& texture) {
-    GpuTarget& t = targets_[&texture];
-    if (t.fbo && t.width == texture.width() && t.height == texture.height()) return t;
-    if (!t.fbo) {
-        glGenFramebuffers(1, &t.fbo);
-        glGenTextures(1, &t.colour);
-        glGenRenderbuffers(1, &t.depth);
-    }
-    t.width = texture.width();
-    t.height = texture.height();
-    glBindTexture(GL_TEXTURE_2D, t.colour);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, t.width, t.height);
-    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.colour, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return t;
-}
-
-void GlRenderer::DrawCameraInto(Camera& camera, const RenderTexture& target) {
-    const GpuTarget& t = Target(target);
-    const int screenW = width_, screenH = height_;
-    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
-    width_ = t.width;
-    height_ = t.height;
-    DrawCamera(camera);
-    Flush();
-    width_ = screenW;
-    height_ = screenH;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
-void GlRenderer::ReplayBlits(const RenderTexture* from) {
-    const RenderTexture* source = from;
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glUseProgram(blitProgram_);
-    glBindVertexArray(blitVao_);
-    glActiveTexture(GL_TEXTURE0);
-    glUniform1i(glGetUniformLocation(blitProgram_, "uSource"), 0);
-    for (const BlitRecord& b : Graphics::FrameBlits()) {
-        if (b.frame != Time::frameCount() || b.source != source || source == nullptr) continue;
-        glBindTexture(GL_TEXTURE_2D, Target(*source).colour);
-        if (b.destination != nullptr) {
-            const GpuTarget& d = Target(*b.destination);
-            glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
-            glViewport(0, 0, d.width, d.height);
-        } else {
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            glViewport(0, 0, width_, height_);
-        }
-        const int radius = std::clamp(static_cast<int>(std::lround(b.blurSize)), 0, 12);
-        glUniform1i(glGetUniformLocation(blitProgram_, "uRadius"), radius);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++drawCalls_;
-        if (b.destination == nullptr) break;
-        source = b.destination;
-    }
-    glBindVertexArray(0);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width_, height_);
-    glEnable(GL_BLEND);
 }
 
 void GlRenderer::DrawCamera(Camera& camera) {
@@ -575,7 +518,8 @@ void GlRenderer::DrawCamera(Camera& camera) {
     switch (camera.clearFlags) {
         case CameraClearFlags::SolidColor: {
             const Color c = camera.backgroundColor;
-            glClearColor(c.r, c.g, c.b, 1);
+            // A texture keeps the colour's alpha, so a preview stands on the window behind it.
+            glClearColor(c.r, c.g, c.b, toTarget_ ? c.a : 1);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         }
@@ -876,16 +820,102 @@ void GlRenderer::SetClip(bool on, int x, int y, int w, int h) {
     glScissor(next.x, next.y, next.w, next.h);
 }
 
+GlRenderer::GpuTarget& GlRenderer::Target(const RenderTexture& texture) {
+    GpuTarget& t = targets_[texture.GetInstanceID()];
+    if (t.fbo && t.width == texture.width() && t.height == texture.height()) return t;
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    if (!t.fbo) {
+        glGenFramebuffers(1, &t.fbo);
+        glGenTextures(1, &t.colour);
+        glGenRenderbuffers(1, &t.depth);
+    }
+    t.width = texture.width();
+    t.height = texture.height();
+    glBindTexture(GL_TEXTURE_2D, t.colour);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, t.width, t.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.colour, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    // Until a camera draws into it, the texture shows nothing.
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    return t;
+}
+
+void GlRenderer::DrawCameraInto(Camera& camera, const RenderTexture& target) {
+    const GpuTarget& t = Target(target);
+    const int screenW = width_, screenH = height_;
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    width_ = t.width;
+    height_ = t.height;
+    toTarget_ = true;
+    DrawCamera(camera);
+    Flush();
+    toTarget_ = false;
+    width_ = screenW;
+    height_ = screenH;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::ReplayBlits(const RenderTexture* from) {
+    const RenderTexture* source = from;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glUseProgram(blitProgram_);
+    glBindVertexArray(blitVao_);
+    glActiveTexture(GL_TEXTURE0);
+    glUniform1i(glGetUniformLocation(blitProgram_, "uSource"), 0);
+    for (const BlitRecord& b : Graphics::FrameBlits()) {
+        if (b.frame != Time::frameCount() || b.source != source || source == nullptr) continue;
+        glBindTexture(GL_TEXTURE_2D, Target(*source).colour);
+        if (b.destination != nullptr) {
+            const GpuTarget& d = Target(*b.destination);
+            glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
+            glViewport(0, 0, d.width, d.height);
+        } else {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(0, 0, width_, height_);
+        }
+        const int radius = std::clamp(static_cast<int>(std::lround(b.blurSize)), 0, 12);
+        glUniform1i(glGetUniformLocation(blitProgram_, "uRadius"), radius);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++drawCalls_;
+        if (b.destination == nullptr) break;
+        source = b.destination;
+    }
+    glBindVertexArray(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width_, height_);
+    glEnable(GL_BLEND);
+}
+
+void GlRenderer::BatchTexture(unsigned id) {
+    if (batchHasColour_ && id != batchTexture_) Flush();
+    batchTexture_ = id;
+    batchHasColour_ = true;
+}
+
+void GlRenderer::Triangles(const Vertex* vertices, std::size_t count, const RenderTexture& target) {
+    BatchTexture(Target(target).colour);
+    const std::size_t from = batch_.size();
+    batch_.insert(batch_.end(), vertices, vertices + count);
+    for (std::size_t i = from; i < batch_.size(); ++i) batch_[i].coverage = 0.0f;
+}
+
 void GlRenderer::Triangles(const Vertex* vertices, std::size_t count, const Texture2D* texture, Sampling sampling) {
     const bool coverage = sampling == Sampling::Coverage;
-    if (!coverage) {
-        const unsigned id = TextureId(texture);
-        if (batchHasColour_ && id != batchTexture_) Flush();
-        batchTexture_ = id;
-        batchHasColour_ = true;
-    } else {
+    if (!coverage)
+        BatchTexture(TextureId(texture));
+    else
         batchHasCoverage_ = true;
-    }
     const std::size_t from = batch_.size();
     batch_.insert(batch_.end(), vertices, vertices + count);
     for (std::size_t i = from; i < batch_.size(); ++i) batch_[i].coverage = coverage ? 1.0f : 0.0f;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Component.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
 
@@ -175,5 +177,35 @@ public:
     };
     static Throw BallisticThrow(engine::Vector3 from, engine::Vector3 to, float gravityY);
 
+    /// The health bar every enemy makes at start.
+    static constexpr const char* kHealthBarPath = "prebaf/Shooter/prefabs/Health bar Gradual";
+
     static void Bind(engine::ClassInfo<Enemy>& c);
+
+private:
+    bool IsSniper() const;
+    bool IsThrower() const;
+    float AttackReach() const;
+    bool HeroLives();
+    void Perception();
+    void StartChase();
+    void Wander();
+    void Chase();
+    void StepToWaypoint(float speed);
+    engine::Vector3 TurnToHero();
+    void AimStep();
+    void AttackTiming();
+    void DistanceCheck();
+    void FireBullet();
+    void SpawnBullet(engine::Vector3 direction);
+    void ThrowProjectile();
+    void MakeAggressive();
+    void Die(engine::Vector3 bulletDirection);
+    void GoIdle();
+    void SetTrigger(std::string_view name);
+    void SetSpeed(float speed);
+    static engine::AnimationCurve WidthCurve(float end);
+    engine::Routine SniperLockOn();
+    engine::Routine DeathPush(engine::Vector3 bulletDirection);
+    engine::Routine HitFlash();
 };

@@ -45,4 +45,7 @@ public:
     void FixedUpdate() override;
 
     static void Bind(engine::ClassInfo<EnemyBomb>& c);
+
+private:
+    void GrowTimer(float seconds);
 };

@@ -25,6 +25,9 @@ public:
     void FixedUpdate() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
+    /// The effect left where a bullet hits.
+    static constexpr const char* kHitEffectPath = "prebaf/VFX/Bullet_Explosion_Fire";
+
     static void Bind(engine::ClassInfo<EnemyBullet>& c);
 
 private:

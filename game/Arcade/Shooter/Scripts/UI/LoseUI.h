@@ -35,5 +35,7 @@ public:
 
 private:
     engine::Routine AdsButtonPoll();
+    void SetRetries(bool value);
+    void Revived();
     std::shared_ptr<AdHandlers> ad_;
 };

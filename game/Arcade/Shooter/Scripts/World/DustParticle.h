@@ -17,6 +17,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     /// Two dust particles at world `position`.
     void Emmit(engine::Vector3 position);
 

@@ -62,10 +62,13 @@ public:
     /// The sound of one collected coin.
     void ReactionToParticleCollection(ParticleTypes particleType);
 
-    /// One pass of the collection over `particles`, toward `target` with `step` s: moves each
-    /// coin by at most moveSpeed × step without passing the target; returns how many arrived
-    /// (within 1 before the move), whose lifetimes are set to 0.
-    int CollectPass(std::vector<engine::Particle>& particles, engine::Vector3 target, float step) const;
+    /// One pass of the collection over `particles` of `ps`, toward world `target` with `step` s:
+    /// each coin stops, then moves by at most moveSpeed × step without passing the target; those
+    /// within 1 of it before the move arrive (lifetime 0). Returns the arrivals.
+    int CollectPass(std::vector<engine::Particle>& particles, const engine::ParticleSystem& ps, engine::Vector3 target,
+                    float step) const;
+    /// The live system of a kind, or null before its first use.
+    [[nodiscard]] engine::ParticleSystem* SystemOf(ParticleTypes particleType) const;
 
     static void Bind(engine::ClassInfo<ParticleManager>& c);
 
