@@ -368,12 +368,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "7d33e8c5a227dfb6",
-    "level1-lose": "75a0cc98b116b152",
-    "level5-wave": "180c0b02079fd23c",
-    "level15-boss": "aa6937670dd6deb2",
-    "level2-civil": "50b0f15d44a04b2b",
-    "level10-defence": "14f70fa72d31a12a",
+    "level1-win": "acd7712ad322d27a",
+    "level1-lose": "900bdba92ed09dcf",
+    "level5-wave": "bc8d0dc91c63ae8d",
+    "level15-boss": "7d4c29865bb662c1",
+    "level2-civil": "7a49f72a13b81ec5",
+    "level10-defence": "00096a374a4206ef",
 }
 
 RUNS = {

@@ -31,9 +31,9 @@ DAYS = {  # run -> (--now, seconds)
 ORDER = ["daily-day1", "daily-day2", "daily-day4"]
 
 PINS = {  # day -> (frames, state hash)
-    "daily-day1": (720, "4dc5c978d6c8697f"),
-    "daily-day2": (720, "09bce05dbc6fb495"),
-    "daily-day4": (900, "3937b6046e9df2e5"),
+    "daily-day1": (720, "5306f68d0b6af317"),
+    "daily-day2": (720, "f30b59c1ac690766"),
+    "daily-day4": (900, "f673f2f83fca3464"),
 }
 
 START = {"currLevel": 7}
@@ -174,12 +174,31 @@ def league_window(r):
     expect_pixels(r, shot, "the plain claim", (65, 695, 255, 765), (51, 199, 89), 8, 9000)
 
 
+def league_table_window(r):
+    # The day after the first: the footer's league tab opens the table with its rows, the player's
+    # row highlighted, and the season's time left (to 03-05 00:00: 38 h and some minutes).
+    r.seed = START
+    play_day(r, "daily-day1")
+    shot = r.tmp / "table.png"
+    now = DAYS["daily-day2"][0]
+    r.play(10.5, input_name="league-table", window=shot,
+           extra=("--now", now, "--utc-offset", "+00:00", "--consent-region", "other"))
+    check("FOOTER_BTN(Clone)/Bar/View/Button_4" not in (r.tmp / "stderr.txt").read_text(), "no league tab to tap")
+    expect_pixels(r, shot, "the league's logo (bronze)", (40, 90, 120, 165), (205, 127, 50), 10, 3000)
+    expect_pixels(r, shot, "BRONZE LEAGUE", (150, 105, 410, 135), (255, 255, 255), 40, 800)
+    expect_pixels(r, shot, "the season's timer", (140, 182, 420, 208), (255, 204, 77), 40, 500)
+    expect_pixels(r, shot, "the promotion divider under the top ten", (35, 317, 505, 338), (76, 204, 102), 12, 8000)
+    expect_pixels(r, shot, "the player's row highlighted, scrolled to", (35, 350, 85, 412), (255, 255, 255), 4, 2500)
+    expect_pixels(r, shot, "the rows below it", (35, 430, 505, 495), (219, 201, 163), 8, 15000)
+
+
 RUNS = {
     "daily-day1": daily_day1,
     "daily-day2": daily_day2,
     "daily-day4": daily_day4,
     "daily-window": daily_window,
     "league-window": league_window,
+    "league-table-window": league_table_window,
 }
 
 

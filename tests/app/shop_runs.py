@@ -138,8 +138,8 @@ def window(r, name, seconds, input_name):
 
 
 PINS = {
-    "level5-shop-tutorial": "18abb3cac4293623",
-    "shop-face-rifle": "b23b033261de636b",
+    "level5-shop-tutorial": "f908535560abe52c",
+    "shop-face-rifle": "59ea9e1ae0fccf75",
 }
 
 RUNS = {
