@@ -18,7 +18,7 @@ import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import campaign_runs  # noqa: E402
-from campaign_runs import check, expect_pixels  # noqa: E402
+from campaign_runs import check, expect_pixels, pixels  # noqa: E402
 
 LEAGUE_KEY = "DailyRunsLeagueKey2026"  # tests/data/daily/local-hosts.json
 LEAGUE_IV = b"SnipLeagueFileIV"  # the league file format's fixed IV
@@ -192,12 +192,25 @@ def league_table_window(r):
     expect_pixels(r, shot, "the rows below it", (35, 430, 505, 495), (219, 201, 163), 8, 15000)
 
 
+def daily_back_window(r):
+    # The back key closes the idle window: the lobby with its daily button again, the day unclaimed.
+    r.seed = START
+    play_day(r, "daily-day1")
+    shot = r.tmp / "back.png"
+    r.play(6.5, input_name="daily-back", window=shot,
+           extra=("--now", DAYS["daily-day2"][0], "--utc-offset", "+00:00", "--consent-region", "other"))
+    expect_pixels(r, shot, "the lobby's daily button", (15, 380, 95, 460), (52, 199, 89), 10, 4000)
+    check(pixels(r, shot, (150, 770, 390, 830), (51, 199, 89), 8) < 500, "the daily window is still up")
+    check(claimed(r.save()) == [True] + [False] * 6, f"claimed {claimed(r.save())}")
+
+
 RUNS = {
     "daily-day1": daily_day1,
     "daily-day2": daily_day2,
     "daily-day4": daily_day4,
     "daily-window": daily_window,
     "league-window": league_window,
+    "daily-back-window": daily_back_window,
     "league-table-window": league_table_window,
 }
 
