@@ -1,6 +1,6 @@
 // The sniper shot reaching the props through the hero rig's camera: a golden chicken on the aim
-// line pays once and stops the bullet, the moving mark's own kind is the counter a super hit
-// raises, and at a level's start no mark goes to an enemy that a cross marker keeps.
+// line pays once and stops the bullet (once hidden, no more), the moving mark's own kind is the
+// counter a super hit raises, and at a level's start no mark goes to an enemy a cross marker keeps.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -54,8 +54,9 @@ TEST_F(PropsShot, TheGoldenChickenOnTheAimLinePaysOnceAndStopsTheBullet) {
     EXPECT_TRUE(behind->hits.empty()) << "a collectible stops the bullet";
 
     h_.StepSeconds(1);
-    Fire();  // the hidden chicken within its 3 s
+    Fire();  // through the hidden chicken within its 3 s
     EXPECT_EQ(gc_->MoneyGoldForLevel(), gold + 5);
+    EXPECT_EQ(behind->hits.size(), 1u) << "a hidden collectible lets the bullet by";
     h_.StepSeconds(2.1f);
     EXPECT_EQ(GameObject::Find("Chicken_gold(Clone)"), nullptr);
 }
