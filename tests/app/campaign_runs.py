@@ -425,5 +425,9 @@ def main(runs=None, program="campaign_runs.py", data_folder=None, argv=None):
     return 0
 
 
+def main():
+    return run_main(RUNS, "campaign_runs.py", sys.argv)
+
+
 if __name__ == "__main__":
     sys.exit(main())
