@@ -83,6 +83,8 @@ def chain_and_escape_window(r):
     expect_pixels(r, shot, "the wandering chicken", (40, 510, 90, 545), (250, 245, 234), 12, 10)
     expect_pixels(r, shot, "the medal", (470, 485, 500, 515), (213, 167, 46), 20, 8)
     expect_pixels(r, shot, "the bird", (0, 300, 540, 470), (76, 59, 42), 12, 100)
+    # The chain's kill label, still up.
+    expect_pixels(r, shot, "the BLOWN UP! label", (160, 330, 380, 372), (255, 149, 0), 20, 600)
 
 
 def chicken_and_win_window(r):
