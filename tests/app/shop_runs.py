@@ -138,7 +138,7 @@ def window(r, name, seconds, input_name):
 
 
 PINS = {
-    "level5-shop-tutorial": "dc724dee28cce303",
+    "level5-shop-tutorial": "55c0607c54fc3df2",
     "shop-face-rifle": "de9505d055ef7ed5",
 }
 
