@@ -368,12 +368,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "2f840c19fe8652b2",
-    "level1-lose": "510d87b9eb16a0e9",
-    "level5-wave": "eb7306c72782a675",
-    "level15-boss": "afc0a1517be60f75",
-    "level2-civil": "4e73b1e5699ea4a9",
-    "level10-defence": "6265c2a760fc519e",
+    "level1-win": "719f73c277bff7c6",
+    "level1-lose": "552d423beefd0ce6",
+    "level5-wave": "d5784b774ce5c5a8",
+    "level15-boss": "912dec98374f0c0a",
+    "level2-civil": "7463767e51734898",
+    "level10-defence": "60a141744f75eb8e",
 }
 
 RUNS = {

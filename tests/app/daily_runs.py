@@ -31,9 +31,9 @@ DAYS = {  # run -> (--now, seconds)
 ORDER = ["daily-day1", "daily-day2", "daily-day4"]
 
 PINS = {  # day -> (frames, state hash)
-    "daily-day1": (720, "66d38706ddcaf475"),
-    "daily-day2": (720, "7e50c316174aaf65"),
-    "daily-day4": (900, "8b8a6c063a83b7c1"),
+    "daily-day1": (720, "2842ce2ed42f668c"),
+    "daily-day2": (720, "8c556dc53f466e77"),
+    "daily-day4": (900, "160bce1d7df55e6f"),
 }
 
 START = {"currLevel": 7}

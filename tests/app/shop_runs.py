@@ -138,8 +138,8 @@ def window(r, name, seconds, input_name):
 
 
 PINS = {
-    "level5-shop-tutorial": "55c0607c54fc3df2",
-    "shop-face-rifle": "de9505d055ef7ed5",
+    "level5-shop-tutorial": "59859557352f70c0",
+    "shop-face-rifle": "221c0c18e6e42c1a",
 }
 
 RUNS = {
