@@ -336,12 +336,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "4122755e4ad6049d",
-    "level1-lose": "5c3ff11f3a2c9350",
-    "level5-wave": "9ee88489a980b4f2",
-    "level15-boss": "2bb942e728886c34",
-    "level2-civil": "9a542c2dda0671a9",
-    "level10-defence": "42d59f1e5cc5d70d",
+    "level1-win": "62161ebb15b754a6",
+    "level1-lose": "85cc24972342aacc",
+    "level5-wave": "b24b6bfa8aa0713a",
+    "level15-boss": "c6b3e8de909a365d",
+    "level2-civil": "4e09bae4769296d8",
+    "level10-defence": "cc82807d242c1cec",
 }
 
 RUNS = {
@@ -362,7 +362,9 @@ RUNS = {
 }
 
 
-def main():
+def main(runs=None, prog="campaign_runs.py"):
+    """Runs the run named on the command line; other runners hand their own table of runs."""
+    runs = RUNS if runs is None else runs
     args = sys.argv[1:]
     png_check = None
     if "--png-check" in args:
@@ -370,8 +372,8 @@ def main():
         png_check = args[i + 1]
         del args[i:i + 2]
     sniper, save_tool, data, name = args
-    if name not in RUNS:
-        print(f"campaign_runs.py: no run named {name}", file=sys.stderr)
+    if name not in runs:
+        print(f"{prog}: no run named {name}", file=sys.stderr)
         return 2
     if name.endswith("-window") and not shutil.which("xvfb-run"):
         print("SKIPPED: xvfb-run is not installed (scripts/deps installs xvfb and xauth)")
@@ -380,7 +382,7 @@ def main():
     try:
         run = Run(sniper, save_tool, data, name, tmp)
         run.png_check = png_check
-        RUNS[name](run)
+        runs[name](run)
     except Failure as e:
         print(f"FAIL {name}: {e}\n(kept {tmp})")
         return 1

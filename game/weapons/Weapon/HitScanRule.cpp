@@ -73,6 +73,12 @@ bool HitScanRule::ResolveShot(const HitScanShot& shot, engine::Ref<GameObject>& 
     // One buffer reused across shots: a burst allocates nothing once warm (main thread only).
     static std::vector<RaycastHit> hits;
     hits.assign(found.begin(), found.end());
+    // The tracers of a burst's earlier shots fly along the same line: the shot does not see them
+    // at all, nor any other flying bullet (neither as a stop nor as the nearest hit that would cost it its impact effect).
+    std::erase_if(hits, [](const RaycastHit& h) {
+        const GameObject* o = ObjectOf(h);
+        return o != nullptr && Contains(o->name(), "Bullet");
+    });
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
 

@@ -88,7 +88,8 @@ TEST(CampaignContent, BuildIndicesWithoutALevelController) {
     for (const CampaignScene& s : BuildCampaign())
         if (s.scene && !HasComponent(*s.scene, "GameController")) without.push_back(s.index);
     std::vector<int> expected;
-    for (int i = 16; i <= 75; ++i) expected.push_back(i);
+    for (int i = 16; i <= 75; ++i)
+        if (i != 19) expected.push_back(i);  // 19: the first-person revolvers' level
     EXPECT_EQ(without, expected);
 }
 
