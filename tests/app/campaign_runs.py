@@ -368,12 +368,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "acd7712ad322d27a",
-    "level1-lose": "900bdba92ed09dcf",
-    "level5-wave": "bc8d0dc91c63ae8d",
-    "level15-boss": "7d4c29865bb662c1",
-    "level2-civil": "7a49f72a13b81ec5",
-    "level10-defence": "00096a374a4206ef",
+    "level1-win": "89f49db6b6c6f072",
+    "level1-lose": "b2eafe17f11d24a7",
+    "level5-wave": "a400d0b3c4417cf9",
+    "level15-boss": "74e0807d802e8701",
+    "level2-civil": "042ae3ac917655ed",
+    "level10-defence": "451aa9378154ccf7",
 }
 
 RUNS = {

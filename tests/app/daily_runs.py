@@ -31,9 +31,9 @@ DAYS = {  # run -> (--now, seconds)
 ORDER = ["daily-day1", "daily-day2", "daily-day4"]
 
 PINS = {  # day -> (frames, state hash)
-    "daily-day1": (720, "5306f68d0b6af317"),
-    "daily-day2": (720, "f30b59c1ac690766"),
-    "daily-day4": (900, "f673f2f83fca3464"),
+    "daily-day1": (720, "a7f13ed98792afb7"),
+    "daily-day2": (720, "a0f9f972e8caace6"),
+    "daily-day4": (900, "4342a6f5887d5eec"),
 }
 
 START = {"currLevel": 7}

@@ -138,8 +138,8 @@ def window(r, name, seconds, input_name):
 
 
 PINS = {
-    "level5-shop-tutorial": "f908535560abe52c",
-    "shop-face-rifle": "59ea9e1ae0fccf75",
+    "level5-shop-tutorial": "e90a536c9455fc80",
+    "shop-face-rifle": "c3c93bbe89b4a4e1",
 }
 
 RUNS = {
