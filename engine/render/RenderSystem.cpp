@@ -26,6 +26,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -149,6 +150,7 @@ void RenderSystem::Init() {
     Resources::RegisterLoader({".sprite"}, &LoadSprite);
     Resources::RegisterLoader({".mesh"}, &LoadJsonAs<Mesh>);
     Resources::RegisterLoader({".mat"}, &LoadJsonAs<Material>);
+    Resources::RegisterLoader({".rendertexture"}, &LoadJsonAs<RenderTexture>);
 }
 
 void RenderSystem::Install() {

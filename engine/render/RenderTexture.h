@@ -1,6 +1,10 @@
 #pragma once
+#include <memory>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/base/Result.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -24,6 +28,8 @@ public:
     /// A texture from the render module's pool, kept until ReleaseTemporary or World::Reset.
     static RenderTexture* GetTemporary(int width, int height, int depth = 0);
     static void ReleaseTemporary(RenderTexture* texture);
+    /// A content file (*.rendertexture): {"width", "height", "depth"}, created on load.
+    static Result<std::unique_ptr<RenderTexture>> FromJson(const nlohmann::json& j, const std::string& where);
 
     int renderCount = 0;       ///< Renders received (camera renders and blits).
     int lastRenderFrame = -1;  ///< Time::frameCount of the last one.

@@ -7,6 +7,7 @@ namespace engine {
 void RawImage::Bind(ClassInfo<RawImage>& c) {
     c.Base<Graphic>();
     c.Field("texture", &RawImage::texture);
+    c.Field("renderTexture", &RawImage::renderTexture);
     c.Field("uvRect", &RawImage::uvRect);
 }
 

@@ -137,7 +137,11 @@ void FillBoxWindowsNew::SetSkin(const EquipForQueue& item) {
         _backGroundColor->sprite = meshes->BackgroundImageForRiffle[BackgroundIndex(
             asset->BackColor ? std::string_view(asset->BackColor->name()) : std::string_view(),
             meshes->BackgroundImageForRiffle.size())];
+    // A skin with fewer perks than the page has rows leaves no empty rows showing.
+    if (engine::GameObject* perks = Child(_heroPage, "perks"))
+        for (engine::Transform* row : perks->transform()->children()) row->gameObject()->SetActive(false);
     for (std::size_t i = 0; i < asset->Perks.size(); ++i) {
+        SetActive(Child(_heroPage, "perks/Fill_perk_" + std::to_string(i + 1)), true);
         engine::GameObject* back = Child(_heroPage, "perks/Fill_perk_" + std::to_string(i + 1) + "/bck");
         const PerkData& perk = asset->Perks[i];
         SetLabel(Child(back, "Text_name"), perk.Name);

@@ -368,12 +368,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "89f49db6b6c6f072",
-    "level1-lose": "b2eafe17f11d24a7",
-    "level5-wave": "a400d0b3c4417cf9",
-    "level15-boss": "74e0807d802e8701",
-    "level2-civil": "042ae3ac917655ed",
-    "level10-defence": "451aa9378154ccf7",
+    "level1-win": "0f50db8f48bfe79c",
+    "level1-lose": "4c8c44ce7bfbca73",
+    "level5-wave": "10bc25b5fcaf142b",
+    "level15-boss": "7acecab8867746fe",
+    "level2-civil": "600bcc102242a694",
+    "level10-defence": "fe0f2b1821bd5aaf",
 }
 
 RUNS = {
@@ -397,9 +397,13 @@ RUNS = {
 def main(runs=None, program="campaign_runs.py", data_folder=None, argv=None):
     """Plays the run named on the command line (SNIPER SNIPER_SAVE DATA RUN [--png-check PNG_CHECK])
     from `runs` (this file's by default; the other runner files call it with theirs), with the data
-    folder's `data_folder` as the run's data; exit status 0, 1 (failed), 2 (no such run) or 77 (no Xvfb)."""
+    folder's `data_folder` as the run's data; exit status 0, 1 (failed), 2 (no such run) or 77 (no Xvfb).
+    `--list` names the runs, one a line (CMake registers a test for each)."""
     runs = RUNS if runs is None else runs
     args = list(sys.argv[1:] if argv is None else argv)
+    if args == ["--list"]:
+        print("\n".join(runs))
+        return 0
     png_check = None
     if "--png-check" in args:
         i = args.index("--png-check")

@@ -31,9 +31,9 @@ DAYS = {  # run -> (--now, seconds)
 ORDER = ["daily-day1", "daily-day2", "daily-day4"]
 
 PINS = {  # day -> (frames, state hash)
-    "daily-day1": (720, "a7f13ed98792afb7"),
-    "daily-day2": (720, "a0f9f972e8caace6"),
-    "daily-day4": (900, "4342a6f5887d5eec"),
+    "daily-day1": (720, "42510837d3da2a08"),
+    "daily-day2": (720, "e15137058fbf4d28"),
+    "daily-day4": (900, "c6e603a22e4e7edc"),
 }
 
 START = {"currLevel": 7}

@@ -138,8 +138,8 @@ def window(r, name, seconds, input_name):
 
 
 PINS = {
-    "level5-shop-tutorial": "e90a536c9455fc80",
-    "shop-face-rifle": "c3c93bbe89b4a4e1",
+    "level5-shop-tutorial": "c0da6f6c2de5eb2d",
+    "shop-face-rifle": "511987d04f293c19",
 }
 
 RUNS = {

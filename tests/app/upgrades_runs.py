@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
-"""End-to-end runs of the between-levels upgrades through the real program (headless).
+"""End-to-end runs of the between-levels upgrades through the real program: headless, and the
+"-window" runs in the desktop program under Xvfb with their screenshot checked.
 
-    upgrades_runs.py SNIPER SNIPER_SAVE TESTS_DATA RUN
+    upgrades_runs.py SNIPER SNIPER_SAVE TESTS_DATA RUN [--png-check PNG_CHECK]
 """
-import shutil
 import sys
-import tempfile
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-from campaign_runs import Failure, Run, check, common_level1_start, expect_in_order, named  # noqa: E402
+from campaign_runs import (check, common_level1_start, expect_in_order, expect_pixels, named,  # noqa: E402
+                           main, window)
 
 
 def level1_upgrade(r):
@@ -76,28 +76,54 @@ def level3_bundle(r):
     check(left == LEVEL3_QUEUE[1:], f"the queue is not the old one without its head: {left}")
 
 
+def level1_upgrade_window(r):
+    # The upgrade window after the guided purchase: damage at "850", the reload and aim ad buttons,
+    # the stats and the hero in his skin and rifle above the title.
+    shot = window(r, "upgrade", 21.5, input_name="level1-upgrade")
+    expect_pixels(r, shot, "the damage button", (350, 328, 490, 382), (255, 159, 10), 12, 6000)
+    expect_pixels(r, shot, "the damage price", (390, 345, 450, 366), (255, 255, 255), 40, 80)
+    for what, box in (("the reload ad button", (350, 443, 490, 497)), ("the aim ad button", (350, 558, 490, 612))):
+        expect_pixels(r, shot, what, box, (10, 132, 255), 12, 6000)
+    expect_pixels(r, shot, "the stats' figures", (20, 238, 520, 292), (255, 255, 255), 40, 300)
+    expect_pixels(r, shot, "the preview's backdrop", (198, 6, 342, 150), (38, 42, 49), 4, 8000)
+    expect_pixels(r, shot, "the preview's hero", (198, 6, 342, 150), (70, 90, 120), 45, 800)
+
+
+def shifted_input(r, name, seconds):
+    """`name`'s input with its level part `seconds` earlier, for a start-up that reaches the level sooner."""
+    out = []
+    for line in (r.data / f"{name}.input").read_text().splitlines():
+        parts = line.split()
+        if parts and not line.startswith("#") and float(parts[0]) > 4:
+            parts[0] = f"{float(parts[0]) - seconds:.4f}"
+            line = " ".join(parts)
+        out.append(line)
+    path = r.tmp / f"{name}-shifted.input"
+    path.write_text("\n".join(out) + "\n")
+    return path
+
+
+def level3_bundle_window(r):
+    # Without the consent form the window's start-up reaches the level 2.3 s sooner: the same play
+    # shifted by as much opens the bundle window on skin 2's page with its claim button.
+    r.seed = {"currLevel": 3}
+    shot = r.tmp / "bundle.png"
+    r.folder = r.tmp / "bundle"
+    r.seed_save(r.seed)
+    r.play(26.5, no_input=True, window=shot,
+           extra=("--consent-region", "other", "--input", str(shifted_input(r, "level3-bundle", 2.3))))
+    expect_pixels(r, shot, "the claim button", (90, 705, 450, 775), (52, 199, 89), 12, 8000)
+    expect_pixels(r, shot, "the hero", (170, 225, 370, 425), (70, 90, 120), 45, 1500)
+
+
 RUNS = {
+    "level1-upgrade-window": level1_upgrade_window,
+    "level3-bundle-window": level3_bundle_window,
     "level3-bundle": level3_bundle,
     "level1-upgrade": level1_upgrade,
     "level1-win-unbought": level1_win_unbought,
 }
 
 
-def main():
-    sniper, save_tool, data, name = sys.argv[1:]
-    if name not in RUNS:
-        print(f"upgrades_runs.py: no run named {name}", file=sys.stderr)
-        return 2
-    tmp = tempfile.mkdtemp(prefix=name + "-")
-    try:
-        RUNS[name](Run(sniper, save_tool, data, name, tmp))
-    except Failure as e:
-        print(f"FAIL {name}: {e}\n(kept {tmp})")
-        return 1
-    shutil.rmtree(tmp, ignore_errors=True)
-    print(f"ok {name}")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(RUNS, "upgrades_runs.py"))

@@ -1,6 +1,11 @@
 #include "desktop/CanvasDrawer.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <numeric>
+#include <optional>
+#include <string>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -8,6 +13,7 @@
 #include "desktop/GlRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -15,6 +21,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
@@ -147,6 +154,139 @@ void CanvasDrawer::Walk(const GameObject& go, Clip clip, bool screen) {
     for (Transform* child : go.transform()->children()) Walk(*child->gameObject(), clip, screen);
 }
 
+namespace {
+
+// How one drawn character looks: its colour, its size against the text's, how far it is raised
+// (in font sizes) and where a mesh effect moved it (UI units).
+struct Glyph {
+    Color colour;
+    float scale = 1, raise = 0;
+    glm::vec2 moved{0, 0};
+};
+
+// The lines of a text in glyphs of the atlas, aligned in `f`; `look(n)` styles the n-th code
+// point of the lines taken in order.
+void DrawGlyphs(GlRenderer& r, const Frame& f, const std::vector<std::string>& lines, float size, float lineSpacing,
+                TextAnchor alignment, const std::function<Glyph(std::size_t)>& look) {
+    using Vertex = GlRenderer::Vertex;
+    GlyphAtlas& atlas = r.atlas();
+    const float k = size / GlyphAtlas::kRasterPx;
+    const float lineH = TextLayout::kLineEm * size * lineSpacing;
+    const float block = lineH * static_cast<float>(lines.size());
+    const float ax = AnchorX(alignment), ay = AnchorY(alignment);
+    float top = f.height - (f.height - block) * ay;
+    std::vector<Vertex> tris;
+    std::size_t n = 0;
+    for (const std::string& line : lines) {
+        float width = 0;
+        for (std::size_t i = 0, m = n; i < line.size(); ++m)
+            width += atlas.Get(GlyphAtlas::NextCodePoint(line, i)).advance * k * look(m).scale;
+        float pen = (f.width - width) * ax;
+        const float baseline = top - (lineH - (atlas.ascent() + atlas.descent()) * k) * 0.5f - atlas.ascent() * k;
+        for (std::size_t i = 0; i < line.size(); ++n) {
+            const GlyphAtlas::Glyph& gl = atlas.Get(GlyphAtlas::NextCodePoint(line, i));
+            const Glyph g = look(n);
+            const float gk = k * g.scale;
+            if (gl.x1 > gl.x0) {
+                const float x = pen + g.moved.x, y = baseline + g.raise * size + g.moved.y;
+                const glm::vec2 a((x + gl.x0 * gk) / f.width, (y - gl.y1 * gk) / f.height);
+                const glm::vec2 b((x + gl.x1 * gk) / f.width, (y - gl.y0 * gk) / f.height);
+                auto vx = [&](glm::vec2 st, glm::vec2 uv) {
+                    const glm::vec3 p = f.At(st.x * f.width, st.y * f.height);
+                    return Vertex{p.x, p.y, p.z, uv.x, uv.y, g.colour.r, g.colour.g, g.colour.b, g.colour.a};
+                };
+                const Vertex q[4] = {vx(a, {gl.u0, gl.v1}), vx({a.x, b.y}, {gl.u0, gl.v0}), vx(b, {gl.u1, gl.v0}),
+                                     vx({b.x, a.y}, {gl.u1, gl.v1})};
+                tris.insert(tris.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
+            }
+            pen += gl.advance * gk;
+        }
+        top -= lineH;
+    }
+    if (!tris.empty()) r.Triangles(tris.data(), tris.size(), nullptr, GlRenderer::Sampling::Coverage);
+}
+
+// Reads a number with an optional unit from a tag's value: "70%" -> 0.7, "0.16em" -> 0.16.
+float TagNumber(std::string_view value) {
+    const std::string v(value);
+    char* end = nullptr;
+    const float x = std::strtof(v.c_str(), &end);
+    return end != nullptr && *end == '%' ? x / 100.0f : x;
+}
+
+// The look of each code point of `lines` (in order): the colour, size and raise of the tags
+// around it in the rich text, and the move its mesh effects made to its quad.
+std::vector<Glyph> StyleCharacters(const RichText& rich, const std::vector<std::string>& lines, float size, Color base,
+                                   bool fixedColour) {
+    // The tags' effect on every visible code point, in the order the parsed text has them.
+    std::vector<Glyph> parsed;
+    std::vector<std::uint32_t> points;
+    std::vector<Color> colours{base};
+    std::vector<float> scales{1}, raises{0};
+    const std::string& text = rich.text;
+    for (std::size_t i = 0; i < text.size();) {
+        if (rich.richText && text[i] == '<') {
+            const std::size_t close = text.find('>', i);
+            if (close != std::string::npos && TextLayout::StripTags(text.substr(i, close - i + 1)).empty()) {
+                const std::string_view tag = std::string_view(text).substr(i + 1, close - i - 1);
+                const std::size_t eq = tag.find('=');
+                const std::string_view name = tag.substr(0, eq),
+                                       value = eq == std::string_view::npos ? std::string_view() : tag.substr(eq + 1);
+                if (name == "color") {
+                    const std::optional<Color> c = Color::FromHtml(std::string(value));
+                    Color next = c.value_or(colours.back());
+                    next.a *= base.a;
+                    colours.push_back(next);
+                } else if (name == "/color" && colours.size() > 1) {
+                    colours.pop_back();
+                } else if (name == "size") {
+                    scales.push_back(TagNumber(value));
+                } else if (name == "/size" && scales.size() > 1) {
+                    scales.pop_back();
+                } else if (name == "voffset") {
+                    raises.push_back(TagNumber(value));
+                } else if (name == "/voffset" && raises.size() > 1) {
+                    raises.pop_back();
+                }
+                i = close + 1;
+                continue;
+            }
+        }
+        points.push_back(GlyphAtlas::NextCodePoint(text, i));
+        parsed.push_back({fixedColour ? base : colours.back(), scales.back(), raises.back(), {0, 0}});
+    }
+    // The lines leave out the breaks and the spaces they wrap at: each drawn code point takes the
+    // next parsed one that is the same character.
+    const float advance = size * TextLayout::kAdvanceEm;
+    const float lineH = size * TextLayout::kLineEm * rich.lineSpacing;
+    const bool moved =
+        rich.characterInfo.size() ==
+        static_cast<std::size_t>(std::accumulate(lines.begin(), lines.end(), 0,
+                                                 [](int n, const auto& l) { return n + TextLayout::CodePoints(l); }));
+    std::vector<Glyph> out;
+    std::size_t cursor = 0;
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        const std::string& line = lines[row];
+        for (std::size_t i = 0, column = 0; i < line.size(); ++column) {
+            const std::uint32_t cp = GlyphAtlas::NextCodePoint(line, i);
+            std::size_t at = cursor;
+            while (at < points.size() && points[at] != cp) ++at;
+            Glyph g = at < points.size() ? parsed[at] : Glyph{base, 1, 0, {0, 0}};
+            if (at < points.size()) cursor = at + 1;
+            if (moved) {
+                // Where the layout put the quad before the effects ran (RichText::ForceMeshUpdate).
+                const Vector3 was(static_cast<float>(column) * advance, -static_cast<float>(row) * lineH - size, 0);
+                const Vector3 now = rich.characterInfo[out.size()].vertices[0];
+                g.moved = {now.x - was.x, now.y - was.y};
+            }
+            out.push_back(g);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 void CanvasDrawer::DrawGraphic(Graphic& g, glm::vec2 offset, const Color* override) {
     auto* rt = g.rectTransform();
     if (!rt) return;
@@ -160,33 +300,21 @@ void CanvasDrawer::DrawGraphic(Graphic& g, glm::vec2 offset, const Color* overri
     };
 
     if (auto* text = dynamic_cast<Text*>(&g)) {
-        GlyphAtlas& atlas = r_.atlas();
-        const float size = static_cast<float>(text->fontSizeUsed());
-        const float k = size / GlyphAtlas::kRasterPx;
-        const float lineH = TextLayout::kLineEm * size * text->lineSpacing;
-        const std::vector<std::string> lines = text->lines();
-        const float block = lineH * static_cast<float>(lines.size());
-        const float ax = AnchorX(text->alignment), ay = AnchorY(text->alignment);
-        float top = f.height - (f.height - block) * ay;
-        std::vector<Vertex> tris;
-        for (const std::string& line : lines) {
-            const float width = atlas.Measure(line) * k;
-            float pen = (f.width - width) * ax;
-            const float baseline = top - (lineH - (atlas.ascent() + atlas.descent()) * k) * 0.5f - atlas.ascent() * k;
-            for (std::size_t i = 0; i < line.size();) {
-                const GlyphAtlas::Glyph& gl = atlas.Get(GlyphAtlas::NextCodePoint(line, i));
-                if (gl.x1 > gl.x0) {
-                    const glm::vec2 a((pen + gl.x0 * k) / f.width, (baseline - gl.y1 * k) / f.height);
-                    const glm::vec2 b((pen + gl.x1 * k) / f.width, (baseline - gl.y0 * k) / f.height);
-                    const Vertex q[4] = {vx(a, {gl.u0, gl.v1}), vx({a.x, b.y}, {gl.u0, gl.v0}), vx(b, {gl.u1, gl.v0}),
-                                         vx({b.x, a.y}, {gl.u1, gl.v1})};
-                    tris.insert(tris.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
-                }
-                pen += gl.advance * k;
-            }
-            top -= lineH;
-        }
-        if (!tris.empty()) r_.Triangles(tris.data(), tris.size(), nullptr, GlRenderer::Sampling::Coverage);
+        const Glyph plain{colour, 1, 0, {0, 0}};
+        DrawGlyphs(r_, f, text->lines(), static_cast<float>(text->fontSizeUsed()), text->lineSpacing, text->alignment,
+                   [&](std::size_t) { return plain; });
+        return;
+    }
+    if (auto* rich = dynamic_cast<RichText*>(&g)) {
+        // The laid-out quads first: mesh effects move characters in preRender, and the drawn
+        // glyphs follow them.
+        rich->ForceMeshUpdate();
+        const std::vector<std::string> lines = rich->lines();
+        const float size = rich->fontSizeUsed();
+        const std::vector<Glyph> styled = StyleCharacters(*rich, lines, size, colour, override != nullptr);
+        DrawGlyphs(r_, f, lines, size, rich->lineSpacing, rich->alignment, [&](std::size_t n) {
+            return n < styled.size() ? styled[n] : Glyph{colour, 1, 0, {0, 0}};
+        });
         return;
     }
 
@@ -196,6 +324,14 @@ void CanvasDrawer::DrawGraphic(Graphic& g, glm::vec2 offset, const Color* overri
         tex = raw->texture.get();
         uv0 = {raw->uvRect.x, raw->uvRect.y};
         uv1 = {raw->uvRect.x + raw->uvRect.width, raw->uvRect.y + raw->uvRect.height};
+        if (const RenderTexture* target = raw->renderTexture.get()) {
+            auto uv = [&](glm::vec2 st) { return uv0 + (uv1 - uv0) * st; };
+            const Vertex q[4] = {vx({0, 0}, uv({0, 0})), vx({0, 1}, uv({0, 1})), vx({1, 1}, uv({1, 1})),
+                                 vx({1, 0}, uv({1, 0}))};
+            const Vertex t[6] = {q[0], q[1], q[2], q[0], q[2], q[3]};
+            r_.Triangles(t, 6, *target);
+            return;
+        }
     }
     auto* image = dynamic_cast<Image*>(&g);
     if (image && image->sprite) {

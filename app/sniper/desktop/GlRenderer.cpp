@@ -25,6 +25,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -425,7 +426,24 @@ void GlRenderer::DrawFrame(int width, int height) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (Camera* camera : Camera::allCameras())
+    // Cameras drawing into a texture go first, so a canvas shows their picture of this frame.
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    for (Camera* camera : cameras) {
+        const RenderTexture* texture = camera->targetTexture.get();
+        if (!texture) continue;
+        const GpuTarget& target = Target(*texture);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+        width_ = target.width;
+        height_ = target.height;
+        toTarget_ = true;
+        DrawCamera(*camera);
+        toTarget_ = false;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    width_ = width;
+    height_ = height;
+    glViewport(0, 0, width, height);
+    for (Camera* camera : cameras)
         if (!camera->targetTexture) DrawCamera(*camera);
     // The screen canvases over everything, in pixels with the origin at the bottom left.
     glViewport(0, 0, width, height);
@@ -451,7 +469,8 @@ void GlRenderer::DrawCamera(Camera& camera) {
     switch (camera.clearFlags) {
         case CameraClearFlags::SolidColor: {
             const Color c = camera.backgroundColor;
-            glClearColor(c.r, c.g, c.b, 1);
+            // A texture keeps the colour's alpha, so a preview stands on the window behind it.
+            glClearColor(c.r, c.g, c.b, toTarget_ ? c.a : 1);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         }
@@ -752,16 +771,55 @@ void GlRenderer::SetClip(bool on, int x, int y, int w, int h) {
     glScissor(next.x, next.y, next.w, next.h);
 }
 
+GlRenderer::GpuTarget& GlRenderer::Target(const RenderTexture& texture) {
+    GpuTarget& t = targets_[texture.GetInstanceID()];
+    if (t.fbo && t.width == texture.width() && t.height == texture.height()) return t;
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    if (!t.fbo) {
+        glGenFramebuffers(1, &t.fbo);
+        glGenTextures(1, &t.colour);
+        glGenRenderbuffers(1, &t.depth);
+    }
+    t.width = texture.width();
+    t.height = texture.height();
+    glBindTexture(GL_TEXTURE_2D, t.colour);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, t.width, t.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.colour, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    // Until a camera draws into it, the texture shows nothing.
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    return t;
+}
+
+void GlRenderer::BatchTexture(unsigned id) {
+    if (batchHasColour_ && id != batchTexture_) Flush();
+    batchTexture_ = id;
+    batchHasColour_ = true;
+}
+
+void GlRenderer::Triangles(const Vertex* vertices, std::size_t count, const RenderTexture& target) {
+    BatchTexture(Target(target).colour);
+    const std::size_t from = batch_.size();
+    batch_.insert(batch_.end(), vertices, vertices + count);
+    for (std::size_t i = from; i < batch_.size(); ++i) batch_[i].coverage = 0.0f;
+}
+
 void GlRenderer::Triangles(const Vertex* vertices, std::size_t count, const Texture2D* texture, Sampling sampling) {
     const bool coverage = sampling == Sampling::Coverage;
-    if (!coverage) {
-        const unsigned id = TextureId(texture);
-        if (batchHasColour_ && id != batchTexture_) Flush();
-        batchTexture_ = id;
-        batchHasColour_ = true;
-    } else {
+    if (!coverage)
+        BatchTexture(TextureId(texture));
+    else
         batchHasCoverage_ = true;
-    }
     const std::size_t from = batch_.size();
     batch_.insert(batch_.end(), vertices, vertices + count);
     for (std::size_t i = from; i < batch_.size(); ++i) batch_[i].coverage = coverage ? 1.0f : 0.0f;

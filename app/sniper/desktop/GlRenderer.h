@@ -16,6 +16,7 @@ class Camera;
 class Canvas;
 class Mesh;
 class Object;
+class RenderTexture;
 class Texture2D;
 }  // namespace engine
 
@@ -60,6 +61,8 @@ public:
     /// space) and `texture` (null: white) or the glyph atlas; the batch is flushed first only
     /// when it holds triangles of another texture (glyphs join any batch).
     void Triangles(const Vertex* vertices, std::size_t count, const engine::Texture2D* texture, Sampling sampling);
+    /// The same with what a camera drew into `target` this frame (transparent where it drew nothing).
+    void Triangles(const Vertex* vertices, std::size_t count, const engine::RenderTexture& target);
     /// A quad of four corners (bottom-left, top-left, top-right, bottom-right) with their uv.
     void Quad(const glm::vec3 corners[4], const glm::vec2 uv[4], engine::Color colour, const engine::Texture2D* texture,
               Sampling sampling);
@@ -96,6 +99,13 @@ private:
         int width = 0, height = 0;
         const void* data = nullptr;
     };
+    /// A render texture's framebuffer: a colour texture and a depth buffer of its size.
+    struct GpuTarget {
+        unsigned fbo = 0, colour = 0, depth = 0;
+        int width = 0, height = 0;
+    };
+    GpuTarget& Target(const engine::RenderTexture& texture);
+    void BatchTexture(unsigned id);
     void DrawCamera(engine::Camera& camera);
     void DrawMeshes(engine::Camera& camera, const glm::mat4& viewProj, const glm::vec3& eye);
     void DrawWorldBatched(engine::Camera& camera, const glm::mat4& viewProj);
@@ -109,6 +119,8 @@ private:
     unsigned white_ = 0, atlasTex_ = 0;
     std::unordered_map<int, GpuMesh> meshes_;
     std::unordered_map<int, GpuTexture> textures_;
+    std::unordered_map<int, GpuTarget> targets_;
+    bool toTarget_ = false;  // the camera being drawn draws into a render texture
     std::vector<Vertex> batch_;
     std::vector<Instance> instances_;
     unsigned batchTexture_ = 0;  // the colour texture of the batch's textured triangles

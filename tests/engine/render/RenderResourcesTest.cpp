@@ -9,6 +9,7 @@
 #include "engine/content/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "tests/engine/content/TempContent.h"
 #include "tests/harness/Harness.h"
@@ -39,6 +40,9 @@ protected:
         dir.Write(
             "content/resources/Materials/Bar.mat",
             R"({"shader": "Unlit/Bar", "color": "#FF000080", "mainTexture": "Textures/pair", "floats": {"_Fill": 0.5}})");
+        dir.Write("content/resources/Textures/Preview.rendertexture", R"({"width": 256, "height": 128, "depth": 16})");
+        dir.Write("content/resources/Textures/Huge.rendertexture", R"({"width": 8192, "height": 128})");
+        dir.Write("content/resources/Textures/OddDepth.rendertexture", R"({"width": 64, "height": 64, "depth": 8})");
         Resources::SetContentRoot(dir.root() / "content");
     }
     void TearDown() override { Resources::SetContentRoot(std::filesystem::path(SNIPER_SOURCE_DIR) / "content"); }
@@ -88,6 +92,17 @@ public:
     GameObject* ResolveObject(std::string_view) override { return nullptr; }
     Object* ResolveAsset(std::string_view path) override { return Resources::Load(path).object(); }
 };
+
+TEST_F(RenderResourcesTest, RenderTexturesLoadCreatedAtTheirSizeAndRefuseOddOnes) {
+    Ref<RenderTexture> preview = Resources::Load<RenderTexture>("Textures/Preview");
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->width(), 256);
+    EXPECT_EQ(preview->height(), 128);
+    EXPECT_EQ(preview->depth(), 16);
+    EXPECT_TRUE(preview->IsCreated());
+    EXPECT_FALSE(Resources::Load<RenderTexture>("Textures/Huge"));
+    EXPECT_FALSE(Resources::Load<RenderTexture>("Textures/OddDepth"));
+}
 
 TEST_F(RenderResourcesTest, SpriteFieldsTakeSpritesOrWholeTextures) {
     Icons icons;

@@ -1,9 +1,11 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -40,6 +42,21 @@ TEST_F(SmallHelpersTest, AspectScalerFollowsWidthOrHeight) {
         s->Reset();
         EXPECT_FLOAT_EQ(s->initialWidth, c.size.x);
         engine::Object::Destroy(rt->gameObject());
+    }
+}
+
+TEST_F(SmallHelpersTest, TheDitherStripHoldsTheWipesSixteenFramesEachCoveringOneSixteenthMore) {
+    engine::Ref<engine::Texture2D> strip = engine::Resources::Load<engine::Texture2D>("Sprites/UI/Dithering_strip");
+    ASSERT_TRUE(strip);
+    const DitheringUIMask defaults;
+    ASSERT_EQ(strip->width(), static_cast<int>(defaults.texWidth) * defaults.texturesCount);
+    ASSERT_EQ(strip->height(), 4);
+    for (int frame = 0; frame < defaults.texturesCount; ++frame) {
+        int opaque = 0;
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                opaque += strip->pixels()[static_cast<std::size_t>((y * strip->width() + frame * 4 + x) * 4 + 3)] > 0;
+        EXPECT_EQ(opaque, frame + 1) << "frame " << frame;
     }
 }
 

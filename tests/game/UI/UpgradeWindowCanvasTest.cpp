@@ -1,5 +1,9 @@
 // The shipped canvas's upgrade window: the guided first damage purchase through the overlay's
 // copy of the buy button, then the close and its event.
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/RawImage.h"
 #include "game/UI/AndroidBackButton.h"
 #include "game/foundation/Save.h"
 #include "game/progression/TutorialBlockWindow.h"
@@ -102,4 +106,32 @@ TEST_F(UpgradeCanvasTest, TheLobbyBadgeShowsWhenTheDamageUpgradeIsAffordable) {
         engine::Object::Destroy(gc_->gameObject());
         Step(0.02f);
     }
+}
+
+TEST_F(UpgradeCanvasTest, ThePreviewShowsTheHeroInHisSkinAndRifleThroughTheLayer14Camera) {
+    Canvas(2);
+    gc_->LevelWIN() = true;
+    ui_->openUpdateWindows();
+    Step(0.1f);
+    auto* window = At("UPDATE_window")->GetComponent<UpdateUI>();
+    ASSERT_TRUE(window->hatConteyner && window->riffleConteyner && window->clothMesh);
+    // The dressed hat and rifle (every direct child of the rifle too) are on the preview's layer.
+    ASSERT_EQ(window->hatConteyner->transform()->childCount(), 1);
+    EXPECT_EQ(window->hatConteyner->transform()->GetChild(0)->gameObject()->layer(), UpdateUI::PreviewLayer);
+    ASSERT_EQ(window->riffleConteyner->transform()->childCount(), 1);
+    engine::Transform* gun = window->riffleConteyner->transform()->GetChild(0);
+    EXPECT_EQ(gun->gameObject()->layer(), UpdateUI::PreviewLayer);
+    for (engine::Transform* part : gun->children()) EXPECT_EQ(part->gameObject()->layer(), UpdateUI::PreviewLayer);
+    EXPECT_EQ(window->clothMesh->gameObject()->layer(), UpdateUI::PreviewLayer);
+
+    auto* camera = At("UPDATE_window/Preview/Preview_camera")->GetComponent<engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->cullingMask, 1 << UpdateUI::PreviewLayer);
+    auto* picture = At("UPDATE_window/Preview_frame/Picture")->GetComponent<engine::RawImage>();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(camera->targetTexture);
+    EXPECT_EQ(picture->renderTexture.get(), camera->targetTexture.get());
+    EXPECT_GT(camera->targetTexture->renderCount, 0);
+    // The world's camera leaves the preview to its own: it stands far below every level.
+    EXPECT_LT(camera->transform()->position().y, -1000);
 }

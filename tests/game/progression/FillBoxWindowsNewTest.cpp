@@ -1,4 +1,8 @@
 #include "engine/content/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Prefs.h"
@@ -166,4 +170,36 @@ TEST_F(BundleWindowTest, TheShippedWindowClaimsAfterItsAdAndClosesAfterItsClip) 
     EXPECT_EQ(funnel.back(), "video_ads_watch:watched@bundle");
     ASSERT_EQ(Events("free_bundle_window").size(), 1u);
     EXPECT_EQ(Events("free_bundle_window")[0]["result"], "claim");
+}
+
+TEST_F(BundleWindowTest, TheShippedWindowShowsTheSkinOnTheHeroThenTheRifleAloneThroughTheLayer15Camera) {
+    Level();
+    SetQueue({{2, Equip::SKIN, 1, 0}});
+    engine::GameObject* window = engine::Object::Instantiate(
+        engine::Resources::Load<engine::GameObject>("prebaf/Level/FILLBOX_window_new").get());
+    Step(0.1f);
+    auto* w = window->GetComponent<FillBoxWindowsNew>();
+    ASSERT_TRUE(w->_heroForCamera && w->_riffleForCamera && w->_hatsCont && w->_clothMesh);
+    EXPECT_TRUE(w->_heroForCamera->activeSelf());
+    EXPECT_FALSE(w->_riffleForCamera->activeSelf());
+    ASSERT_EQ(w->_hatsCont->transform()->childCount(), 1);
+    EXPECT_EQ(w->_hatsCont->transform()->GetChild(0)->gameObject()->layer(), FillBoxWindowsNew::PreviewLayer);
+    EXPECT_EQ(w->_clothMesh->gameObject()->layer(), FillBoxWindowsNew::PreviewLayer);
+    // Skin 2 has two perks: the page's third row is not left showing empty.
+    const std::string perks = window->name() + "/Hero_page/perks/Fill_perk_";
+    EXPECT_TRUE(harness_->Find(perks + "2")->activeSelf());
+    EXPECT_FALSE(harness_->Find(perks + "3")->activeSelf());
+
+    auto* camera = harness_->Find(window->name() + "/Preview_camera")->GetComponent<engine::Camera>();
+    auto* picture = harness_->Find(window->name() + "/Picture")->GetComponent<engine::RawImage>();
+    ASSERT_TRUE(camera && picture && camera->targetTexture);
+    EXPECT_EQ(camera->cullingMask, 1 << FillBoxWindowsNew::PreviewLayer);
+    EXPECT_EQ(picture->renderTexture.get(), camera->targetTexture.get());
+    EXPECT_GT(camera->targetTexture->renderCount, 0);
+
+    w->SetRifle({6, Equip::GUN, 5, 0});
+    EXPECT_FALSE(w->_heroForCamera->activeSelf());
+    EXPECT_TRUE(w->_riffleForCamera->activeSelf());
+    ASSERT_EQ(w->_riffleForCamera->transform()->childCount(), 1);
+    EXPECT_EQ(w->_riffleForCamera->transform()->GetChild(0)->gameObject()->layer(), FillBoxWindowsNew::PreviewLayer);
 }

@@ -77,7 +77,7 @@ TEST_F(PropsShot, ASuperHitRaisesTheCounterOfTheMarksOwnKind) {
         auto* mark = root->GetComponent<SuperHeadShotLogic>();
         mark->Init(c.kind);
         mark->_moveObject->setLocalPosition({0, 0, 0});  // on the aim line for this one shot
-        FakeBandit* bandit = Bandit("bandit", z + 1);
+        FakeBandit* bandit = Bandit("bandit", z + 2);
         Fire();
         ASSERT_EQ(bandit->hits.size(), 1u);
         EXPECT_TRUE(bandit->hits[0].superCrit);
@@ -85,7 +85,7 @@ TEST_F(PropsShot, ASuperHitRaisesTheCounterOfTheMarksOwnKind) {
         EXPECT_EQ(Prefs::GetInt(StaticSetting::SUPER_HEADSHOT_LOGIC_IDLE_KEY, 0), 0) << "not the Idle counter";
         engine::Object::DestroyImmediate(root);
         engine::Object::DestroyImmediate(bandit->gameObject());
-        z += 3;
+        z += 4;
     }
 }
 
