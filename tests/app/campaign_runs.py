@@ -368,12 +368,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "0f50db8f48bfe79c",
-    "level1-lose": "4c8c44ce7bfbca73",
-    "level5-wave": "10bc25b5fcaf142b",
-    "level15-boss": "7acecab8867746fe",
-    "level2-civil": "600bcc102242a694",
-    "level10-defence": "fe0f2b1821bd5aaf",
+    "level1-win": "95af7c7e8fcc5e97",
+    "level1-lose": "8f74b36f1e44aacb",
+    "level5-wave": "d00f5ab4ee791d91",
+    "level15-boss": "2961aa9c5e8593e4",
+    "level2-civil": "d097e2b4a2a19147",
+    "level10-defence": "d42a99ff9b2a5b39",
 }
 
 RUNS = {

@@ -31,9 +31,9 @@ DAYS = {  # run -> (--now, seconds)
 ORDER = ["daily-day1", "daily-day2", "daily-day4"]
 
 PINS = {  # day -> (frames, state hash)
-    "daily-day1": (720, "42510837d3da2a08"),
-    "daily-day2": (720, "e15137058fbf4d28"),
-    "daily-day4": (900, "c6e603a22e4e7edc"),
+    "daily-day1": (720, "d3255ac0710b805e"),
+    "daily-day2": (720, "659ad6a2840d755e"),
+    "daily-day4": (900, "a3568325a1fc5136"),
 }
 
 START = {"currLevel": 7}

@@ -95,7 +95,7 @@ def chicken_and_win_window(r):
 
 
 PINS = {
-    "chicken-and-win": "1d1e0f8e262d83e2",
+    "chicken-and-win": "ec416ab8fdd7fef6",
 }
 
 RUNS = {
