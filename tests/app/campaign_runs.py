@@ -368,12 +368,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "0f50db8f48bfe79c",
-    "level1-lose": "4c8c44ce7bfbca73",
-    "level5-wave": "10bc25b5fcaf142b",
-    "level15-boss": "7acecab8867746fe",
-    "level2-civil": "600bcc102242a694",
-    "level10-defence": "fe0f2b1821bd5aaf",
+    "level1-win": "68fba50d0a17ac0b",
+    "level1-lose": "0ef578c5af23f526",
+    "level5-wave": "7c002b838f75b42b",
+    "level15-boss": "d4e260e4e3118d78",
+    "level2-civil": "e9651d4ead55edc9",
+    "level10-defence": "b3c2a3befcc266d4",
 }
 
 RUNS = {
