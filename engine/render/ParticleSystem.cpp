@@ -41,6 +41,26 @@ void ParticleSystem::EmissionModule::Bind(ClassInfo<EmissionModule>& c) {
     c.Field("bursts", &EmissionModule::bursts);
 }
 
+void ParticleSystem::CollisionModule::Bind(ClassInfo<CollisionModule>& c) {
+    c.Field("enabled", &CollisionModule::enabled);
+    c.Field("type", &CollisionModule::type);
+    c.Field("dampen", &CollisionModule::dampen);
+    c.Field("bounce", &CollisionModule::bounce);
+    c.Field("lifetimeLoss", &CollisionModule::lifetimeLoss);
+    c.Field("planes", &CollisionModule::planes);
+}
+
+void ParticleSystem::CollisionModule::SetPlane(int index, Transform* plane) {
+    if (index < 0) return;
+    if (static_cast<std::size_t>(index) >= planes.size()) planes.resize(static_cast<std::size_t>(index) + 1);
+    planes[static_cast<std::size_t>(index)] = plane;
+}
+
+Transform* ParticleSystem::CollisionModule::GetPlane(int index) const {
+    if (index < 0 || index >= planeCount()) return nullptr;
+    return planes[static_cast<std::size_t>(index)].get();
+}
+
 void ParticleSystem::EmissionModule::SetBurst(int i, ParticleBurst b) {
     if (i >= 0 && i < burstCount()) bursts[static_cast<std::size_t>(i)] = b;
 }
@@ -176,10 +196,14 @@ void ParticleSystem::Simulate(float deltaSeconds) {
     const Transform* space = SpaceTransform();
     const Vector3 g = gravity() * main.gravityModifier;
     const Vector3 fall = space ? space->InverseTransformVector(g) : g;
+    const bool collide =
+        collision.enabled && collision.type == ParticleSystemCollisionType::Planes && !collision.planes.empty();
     for (Particle& p : particles_) {
+        const Vector3 before = p.position;
         p.velocity = p.velocity + fall * fdt;
         p.position = p.position + p.velocity * fdt;
         p.remainingLifetime -= fdt;
+        if (collide) Collide(p, before);
     }
     std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= 0; });
 
@@ -226,6 +250,33 @@ void ParticleSystem::Simulate(float deltaSeconds) {
     if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
 }
 
+void ParticleSystem::Collide(Particle& p, Vector3 before) const {
+    // Planes are world objects: test in world space, write back in the simulation space.
+    const Transform* space = SpaceTransform();
+    const Vector3 from = space ? space->TransformPoint(before) : before;
+    Vector3 at = space ? space->TransformPoint(p.position) : p.position;
+    Vector3 velocity = space ? space->TransformVector(p.velocity) : p.velocity;
+    bool hit = false;
+    for (const Ref<Transform>& planeRef : collision.planes) {
+        const Transform* plane = planeRef.get();
+        if (plane == nullptr) continue;
+        const Vector3 n = plane->up();
+        const Vector3 origin = plane->position();
+        const float was = Vector3::Dot(from - origin, n);
+        const float now = Vector3::Dot(at - origin, n);
+        if (was < 0 || now >= 0) continue;  // below it already, or not through it
+        at = at - n * now;
+        const float vn = Vector3::Dot(velocity, n);
+        if (vn < 0) velocity = velocity - n * (vn * (1 + std::clamp(collision.bounce, 0.0f, 1e6f)));
+        velocity = velocity * (1 - std::clamp(collision.dampen, 0.0f, 1.0f));
+        hit = true;
+    }
+    if (!hit) return;
+    p.position = space ? space->InverseTransformPoint(at) : at;
+    p.velocity = space ? space->InverseTransformVector(velocity) : velocity;
+    if (collision.lifetimeLoss > 0) p.remainingLifetime -= p.startLifetime * collision.lifetimeLoss;
+}
+
 void ParticleSystem::HashState(Fnv1a64& h) const {
     h.U32((playing_ ? 1u : 0u) | (emitting_ ? 2u : 0u) | (paused_ ? 4u : 0u));
     h.F64(time_);
@@ -241,6 +292,7 @@ void ParticleSystem::HashState(Fnv1a64& h) const {
 void ParticleSystem::Bind(ClassInfo<ParticleSystem>& c) {
     c.Field("main", &ParticleSystem::main);
     c.Field("emission", &ParticleSystem::emission);
+    c.Field("collision", &ParticleSystem::collision);
     // By name (animation events, messages) they act on the children too, as the defaults do.
     c.Method("Play", &ParticleSystem::PlayWithChildren);
     c.Method("Stop", &ParticleSystem::StopWithChildren);

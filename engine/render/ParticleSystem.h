@@ -18,6 +18,9 @@ enum class ParticleSystemSimulationSpace { Local = 0, World = 1, Custom = 2 };
 /// What Stop does with live particles.
 enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
 
+/// What the collision module collides with (only planes are simulated).
+enum class ParticleSystemCollisionType { Planes = 0, World = 1 };
+
 /// One live particle, in the system's simulation space.
 struct Particle {
     Vector3 position;
@@ -94,11 +97,31 @@ public:
         static void Bind(ClassInfo<EmissionModule>& c);
     };
 
+    /// The collision module: infinite planes given by transforms (a plane passes through the
+    /// transform's position, its normal is the transform's up axis). A particle moving from the
+    /// normal's side through a plane is put back on it; the normal part of its velocity is
+    /// reversed and scaled by `bounce`, then the whole velocity is scaled by 1 - `dampen`.
+    /// Particles already below a plane pass through it.
+    struct CollisionModule {
+        bool enabled = false;
+        ParticleSystemCollisionType type = ParticleSystemCollisionType::Planes;
+        float dampen = 0;        ///< Fraction of speed lost at each collision, 0..1.
+        float bounce = 1;        ///< Fraction of the normal speed kept, reversed.
+        float lifetimeLoss = 0;  ///< Fraction of the start lifetime lost at each collision.
+        std::vector<Ref<Transform>> planes;
+        [[nodiscard]] int planeCount() const { return static_cast<int>(planes.size()); }
+        /// Sets plane `index`, growing the list as needed.
+        void SetPlane(int index, Transform* plane);
+        [[nodiscard]] Transform* GetPlane(int index) const;
+        static void Bind(ClassInfo<CollisionModule>& c);
+    };
+
     ParticleSystem();
     ~ParticleSystem() override;
 
     MainModule main;
     EmissionModule emission;
+    CollisionModule collision;
 
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
@@ -152,6 +175,7 @@ public:
 private:
     const Transform* SpaceTransform() const;
     void EmitOne(const EmitParams* params);
+    void Collide(Particle& p, Vector3 before) const;
     std::vector<ParticleSystem*> Family(bool withChildren);
 
     std::vector<Particle> particles_;

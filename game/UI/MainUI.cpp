@@ -379,7 +379,12 @@ void MainUI::HideObject(std::string_view objName) { SetActive(Child(gameObject()
 
 bool MainUI::getSettingEnable() const { return _settingWindows && _settingWindows->activeSelf(); }
 
-bool MainUI::ShopIsActive() const { return _shop && _shop->activeSelf(); }
+bool MainUI::ShopIsActive() const {
+    // The scene's one shop window, whichever opener made it: the footer's tab makes it too.
+    if (_shop) return _shop->activeSelf();
+    const NewShopControllet* shop = NewShopControllet::Instance.get();
+    return shop != nullptr && shop->gameObject()->activeSelf();
+}
 
 void MainUI::blockRestart() {
     if (engine::GameObject* restart = Child(gameObject(), "RELOAD_Button")) engine::Object::Destroy(restart);

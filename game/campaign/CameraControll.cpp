@@ -33,6 +33,10 @@
 #include "game/foundation/EntitiesLocator.h"
 #include "game/foundation/SoundControll.h"
 #include "game/foundation/setting/StaticSetting.h"
+#include "game/weapons/SuperHeadShot/SuperHeadShotLogic.h"
+#include "game/weapons/collectebles/CollectebleObject.h"
+#include "game/weapons/traps/Barrel_explosiv.h"
+#include "game/weapons/traps/BottleTrap.h"
 
 ENGINE_REGISTER_CLASS(CameraControll)
 
@@ -119,7 +123,7 @@ void CameraControll::Initialize() {
 
     const GameController* gc = _gc.get();
     const bool slowBulletLevel = gc != nullptr && gc->gameType == Types::SlowBullet;
-    // Levels leave both rig templates unset until the curve bullet and the kill-cam arrive.
+    // The hero rig carries both templates: the flight rig for curve levels, the kill-cam elsewhere.
     if (slowBulletLevel) {
         if (slowBulletModPref) slowBulletMod = engine::Object::Instantiate(slowBulletModPref.get());
         Show(_smallCross, false);
@@ -442,9 +446,9 @@ void CameraControll::shot() {
         Human* human = nullptr;
         if (tag == "human") {
             if (name == "superPricel") {
-                // The moving target's kind comes with its component (super-headshot issue); kind 0 until then.
                 super = true;
                 superPoint = hit.point;
+                superKind = static_cast<int>(SuperHeadShotLogic::KindOf(object));
                 continue;
             }
             human = Above<Human>(object);
@@ -505,12 +509,13 @@ void CameraControll::shot() {
             if (engine::Rigidbody* body = hit.rigidbody.get())
                 body->AddForce((body->transform()->position() - gunPos) * 10, engine::ForceMode::Impulse);
         } else if (Contains(name, "bottle")) {
-            // The props answer by name; they come with their own issue.
-            object->SendMessage("startEffect", engine::SendMessageOptions::DontRequireReceiver);
+            if (auto* bottle = object->GetComponent<BottleTrap>()) bottle->startEffect();
         } else if (tag == "explosiv") {
-            object->SendMessage("startExolosiv", engine::SendMessageOptions::DontRequireReceiver);
+            if (auto* barrel = object->GetComponent<Barrel_explosiv>()) barrel->startExolosiv();
         } else if (tag == "traps") {
             StaticSetting::ActivationTraps(object, 1);
+        } else if (tag == "collectebles") {
+            CollectebleObject::HitByShot(hit);
         }
 
         const bool firstSeen =

@@ -51,7 +51,7 @@ public:
     engine::Ref<engine::GameObject> startPoint;  ///< Gun levels: the rig's cover position.
     engine::Ref<engine::GameObject> endPoint;    ///< Gun levels: its shooting position.
     float camMoveTime = 0.3f;                    ///< Seconds of a move between them.
-    engine::Ref<engine::GameObject> slowmoBulletPref;   ///< Kill-cam rig template (levels leave it unset).
+    engine::Ref<engine::GameObject> slowmoBulletPref;   ///< Kill-cam rig template.
     engine::Ref<engine::GameObject> slowBulletModPref;  ///< Slow-bullet rig template.
 
     // ----- state (others read it directly) -----

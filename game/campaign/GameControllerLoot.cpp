@@ -30,6 +30,7 @@
 #include "game/campaign/newEnemy/Human_v2.h"
 #include "game/foundation/HpLevelSystemSetting.h"
 #include "game/foundation/setting/StaticSetting.h"
+#include "game/weapons/traps/KrestikTraps.h"
 
 using engine::io::Prefs;
 
@@ -135,7 +136,14 @@ void GameController::InitLootSystem() {
     if (_currLevel >= StaticSetting::EnableDropCardOnLevel && _lootSystemCard) {
         _lootSystemCard->Init(camera, enemies, enemies, isLast, lifetime);
         DistributionCard();
-        // The backpack's animation at each arriving card comes with the reward backpack.
+        // Each arriving card plays the card-drop panel's claim, the first one showing the panel.
+        if (LootSystemUI* ui = _lootSystemCard->UI())
+            ui->AddOnDestinationListener([] {
+                if (BackPackUI* panel = BackPackUI::Instance()) {
+                    if (!panel->gameObject()->activeSelf()) panel->gameObject()->SetActive(true);
+                    panel->PlayAnim();
+                }
+            });
     } else if (_lootSystemCard) {
         engine::Object::Destroy(_lootSystemCard->gameObject());
         _lootSystemCard = nullptr;
@@ -239,9 +247,10 @@ void GameController::SuperPricelLogicCheck() {
         if (human->ItIsGoodMan()) continue;
         candidates.push_back(human);
     }
-    // The props' cross markers keep their own people (KrestikTraps comes with the level props).
-    if (engine::GameObject* stuff = engine::GameObject::Find("Level_stuff"); stuff && stuff->transform()->Find("props"))
-        WarnAbsent("KrestikTraps");
+    // The props' cross markers keep their own people: no mark in front of those.
+    if (engine::GameObject* stuff = engine::GameObject::Find("Level_stuff"))
+        if (engine::Transform* props = stuff->transform()->Find("props"))
+            for (Human* linked : KrestikTraps::LinkedHumans(props)) std::erase(candidates, linked);
     if (candidates.empty()) return;
 
     auto placeOne = [&candidates](int kind) {

@@ -28,6 +28,14 @@ def check(cond, what):
         raise Failure(what)
 
 
+def popups_seen_at(level):
+    """The challenge popups' records of a player who came up the campaign to `level`: the arena's
+    popup (open from 11) was shown on the way; the curve bullet's (16) is left for the runs to show."""
+    return [{"_showPopanInLevel": 16, "_typeChalenge": 1, "ShowedFirst": False, "OlderPopap": False},
+            {"_showPopanInLevel": 11, "_typeChalenge": 2, "ShowedFirst": level >= 11, "OlderPopap": False},
+            {"_showPopanInLevel": 20, "_typeChalenge": 3, "ShowedFirst": False, "OlderPopap": True}]
+
+
 class Run:
     def __init__(self, sniper, save_tool, data, name, tmp):
         self.sniper, self.save_tool, self.data, self.name = sniper, save_tool, pathlib.Path(data), name
@@ -39,6 +47,9 @@ class Run:
     # ----- before the run -----
     def seed_save(self, members):
         """The save a player at that point has: the new-player record with `members` changed."""
+        members = dict(members)
+        if members.get("currLevel", 1) >= 11 and "ShowPopanChalengeData" not in members:
+            members["ShowPopanChalengeData"] = popups_seen_at(members["currLevel"])
         self.folder.mkdir(parents=True, exist_ok=True)
         patch = self.tmp / "save.json"
         patch.write_text(json.dumps(members))
@@ -205,9 +216,10 @@ def level1_aim_window(r):
 
 
 def level15_boss_window(r):
-    # A player at level 15 starting the game: level_15(boss)'s lobby, the boss and his bandits in view.
+    # A player at level 15 starting the game: level_15(boss)'s lobby, the boss and his bandits in view
+    # (the daily reward window that opened with it closed by the back key at 4.6 s).
     r.seed = {"currLevel": 15}
-    lobby = window(r, "lobby", 6, input_name="first-start")
+    lobby = window(r, "lobby", 5.2, input_name="level15-boss")
     expect_pixels(r, lobby, "the wanted poster", (45, 150, 495, 370), (232, 217, 181), 6, 60000)
     expect_pixels(r, lobby, "the poster's BOSS", (230, 205, 310, 235), (255, 60, 49), 30, 150)
     expect_pixels(r, lobby, "the boss", (240, 440, 300, 500), (212, 214, 215), 12, 100)
@@ -264,8 +276,28 @@ def level1_quit(r):
     check(all(finish[0].get(k) == v for k, v in want.items()), f"level_finish {finish[0]}, expected {want}")
 
 
+def skins(levels):
+    """Save.HeroSkinsData with skin id at `levels[id]` (owned) and the rest at 1, unowned but skin 1;
+    each skin's perks as its asset lists them, open from their opening level."""
+    assets = pathlib.Path(__file__).resolve().parents[2] / "content" / "resources" / "ScriptableObjects" / "HeroSkin"
+    out = []
+    for id in range(1, 13):
+        fields = json.loads((assets / f"HeroSkin_{id}.asset.json").read_text())["fields"]
+        level = levels.get(id, 1)
+        perks = [{"Level": 1, "Open": p["OnLevelOpening"] <= level and id in levels, "StartValue": float(p["StartValue"]),
+                  "OnLevelOpening": p["OnLevelOpening"], "NeedGoldToUpgradeStart": 2,
+                  "NeedGoldToUpgradePerLevel": 2, "PerkType": p["PerkType"]} for p in fields.get("Perks", [])]
+        out.append({"Id": id, "Level": level, "Open": id == 1 or id in levels, "Perks": perks})
+    return out
+
+
+# A player at level 5 who has levelled skin 1 to 2, as the shop tutorial leaves him: the tutorial
+# does not come again and the sniper camera is free.
+SHOP_TUTORIAL_DONE = {"HeroSkinsData": skins({1: 2})}
+
+
 def level5_wave(r):
-    r.seed_save({"currLevel": 5, "multiMoney": 5})
+    r.seed_save({"currLevel": 5, "multiMoney": 5, **SHOP_TUTORIAL_DONE})
     first = dict(r.play(32))
     events = r.events()
     expect_in_order(events, TECHNICAL + [
@@ -279,7 +311,7 @@ def level5_wave(r):
     r.pin(1920, PINS["level5-wave"])
     # The same again on a fresh folder: the same frames and state.
     r.folder = r.tmp / "again"
-    r.seed_save({"currLevel": 5, "multiMoney": 5})
+    r.seed_save({"currLevel": 5, "multiMoney": 5, **SHOP_TUTORIAL_DONE})
     again = r.play(32)
     check((again["frames"], again["hash"]) == (first["frames"], first["hash"]), f"a second run differs: {again}")
 
@@ -336,12 +368,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "8b309b9664291419",
-    "level1-lose": "edcf8cc625f8b58e",
-    "level5-wave": "a1569e9eda135175",
-    "level15-boss": "053cf59e17c6451d",
-    "level2-civil": "88778f602648cc9d",
-    "level10-defence": "c1d53d60ebbca139",
+    "level1-win": "60ddf60bc37880a3",
+    "level1-lose": "ef5991bd6371e07b",
+    "level5-wave": "d21c36e23de3c9df",
+    "level15-boss": "7eb39c66afae688d",
+    "level2-civil": "8721b9a251afbb83",
+    "level10-defence": "6912af1be3a9ca21",
 }
 
 RUNS = {
@@ -362,9 +394,12 @@ RUNS = {
 }
 
 
-def run_main(runs, program, argv):
-    """Plays the run named on the command line (SNIPER SNIPER_SAVE DATA RUN [--png-check PNG_CHECK])."""
-    args = argv[1:]
+def main(runs=None, program="campaign_runs.py", data_folder=None, argv=None):
+    """Plays the run named on the command line (SNIPER SNIPER_SAVE DATA RUN [--png-check PNG_CHECK])
+    from `runs` (this file's by default; the other runner files call it with theirs), with the data
+    folder's `data_folder` as the run's data; exit status 0, 1 (failed), 2 (no such run) or 77 (no Xvfb)."""
+    runs = RUNS if runs is None else runs
+    args = list(sys.argv[1:] if argv is None else argv)
     png_check = None
     if "--png-check" in args:
         i = args.index("--png-check")
@@ -379,7 +414,7 @@ def run_main(runs, program, argv):
         return 77
     tmp = tempfile.mkdtemp(prefix=name + "-")
     try:
-        run = Run(sniper, save_tool, data, name, tmp)
+        run = Run(sniper, save_tool, pathlib.Path(data) / data_folder if data_folder else data, name, tmp)
         run.png_check = png_check
         runs[name](run)
     except Failure as e:
@@ -388,10 +423,6 @@ def run_main(runs, program, argv):
     shutil.rmtree(tmp)
     print(f"{name} ok")
     return 0
-
-
-def main():
-    return run_main(RUNS, "campaign_runs.py", sys.argv)
 
 
 if __name__ == "__main__":

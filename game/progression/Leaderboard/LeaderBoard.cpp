@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/math/Color.h"
 #include "engine/io/Prefs.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -34,6 +39,13 @@ engine::Image* ImageOf(engine::Transform* t) {
 engine::Ref<engine::Sprite> Entry(const std::vector<engine::Ref<engine::Sprite>>& list, int id) {
     return id >= 1 && id <= static_cast<int>(list.size()) ? list[static_cast<std::size_t>(id - 1)]
                                                           : engine::Ref<engine::Sprite>{};
+}
+// A pointer-click handler on a row's element, added when the row is built.
+void OnClick(engine::Transform* t, std::function<void()> fn) {
+    auto* trigger = t->gameObject()->GetComponent<engine::EventTrigger>();
+    if (trigger == nullptr) trigger = t->gameObject()->AddComponent<engine::EventTrigger>();
+    trigger->AddListener(engine::EventTriggerType::PointerClick,
+                         [fn = std::move(fn)](engine::BaseEventData&) { fn(); });
 }
 bool PrimaryPointerDown() {
     return engine::Input::GetMouseButtonDown(0) ||
@@ -137,7 +149,21 @@ void LeaderBoard::Init() {
         const std::size_t chest = i == 0 ? 0 : i <= 2 ? 1 : 2;
         if (engine::Image* image = ImageOf(Child(t, 5)); image && chest < settings.size())
             image->sprite = settings[chest].chestImage;
-        if (p.isMainPlayer) playerRect = dynamic_cast<engine::RectTransform*>(t);
+        engine::Ref<LeaderBoard> self(this);
+        if (engine::Transform* chestObject = Child(t, 5)) {
+            engine::Ref<engine::Image> chestImage(ImageOf(chestObject));
+            const int place = static_cast<int>(i);
+            OnClick(chestObject, [self, chestImage, place] {
+                if (self) self->OnChestClick(chestImage.get(), place);
+            });
+        }
+        if (p.isMainPlayer) {
+            playerRect = dynamic_cast<engine::RectTransform*>(t);
+            if (engine::Transform* name = Child(t, 3))
+                OnClick(name, [self] {
+                    if (self) self->EditNameClick();
+                });
+        }
         if (!highest && groupTop && groupTopBottom) groupTopBottom->SetSiblingIndex(groupTop->childCount() - 1);
     }
     MoveToPlayer();
@@ -161,8 +187,9 @@ engine::Routine LeaderBoard::ScrollTo() {
     const float hv = viewport != nullptr ? viewport->rect().height : 0;
     const float hc = scrollRect->content->rect().height;
     const int size = static_cast<int>(league->GetLeaderboardData()->playersList->size());
-    // The content jumps to the row; the eased glide is the tween library's and optional here.
-    scrollRect->content->setAnchoredPosition({0, ScrollTarget(p, size, hc, hv)});
+    engine::RectTransform* content = scrollRect->content.get();
+    engine::Tweens::Kill(content);
+    engine::Tweens::AnchorPos(content, {0, ScrollTarget(p, size, hc, hv)}, animTime)->SetEase(engine::Ease::OutQuad);
 }
 
 void LeaderBoard::CheckAvatar() {
@@ -178,6 +205,38 @@ void LeaderBoard::Update() {
         isRewardOpen = false;
         if (rewardPopUp) rewardPopUp->gameObject()->SetActive(false);
     }
+    UpdateShades(engine::Time::deltaTime());
+}
+
+float LeaderBoard::ShadeAlpha(float alpha, float playerY, float shadeY, float from, float to, float dt) {
+    const bool under = shadeY + from < playerY && playerY < shadeY + to;
+    return std::clamp(alpha + (under ? -2 : 2) * dt, 0.0f, 1.0f);
+}
+
+void LeaderBoard::UpdateShades(float dt) {
+    LeagueController* league = LeagueController::Instance();
+    if (!playerRect || playerPosInLeague == -1 || league == nullptr || league->GetLeaderboardData() == nullptr ||
+        !league->GetLeaderboardData()->playersList)
+        return;
+    const int last = static_cast<int>(league->GetLeaderboardData()->playersList->size()) - 1;
+    // The first row gives way under the top shade, the last under the bottom one.
+    std::size_t shade;
+    float from, to;
+    if (playerPosInLeague == 0) {
+        shade = 0, from = -0.07f, to = 0.03f;
+    } else if (playerPosInLeague == last) {
+        shade = 1, from = -0.01f, to = 0.10f;
+    } else {
+        return;
+    }
+    if (shade >= shadows.size() || !shadows[shade]) return;
+    const float height = static_cast<float>(std::max(engine::Screen::height(), 1));
+    const float yp = engine::RectTransformUtility::WorldToScreenPoint(playerRect->position()).y / height;
+    const float ys =
+        engine::RectTransformUtility::WorldToScreenPoint(shadows[shade]->transform()->position()).y / height;
+    engine::Color c = shadows[shade]->color;
+    c.a = ShadeAlpha(c.a, yp, ys, from, to, dt);
+    shadows[shade]->color = c;
 }
 
 void LeaderBoard::UpdateTimer() {
@@ -197,11 +256,21 @@ void LeaderBoard::UpdateTimer() {
         if (MainUI* main = EntitiesLocator::Instance()->mainUI.get()) main->OpenLeaderBoardPopUp();
 }
 
-void LeaderBoard::OnChestClick(engine::Image*, int place) {
+void LeaderBoard::OnChestClick(engine::Image* chest, int place) {
     LeagueController* league = LeagueController::Instance();
     if (!rewardPopUp || league == nullptr) return;
     isRewardOpen = true;
     rewardPopUp->gameObject()->SetActive(true);
+    // The bubble stands on the chest: the chest's centre, through the screen, in the bubble's parent.
+    if (auto* chestRect = chest != nullptr ? dynamic_cast<engine::RectTransform*>(chest->transform()) : nullptr)
+        if (auto* parent = dynamic_cast<engine::RectTransform*>(rewardPopUp->parent())) {
+            const auto corners = chestRect->GetWorldCorners();
+            const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+            engine::Vector2 local;
+            if (engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                    *parent, engine::RectTransformUtility::WorldToScreenPoint(centre), local))
+                rewardPopUp->setAnchoredPosition(local);
+        }
     engine::Transform* money = Child(rewardPopUp.get(), 1);
     engine::Transform* gold = Child(rewardPopUp.get(), 2);
     if (money) money->gameObject()->SetActive(false);

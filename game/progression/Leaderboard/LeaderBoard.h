@@ -77,6 +77,11 @@ public:
     void EditNameClick();
     void ValidateInputName();
     void EndEditPlayerName();
+    /// The edge shade over the player's first or last row gives way while the row sits under it.
+    void UpdateShades(float dt);
+    /// A shade's alpha after `dt`: falling by 2 a second while `playerY` (viewport) lies strictly
+    /// between `shadeY` + `from` and `shadeY` + `to`, else rising by 2 a second; within 0..1.
+    static float ShadeAlpha(float alpha, float playerY, float shadeY, float from, float to, float dt);
     /// The container of row `index`.
     engine::Transform* GetParentGroup(int index);
     static void SetText(engine::Transform* textTransform, const std::string& text);

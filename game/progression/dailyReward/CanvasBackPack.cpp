@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/UI/UIResourceParticlesFx.h"
@@ -30,6 +31,7 @@ void CanvasBackPack::PlaceBack(float y) {
 }
 
 void CanvasBackPack::OnEnable() {
+    if (_main) engine::Tweens::Kill(_main.get());
     PlaceBack(kHiddenY);
     for (auto& slot : _allSlot)
         if (slot) slot->SetActive(false);
@@ -58,7 +60,21 @@ void CanvasBackPack::ShowBackPack(bool money_1, bool gold, bool card, bool money
                 if (auto* text = _allSlot[i]->GetComponentInChildren<engine::Text>())
                     text->text = std::to_string(values[i]);
     }
-    PlaceBack(kShownY);  // the slide itself is presentation
+    Slide(kShownY, engine::Tweens::defaultEase, false);
+}
+
+void CanvasBackPack::Slide(float y, engine::Ease ease, bool deactivateAtEnd) {
+    engine::RectTransform* back = _main.get();
+    if (back == nullptr) return;
+    engine::Tweens::Kill(back);
+    // Independent of the time scale: the window pauses the level while it slides.
+    auto tween = engine::Tweens::AnchorPosY(back, y, _tweenTime)->SetEase(ease)->SetUpdate(true);
+    if (deactivateAtEnd) {
+        engine::Ref<CanvasBackPack> self(this);
+        tween->OnComplete([self] {
+            if (self) self->gameObject()->SetActive(false);
+        });
+    }
 }
 
 void CanvasBackPack::StartAnim() {
@@ -72,9 +88,7 @@ void CanvasBackPack::Hide() {
 
 engine::Routine CanvasBackPack::HideRoutine() {
     co_await engine::WaitForSeconds(_timeToWaitHide);
-    co_await engine::WaitForSecondsRealtime(_tweenTime);
-    PlaceBack(kHiddenY);
-    gameObject()->SetActive(false);
+    Slide(kHiddenY, _tweenHelper, true);
 }
 
 void CanvasBackPack::Bind(engine::ClassInfo<CanvasBackPack>& c) {
@@ -83,5 +97,6 @@ void CanvasBackPack::Bind(engine::ClassInfo<CanvasBackPack>& c) {
     c.Field("_animType", &CanvasBackPack::_animType);
     c.Field("_tweenTime", &CanvasBackPack::_tweenTime);
     c.Field("_timeToWaitHide", &CanvasBackPack::_timeToWaitHide);
+    c.Field("_tweenHelper", &CanvasBackPack::_tweenHelper);
     c.Field("particlesFx", &CanvasBackPack::particlesFx);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Easing.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ public:
     int _animType = 1;                                      ///< 1: "Back_claim2" on arrival; else "Back_claim".
     float _tweenTime = 0.5f;                                ///< Slide seconds.
     float _timeToWaitHide = 0.5f;                           ///< Wait before sliding out, game time.
+    engine::Ease _tweenHelper = engine::Ease::OutCubic;     ///< Easing of the slide out.
     engine::Ref<UIResourceParticlesFx> particlesFx;         ///< The flight effect on this canvas.
 
     void Awake() override;
@@ -48,4 +50,5 @@ public:
 private:
     engine::Routine HideRoutine();
     void PlaceBack(float y);
+    void Slide(float y, engine::Ease ease, bool deactivateAtEnd);
 };

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -99,6 +101,72 @@ TEST(ParticleSystemTest, SimulationSpacesAndGravity) {
     custom->main.simulationSpace = ParticleSystemSimulationSpace::Custom;
     custom->main.customSimulationSpace = Ref<Transform>(space->transform());
     harness::ExpectNear(custom->WorldToSimulation({101, 0, 0}), {1, 0, 0});
+}
+
+TEST(ParticleSystemTest, PlaneCollisionBouncesDampsAndRests) {
+    harness::Harness h;
+    GameObject* floor = h.Create("Floor");
+    floor->transform()->setPosition({0, 1, 0});
+    struct Case {
+        const char* name;
+        ParticleSystemSimulationSpace space;
+        float bounce, dampen;
+        Vector3 start;
+        bool passes;  // starts below the plane: not collided
+    };
+    const Case cases[] = {
+        {"world, full bounce", ParticleSystemSimulationSpace::World, 1, 0, {0, 3, 0}, false},
+        {"world, half bounce, damped", ParticleSystemSimulationSpace::World, 0.5f, 0.2f, {0, 3, 0}, false},
+        {"local, dead stop", ParticleSystemSimulationSpace::Local, 0, 0, {0, 3, 0}, false},
+        {"below the plane", ParticleSystemSimulationSpace::World, 1, 0, {0, 0.5f, 0}, true},
+    };
+    for (const Case& c : cases) {
+        ParticleSystem* ps = Quiet(h, c.name);
+        ps->transform()->setPosition({5, 0, 0});
+        ps->main.simulationSpace = c.space;
+        ps->main.gravityModifier = 1;
+        ps->collision.enabled = true;
+        ps->collision.bounce = c.bounce;
+        ps->collision.dampen = c.dampen;
+        ps->collision.SetPlane(0, floor->transform());
+        EmitParams at;
+        at.setPosition(ps->WorldToSimulation(c.start));
+        at.setStartLifetime(100);
+        ps->Emit(at, 1);
+        float lowest = 1e9f, upAfterHit = 0;
+        for (int i = 0; i < 120; ++i) {
+            h.StepFrames(1);
+            const Vector3 world = ps->SimulationToWorld(ps->particles()[0].position);
+            lowest = std::min(lowest, world.y);
+            if (upAfterHit == 0 && ps->particles()[0].velocity.y > 0) upAfterHit = ps->particles()[0].velocity.y;
+        }
+        if (c.passes) {
+            EXPECT_LT(lowest, 0) << c.name;
+            continue;
+        }
+        EXPECT_GE(lowest, 1 - 1e-4f) << c.name << ": never below the floor";
+        const float impact = std::sqrt(2 * 9.81f * 2);  // speed after falling 2 m
+        EXPECT_NEAR(upAfterHit, impact * c.bounce * (1 - c.dampen), impact * 0.08f) << c.name;
+    }
+
+    // A tilted plane sends particles along its normal; plane slots grow as set.
+    ParticleSystem* ps = Quiet(h, "Tilted");
+    ps->main.simulationSpace = ParticleSystemSimulationSpace::World;
+    GameObject* wall = h.Create("Wall");
+    wall->transform()->setEulerAngles({0, 0, 90});  // normal along -x
+    ps->collision.enabled = true;
+    ps->collision.bounce = 1;
+    ps->collision.SetPlane(2, wall->transform());
+    EXPECT_EQ(ps->collision.planeCount(), 3);
+    EXPECT_EQ(ps->collision.GetPlane(0), nullptr);
+    EmitParams fly;
+    fly.setPosition({-1, 0, 0});
+    fly.setVelocity({6, 0, 0});
+    fly.setStartLifetime(100);
+    ps->Emit(fly, 1);
+    h.StepSeconds(0.5f);
+    EXPECT_LE(ps->particles()[0].position.x, 1e-4f);
+    EXPECT_NEAR(ps->particles()[0].velocity.x, -6, 1e-3f);
 }
 
 }  // namespace

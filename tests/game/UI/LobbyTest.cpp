@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -160,7 +163,23 @@ TEST_F(ShootButtonTest, WithoutAConnectionThePressOpensTheNoInternetWindowUntilO
 
 // ----- popup queue and registry -----
 
+namespace {
+// The queue itself, over a canvas whose registry has no challenge popup: the shipped entry of
+// kind 9 in the scratch content becomes kind 0.
+void DropShippedPopup(const std::filesystem::path& content) {
+    const auto file = content / "resources/prebaf/Level/Canvas.template.json";
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string kind = "\"PrefabType\": 9";
+    const std::size_t at = text.find(kind);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, kind.size(), "\"PrefabType\": 0");
+    std::ofstream(file) << text;
+}
+}  // namespace
+
 TEST_F(CanvasTest, TwoPopupsInOneFrameOpenOneAfterTheOther) {
+    DropShippedPopup(content_);
     Canvas(17);
     Registry()->Prefabs.push_back(
         {engine::Resources::Load<engine::GameObject>("prebaf/Test/ChalangePopup"), PrefabTypeEnym::CHALANGE_POPUP});
@@ -187,6 +206,7 @@ TEST_F(CanvasTest, TwoPopupsInOneFrameOpenOneAfterTheOther) {
 }
 
 TEST_F(CanvasTest, AQueuedPopupWithoutATemplateFreesTheQueueAndDoesNotPause) {
+    DropShippedPopup(content_);
     Canvas(17);
     engine::LogCapture log;
     ui_->OpenPopupChalange(ChalengeDataDescription::TypeChalange::Curve_bullet);

@@ -80,7 +80,7 @@ TEST_F(UpgradeCanvasTest, TheBackKeyClosesTheOfferThenTheUpgradeWindow) {
 }
 
 TEST_F(UpgradeCanvasTest, LobbyUpgradeButtonsOfTheShippedCanvas) {
-    Canvas(5);
+    Canvas(6);  // at 5 the shop tutorial's overlay covers the lobby
     gc_->MoneyGold() = 5;
     At("Upgrades")->SetActive(true);
     Step(0.05f);

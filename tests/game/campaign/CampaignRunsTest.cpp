@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "game/progression/dailyReward/DailyRewardManager.h"
 #include "engine/io/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
@@ -20,6 +21,9 @@
 #include "game/campaign/GameController.h"
 #include "game/campaign/newEnemy/CivilHumans.h"
 #include "game/campaign/newEnemy/Human.h"
+#include "game/foundation/ChalengePopUpDescription.h"
+#include "game/foundation/HeroSkinData.h"
+#include "game/foundation/PerkDataSave.h"
 #include "game/foundation/Save.h"
 #include "game/foundation/SaveFile.h"
 #include "game/weapons/SlowmoBulletEffect/SlowBulletLevelSetting.h"
@@ -33,17 +37,40 @@ constexpr int kLevelFrameInTheProgram = 258;
 
 std::string Data(const std::string& name) { return std::string(SNIPER_SOURCE_DIR) + "/tests/data/" + name; }
 
+// A player at level 5 who has already levelled skin 1 to 2 (its health perk open), as the shop
+// tutorial leaves him: the tutorial does not come again and the sniper camera is free.
+void ShopTutorialDone(Save& save) {
+    save.HeroSkinsData.emplace();
+    for (int id = 1; id <= 12; ++id) save.HeroSkinsData->push_back(HeroSkinData(id));
+    HeroSkinData& agent = save.HeroSkinsData->front();
+    agent.Open = true;
+    agent.Level = 2;
+    agent.Perks = engine::io::List<PerkDataSave>{};
+    agent.Perks->push_back(PerkDataSave(PerkTypeEnum::EXSTRA_HP, 5, 2));
+    agent.Perks->front().Open = true;
+}
+
 }  // namespace
 
 class CampaignRuns : public PlatformTest {
 protected:
     /// The level of `build index` with the save a player at that point has, and the level part of
     /// `input` fed as the program feeds it.
-    void Start(int buildIndex, const std::string& input, int currLevel = 1, float multiMoney = 5) {
-        if (currLevel != 1 || multiMoney != 5) {
+    void Start(int buildIndex, const std::string& input, int currLevel = 1, float multiMoney = 5,
+               const std::function<void(Save&)>& edit = {}) {
+        if (currLevel != 1 || multiMoney != 5 || edit) {
             Save save;
             save.currLevel = currLevel;
             save.multiMoney = multiMoney;
+            // Coming up the campaign, the arena's challenge popup (open from 11) was shown on the way.
+            if (currLevel >= 11) {
+                using Type = ChalengeDataDescription::TypeChalange;
+                save.ShowPopanChalengeData.emplace();
+                save.ShowPopanChalengeData->emplace_back(16, Type::Curve_bullet);
+                save.ShowPopanChalengeData->emplace_back(11, Type::Shooter).ShowedFirst = true;
+                save.ShowPopanChalengeData->emplace_back(20, Type::DeathMatch).OlderPopap = true;
+            }
+            if (edit) edit(save);
             ASSERT_TRUE(SaveFile::Write(save));
         }
         Install();
@@ -51,6 +78,8 @@ protected:
         auto* curve = harness_->Create("SlowBulletLevelSetting")->AddComponent<SlowBulletLevelSetting>();
         for (int i = 1; i <= 12; ++i) curve->AllLevel.push_back("level_curve_" + std::to_string(i));
         harness_->Create("AndroidBackButton")->AddComponent<AndroidBackButton>();
+        // From level 7 its daily reward window opens with the lobby (the inputs close it).
+        harness_->Create("DailyRewardManager")->AddComponent<DailyRewardManager>();
         ASSERT_TRUE(harness_->LoadScene(buildIndex));
         for (engine::Transform* t : harness_->Find("Level_stuff/human")->transform()->children())
             (void)Person(t->gameObject()->name());
@@ -139,7 +168,7 @@ TEST_F(CampaignRuns, Level1LoseRestartsIntoALobbyOfferingTheSkip) {
 }
 
 TEST_F(CampaignRuns, Level5ReleasesTheSecondPackOnlyOnceTheFirstIsDeadAndCountsTheMoneyTo140) {
-    Start(5, "level5-wave.input", 5, 5);
+    Start(5, "level5-wave.input", 5, 5, ShopTutorialDone);
     bool secondOutEarly = false, secondOut = false;
     RunTo(30.0, [&] {
         const bool firstDead = Dead("bandit_3") && Dead("bandit_4");
