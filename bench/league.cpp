@@ -4,10 +4,17 @@
 //                                 (counters: place_us, plain_us, ratio = place / plain)
 //   League_FileVsDirectCalls      one save and one load of a 20-row season file beside the same
 //                                 JSON, AES and Base64 calls made directly with a plain file write
-//                                 and read (counters: league_us, direct_us, ratio)
+//                                 and read (counters: league_us, direct_us, ratio), and beside them
+//                                 with the durable write the file needs, synced and renamed
+//                                 (durable_us, ratio_durable)
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -65,6 +72,33 @@ void League_PlaceVsStableSort(benchmark::State& state) {
 }
 BENCHMARK(League_PlaceVsStableSort)->Unit(benchmark::kMicrosecond);
 
+// The file's calls made directly: JSON, AES and Base64, then a plain write and read; `durable`
+// writes as the storage must, a temporary file synced and renamed over the old one, the folder synced.
+void DirectSaveAndLoad(const LeaderboardData& data, const std::vector<std::uint8_t>& key,
+                       const std::filesystem::path& path, bool durable) {
+    const std::string json = engine::io::JsonUtility::ToJson(data);
+    const auto cipher = engine::io::Aes::EncryptCbc(key, LeagueController::kFileIv, engine::io::ToBytes(json));
+    const std::string text = engine::io::Base64::Encode(cipher.value());
+    if (durable) {
+        std::string temp = path.string() + ".XXXXXX";
+        const int fd = mkstemp(temp.data());
+        benchmark::DoNotOptimize(write(fd, text.data(), text.size()));
+        fsync(fd);
+        close(fd);
+        std::rename(temp.c_str(), path.c_str());
+        const int dir = open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+        fsync(dir);
+        close(dir);
+    } else {
+        std::ofstream(path) << text;
+    }
+    std::stringstream read;
+    read << std::ifstream(path).rdbuf();
+    const auto plain =
+        engine::io::Aes::DecryptCbc(key, LeagueController::kFileIv, engine::io::Base64::Decode(read.str()).value());
+    benchmark::DoNotOptimize(engine::io::JsonUtility::FromJson<LeaderboardData>(engine::io::ToText(plain.value())));
+}
+
 void League_FileVsDirectCalls(benchmark::State& state) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "sniper-bench-league";
     std::filesystem::create_directories(folder);
@@ -73,7 +107,7 @@ void League_FileVsDirectCalls(benchmark::State& state) {
     league.saveFilePath = "leaderboard";
     league.leaderboardData = Roster(20);
     const auto key = LeagueController::FileKey(league.encryptionKey);
-    double leagueUs = 0, directUs = 0;
+    double leagueUs = 0, directUs = 0, durableUs = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
         league.SaveLeaderboardData();
@@ -81,20 +115,19 @@ void League_FileVsDirectCalls(benchmark::State& state) {
         leagueUs += Micro(Clock::now() - t0);
 
         t0 = Clock::now();
-        const std::string json = engine::io::JsonUtility::ToJson(*league.leaderboardData);
-        const auto cipher = engine::io::Aes::EncryptCbc(key, LeagueController::kFileIv, engine::io::ToBytes(json));
-        std::ofstream(folder / "direct") << engine::io::Base64::Encode(cipher.value());
-        std::stringstream text;
-        text << std::ifstream(folder / "direct").rdbuf();
-        const auto plain =
-            engine::io::Aes::DecryptCbc(key, LeagueController::kFileIv, engine::io::Base64::Decode(text.str()).value());
-        benchmark::DoNotOptimize(engine::io::JsonUtility::FromJson<LeaderboardData>(engine::io::ToText(plain.value())));
+        DirectSaveAndLoad(*league.leaderboardData, key, folder / "direct", false);
         directUs += Micro(Clock::now() - t0);
+
+        t0 = Clock::now();
+        DirectSaveAndLoad(*league.leaderboardData, key, folder / "durable", true);
+        durableUs += Micro(Clock::now() - t0);
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["league_us"] = leagueUs / n;
     state.counters["direct_us"] = directUs / n;
+    state.counters["durable_us"] = durableUs / n;
     state.counters["ratio"] = leagueUs / directUs;
+    state.counters["ratio_durable"] = leagueUs / durableUs;
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(League_FileVsDirectCalls)->Unit(benchmark::kMicrosecond);

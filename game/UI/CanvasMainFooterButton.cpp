@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "game/UI/UICustomVertexData.h"
 
 ENGINE_REGISTER_CLASS(CanvasMainFooterButton)
 
@@ -40,11 +41,10 @@ void CanvasMainFooterButton::SetAttentionState(bool marked, int index) {
     if (marked) {
         if (back != nullptr) {
             back->material = attentionMat;
-            // Each marked tab's glare runs at its own offset so the bar never flashes in unison.
-            if (!hasVertexData) {
-                hasVertexData = true;
-                uv1_X = static_cast<float>(4 - index) * 0.26f;
-            }
+            // Each marked tab's glare runs at its own offset so the bar never flashes in unison;
+            // the first mark gives it, later ones keep it.
+            if (back->GetComponent<UICustomVertexData>() == nullptr)
+                back->gameObject()->AddComponent<UICustomVertexData>()->uv1_X = static_cast<float>(4 - index) * 0.26f;
         }
         if (!attentionIcon && attentionIconPrefab) {
             engine::GameObject* mark = engine::Object::Instantiate(attentionIconPrefab.get(), transform());

@@ -24,9 +24,6 @@ public:
     engine::Vector2 iconMinMaxScale{1, 1.2f};             ///< Icon's scale unselected (x) / selected (y).
     bool isSelected = false;                              ///< The open tab.
     bool isLocked = false;                                ///< Clicks only shake the lock.
-    // The background's second texture channel offset of the glare; set once, at the first mark.
-    bool hasVertexData = false;  ///< The glare offset has been given.
-    float uv1_X = 0;             ///< Glare offset along uv1's x.
 
     /// Stores the templates and the material and takes its own rectangle.
     void Init(engine::GameObject* lockedImagePrefab, engine::Object* attentionMat,

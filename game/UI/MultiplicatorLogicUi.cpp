@@ -16,6 +16,7 @@
 #include "game/foundation/EntitiesLocator.h"
 #include "game/foundation/MaxAds.h"
 #include "game/foundation/MyDebug.h"
+#include "game/foundation/ResultWindowBridge.h"
 #include "game/foundation/SoundControll.h"
 
 ENGINE_REGISTER_CLASS(MultiplicatorLogicUi)
@@ -38,9 +39,12 @@ void MultiplicatorLogicUi::Awake() {
     _mainUi = EntitiesLocator::Instance()->mainUI;
     _ads = EntitiesLocator::Instance()->maxAds;
     if (engine::GameObject* text = ChildOf(_adsBtn, "Text_count")) _rewartText = text->GetComponent<engine::Text>();
-    // The arena's result window claims through its own screen; without a campaign canvas the
-    // reward stays 0 until that mode is here.
-    if (MainUI* ui = _mainUi.get()) _fullReward = _rewardCanClime = ui->FullRewardWinMoney();
+    // Without a campaign canvas (the arena) the widget reads and claims through the result window
+    // that registered itself.
+    if (MainUI* ui = _mainUi.get())
+        _fullReward = _rewardCanClime = ui->FullRewardWinMoney();
+    else if (const ResultWindowBridge& window = ResultWindowBridge::Current(); window.live() && window.fullReward)
+        _fullReward = _rewardCanClime = window.fullReward();
     SetInteractable(_adsBtn, false);
     if (engine::Button* b = _noAdsBtn.get()) b->transform()->setLocalScale({0, 0, 0});
     _adsReady = ChildOf(_adsBtn, "AD_block/Image_AD");
@@ -122,6 +126,9 @@ void MultiplicatorLogicUi::ClimeAdsReward() {
     if (SoundControll* sound = SoundControll::sound.get()) {
         sound->playSound("sound/Hero_riffle/Riffle_shoot", 1, 0, nullptr, 1, true);
         sound->playSound("sound/Arcade_sounds/Get_coins", 1, 0, nullptr, 1, true);
+    } else if (const ResultWindowBridge& window = ResultWindowBridge::Current(); window.live() && window.playSound) {
+        window.playSound("Get_coins");
+        window.playSound("Hero_riffle_shot");
     }
     if (engine::Animation* anim = _anim.get()) anim->Stop();
     if (MultiplicatorTargetX* marker = _currMulti.get()) marker->PlayWin();
@@ -172,7 +179,10 @@ void MultiplicatorLogicUi::OnReward() {
     Hide(_noAdsBtn);
     Hide(_adsBtn);
     const float multiplier = _currMulti ? _currMulti->multiplier : 1.0f;
-    if (MainUI* ui = _mainUi.get()) ui->ClaimOnMiltiply(multiplier, _adsBtn.get());
+    if (MainUI* ui = _mainUi.get())
+        ui->ClaimOnMiltiply(multiplier, _adsBtn.get());
+    else if (const ResultWindowBridge& window = ResultWindowBridge::Current(); window.live() && window.claimOnMultiply)
+        window.claimOnMultiply(multiplier);
     gameObject()->SetActive(false);
 }
 
@@ -194,7 +204,10 @@ void MultiplicatorLogicUi::ClimeNoAds() {
     if (engine::Animation* anim = _anim.get()) anim->Stop();
     Hide(_noAdsBtn);
     Hide(_adsBtn);
-    if (MainUI* ui = _mainUi.get()) ui->claimOn();
+    if (MainUI* ui = _mainUi.get())
+        ui->claimOn();
+    else if (const ResultWindowBridge& window = ResultWindowBridge::Current(); window.live() && window.claim)
+        window.claim();
     gameObject()->SetActive(false);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/math/Mathf.h"
 #include "game/campaign/GameController.h"
 #include "game/campaign/HeroController.h"
+#include "game/foundation/EventParametersJson.h"
 #include "game/foundation/setting/StaticSetting.h"
 
 using engine::io::Prefs;
@@ -17,34 +18,8 @@ constexpr const char* kLevelStart = "levelStart";
 
 std::string TimeText(float seconds) { return std::to_string(engine::Mathf::RoundToInt(seconds)); }
 
-// A prepared closing event as JSON: text keys, texts and whole numbers.
-std::string ToJsonText(const EventParameters& parameters) {
-    engine::io::OrderedJson json = engine::io::OrderedJson::object();
-    for (const auto& [name, value] : parameters) {
-        if (std::holds_alternative<int>(value))
-            json[name] = std::get<int>(value);
-        else
-            json[name] = std::get<std::string>(value);
-    }
-    return engine::io::DumpJson(json);
-}
-
-// The prepared event read back; none when the text is empty or not a flat JSON object.
-std::optional<EventParameters> FromJsonText(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    auto json = engine::io::ParseJson(text);
-    if (!json || !json->is_object()) return std::nullopt;
-    EventParameters parameters;
-    for (const auto& [name, value] : json->items()) {
-        if (value.is_number_integer())
-            parameters.Set(name, value.get<int>());
-        else if (value.is_string())
-            parameters.Set(name, value.get<std::string>());
-        else
-            parameters.Set(name, value.dump());
-    }
-    return parameters;
-}
+std::string ToJsonText(const EventParameters& parameters) { return EventParametersToJson(parameters); }
+std::optional<EventParameters> FromJsonText(const std::string& text) { return EventParametersFromJson(text); }
 
 }  // namespace
 

@@ -368,12 +368,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "60ddf60bc37880a3",
-    "level1-lose": "ef5991bd6371e07b",
-    "level5-wave": "d21c36e23de3c9df",
-    "level15-boss": "7eb39c66afae688d",
-    "level2-civil": "8721b9a251afbb83",
-    "level10-defence": "6912af1be3a9ca21",
+    "level1-win": "0f50db8f48bfe79c",
+    "level1-lose": "4c8c44ce7bfbca73",
+    "level5-wave": "10bc25b5fcaf142b",
+    "level15-boss": "7acecab8867746fe",
+    "level2-civil": "600bcc102242a694",
+    "level10-defence": "fe0f2b1821bd5aaf",
 }
 
 RUNS = {
@@ -397,9 +397,13 @@ RUNS = {
 def main(runs=None, program="campaign_runs.py", data_folder=None, argv=None):
     """Plays the run named on the command line (SNIPER SNIPER_SAVE DATA RUN [--png-check PNG_CHECK])
     from `runs` (this file's by default; the other runner files call it with theirs), with the data
-    folder's `data_folder` as the run's data; exit status 0, 1 (failed), 2 (no such run) or 77 (no Xvfb)."""
+    folder's `data_folder` as the run's data; exit status 0, 1 (failed), 2 (no such run) or 77 (no Xvfb).
+    `--list` names the runs, one a line (CMake registers a test for each)."""
     runs = RUNS if runs is None else runs
     args = list(sys.argv[1:] if argv is None else argv)
+    if args == ["--list"]:
+        print("\n".join(runs))
+        return 0
     png_check = None
     if "--png-check" in args:
         i = args.index("--png-check")

@@ -138,8 +138,8 @@ def window(r, name, seconds, input_name):
 
 
 PINS = {
-    "level5-shop-tutorial": "a8e75220bcc36daa",
-    "shop-face-rifle": "f54e4f2011972c7b",
+    "level5-shop-tutorial": "c0da6f6c2de5eb2d",
+    "shop-face-rifle": "511987d04f293c19",
 }
 
 RUNS = {

@@ -1,5 +1,7 @@
 #include "game/Arcade/Joystick/FloatingJoystick.h"
 
+#include "game/Arcade/Joystick/RaycastUtilities.h"
+#include "game/Arcade/Shooter/Scripts/Hero/HeroControllerShooter.h"
 #include "game/scripts/arcade/core/ArcadeGameController.h"
 
 ENGINE_REGISTER_CLASS(FloatingJoystick)
@@ -11,7 +13,24 @@ void FloatingJoystick::Start() {
     joystikController = this;
 }
 
-void FloatingJoystick::OnPointerDown(engine::PointerEventData& eventData) { (void)eventData; }
+void FloatingJoystick::OnPointerDown(engine::PointerEventData& eventData) {
+    // The arena hero walks through the gate or waits for the next room: the stick stays hidden.
+    if (const HeroControllerShooter* hero = HeroControllerShooter::instance.get()) {
+        const HeroState state = hero->CurrentHeroState();
+        if (state == HeroState::waitInit || state == HeroState::intro) return;
+    }
+    _lastEvent = eventData;
+    const ArcadeGameController* arcade = _gc.get();
+    const bool blocked = arcade != nullptr && arcade->StopAllClickToUi;
+    // Asked even when blocked: a button under the finger is pressed either way.
+    const bool overButton = RaycastUtilities::PointerIsOverUI(eventData.position, gameObject());
+    if (blocked || overButton) return;
+    if (engine::RectTransform* b = background.get()) {
+        b->setAnchoredPosition(ScreenPointToAnchoredPosition(eventData.position));
+        b->gameObject()->SetActive(true);
+    }
+    OnDrag(eventData);
+}
 
 void FloatingJoystick::OnPointerUp(engine::PointerEventData& eventData) {
     _lastEvent.reset();

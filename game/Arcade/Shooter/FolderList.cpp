@@ -1,14 +1,32 @@
 #include "game/Arcade/Shooter/FolderList.h"
 
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "game/Arcade/Shooter/LevelManager.h"
 
 ENGINE_REGISTER_CLASS(FolderList)
 
 void FolderList::Awake() { AddFolders(); }
 
-void FolderList::AddFolders() {}
+void FolderList::AddFolders() {
+    const LevelManager* manager = LevelManager::Instance.get();
+    if (manager == nullptr) return;
+    navBakeFolderList.insert(navBakeFolderList.end(), manager->navBakeFolders.begin(), manager->navBakeFolders.end());
+    isAdd = true;
+}
 
-void FolderList::BakeNavMesh() {}
+void FolderList::BakeNavMesh() {
+    if (!isAdd) AddFolders();
+    for (const engine::Ref<engine::GameObject>& folder : navBakeFolderList)
+        if (folder) folder->transform()->SetParent(transform(), true);
+    if (auto* surface = GetComponent<engine::NavMeshSurface>()) (void)surface->BuildNavMesh();
+    // The scene's own folders go back to the root; the room's stay under it.
+    if (const LevelManager* manager = LevelManager::Instance.get())
+        for (const engine::Ref<engine::GameObject>& folder : manager->navBakeFolders)
+            if (folder) folder->transform()->SetParent(nullptr, true);
+}
 
 void FolderList::Bind(engine::ClassInfo<FolderList>& c) {
     c.Field("navBakeFolderList", &FolderList::navBakeFolderList);

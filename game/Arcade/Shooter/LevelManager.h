@@ -62,6 +62,8 @@ public:
     /// Stores the report's "progress" and "hp_for_close" (paused or resumed alike).
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+    /// Drops the handlers of an interstitial still on screen.
+    void OnDestroy() override;
 
     /// The save copy from the file through SaveFile (a new record when missing; a damaged file is
     /// moved aside; an unreadable one is kept and this run does not write over it).
@@ -120,5 +122,5 @@ private:
     void StoreCloseReport();
     EventParameters LevelParameters() const;
     std::string RoomPath() const;
-    bool saveReadOnly_ = false;  // the file was unreadable: this run never writes over it
+    std::shared_ptr<InterstitialShow> show_;  // the latest show, whose handlers may still be attached
 };

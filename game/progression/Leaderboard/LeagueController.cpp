@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -263,8 +264,22 @@ int LeagueController::GetPlayerPlaceInLegue() {
     if (!leaderboardData) return -1;
     std::vector<PlayerInfo>& roster = Roster(*leaderboardData);
     // Stable, so equal scores keep their order and the place paid is the place shown.
-    std::stable_sort(roster.begin(), roster.end(),
-                     [](const PlayerInfo& a, const PlayerInfo& b) { return a.score > b.score; });
+    const auto higher = [](const PlayerInfo& a, const PlayerInfo& b) { return a.score > b.score; };
+    // The table and the popup ask again and again: an ordered roster is left as it is.
+    if (!std::is_sorted(roster.begin(), roster.end(), higher)) {
+        // One number a row is sorted, then each record moves once: the score, highest first, above
+        // the row's index, which keeps equal scores in their order.
+        std::vector<std::uint64_t> keys(roster.size());
+        for (std::size_t i = 0; i < roster.size(); ++i) {
+            const std::uint32_t ordered = static_cast<std::uint32_t>(roster[i].score) ^ 0x80000000u;
+            keys[i] = (static_cast<std::uint64_t>(~ordered) << 32) | i;
+        }
+        std::sort(keys.begin(), keys.end());
+        std::vector<PlayerInfo> ordered;
+        ordered.reserve(roster.size());
+        for (const std::uint64_t key : keys) ordered.push_back(std::move(roster[key & 0xFFFFFFFFu]));
+        roster = std::move(ordered);
+    }
     for (std::size_t i = 0; i < roster.size(); ++i)
         if (roster[i].isMainPlayer) return static_cast<int>(i);
     return -1;

@@ -10,9 +10,16 @@ ENGINE_REGISTER_CLASS(ButtonHoldAndShowInfo)
 
 void ButtonHoldAndShowInfo::Start() {
     if (engine::Button* button = targetButton.get()) {
+        // The button may outlive this component (it sits on another object): the entries hold it
+        // by a checked reference and do nothing once it is gone.
         auto* trigger = button->gameObject()->AddComponent<engine::EventTrigger>();
-        trigger->AddListener(engine::EventTriggerType::PointerDown, [this](engine::BaseEventData&) { ShopInfo(); });
-        trigger->AddListener(engine::EventTriggerType::PointerUp, [this](engine::BaseEventData&) { StopHolding(); });
+        const engine::Ref<ButtonHoldAndShowInfo> self(this);
+        trigger->AddListener(engine::EventTriggerType::PointerDown, [self](engine::BaseEventData&) {
+            if (self) self->ShopInfo();
+        });
+        trigger->AddListener(engine::EventTriggerType::PointerUp, [self](engine::BaseEventData&) {
+            if (self) self->StopHolding();
+        });
     }
     if (_info) _info->SetActive(false);
     if (_infoOther) _infoOther->SetActive(false);

@@ -190,13 +190,19 @@ void DailyRewardUI::StartFlyParticleReward() {
         return;
     }
     pack->gameObject()->SetActive(true);
+    // An ordinary day flies its first reward, the final day all but the skin.
+    const auto flies = [&day](std::size_t r) {
+        return (*day.Rewards)[r].Type != RewardType::Skin && (day.IsFinalReward || r == 0);
+    };
     bool kinds[3] = {false, false, false};
+    for (std::size_t r = 0; r < day.Rewards->size(); ++r)
+        if (flies(r)) kinds[static_cast<int>((*day.Rewards)[r].Type)] = true;
+    // The slots are shown first: their labels count the flights in.
+    pack->ShowBackPack(kinds[0], kinds[1], kinds[2], false);
     for (std::size_t r = 0; r < day.Rewards->size(); ++r) {
+        if (!flies(r)) continue;
         const OneReward& reward = (*day.Rewards)[r];
-        if (reward.Type == RewardType::Skin) continue;
-        if (!day.IsFinalReward && r > 0) break;
         const int kind = static_cast<int>(reward.Type);
-        kinds[kind] = true;
         static constexpr std::string_view kSlot[] = {"money_1", "gold", "card"};
         static constexpr CurrencyType kParticle[] = {CurrencyType::Cash, CurrencyType::Gold, CurrencyType::CharCard3};
         const CardsData* cards = gc->GetSave().Cards ? &*gc->GetSave().Cards : nullptr;
@@ -234,7 +240,6 @@ void DailyRewardUI::StartFlyParticleReward() {
             *arrived = count;
         if (observe) StartCoroutine(CloseAfterFlight(arrived, count));
     }
-    pack->ShowBackPack(kinds[0], kinds[1], kinds[2], false);
 }
 
 engine::Routine DailyRewardUI::CloseAfterFlight(std::shared_ptr<int> arrived, int count) {

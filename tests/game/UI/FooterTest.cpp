@@ -4,6 +4,8 @@
 #include "engine/content/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "game/UI/Vector2Extensions.h"
+#include "game/progression/TutorialBlockWindow.h"
+#include "game/UI/UICustomVertexData.h"
 #include "tests/game/progression/ShopFixture.h"
 
 using Tab = FooterBtnController::TypeBtnEnum;
@@ -135,10 +137,18 @@ TEST_F(FooterTest, TutorHintEndsTheShopTutorial) {
 TEST_F(FooterTest, MarksOffsetTheirGlare) {
     Save(7, 600);  // a face is affordable: the shop tab is marked
     FooterBtnController* f = Footer();
-    EXPECT_TRUE(Tab(f, Tab::shop)->hasVertexData);
-    EXPECT_FLOAT_EQ(Tab(f, Tab::shop)->uv1_X, 4 * 0.26f);
+    auto glare = [&](FooterBtnController::TypeBtnEnum t) {
+        return ShopTest::Tab(f, t)->GetComponent<UICustomVertexData>();
+    };
+    ASSERT_NE(glare(Tab::shop), nullptr);
+    EXPECT_FLOAT_EQ(glare(Tab::shop)->uv1_X, 4 * 0.26f);
+    EXPECT_EQ(glare(Tab::leages), nullptr);
     f->FooterView()->GetBtnById(4)->SetAttentionState(true, 2);
-    EXPECT_FLOAT_EQ(Tab(f, Tab::leages)->uv1_X, 2 * 0.26f);
+    EXPECT_FLOAT_EQ(glare(Tab::leages)->uv1_X, 2 * 0.26f);
+    // Unmarked and marked again at another index, the tab keeps its first offset.
+    f->FooterView()->GetBtnById(4)->SetAttentionState(false, 2);
+    f->FooterView()->GetBtnById(4)->SetAttentionState(true, 0);
+    EXPECT_FLOAT_EQ(glare(Tab::leages)->uv1_X, 2 * 0.26f);
 }
 
 TEST(Vector2ExtensionsTest, ElasticLerp) {
@@ -191,6 +201,8 @@ TEST_F(FooterTest, TheShippedTemplateLaysOutFourTabsAndASpacer) {
     EXPECT_FALSE(view->GetBtnById(0)->MainButton()->interactable()) << "position 0 is no tab";
     EXPECT_TRUE(view->GetBtnById(4)->IsLocked());
     EXPECT_FLOAT_EQ(TabRect(f, 2)->sizeDelta().x, 280);
+    EXPECT_TRUE(view->glareUIMat) << "marked tabs take the glare material";
+    EXPECT_TRUE(f->CharUpgradeTutor->GetComponent<TutorialBlockWindow>()) << "the guided tap copies the real button";
     f->_shop = engine::GameObject::Create("SHOP");
     view->GetBtnById(1)->MainButton()->Press();  // the editor binding opens the shop
     EXPECT_EQ(f->_currTypeTap, Tab::shop);

@@ -4,11 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/UI/UIResourceParticlesFx.h"
+#include "game/UI/UiImageBasedParticleSystem.h"
+#include "game/progression/dailyReward/CanvasBackPack.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Storage.h"
 #include "engine/math/DateTime.h"
@@ -262,6 +269,181 @@ TEST_F(DailyRewardTest, TheWindowPaysTheDayOnceAndTheBackKeyWaitsForAClaim) {
     for (int i = 0; i < 40; ++i) engine::World::Step(0.02f);
     EXPECT_TRUE(final->Closed());
     EXPECT_EQ(gc_->Money(), money + 500 + 3000);
+}
+
+// The shipped window and backpack: day 1 claimed yesterday, day 2 due with `reward`.
+struct FlownDay {
+    int icons = 0;           // icons launched
+    std::string startLabel;  // the backpack slot's text as it slides in
+    std::string endLabel;    // and after the flight
+    bool closed = false;     // the window closed itself
+    std::string slotText;    // day 2's "Text_count"
+};
+
+class DailyWindowTest : public DailyRewardTest {
+protected:
+    engine::GameObject* Child(const std::string& path) const {
+        engine::Transform* t = window_->transform()->Find(path);
+        return t != nullptr ? t->gameObject() : nullptr;
+    }
+    static bool Interactable(engine::GameObject* go) {
+        auto* b = go != nullptr ? go->GetComponent<engine::Button>() : nullptr;
+        return b != nullptr && b->interactable();
+    }
+
+    // Day 1 claimed on 03-02; the window opens on 03-03 at `hour` with day 2 set to `reward`.
+    void Open(OneReward reward, int hour = 9) {
+        WriteSave(7);
+        service_ = NewService();
+        service_->CheckStartDailyLogic();
+        Claim(*service_);
+        SetLocalNow(2026, 3, 3, hour, 0);
+        Save s = SaveFile::Load();
+        (*s.DailyRewardsDate->Days)[1].Rewards = engine::io::List<OneReward>{reward};
+        s.Cards->SetCart(CardsData::CardTypeEnum::blue, 4);
+        s.Cards->SetCart(CardsData::CardTypeEnum::pink, 1);
+        ASSERT_TRUE(SaveFile::Write(s));
+        gc_->_saveGame = s;
+        gc_->Money() = 1000;
+        backpack_ = engine::Object::Instantiate(
+                        engine::Resources::Load<engine::GameObject>("prebaf/NEW_WINDOWS_UI/Canvas_Backpack").get())
+                        ->GetComponent<CanvasBackPack>();
+        backpack_->gameObject()->SetActive(false);
+        engine::GameObject* canvas = engine::Object::Instantiate(
+            engine::Resources::Load<engine::GameObject>("prebaf/UI/DAYLY_REW_Canvas").get());
+        window_ = canvas->transform()->Find("DailyReward")->gameObject()->GetComponent<DailyRewardUI>();
+        engine::World::Step(0.02f);
+    }
+
+    FlownDay Fly(OneReward reward, const char* slot) {
+        Open(reward);
+        FlownDay out;
+        out.slotText = Child("Slot_dayRew_2/Text_count")->GetComponent<engine::Text>()->text;
+        window_->ClaimCurrReward();
+        auto* label = backpack_->GetContainerTo(slot)->GetComponentInChildren<engine::Text>();
+        out.startLabel = label->text;
+        // The label steps once an arriving icon.
+        std::string last = out.startLabel;
+        for (int i = 0; i < 300 && !window_->Closed(); ++i) {
+            engine::World::Step(0.02f);
+            if (label->text != last) ++out.icons, last = label->text;
+        }
+        out.endLabel = label->text;
+        out.closed = window_->Closed();
+        for (int i = 0; i < 100; ++i) engine::World::Step(0.02f);  // the backpack slides out
+        return out;
+    }
+
+    DailyRewardManager* service_ = nullptr;
+    CanvasBackPack* backpack_ = nullptr;
+    DailyRewardUI* window_ = nullptr;
+};
+
+TEST_F(DailyWindowTest, TheCalendarMarksClaimedAndCurrentDays) {
+    Open({500, RewardType::Money});
+    EXPECT_EQ(window_->_currReward, 1);
+    EXPECT_TRUE(Child("Slot_dayRew_1/Btn_close")->activeSelf());
+    EXPECT_FALSE(Interactable(Child("Slot_dayRew_1/Btn_close")));
+    EXPECT_TRUE(Child("Slot_dayRew_2/Btn_close")->activeSelf());
+    EXPECT_TRUE(Interactable(Child("Slot_dayRew_2/Btn_close")));
+    EXPECT_FALSE(Child("Slot_dayRew_3/Btn_close")->activeSelf());
+    EXPECT_TRUE(Child("CLAIM_Button")->activeSelf());
+    EXPECT_FALSE(Child("CLOSE_Button")->activeSelf());
+    // Schedule 0's final day has the skin: its slot shows money and gold.
+    EXPECT_TRUE(Child("Slot_7_newHero")->activeSelf());
+    EXPECT_FALSE(Child("Slot_7")->activeSelf());
+    EXPECT_EQ(Child("Slot_7_newHero/Text_count_1")->GetComponent<engine::Text>()->text, "3000");
+    EXPECT_EQ(Child("Slot_7_newHero/Text_count_2")->GetComponent<engine::Text>()->text, "20");
+}
+
+TEST_F(DailyWindowTest, WithNoClaimDueOnlyCloseAndTheTimeToMidnight) {
+    WriteSave(7);
+    service_ = NewService();
+    service_->CheckStartDailyLogic();
+    Claim(*service_);
+    SetLocalNow(2026, 3, 2, 16, 54);  // 7 h 6 min to midnight, less the seconds below
+    DateTime::SetUtcClock(
+        [t = DateTime::Now().ToUniversalTime().ticks() + 30 * engine::TimeSpan::TicksPerSecond] { return t; });
+    gc_->_saveGame = SaveFile::Load();
+    engine::GameObject* canvas =
+        engine::Object::Instantiate(engine::Resources::Load<engine::GameObject>("prebaf/UI/DAYLY_REW_Canvas").get());
+    window_ = canvas->transform()->Find("DailyReward")->gameObject()->GetComponent<DailyRewardUI>();
+    engine::World::Step(0.02f);
+    EXPECT_FALSE(Child("CLAIM_Button")->activeSelf());
+    EXPECT_TRUE(Child("CLOSE_Button")->activeSelf());
+    EXPECT_FALSE(Child("Header/headerStandart")->activeSelf());
+    EXPECT_TRUE(Child("Next_reward")->activeSelf());
+    EXPECT_EQ(Child("Next_reward/timeText")->GetComponent<engine::Text>()->text, "07h 05m");
+    EXPECT_FALSE(Child("Slot_dayRew_2/Btn_close")->activeSelf());
+    // Its close button's binding closes it.
+    Child("CLOSE_Button")->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_TRUE(window_->Closed());
+}
+
+TEST_F(DailyWindowTest, EachRewardFliesAtMostTenIconsAndTheLabelEndsAtTheTotal) {
+    struct Case {
+        OneReward reward;
+        const char* slot;
+        int icons;
+        const char* start;
+        const char* end;
+    };
+    // Money starts at 1000 and the cards at 4 blue + 1 pink; their label counts the day's amount in, as the flight
+    // stands for it, while 2 of each colour are paid.
+    for (const Case& c :
+         {Case{{250, RewardType::Money}, "money_1", 10, "1000", "1250"},
+          Case{{3, RewardType::Gold}, "gold", 3, "0", "3"}, Case{{2, RewardType::Card}, "card", 2, "5", "7"}}) {
+        SCOPED_TRACE(c.slot);
+        const FlownDay day = Fly(c.reward, c.slot);
+        EXPECT_EQ(day.slotText, std::to_string(c.reward.Amount));
+        EXPECT_EQ(day.icons, c.icons);
+        EXPECT_EQ(day.startLabel, c.start);
+        EXPECT_EQ(day.endLabel, c.end);
+        EXPECT_TRUE(day.closed);
+        EXPECT_FALSE(backpack_->gameObject()->activeSelf()) << "the backpack slid out";
+        if (c.reward.Type == RewardType::Card) {
+            const CardsData& cards = *SaveFile::Load().Cards;
+            EXPECT_EQ(cards.GetCartCount(CardsData::CardTypeEnum::blue), 6);
+            EXPECT_EQ(cards.GetCartCount(CardsData::CardTypeEnum::yellow), 2);
+            EXPECT_EQ(cards.GetCartCount(CardsData::CardTypeEnum::pink), 3);
+        }
+        engine::World::Reset();
+        SetUp();
+    }
+}
+
+TEST_F(DailyWindowTest, TheSkinDayPaysTheRestHalfASecondAfterTheBundleWindowGrantedTheSkin) {
+    Open({500, RewardType::Money});
+    Save s = SaveFile::Load();
+    for (std::size_t i = 0; i < 6; ++i) (*s.DailyRewardsDate->Days)[i].IsClaimed = true;
+    ASSERT_TRUE(SaveFile::Write(s));
+    gc_->_saveGame = s;
+    engine::Object::Destroy(window_->transform()->parent()->gameObject());
+    engine::GameObject* canvas =
+        engine::Object::Instantiate(engine::Resources::Load<engine::GameObject>("prebaf/UI/DAYLY_REW_Canvas").get());
+    window_ = canvas->transform()->Find("DailyReward")->gameObject()->GetComponent<DailyRewardUI>();
+    engine::World::Step(0.02f);
+    ASSERT_EQ(window_->_currReward, 6);
+    const int money = gc_->Money(), gold = gc_->MoneyGold();
+    window_->ClaimCurrReward();
+    EXPECT_TRUE(service_->ShowPopapRewardHero);
+    for (int i = 0; i < 50; ++i) engine::World::Step(0.02f);
+    EXPECT_EQ(gc_->Money(), money) << "nothing is paid while the bundle window is up";
+    service_->ShowPopapRewardHero = false;  // the bundle window granted skin 5
+    for (int i = 0; i < 20; ++i) engine::World::Step(0.02f);
+    EXPECT_EQ(gc_->Money(), money);
+    for (int i = 0; i < 10; ++i) engine::World::Step(0.02f);
+    EXPECT_EQ(gc_->Money(), money + 3000);
+    EXPECT_EQ(gc_->MoneyGold(), gold + 20);
+    EXPECT_TRUE(backpack_->GetContainerTo("money_1")->activeSelf());
+    EXPECT_TRUE(backpack_->GetContainerTo("gold")->activeSelf());
+    EXPECT_FALSE(backpack_->GetContainerTo("card")->activeSelf());
+    for (int i = 0; i < 300 && !window_->Closed(); ++i) engine::World::Step(0.02f);
+    EXPECT_TRUE(window_->Closed());
+    // The next calendar is installed at once.
+    const Save after = SaveFile::Load();
+    EXPECT_TRUE(std::none_of(after.DailyRewardsDate->Days->begin(), after.DailyRewardsDate->Days->end(),
+                             [](const OneDayRewards& d) { return d.IsClaimed; }));
 }
 
 TEST(DailyRewardTexts, TimeToTheNextClaim) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 
@@ -182,6 +183,17 @@ TEST_F(LeagueTest, EqualScoresKeepTheirOrder) {
     const std::vector<PlayerInfo> before = Roster();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(league_->GetPlayerPlaceInLegue(), 0);
     EXPECT_EQ(Roster(), before);
+
+    // Mixed scores, ties among them and a negative one: the order a stable sort gives.
+    const int scores[] = {300, 500, 300, 0, 500, -20, 300, 7, 500, 0, 300, 2000000000, -20, 7, 500, 1, 300, 0, 9, 500};
+    for (std::size_t i = 0; i < Roster().size(); ++i) Roster()[i].score = scores[i % std::size(scores)];
+    std::vector<PlayerInfo> expected = Roster();
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const PlayerInfo& a, const PlayerInfo& b) { return a.score > b.score; });
+    const auto mine =
+        std::find_if(expected.begin(), expected.end(), [](const PlayerInfo& p) { return p.isMainPlayer; });
+    EXPECT_EQ(league_->GetPlayerPlaceInLegue(), mine - expected.begin());
+    EXPECT_EQ(Roster(), expected);
 }
 
 TEST_F(LeagueTest, BelowLevelSevenAWinWritesNothing) {

@@ -2,6 +2,9 @@
 // popup and the footer, the tutorial's end, equips, faces and rifles, counters and the preview.
 #include <string>
 
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/PointerEventData.h"
+#include "game/progression/NewShop/ButtonHoldAndShowInfo.h"
 #include "game/progression/NewShop/MoneyTextChecker.h"
 #include "game/progression/NewShop/PopapHeroTwistLobby.h"
 #include "game/progression/NewShop/TweenHpScaleAndColor.h"
@@ -244,6 +247,34 @@ TEST_F(ShopTest, CounterCountsOnceToTheLatestValue) {
     EXPECT_FALSE(counter->_playEffect);
     EXPECT_EQ(counter->_lastCount, 300);
     EXPECT_EQ(counter->_textUI->text, "300");
+}
+
+TEST_F(ShopTest, HoldShowsTheInfoReleaseHidesItLaterAndAGoneComponentIsSkipped) {
+    Save(5);
+    engine::GameObject* button = engine::GameObject::Create("Button");
+    button->AddComponent<engine::Button>();
+    engine::GameObject* holder = engine::GameObject::Create("Hold");
+    engine::GameObject* info = engine::GameObject::Create("Info");
+    auto* hold = holder->AddComponent<ButtonHoldAndShowInfo>();
+    hold->targetButton = button->GetComponent<engine::Button>();
+    hold->_info = info;
+    harness_->StepFrames(1);  // Start: the button's trigger entries
+    EXPECT_FALSE(info->activeSelf());
+    auto* trigger = button->GetComponent<engine::EventTrigger>();
+    ASSERT_NE(trigger, nullptr);
+    engine::PointerEventData e;
+    trigger->OnPointerDown(e);
+    EXPECT_TRUE(info->activeSelf());
+    trigger->OnPointerUp(e);
+    harness_->StepSeconds(1.9f);
+    EXPECT_TRUE(info->activeSelf()) << "hidden 2 s after the release";
+    harness_->StepSeconds(0.2f);
+    EXPECT_FALSE(info->activeSelf());
+    // The component goes, the button stays: its entries now do nothing.
+    engine::Object::DestroyImmediate(holder);
+    trigger->OnPointerDown(e);
+    trigger->OnPointerUp(e);
+    EXPECT_FALSE(info->activeSelf());
 }
 
 TEST_F(ShopTest, HealthFigureCountsOverOneSecondAndAHalf) {

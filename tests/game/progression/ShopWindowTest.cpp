@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Object.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/UI/AndroidBackButton.h"
 #include "game/UI/FooterBtnController.h"
 #include "game/progression/NewShop/NewShopControllet.h"
+#include "game/foundation/HeroSkinData.h"
 #include "game/progression/NewShop/PageFaceShop.h"
+#include "game/progression/NewShop/PageHeroSkinShop.h"
 #include "tests/game/UI/CanvasFixture.h"
 
 class ShopWindowTest : public CanvasTest {
@@ -15,6 +18,24 @@ protected:
     static engine::GameObject* ShopObject() {
         NewShopControllet* shop = NewShopControllet::Instance.get();
         return shop != nullptr ? shop->gameObject() : nullptr;
+    }
+    /// Skin 1 owned at level 1 with `blue` cards, every other skin, rifle and face as a new player has them.
+    void Player(int money, int gold, int blue) {
+        ::Save& save = gc_->GetSave();
+        save.HeroSkinsData = engine::io::List<HeroSkinData>{};
+        for (int id = 1; id <= 12; ++id) save.HeroSkinsData->push_back(HeroSkinData(id));
+        save.HeroSkinsData->front().Open = true;
+        save.Cards = CardsData{};
+        save.Cards->_blue = blue;
+        save.moneyGold = gold;
+        gc_->MoneyGold() = gold;
+        gc_->Money() = money;
+        gc_->CurrSkinPers() = 1;
+    }
+    static engine::GameObject* At(const char* path) {
+        engine::GameObject* shop = ShopObject();
+        engine::Transform* t = shop != nullptr ? shop->transform()->Find(path) : nullptr;
+        return t != nullptr ? t->gameObject() : nullptr;
     }
     static bool PageShown(const char* page) {
         engine::GameObject* shop = ShopObject();
@@ -81,4 +102,51 @@ TEST_F(ShopWindowTest, TheShippedPagesDrawTheirSlots) {
     EXPECT_EQ(unlock->Find("Text_value")->GetComponent<engine::Text>()->text, "500");
     EXPECT_FALSE(unlock->GetComponent<engine::Button>()->interactable());
     EXPECT_FALSE(unlock->Find("Mask_flash")->gameObject()->activeSelf());
+}
+
+TEST_F(ShopWindowTest, TheFaceMarkComesBackAtEveryOpeningWhileAFaceIsAffordable) {
+    Canvas(6);
+    Player(600, 1, 5);  // skin 1 can level: the shop opens on CHAR with the FACE mark up
+    ui_->openShop();
+    EXPECT_TRUE(PageShown("CHAR"));
+    EXPECT_TRUE(At("Tabs/Tab_face/Attention")->activeSelf());
+    EXPECT_FALSE(At("Tabs/Tab_gun/Attention")->activeSelf());
+    ASSERT_TRUE(harness_->Click("SHOP(Clone)/Tabs/Tab_face"));
+    EXPECT_FALSE(At("Tabs/Tab_face/Attention")->activeSelf()) << "the face page clears it when shown";
+    NewShopControllet::Instance->CloseShop();
+    ui_->openShop();
+    EXPECT_TRUE(At("Tabs/Tab_face/Attention")->activeSelf());
+    NewShopControllet::Instance->CloseShop();
+    gc_->Money() = 499;
+    ui_->openShop();
+    EXPECT_FALSE(At("Tabs/Tab_face/Attention")->activeSelf());
+}
+
+TEST_F(ShopWindowTest, ALevelUpOpeningTwoPerksOpensBothAndThePopupShowsTheFirst) {
+    Canvas(6);
+    Player(0, 1, 5);
+    // Skin 2 ("Ranger", blue cards) with both of its perks opening at level 2.
+    HeroSkinData& ranger = (*gc_->GetSave().HeroSkinsData)[1];
+    ranger.Open = true;
+    ASSERT_EQ(ranger.Perks->size(), 2u);
+    for (PerkDataSave& perk : *ranger.Perks) {
+        perk.OnLevelOpening = 2;
+        perk.Open = false;
+    }
+    ui_->openShop();
+    ASSERT_TRUE(harness_->Click("SHOP(Clone)/Pages/CHAR/List/Slot_iventory_2/Open/Button_money"));
+    EXPECT_EQ(ranger.Level, 2);
+    EXPECT_TRUE((*ranger.Perks)[0].Open);
+    EXPECT_TRUE((*ranger.Perks)[1].Open);
+    EXPECT_EQ(gc_->CurrSkinPers(), 2) << "a gold level-up equips the skin first";
+    ASSERT_TRUE(At("Popup")->activeSelf());
+    EXPECT_EQ(At("Popup/Perk_popup/Text_perk")->GetComponent<engine::Text>()->text, "More damage per shot");
+    EXPECT_TRUE(At("Fx/SlotOpen")->GetComponent<engine::ParticleSystem>()->isPlaying()) << "on the levelled slot";
+    ASSERT_TRUE(harness_->Click("SHOP(Clone)/Popup/Perk_popup/Button_free"));
+    EXPECT_FALSE(At("Popup")->activeSelf());
+    engine::GameObject* burst = At("Fx/PerkOpen");
+    EXPECT_TRUE(burst->GetComponent<engine::ParticleSystem>()->isPlaying());
+    EXPECT_EQ(burst->transform()->position(), At("Pages/CHAR/Perks/Prk_1")->transform()->position())
+        << "the effect plays on the first opened perk's icon";
+    EXPECT_FALSE(NewShopControllet::Instance->PageHero->PerkPopupOpen());
 }

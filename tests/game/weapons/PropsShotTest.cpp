@@ -1,6 +1,7 @@
 // The sniper shot reaching the props through the hero rig's camera: a golden chicken on the aim
-// line pays once and stops the bullet, the moving mark's own kind is the counter a super hit
-// raises, and at a level's start no mark goes to an enemy that a cross marker keeps.
+// line pays once and stops the bullet (once hidden, no more), a barrel goes off and a bottle
+// breaks, the moving mark's own kind is the counter a super hit raises, and at a level's start
+// no mark goes to an enemy a cross marker keeps.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,8 @@
 #include "game/foundation/setting/StaticSetting.h"
 #include "game/weapons/SuperHeadShot/SuperHeadShotLogic.h"
 #include "game/weapons/collectebles/CollectebleObject.h"
+#include "game/weapons/traps/Barrel_explosiv.h"
+#include "game/weapons/traps/BottleTrap.h"
 #include "tests/game/campaign/HeroRigFixture.h"
 
 using engine::GameObject;
@@ -54,10 +57,27 @@ TEST_F(PropsShot, TheGoldenChickenOnTheAimLinePaysOnceAndStopsTheBullet) {
     EXPECT_TRUE(behind->hits.empty()) << "a collectible stops the bullet";
 
     h_.StepSeconds(1);
-    Fire();  // the hidden chicken within its 3 s
+    Fire();  // through the hidden chicken within its 3 s
     EXPECT_EQ(gc_->MoneyGoldForLevel(), gold + 5);
+    EXPECT_EQ(behind->hits.size(), 1u) << "a hidden collectible lets the bullet by";
     h_.StepSeconds(2.1f);
     EXPECT_EQ(GameObject::Find("Chicken_gold(Clone)"), nullptr);
+}
+
+TEST_F(PropsShot, ABarrelGoesOffAndLetsTheBulletByABottleBreaksAndStopsIt) {
+    GameObject* barrel = Place("prebaf/props/Barrel", 8);
+    FakeBandit* behindBarrel = Bandit("bandit_1", 12);
+    Fire();
+    EXPECT_TRUE(barrel->GetComponent<Barrel_explosiv>()->_start);
+    EXPECT_EQ(behindBarrel->hits.size(), 1u);
+    engine::Object::DestroyImmediate(behindBarrel->gameObject());
+    h_.StepSeconds(3.5f);  // the barrel's blast and removal
+
+    GameObject* bottle = Place("prebaf/props/Bottle", 8);
+    FakeBandit* behindBottle = Bandit("bandit_2", 12);
+    Fire();
+    EXPECT_TRUE(bottle->GetComponent<BottleTrap>()->_start);
+    EXPECT_TRUE(behindBottle->hits.empty());
 }
 
 TEST_F(PropsShot, ASuperHitRaisesTheCounterOfTheMarksOwnKind) {
@@ -77,7 +97,7 @@ TEST_F(PropsShot, ASuperHitRaisesTheCounterOfTheMarksOwnKind) {
         auto* mark = root->GetComponent<SuperHeadShotLogic>();
         mark->Init(c.kind);
         mark->_moveObject->setLocalPosition({0, 0, 0});  // on the aim line for this one shot
-        FakeBandit* bandit = Bandit("bandit", z + 1);
+        FakeBandit* bandit = Bandit("bandit", z + 2);
         Fire();
         ASSERT_EQ(bandit->hits.size(), 1u);
         EXPECT_TRUE(bandit->hits[0].superCrit);
@@ -85,7 +105,7 @@ TEST_F(PropsShot, ASuperHitRaisesTheCounterOfTheMarksOwnKind) {
         EXPECT_EQ(Prefs::GetInt(StaticSetting::SUPER_HEADSHOT_LOGIC_IDLE_KEY, 0), 0) << "not the Idle counter";
         engine::Object::DestroyImmediate(root);
         engine::Object::DestroyImmediate(bandit->gameObject());
-        z += 3;
+        z += 4;
     }
 }
 

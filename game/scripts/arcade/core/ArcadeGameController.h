@@ -10,7 +10,8 @@ public:
     /// The latest created controller (set in Awake).
     static inline engine::Ref<ArcadeGameController> Instance;
 
-    Save saveMainGame;  ///< The campaign save as read when the arcade scene started.
+    Save saveMainGame;              ///< The campaign save as read when the arcade scene started.
+    bool StopAllClickToUi = false;  ///< Input lock while the camera flies to a quest marker.
 
     void Awake() override;
 

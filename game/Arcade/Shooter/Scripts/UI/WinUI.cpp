@@ -10,9 +10,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/Arcade/Shooter/LevelManager.h"
+#include "game/Arcade/Shooter/Scripts/Enemy/ArenaShared.h"
+#include "game/Arcade/Shooter/Scripts/Managers/AudioManager.h"
 #include "game/Arcade/Shooter/Scripts/UI/ArenaRewarded.h"
 #include "game/Arcade/Shooter/Scripts/UI/ShooterUI.h"
 #include "game/UI/UIResourceParticlesFx.h"
+#include "game/foundation/ResultWindowBridge.h"
 #include "game/foundation/TimerForAds.h"
 #include "game/foundation/setting/StaticSetting.h"
 
@@ -32,7 +35,25 @@ void SetText(const engine::Ref<engine::Text>& text, float value) {
 constexpr float kCountUpSeconds = 2;
 }  // namespace
 
-void WinUI::Awake() { Instance = this; }
+void WinUI::Awake() {
+    Instance = this;
+    // The campaign's multiplier widget in this window claims through here.
+    ResultWindowBridge& bridge = ResultWindowBridge::Current();
+    bridge.owner = this;
+    engine::Ref<WinUI> self(this);
+    bridge.fullReward = [self] { return self ? self->FullRewardWinMoney() : 0; };
+    bridge.claim = [self] {
+        if (WinUI* w = self.get()) w->Claim();
+    };
+    bridge.claimOnMultiply = [self](float multiplier) {
+        if (WinUI* w = self.get()) w->ClaimOnMiltiply(multiplier);
+    };
+    bridge.playSound = [](std::string_view name) {
+        const SoundTypes type = name == "Get_coins" ? SoundTypes::Get_coins : SoundTypes::Hero_riffle_shot;
+        LevelManager* lm = LevelManager::Instance.get();
+        arena::PlaySound(type, lm != nullptr ? lm->gameObject() : nullptr);
+    };
+}
 
 void WinUI::OnDestroy() {
     if (ad_ && ad_->show) ad_->show->Unsubscribe();
