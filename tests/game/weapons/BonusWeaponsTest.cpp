@@ -2,12 +2,14 @@
 // return, the dual revolvers' magazine and reload, the cannon's delay.
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/content/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "game/campaign/Shake/CamShake.h"
 #include "game/weapons/Shake/ShakeGatling.h"
 #include "game/weapons/Weapon/CannonBullet.h"
 #include "game/weapons/Weapon/HitScanRule.h"
@@ -200,4 +202,54 @@ TEST_F(BonusWeaponLevel, TheGatlingsTracerFliesWithoutItsColliderAndARevolversKe
         engine::Object::Destroy(box->gameObject());
         harness_.StepFrames(1);
     }
+}
+
+TEST_F(BonusWeaponLevel, TheGatlingVibratesOnlyForAShotThatHitsASoldier) {
+    cam_->gameObject()->AddComponent<CamShake>();
+    engine::GameObject* wall = harness_.Create("wall");
+    wall->transform()->setPosition({0, 1, 5});
+    wall->AddComponent<engine::BoxCollider>()->setSize({10, 6, 0.2f});
+    GatlingWeapon* w = Gatling();
+    w->ChangeGunState(IWeapon::GunStates::ToAim);
+    Seconds(0.6f);
+    ASSERT_EQ(w->gunState, IWeapon::GunStates::Fire);
+    auto haptics = [&] { return log_->Count(engine::LogType::Log, "haptic soft impact"); };
+    cam_->touch = true;
+    const float before = w->lastFireTime;
+    Seconds(1.2f);  // two shots into the wall
+    ASSERT_GT(w->lastFireTime, before);
+    EXPECT_EQ(haptics(), 0) << "a wall does not vibrate";
+    Human* soldier = Spawn("prebaf/Human/Bandit", {0, 0, 3});
+    harness_.StepFrames(2);
+    const int hp = soldier->CurrHP();
+    Seconds(0.6f);
+    cam_->touch = false;
+    ASSERT_LT(soldier->CurrHP(), hp);
+    EXPECT_EQ(haptics(), 1) << "one counting hit, one pulse";
+}
+
+TEST_F(BonusWeaponLevel, TheRevolversSendShootOnceAtThePressAndIdleOnceAtTheLift) {
+    auto prefab = engine::Resources::Load<engine::GameObject>("prebaf/Weapons/Revolvers");
+    ASSERT_TRUE(prefab);
+    auto* w = engine::Object::Instantiate(prefab.get(), harness_.Create("HeroParent")->transform())
+                  ->GetComponent<PistolsWeapon>();
+    harness_.StepFrames(1);
+    w->gunState = IWeapon::GunStates::Fire;
+    auto state = [&] { return w->pistolAnimState; };
+    cam_->touch = true;
+    harness_.StepFrames(1);
+    EXPECT_EQ(state(), PistolsWeapon::PistolAnimStates::fire);
+    harness_.StepFrames(5);
+    EXPECT_TRUE(w->animator->GetCurrentAnimatorStateInfo(0).IsName("Shoot"));
+    cam_->touch = false;
+    harness_.StepFrames(1);
+    EXPECT_EQ(state(), PistolsWeapon::PistolAnimStates::idle);
+    harness_.StepFrames(5);
+    EXPECT_TRUE(w->animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    // Held again: one "Shoot" only, so the loop is not restarted every frame.
+    cam_->touch = true;
+    harness_.StepFrames(2);
+    const float into = w->animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    harness_.StepFrames(10);
+    EXPECT_GT(w->animator->GetCurrentAnimatorStateInfo(0).normalizedTime, into) << "the shot loop runs on";
 }
