@@ -2,6 +2,10 @@
 // return, the dual revolvers' magazine and reload, the cannon's delay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -9,8 +13,10 @@
 #include "engine/content/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "game/campaign/KillWindowsController.h"
 #include "game/campaign/Shake/CamShake.h"
 #include "game/weapons/Shake/ShakeGatling.h"
+#include "game/weapons/traps/Barrel_explosiv.h"
 #include "game/weapons/Weapon/CannonBullet.h"
 #include "game/weapons/Weapon/HitScanRule.h"
 #include "game/weapons/Weapon/CannonWeapon.h"
@@ -252,4 +258,41 @@ TEST_F(BonusWeaponLevel, TheRevolversSendShootOnceAtThePressAndIdleOnceAtTheLift
     const float into = w->animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
     harness_.StepFrames(10);
     EXPECT_GT(w->animator->GetCurrentAnimatorStateInfo(0).normalizedTime, into) << "the shot loop runs on";
+}
+
+TEST_F(BonusWeaponLevel, ACannonBlastOverThreeSoldiersShowsMegaKillAndBlownUpAndSetsOffABarrelHalfASecondLater) {
+    auto labels = engine::Resources::Load<engine::GameObject>("prebaf/Level/KillWindows");
+    auto barrelPrefab = engine::Resources::Load<engine::GameObject>("prebaf/props/Barrel");
+    auto ballPrefab = engine::Resources::Load<engine::GameObject>("prebaf/Weapons/CannonBullet");
+    ASSERT_TRUE(labels && barrelPrefab && ballPrefab);
+    auto* controller = engine::Object::Instantiate(labels.get())->GetComponent<KillWindowsController>();
+    for (float x : {-1.0f, 0.0f, 1.0f}) (void)Spawn("prebaf/Human/Bandit", {x, 0, 0.3f});
+    auto* barrel =
+        engine::Object::Instantiate(barrelPrefab.get(), engine::Vector3{1.5f, 0.5f, 1}, engine::Quaternion::identity())
+            ->GetComponent<Barrel_explosiv>();
+    engine::GameObject* wall = harness_.Create("wall");
+    wall->transform()->setPosition({0, 1, 1.5f});
+    wall->AddComponent<engine::BoxCollider>()->setSize({4, 2, 0.2f});
+    harness_.StepFrames(2);
+    controller->_queue.clear();
+    engine::GameObject* ball =
+        engine::Object::Instantiate(ballPrefab.get(), engine::Vector3{0, 1, -12}, engine::Quaternion::identity());
+    float explodedAt = -1;
+    for (int frame = 0; frame < 30 && explodedAt < 0; ++frame) {
+        harness_.StepFrames(1);
+        if (ball->GetComponent<CannonBullet>()->isHit) explodedAt = engine::Time::time();
+    }
+    ASSERT_GE(explodedAt, 0);
+    std::vector<std::string> shown;
+    for (const auto& q : controller->_queue) shown.push_back(q.TextEvent);
+    if (!controller->_currShow.TextEvent.empty()) shown.insert(shown.begin(), controller->_currShow.TextEvent);
+    EXPECT_EQ(shown, (std::vector<std::string>{"MEGA KILL!", "BLOWN UP!"})) << "megaKill, then blownUp";
+    ASSERT_NE(barrel, nullptr);
+    EXPECT_FALSE(barrel->_start) << "the barrel waits";
+    float barrelAt = -1;
+    for (int frame = 0; frame < 60 && barrelAt < 0; ++frame) {
+        harness_.StepFrames(1);
+        if (barrel->_start) barrelAt = engine::Time::time();
+    }
+    EXPECT_NEAR(barrelAt - explodedAt, 0.5f, 0.05f);
 }
