@@ -11,12 +11,45 @@ new value and say in the commit which behaviour moved it.
 import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-import arena_runs  # noqa: E402
+import arena_runs  # noqa: E402,F401
+import campaign_runs  # noqa: E402
 from arena_runs import ArenaRun, contract0_start  # noqa: E402
 from campaign_runs import check, expect_in_order, named  # noqa: E402
 
 LEVEL_KEYS = {"level_number": "0", "level_name": "shooter_desert", "level_count": "1", "level_loop": "1",
               "level_type": "shooter"}
+
+
+def contract0_win(r):
+    first = dict(r.play(WIN_SECONDS, input_name="arena/contract0-win"))
+    events = r.events()
+    contract0_start(events)
+    expect_in_order(events, [
+        ("shooter_finish", {"level_number": "1", "level_name": "desert_1", "result": "win", "progress": "100"}),
+        ("shooter_start", {"level_number": "2", "level_name": "desert_2", "level_count": "2"}),
+        ("shooter_finish", {"level_number": "2", "level_name": "desert_2", "result": "win", "progress": "100"}),
+        ("result_window", {"level": "1", "level_name": "shooter_desert", "level_type": "shooter", "result": "normal",
+                           "level_loop": "1"}),
+        ("video_ads_available", {"ad_type": "interstitial", "placement": "skarrow", "result": "success"}),
+        ("video_ads_started", {"placement": "skarrow", "result": "start"}),
+        ("video_ads_watch", {"placement": "win_all_level", "result": "canceled", "connection": "1",
+                             "level_number": "1", "level_name": "shooter_desert", "level_count": "2",
+                             "level_loop": "1", "level_type": "shooter"}),
+        ("main_window", {"level_number": "11", "level_name": "level_11"}),
+    ])
+    reward = int(named(events, "result_window")[0]["level_reward"])
+    check(reward > 100 and (reward - 100) % 10 == 0, f"level_reward {reward}: 100 and the loot of whole coins")
+    save = r.save()
+    check(save["money"] == reward, f"money {save['money']}, expected the claimed {reward}")
+    arena = [p for p in save["ShowPopanChalengeData"] if p["_typeChalenge"] == 2]
+    check(arena and arena[0]["_showPopanInLevel"] == 21, f"the arena popup's next level {arena}")
+    r.pin(WIN_SECONDS * 60, PINS["contract0-win"])
+    r.folder = r.tmp / "again"
+    again = r.play(WIN_SECONDS, input_name="arena/contract0-win")
+    check((again["frames"], again["hash"]) == (first["frames"], first["hash"]), f"a second run differs: {again}")
+
+
+WIN_SECONDS = 60
 
 
 def contract0_lose(r):
@@ -53,5 +86,5 @@ RUNS = {
 
 
 if __name__ == "__main__":
-    arena_runs.RUNS = RUNS  # the arena runner's entry plays from its module's table
-    sys.exit(arena_runs.main(sys.argv[1:]))
+    campaign_runs.Run = ArenaRun  # main() builds its runs from campaign_runs.Run
+    sys.exit(campaign_runs.main(RUNS, program="arena2_runs.py"))
