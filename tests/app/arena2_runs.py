@@ -77,7 +77,7 @@ def contract0_lose(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "contract0-lose": "b781a603b99731a1",
+    "contract0-lose": "16d406789f9fdd80",
 }
 
 RUNS = {
