@@ -11,7 +11,6 @@ new value and say in the commit which behaviour moved it.
 import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-import arena_runs  # noqa: E402,F401
 import campaign_runs  # noqa: E402
 from arena_runs import ArenaRun, contract0_start  # noqa: E402
 from campaign_runs import check, expect_in_order, named  # noqa: E402
@@ -86,5 +85,4 @@ RUNS = {
 
 
 if __name__ == "__main__":
-    campaign_runs.Run = ArenaRun  # main() builds its runs from campaign_runs.Run
-    sys.exit(campaign_runs.main(RUNS, program="arena2_runs.py"))
+    sys.exit(campaign_runs.main(RUNS, "arena2_runs.py", run_class=ArenaRun))

@@ -131,8 +131,8 @@ def contract0_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "contract0": "bbdada0814563404",
-    "room1-quit": "74010c0b2189fd76",
+    "contract0": "7dd04d0f4a4c2420",
+    "room1-quit": "60fd0d326ac98962",
 }
 
 RUNS = {
@@ -142,11 +142,5 @@ RUNS = {
 }
 
 
-def main(argv=None):
-    """The shared entry with this module's RUNS (another arena runner file may put its own there)."""
-    campaign_runs.Run = ArenaRun  # the shared main builds each run from campaign_runs.Run
-    return campaign_runs.main(RUNS, program=pathlib.Path(sys.argv[0]).name, argv=argv)
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    sys.exit(campaign_runs.main(RUNS, "arena_runs.py", run_class=ArenaRun))
