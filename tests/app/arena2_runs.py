@@ -13,7 +13,7 @@ import sys
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import campaign_runs  # noqa: E402
 from arena_runs import ArenaRun, contract0_start  # noqa: E402
-from campaign_runs import check, expect_in_order, named  # noqa: E402
+from campaign_runs import check, expect_in_order, expect_pixels, named  # noqa: E402
 
 LEVEL_KEYS = {"level_number": "0", "level_name": "shooter_desert", "level_count": "1", "level_loop": "1",
               "level_type": "shooter"}
@@ -51,6 +51,18 @@ def contract0_win(r):
 WIN_SECONDS = 60
 
 
+def contract0_win_window(r):
+    # Room 1 (desert_2) while the bomber fights: the bomb's landing circle filling around the hero,
+    # the hit bomber's health bar, the axe man's coins on the floor, the chest.
+    shot = r.tmp / "room1.png"
+    r.folder = r.tmp / "window"
+    r.play(35.6, input_name="arena/contract0-win", window=shot, extra=("--consent-region", "other"))
+    expect_pixels(r, shot, "the desert floor", (0, 150, 540, 900), (236, 202, 137), 12, 150000)
+    expect_pixels(r, shot, "the bomb's circle around the hero", (150, 380, 390, 590), (255, 40, 20), 60, 3000)
+    expect_pixels(r, shot, "the bomber's health bar", (240, 122, 300, 140), (255, 40, 40), 80, 60)
+    expect_pixels(r, shot, "the coins on the floor", (160, 660, 340, 740), (255, 193, 7), 40, 200)
+
+
 def contract0_lose(r):
     first = dict(r.play(150, input_name="arena/contract0-lose"))
     events = r.events()
@@ -83,6 +95,7 @@ PINS = {
 RUNS = {
     "contract0-win": contract0_win,
     "contract0-lose": contract0_lose,
+    "contract0-win-window": contract0_win_window,
 }
 
 
