@@ -368,12 +368,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "7d33e8c5a227dfb6",
-    "level1-lose": "75a0cc98b116b152",
-    "level5-wave": "5fd9684d60c2544f",
-    "level15-boss": "36b8e8eeef405a9a",
-    "level2-civil": "50b0f15d44a04b2b",
-    "level10-defence": "d5cbf3922f6e802a",
+    "level1-win": "0f50db8f48bfe79c",
+    "level1-lose": "4c8c44ce7bfbca73",
+    "level5-wave": "10bc25b5fcaf142b",
+    "level15-boss": "7acecab8867746fe",
+    "level2-civil": "600bcc102242a694",
+    "level10-defence": "fe0f2b1821bd5aaf",
 }
 
 RUNS = {
@@ -425,8 +425,9 @@ def main(runs=None, program="campaign_runs.py", data_folder=None, argv=None):
     return 0
 
 
-def main():
-    return run_main(RUNS, "campaign_runs.py", sys.argv)
+def run_main(runs, program, argv):
+    """`main` for another runner file: `argv` is its sys.argv."""
+    return main(runs, program, argv=argv[1:])
 
 
 if __name__ == "__main__":

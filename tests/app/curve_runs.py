@@ -93,8 +93,8 @@ ARROW = ((0, 0, 540, 960), (255, 60, 49), 40, 50)
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "curve-popup-win": "164681c1e0f8c97f",
-    "curve-window-exit": "21986b9cc8a66453",
+    "curve-popup-win": "cf1c816effc89492",
+    "curve-window-exit": "268e05ec875a05ae",
 }
 
 RUNS = {

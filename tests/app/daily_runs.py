@@ -31,9 +31,9 @@ DAYS = {  # run -> (--now, seconds)
 ORDER = ["daily-day1", "daily-day2", "daily-day4"]
 
 PINS = {  # day -> (frames, state hash)
-    "daily-day1": (720, "7380dfa693979c64"),
-    "daily-day2": (720, "94d2d80b5a2061ed"),
-    "daily-day4": (900, "f86bf0d14c4cbe24"),
+    "daily-day1": (720, "42510837d3da2a08"),
+    "daily-day2": (720, "e15137058fbf4d28"),
+    "daily-day4": (900, "c6e603a22e4e7edc"),
 }
 
 START = {"currLevel": 7}

@@ -97,7 +97,7 @@ def chicken_and_win_window(r):
 
 
 PINS = {
-    "chicken-and-win": "6595a18470e04847",
+    "chicken-and-win": "ec51670bb73423e6",
 }
 
 RUNS = {

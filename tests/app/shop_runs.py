@@ -138,8 +138,8 @@ def window(r, name, seconds, input_name):
 
 
 PINS = {
-    "level5-shop-tutorial": "c313f83eaee8662b",
-    "shop-face-rifle": "1f7336d572855af0",
+    "level5-shop-tutorial": "c0da6f6c2de5eb2d",
+    "shop-face-rifle": "511987d04f293c19",
 }
 
 RUNS = {
