@@ -15,6 +15,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/runtime/Engine.h"
+#include "BulletRays.h"
 
 using namespace engine;
 
@@ -54,19 +55,7 @@ int EngineProbe(Vector3 origin) {
 }
 
 int BulletProbe(Vector3 origin) {
-    btDiscreteDynamicsWorld& w = detail::PhysicsWorld::Get().world();
-    const btVector3 from(origin.x, origin.y, origin.z);
-    const btVector3 to = from + btVector3(0, 0, kProbe);
-    static btCollisionWorld::AllHitsRayResultCallback cb(from, to);
-    cb.m_rayFromWorld = from;
-    cb.m_rayToWorld = to;
-    cb.m_collisionObjects.resize(0);
-    cb.m_hitFractions.resize(0);
-    cb.m_hitPointWorld.resize(0);
-    cb.m_hitNormalWorld.resize(0);
-    cb.m_closestHitFraction = 1;
-    cb.m_collisionObject = nullptr;
-    w.rayTest(from, to, cb);
+    const auto& cb = bench::BulletRayAll(origin, origin + Vector3{0, 0, kProbe});
     gBulletFractions.clear();
     for (int i = 0; i < cb.m_hitFractions.size(); ++i) gBulletFractions.push_back(cb.m_hitFractions[i] * kProbe);
     std::sort(gBulletFractions.begin(), gBulletFractions.end());

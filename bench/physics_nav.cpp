@@ -23,6 +23,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/runtime/Engine.h"
+#include "BulletRays.h"
 
 namespace {
 std::atomic<long> gAllocations{0};
@@ -82,24 +83,7 @@ struct RayScene {
 
 // The Bullet side: the same world, queried with Bullet's own all-hits callback.
 int BulletRayAll(Vector3 origin, Vector3 direction) {
-    btDiscreteDynamicsWorld& w = detail::PhysicsWorld::Get().world();
-    const btVector3 from(origin.x, origin.y, origin.z);
-    const btVector3 to = from + btVector3(direction.x, direction.y, direction.z) * 150.0f;
-    struct AllHits : btCollisionWorld::AllHitsRayResultCallback {
-        using AllHitsRayResultCallback::AllHitsRayResultCallback;
-        // Bullet's callback copies into growing arrays; reserve once so both sides are warm.
-    };
-    static AllHits cb(from, to);
-    cb.m_rayFromWorld = from;
-    cb.m_rayToWorld = to;
-    cb.m_collisionObjects.resize(0);
-    cb.m_hitFractions.resize(0);
-    cb.m_hitPointWorld.resize(0);
-    cb.m_hitNormalWorld.resize(0);
-    cb.m_closestHitFraction = 1;
-    cb.m_collisionObject = nullptr;
-    w.rayTest(from, to, cb);
-    return cb.m_collisionObjects.size();
+    return bench::BulletRayAll(origin, origin + direction * 150.0f).m_collisionObjects.size();
 }
 
 int EngineRayAll(Vector3 origin, Vector3 direction) {

@@ -1,10 +1,9 @@
 // A 60-shot gatling burst through the hit-scan rule, beside the same all-hits queries and sort
 // made on Bullet directly, in one program. Each shot's line holds an ignored "collider" marker
 // nearest (so no impact effect is made) and then five soldiers, so the rule walks every hit.
-// Reports both costs per burst and their ratio (rule / Bullet).
+// Reports both costs per burst and their ratio (rule / Bullet, the median of the iterations).
 #include <algorithm>
 #include <chrono>
-#include <numeric>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -15,8 +14,8 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/runtime/Engine.h"
+#include "BulletRays.h"
 #include "game/campaign/newEnemy/Human.h"
 #include "game/weapons/Weapon/HitScanRule.h"
 
@@ -62,25 +61,10 @@ struct BurstScene {
     }
 };
 
-// Bullet's own all-hits callback over the same world, copied and sorted by distance as the rule does.
+// Bullet's own all-hits query over the same world, sorted nearest first as the rule does.
 std::size_t BulletShot(Vector3 origin) {
-    btDiscreteDynamicsWorld& w = detail::PhysicsWorld::Get().world();
-    const btVector3 from(origin.x, origin.y, origin.z);
-    const btVector3 to = from + btVector3(0, 0, HitScanRule::kRayLength);
-    static btCollisionWorld::AllHitsRayResultCallback cb(from, to);
-    cb.m_rayFromWorld = from;
-    cb.m_rayToWorld = to;
-    cb.m_collisionObjects.resize(0);
-    cb.m_hitFractions.resize(0);
-    cb.m_hitPointWorld.resize(0);
-    cb.m_hitNormalWorld.resize(0);
-    cb.m_closestHitFraction = 1;
-    cb.m_collisionObject = nullptr;
-    w.rayTest(from, to, cb);
-    std::vector<int> order(static_cast<std::size_t>(cb.m_collisionObjects.size()));
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [](int a, int b) { return cb.m_hitFractions[a] < cb.m_hitFractions[b]; });
+    static std::vector<int> order;
+    bench::NearestFirst(bench::BulletRayAll(origin, origin + Vector3{0, 0, HitScanRule::kRayLength}), order);
     return order.size();
 }
 
@@ -100,22 +84,29 @@ void HitScan_GatlingBurstVsBulletRayAllAndSort(benchmark::State& state) {
             shot.origin = shot.gunPos = o;
             seen += HitScanRule::ResolveShot(shot, pending) ? 1 : 0;
         }
+    // The machine is shared: each iteration times both sides back to back and the ratio is the
+    // median of the iterations' ratios, so a busy moment moves one iteration, not the figure.
+    std::vector<double> ratios;
     for (auto _ : state) {
         auto t0 = Clock::now();
         for (const Vector3& o : scene.origins) seen += BulletShot(o);
-        bullet += std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+        const double b = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
         t0 = Clock::now();
         for (const Vector3& o : scene.origins) {
             shot.origin = shot.gunPos = o;
             seen += HitScanRule::ResolveShot(shot, pending) ? 1 : 0;
         }
-        ours += std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+        const double r = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+        bullet += b;
+        ours += r;
+        ratios.push_back(r / b);
     }
     benchmark::DoNotOptimize(seen);
     const double n = static_cast<double>(state.iterations());
     state.counters["rule_burst_us"] = ours / n;
     state.counters["bullet_burst_us"] = bullet / n;
-    state.counters["ratio"] = ours / bullet;
+    std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+    state.counters["ratio"] = ratios[ratios.size() / 2];
     state.counters["hits_per_shot"] = static_cast<double>(BulletShot(scene.origins[0]));
     World::Reset();
 }

@@ -118,6 +118,10 @@ void Camera::Render() {
     last_.cullingMask = cullingMask;
     last_.fieldOfView = fieldOfView;
     last_.toTexture = static_cast<bool>(targetTexture);
+    last_.target = targetTexture.get();
+    // Explicit renders (a camera drawn from another's post-render) keep their place in the frame.
+    static long renders = 0;
+    last_.order = ++renders;
     ++renderCount_;
     if (RenderTexture* t = targetTexture.get()) {
         ++t->renderCount;

@@ -24,7 +24,9 @@ struct CameraRenderRecord {
     Color fogColor;
     int cullingMask = -1;
     float fieldOfView = 60;
-    bool toTexture = false;  ///< Drew into targetTexture.
+    bool toTexture = false;                 ///< Drew into targetTexture.
+    const RenderTexture* target = nullptr;  ///< That texture (the desktop drawer replays it and its blits).
+    long order = 0;                         ///< Renders of every camera so far, this one included.
 };
 
 /// A view of the world. Looks along its object's +z with +y up. Viewport coordinates run 0..1

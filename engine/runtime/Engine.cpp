@@ -21,6 +21,7 @@
 #include "engine/io/StorageFault.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiRuntime.h"
@@ -118,7 +119,11 @@ void Engine::Init(const EngineSettings& settings) {
         io::Storage::SetDataFolder(settings.dataFolder);
         io::Prefs::Unload();
     }
-    if (!settings.contentRoot.empty()) Resources::SetContentRoot(settings.contentRoot);
+    if (!settings.contentRoot.empty()) {
+        Resources::SetContentRoot(settings.contentRoot);
+        // The content's layer names are part of the set-up: a World::Reset puts them back, not blanks.
+        (void)PhysicsSettings::ApplyFromContent();
+    }
     Baseline& b = Base();
     b.dataFolder = io::Storage::DataFolder();
     b.contentRoot = Resources::contentRoot();

@@ -473,6 +473,7 @@ void GameController::Bind(engine::ClassInfo<GameController>& c) {
     c.Field("waitToWin", &GameController::waitToWin);
     c.Field("waitToLose", &GameController::waitToLose);
     c.Field("maxHPHero", &GameController::maxHPHero);
+    c.Field("_countAmo", &GameController::_countAmo);  // the magazine of levels without a rifle
     c.Field("damageHero", &GameController::damageHero);
     c.Field("timeToDamage", &GameController::timeToDamage);
     c.Field("maxHPEnemy", &GameController::maxHPEnemy);

@@ -92,7 +92,9 @@ void HeroController::Start() {
 
 void HeroController::Update() {
     const GameController* gc = _gc.get();
-    if (_timerToDamageStart || (gc != nullptr && GunLevel(gc->gameType)))
+    // The first-person levels never raise a rifle, so their exposure delay runs as in the gun
+    // levels; otherwise nothing but grenades could ever hurt the hero there.
+    if (_timerToDamageStart || (gc != nullptr && (GunLevel(gc->gameType) || gc->gameType == Types::Bonus)))
         _timerToDamageHeroInner -= engine::Time::deltaTime();
 }
 

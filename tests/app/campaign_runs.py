@@ -397,9 +397,13 @@ RUNS = {
 def main(runs=None, program="campaign_runs.py", data_folder=None, argv=None):
     """Plays the run named on the command line (SNIPER SNIPER_SAVE DATA RUN [--png-check PNG_CHECK])
     from `runs` (this file's by default; the other runner files call it with theirs), with the data
-    folder's `data_folder` as the run's data; exit status 0, 1 (failed), 2 (no such run) or 77 (no Xvfb)."""
+    folder's `data_folder` as the run's data; exit status 0, 1 (failed), 2 (no such run) or 77 (no Xvfb).
+    `--list` names the runs, one a line (CMake registers a test for each)."""
     runs = RUNS if runs is None else runs
     args = list(sys.argv[1:] if argv is None else argv)
+    if args == ["--list"]:
+        print("\n".join(runs))
+        return 0
     png_check = None
     if "--png-check" in args:
         i = args.index("--png-check")
@@ -423,11 +427,6 @@ def main(runs=None, program="campaign_runs.py", data_folder=None, argv=None):
     shutil.rmtree(tmp)
     print(f"{name} ok")
     return 0
-
-
-def run_main(runs, program, argv):
-    """`main` for another runner file: `argv` is its sys.argv."""
-    return main(runs, program, argv=argv[1:])
 
 
 if __name__ == "__main__":

@@ -11,7 +11,7 @@ import json
 import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-from campaign_runs import check, expect_in_order, expect_pixels, main, named  # noqa: E402
+from campaign_runs import check, expect_in_order, expect_pixels, main, named, pixels  # noqa: E402
 
 # The run's clock starts at --now's day; a claim that day leaves no daily reward due.
 CLAIMED_TODAY = {"LastClaimDate": {"string": "2026-01-01T00:00:00.0000000"}}
@@ -73,23 +73,28 @@ def curve_window_exit(r):
 
 
 def curve_flight_window(r):
-    # The desktop program on the popup's run: during the launch the rifle, sharp, over the blurred
-    # level; then the bullet from its chase camera with the enemies' arrows.
-    r.folder = r.tmp / "launch"
-    level16_folder(r)
-    launch = r.tmp / "launch.png"
-    r.play(11.0, input_name="curve/curve-popup-win", window=launch, extra=("--consent-region", "other"))
-    expect_pixels(r, launch, "the rifle clone", *RIFLE)
-    r.folder = r.tmp / "steer"
-    level16_folder(r)
-    steer = r.tmp / "steer.png"
-    r.play(20.0, input_name="curve/curve-popup-win", window=steer, extra=("--consent-region", "other"))
-    expect_pixels(r, steer, "an enemy arrow", *ARROW)
+    # The desktop program on the popup's run. Mid-launch: the level through three blur passes
+    # (the sky-to-wall horizon a band of in-between colours), the rifle clone over it with hard
+    # edges (black beside the wall, no greys between).
+    launch = shot_at(r, "launch", 10.2)
+    expect_pixels(r, launch, "the blurred horizon", (0, 440, 380, 458), (152, 150, 150), 12, 300)
+    expect_pixels(r, launch, "the rifle clone", (380, 560, 539, 800), (8, 8, 8), 10, 4000)
+    greys = pixels(r, launch, (380, 560, 539, 800), (70, 62, 54), 25)
+    check(greys < 20, f"launch.png: the rifle's edges are blurred ({greys} in-between pixels)")
+    # Steering: the bullet seen from its chase camera, the enemies' arrows at the screen's side.
+    steer = shot_at(r, "steer", 20.0)
+    expect_pixels(r, steer, "the bullet", (240, 600, 300, 680), (253, 224, 130), 30, 1000)
+    expect_pixels(r, steer, "the enemies' arrows", (380, 360, 470, 580), (255, 70, 49), 30, 2000)
 
 
-# Looked for in the screenshots (box, colour, tolerance, at least).
-RIFLE = ((150, 500, 540, 960), (40, 40, 40), 20, 500)
-ARROW = ((0, 0, 540, 960), (255, 60, 49), 40, 50)
+def shot_at(r, name, seconds):
+    """The desktop program under Xvfb on a level-16 folder of its own, ending at `seconds`."""
+    r.folder = r.tmp / name
+    level16_folder(r)
+    shot = r.tmp / f"{name}.png"
+    r.play(seconds, input_name="curve/curve-popup-win", window=shot, extra=("--consent-region", "other"))
+    return shot
+
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {

@@ -18,7 +18,7 @@ import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import campaign_runs  # noqa: E402
-from campaign_runs import check, expect_pixels  # noqa: E402
+from campaign_runs import check, expect_pixels, pixels  # noqa: E402
 
 LEAGUE_KEY = "DailyRunsLeagueKey2026"  # tests/data/daily/local-hosts.json
 LEAGUE_IV = b"SnipLeagueFileIV"  # the league file format's fixed IV
@@ -174,12 +174,44 @@ def league_window(r):
     expect_pixels(r, shot, "the plain claim", (65, 695, 255, 765), (51, 199, 89), 8, 9000)
 
 
+def league_table_window(r):
+    # The day after the first: the footer's league tab opens the table with its rows, the player's
+    # row highlighted, and the season's time left (to 03-05 00:00: 38 h and some minutes).
+    r.seed = START
+    play_day(r, "daily-day1")
+    shot = r.tmp / "table.png"
+    now = DAYS["daily-day2"][0]
+    r.play(10.5, input_name="league-table", window=shot,
+           extra=("--now", now, "--utc-offset", "+00:00", "--consent-region", "other"))
+    check("FOOTER_BTN(Clone)/Bar/View/Button_4" not in (r.tmp / "stderr.txt").read_text(), "no league tab to tap")
+    expect_pixels(r, shot, "the league's logo (bronze)", (40, 90, 120, 165), (205, 127, 50), 10, 3000)
+    expect_pixels(r, shot, "BRONZE LEAGUE", (150, 105, 410, 135), (255, 255, 255), 40, 800)
+    expect_pixels(r, shot, "the season's timer", (140, 182, 420, 208), (255, 204, 77), 40, 500)
+    expect_pixels(r, shot, "the promotion divider under the top ten", (35, 317, 505, 338), (76, 204, 102), 12, 8000)
+    expect_pixels(r, shot, "the player's row highlighted, scrolled to", (35, 350, 85, 412), (255, 255, 255), 4, 2500)
+    expect_pixels(r, shot, "the rows below it", (35, 430, 505, 495), (219, 201, 163), 8, 15000)
+
+
+def daily_back_window(r):
+    # The back key closes the idle window: the lobby with its daily button again, the day unclaimed.
+    r.seed = START
+    play_day(r, "daily-day1")
+    shot = r.tmp / "back.png"
+    r.play(6.5, input_name="daily-back", window=shot,
+           extra=("--now", DAYS["daily-day2"][0], "--utc-offset", "+00:00", "--consent-region", "other"))
+    expect_pixels(r, shot, "the lobby's daily button", (15, 380, 95, 460), (52, 199, 89), 10, 4000)
+    check(pixels(r, shot, (150, 770, 390, 830), (51, 199, 89), 8) < 500, "the daily window is still up")
+    check(claimed(r.save()) == [True] + [False] * 6, f"claimed {claimed(r.save())}")
+
+
 RUNS = {
     "daily-day1": daily_day1,
     "daily-day2": daily_day2,
     "daily-day4": daily_day4,
     "daily-window": daily_window,
     "league-window": league_window,
+    "daily-back-window": daily_back_window,
+    "league-table-window": league_table_window,
 }
 
 

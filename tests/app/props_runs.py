@@ -97,7 +97,7 @@ def chicken_and_win_window(r):
 
 
 PINS = {
-    "chicken-and-win": "ec51670bb73423e6",
+    "chicken-and-win": "1d1e0f8e262d83e2",
 }
 
 RUNS = {

@@ -8,7 +8,7 @@ import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 from campaign_runs import (check, common_level1_start, expect_in_order, expect_pixels, named,  # noqa: E402
-                           run_main, window)
+                           main, window)
 
 
 def level1_upgrade(r):
@@ -126,4 +126,4 @@ RUNS = {
 
 
 if __name__ == "__main__":
-    sys.exit(run_main(RUNS, "upgrades_runs.py", sys.argv))
+    sys.exit(main(RUNS, "upgrades_runs.py"))

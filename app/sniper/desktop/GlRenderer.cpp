@@ -23,6 +23,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/core/Time.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
@@ -141,6 +143,30 @@ void main() {
     vec4 c = vCoverage > 0.5 ? vec4(vColor.rgb, vColor.a * coverage) : t * vColor;
     fragColor = vec4(Fog(c.rgb, vWorld), c.a);
 })";
+
+// Blits: one triangle over the whole target; a box of (2r + 1)² texels of the source, r = 0 a copy.
+constexpr const char* kBlitVs = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+constexpr const char* kBlitFs = R"(#version 330 core
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uSource;
+uniform int uRadius;
+void main() {
+    vec2 texel = 1.0 / vec2(textureSize(uSource, 0));
+    vec4 sum = vec4(0.0);
+    for (int y = -uRadius; y <= uRadius; ++y)
+        for (int x = -uRadius; x <= uRadius; ++x) sum += texture(uSource, vUv + vec2(x, y) * texel);
+    float n = float(2 * uRadius + 1);
+    fragColor = vec4((sum / (n * n)).rgb, 1.0);
+}
+)";
 
 engine::Result<unsigned> Compile(GLenum kind, const std::string& source) {
     const unsigned s = glCreateShader(kind);
@@ -272,6 +298,8 @@ GlRenderer::~GlRenderer() {
     if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
     if (litProgram_) glDeleteProgram(litProgram_);
     if (batchProgram_) glDeleteProgram(batchProgram_);
+    if (blitProgram_) glDeleteProgram(blitProgram_);
+    if (blitVao_) glDeleteVertexArrays(1, &blitVao_);
 }
 
 engine::Result<void> GlRenderer::Init() {
@@ -281,6 +309,10 @@ engine::Result<void> GlRenderer::Init() {
     const engine::Result<unsigned> batch = Link(kBatchVs, std::string(kBatchFsHead) + kFogGlsl + kBatchFsBody);
     if (!batch) return batch.error();
     batchProgram_ = *batch;
+    const engine::Result<unsigned> blit = Link(kBlitVs, kBlitFs);
+    if (!blit) return blit.error();
+    blitProgram_ = *blit;
+    glGenVertexArrays(1, &blitVao_);
     glGenVertexArrays(1, &batchVao_);
     glGenBuffers(1, &batchVbo_);
     glBindVertexArray(batchVao_);
@@ -443,8 +475,25 @@ void GlRenderer::DrawFrame(int width, int height) {
     width_ = width;
     height_ = height;
     glViewport(0, 0, width, height);
-    for (Camera* camera : cameras)
-        if (!camera->targetTexture) DrawCamera(*camera);
+    // Then the screen, in the order the cameras rendered this frame (a disabled one drawn from
+    // another's post-render included); one that rendered into a texture it has let go of since
+    // (a blur's source) shows only through that frame's blits.
+    std::vector<Camera*> rendered;
+    for (Camera* camera : Object::FindObjectsOfType<Camera>())
+        if (camera->lastRender().frame == Time::frameCount()) rendered.push_back(camera);
+    std::sort(rendered.begin(), rendered.end(),
+              [](const Camera* a, const Camera* b) { return a->lastRender().order < b->lastRender().order; });
+    if (rendered.empty()) rendered = cameras;  // before the first rendered frame
+    for (Camera* camera : rendered) {
+        if (camera->targetTexture) continue;
+        if (const RenderTexture* target = camera->lastRender().target;
+            target != nullptr && camera->lastRender().frame == Time::frameCount()) {
+            DrawCameraInto(*camera, *target);
+            ReplayBlits(target);
+        } else {
+            DrawCamera(*camera);
+        }
+    }
     // The screen canvases over everything, in pixels with the origin at the bottom left.
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
@@ -799,6 +848,53 @@ GlRenderer::GpuTarget& GlRenderer::Target(const RenderTexture& texture) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
     return t;
+}
+
+void GlRenderer::DrawCameraInto(Camera& camera, const RenderTexture& target) {
+    const GpuTarget& t = Target(target);
+    const int screenW = width_, screenH = height_;
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    width_ = t.width;
+    height_ = t.height;
+    toTarget_ = true;
+    DrawCamera(camera);
+    Flush();
+    toTarget_ = false;
+    width_ = screenW;
+    height_ = screenH;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::ReplayBlits(const RenderTexture* from) {
+    const RenderTexture* source = from;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glUseProgram(blitProgram_);
+    glBindVertexArray(blitVao_);
+    glActiveTexture(GL_TEXTURE0);
+    glUniform1i(glGetUniformLocation(blitProgram_, "uSource"), 0);
+    for (const BlitRecord& b : Graphics::FrameBlits()) {
+        if (b.frame != Time::frameCount() || b.source != source || source == nullptr) continue;
+        glBindTexture(GL_TEXTURE_2D, Target(*source).colour);
+        if (b.destination != nullptr) {
+            const GpuTarget& d = Target(*b.destination);
+            glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
+            glViewport(0, 0, d.width, d.height);
+        } else {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(0, 0, width_, height_);
+        }
+        const int radius = std::clamp(static_cast<int>(std::lround(b.blurSize)), 0, 12);
+        glUniform1i(glGetUniformLocation(blitProgram_, "uRadius"), radius);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++drawCalls_;
+        if (b.destination == nullptr) break;
+        source = b.destination;
+    }
+    glBindVertexArray(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width_, height_);
+    glEnable(GL_BLEND);
 }
 
 void GlRenderer::BatchTexture(unsigned id) {

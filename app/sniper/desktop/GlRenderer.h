@@ -107,6 +107,11 @@ private:
     GpuTarget& Target(const engine::RenderTexture& texture);
     void BatchTexture(unsigned id);
     void DrawCamera(engine::Camera& camera);
+    /// `camera` into `target`'s image, as it rendered this frame.
+    void DrawCameraInto(engine::Camera& camera, const engine::RenderTexture& target);
+    /// This frame's blits from `from` on, each reading the image the one before wrote, until one
+    /// reaches the screen: a box blur of radius "_BlurSize" (texels of its source), else a copy.
+    void ReplayBlits(const engine::RenderTexture* from);
     void DrawMeshes(engine::Camera& camera, const glm::mat4& viewProj, const glm::vec3& eye);
     void DrawWorldBatched(engine::Camera& camera, const glm::mat4& viewProj);
     const GpuMesh* Upload(const engine::Mesh& mesh);
@@ -114,7 +119,7 @@ private:
     unsigned AtlasId();
     void SetFogUniforms(unsigned program, const glm::vec3& eye);
 
-    unsigned litProgram_ = 0, batchProgram_ = 0;
+    unsigned litProgram_ = 0, batchProgram_ = 0, blitProgram_ = 0, blitVao_ = 0;
     unsigned batchVao_ = 0, batchVbo_ = 0, instanceVbo_ = 0;
     unsigned white_ = 0, atlasTex_ = 0;
     std::unordered_map<int, GpuMesh> meshes_;

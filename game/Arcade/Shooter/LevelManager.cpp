@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/io/Prefs.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tweens.h"
 #include "game/Arcade/Shooter/FolderList.h"
 #include "game/Arcade/Shooter/LevelList.h"
@@ -189,6 +190,8 @@ engine::Routine LevelManager::LevelStartCor() {
         body->setLocalRotation(engine::Quaternion::identity());
         if (engine::Transform* gateStart = gates ? gates->Find("StartPoint") : nullptr)
             body->setPosition(gateStart->position());
+        // He comes from below the world (parked there between rooms): he arrives standing.
+        if (auto* rb = hero->GetComponent<engine::Rigidbody>()) rb->setVelocity(engine::Vector3::zero());
     }
     if (ShooterUI* ui = ShooterUI::Instance.get()) {
         ui->UpdateMoneyText();

@@ -261,6 +261,9 @@ void LeaderBoard::OnChestClick(engine::Image* chest, int place) {
     if (!rewardPopUp || league == nullptr) return;
     isRewardOpen = true;
     rewardPopUp->gameObject()->SetActive(true);
+    rewardPopUp->setLocalScale(engine::Vector3::zero());
+    engine::Tweens::Kill(rewardPopUp.get());
+    engine::Tweens::Scale(rewardPopUp.get(), 1.0f, 0.2f)->SetEase(engine::Ease::OutElastic, 0.8f, 0.1f);
     // The bubble stands on the chest: the chest's centre, through the screen, in the bubble's parent.
     if (auto* chestRect = chest != nullptr ? dynamic_cast<engine::RectTransform*>(chest->transform()) : nullptr)
         if (auto* parent = dynamic_cast<engine::RectTransform*>(rewardPopUp->parent())) {
@@ -356,13 +359,28 @@ engine::Routine HeaderTutorTip::Run() {
 
 void HeaderTutorTip::SetTipActive(bool v) {
     if (!tip) return;
-    // Shown and hidden at once: the scale tweens are presentation only.
+    engine::Transform* t = tip->transform();
+    if (engine::Tweens::IsTweening(t)) return;
+    engine::Ref<HeaderTutorTip> self(this);
     if (v && !tip->activeSelf()) {
+        t->setLocalScale(engine::Vector3::zero());
         tip->SetActive(true);
-        _watching = true;
+        auto sequence = engine::Tweens::NewSequence();
+        sequence->SetTarget(t);
+        sequence->Append(engine::Tweens::Scale(t, 1.0f, 0.28f));
+        if (auto* text = tip->GetComponentInChildren<engine::Text>())
+            sequence->Join(engine::Tweens::PunchScale(text->transform(), engine::Vector3::one() * 0.09f, 0.25f, 10, 1)
+                               ->SetDelay(0.23f));
+        // The watcher starts once the tip stands: the press that opened it does not close it.
+        sequence->OnComplete([self] {
+            if (self) self->_watching = true;
+        });
     } else if (!v && tip->activeSelf()) {
-        tip->SetActive(false);
         _watching = false;
+        engine::Ref<engine::GameObject> bubble = tip;
+        engine::Tweens::Scale(t, 0.0f, 0.2f)->OnComplete([bubble] {
+            if (bubble) bubble->SetActive(false);
+        });
     }
 }
 

@@ -1,6 +1,10 @@
 #include "game/weapons/Weapon/HitScanRule.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <typeinfo>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,14 +44,96 @@ void PushProp(const RaycastHit& hit, Vector3 gunPos) {
                        engine::ForceMode::Impulse);
 }
 
+// What the filter looks for in a name, found in one pass (it runs for every hit of a burst).
+// "killBox" covers "killBoxExplosiv".
+struct NameParts {
+    bool zoneOrWeapon = false, bullet = false, hat = false;
+};
+
+NameParts ScanName(std::string_view name) {
+    NameParts p;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const std::string_view rest = name.substr(i);
+        switch (name[i]) {
+            case 'k':
+                p.zoneOrWeapon |= rest.starts_with("killBox");
+                break;
+            case 's':
+                p.zoneOrWeapon |= rest.starts_with("saveArea");
+                break;
+            case 'E':
+                p.zoneOrWeapon |= rest.starts_with("Escape_Zone");
+                break;
+            case 'R':
+                p.zoneOrWeapon |= rest.starts_with("Riffle") || rest.starts_with("Revolver");
+                break;
+            case 'B':
+                p.bullet |= rest.starts_with("Bullet");
+                break;
+            case 'H':
+                p.hat |= rest.starts_with("Hat");
+                break;
+            default:
+                break;
+        }
+    }
+    return p;
+}
+
 bool IgnoredObject(const GameObject* object, bool alsoIgnoreBullets) {
     if (object == nullptr) return true;
     const std::string& name = object->name();
     if (name == "collider") return true;
-    for (std::string_view part : {"killBoxExplosiv", "saveArea", "Escape_Zone", "Riffle", "Revolver", "killBox"})
-        if (Contains(name, part)) return true;
-    if (alsoIgnoreBullets && Contains(name, "Bullet")) return true;
-    return Contains(name, "Hat") && object->tag() != "human";
+    const NameParts parts = ScanName(name);
+    if (parts.zoneOrWeapon || (alsoIgnoreBullets && parts.bullet)) return true;
+    return parts.hat && object->tag() != "human";
+}
+
+// A shot's few hits, nearest first, equal distances kept in the engine's order: an insertion sort
+// (no buffer to allocate, unlike std::stable_sort) while they are few.
+void SortNearestFirst(std::vector<RaycastHit>& hits) {
+    if (hits.size() > 32) {
+        std::stable_sort(hits.begin(), hits.end(),
+                         [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+        return;
+    }
+    for (std::size_t i = 1; i < hits.size(); ++i) {
+        if (!(hits[i].distance < hits[i - 1].distance)) continue;
+        RaycastHit moving = std::move(hits[i]);
+        std::size_t j = i;
+        for (; j > 0 && moving.distance < hits[j - 1].distance; --j) hits[j] = std::move(hits[j - 1]);
+        hits[j] = std::move(moving);
+    }
+}
+
+// The Human on `object` or above it (active objects only), as GetComponentInParent<Human> finds
+// it. Human has several bases, so a failed dynamic_cast walks them all; each component class is
+// asked once and its answer (the cast's pointer offset, or none) kept by its type.
+Human* HumanAbove(const GameObject& object) {
+    struct Answer {
+        const std::type_info* type;
+        std::ptrdiff_t offset;  // from the Component to its Human; kNotHuman when it is none
+    };
+    static constexpr std::ptrdiff_t kNotHuman = PTRDIFF_MIN;
+    static std::vector<Answer> answers;  // main thread only
+    for (const engine::Transform* t = object.transform(); t != nullptr; t = t->parent()) {
+        const GameObject* go = t->gameObject();
+        if (!go->activeInHierarchy()) continue;
+        for (int i = 0; i < go->componentCount(); ++i) {
+            engine::Component* c = go->componentAt(i);
+            if (c == nullptr) continue;
+            const std::type_info& type = typeid(*c);
+            auto known = std::find_if(answers.begin(), answers.end(), [&](const Answer& a) { return *a.type == type; });
+            if (known == answers.end()) {
+                Human* human = dynamic_cast<Human*>(c);
+                const std::ptrdiff_t offset =
+                    human != nullptr ? reinterpret_cast<char*>(human) - reinterpret_cast<char*>(c) : kNotHuman;
+                known = answers.insert(answers.end(), {&type, offset});
+            }
+            if (known->offset != kNotHuman) return reinterpret_cast<Human*>(reinterpret_cast<char*>(c) + known->offset);
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -72,9 +158,13 @@ bool HitScanRule::ResolveShot(const HitScanShot& shot, engine::Ref<GameObject>& 
     const auto found = engine::Physics::RaycastAll(shot.origin, shot.direction, kRayLength, kShotMask);
     // One buffer reused across shots: a burst allocates nothing once warm (main thread only).
     static std::vector<RaycastHit> hits;
-    hits.assign(found.begin(), found.end());
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    hits.clear();
+    // The tracers of a burst's earlier shots fly along the same line: the shot does not see them
+    // at all, nor any other flying bullet (neither as a stop nor as the nearest hit that would
+    // cost it its impact effect).
+    for (const RaycastHit& h : found)
+        if (const GameObject* o = ObjectOf(h); o == nullptr || !ScanName(o->name()).bullet) hits.push_back(h);
+    SortNearestFirst(hits);
 
     KillWindowsController* labels = EntitiesLocator::Instance()->killWindowsController.get();
     bool counts = false;
@@ -96,7 +186,7 @@ bool HitScanRule::ResolveShot(const HitScanShot& shot, engine::Ref<GameObject>& 
             }
         }
 
-        Human* human = tag == "human" ? object->GetComponentInParent<Human>() : nullptr;
+        Human* human = tag == "human" ? HumanAbove(*object) : nullptr;
         if (human != nullptr) {
             const bool wasRunning = shot.marksRunningKills && human->IsRun();
             human->addDamage(hit, shot.gunPos, shot.damage, false, true, false);

@@ -182,6 +182,13 @@ void PistolsWeapon::Reload() {
     ShowHelper(false);
     // The weapon starts the return once more itself; the later start replaces the earlier one.
     StartCoroutine(ReturnToRest(++_swingToken));
+    // The revolvers go down into their reload clip (its sound events) in place of the plain "Out";
+    // a pending "Idle" would otherwise end the next "Shoot" at once.
+    if (animator) {
+        animator->ResetTrigger("Out");
+        animator->ResetTrigger("Idle");
+        animator->SetTrigger("Reload");
+    }
     if (reloadSound) reloadSound->Play();
     Invoke("ReloadAnimEnd", kReloadSeconds);
 }

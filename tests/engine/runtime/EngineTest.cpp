@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/core/Component.h"
+#include "engine/core/Layers.h"
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -45,6 +46,15 @@ TEST(EngineWiring, ModulesAreInstalledOnceInTheModuleGraphsOrder) {
     engine::Engine::Init(
         engine::EngineSettings{engine::io::Storage::DataFolder(), {}});  // a later call installs nothing
     EXPECT_EQ(engine::StateHashModules(), order);
+}
+
+TEST(EngineWiring, AResetKeepsTheLayerNamesOfTheContentInitNamed) {
+    // Init named the shipped content, and each test starts after a World::Reset: the program's
+    // own order (Init, then Reset) once left every layer nameless.
+    EXPECT_EQ(engine::Layers::NameToLayer("Human"), 9);
+    engine::World::Reset();
+    EXPECT_EQ(engine::Layers::NameToLayer("Human"), 9);
+    EXPECT_EQ(engine::Layers::LayerToName(5), "UI");
 }
 
 TEST(EngineWiring, BackgroundCompletionRunsOnTheMainThreadBeforeUpdate) {

@@ -88,7 +88,9 @@ TEST(CampaignContent, BuildIndicesWithoutALevelController) {
     for (const CampaignScene& s : BuildCampaign())
         if (s.scene && !HasComponent(*s.scene, "GameController")) without.push_back(s.index);
     std::vector<int> expected;
-    for (int i = 17; i <= 75; ++i) expected.push_back(i);  // 16: the lobby where the curve levels open
+    // 16: the lobby where the curve levels open; 19: the first-person revolvers' level.
+    for (int i = 17; i <= 75; ++i)
+        if (i != 19) expected.push_back(i);
     EXPECT_EQ(without, expected);
 }
 

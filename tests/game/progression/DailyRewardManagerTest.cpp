@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/content/Resources.h"
@@ -409,6 +410,40 @@ TEST_F(DailyWindowTest, EachRewardFliesAtMostTenIconsAndTheLabelEndsAtTheTotal) 
         engine::World::Reset();
         SetUp();
     }
+}
+
+TEST_F(DailyWindowTest, TheSkinDayPaysTheRestHalfASecondAfterTheBundleWindowGrantedTheSkin) {
+    Open({500, RewardType::Money});
+    Save s = SaveFile::Load();
+    for (std::size_t i = 0; i < 6; ++i) (*s.DailyRewardsDate->Days)[i].IsClaimed = true;
+    ASSERT_TRUE(SaveFile::Write(s));
+    gc_->_saveGame = s;
+    engine::Object::Destroy(window_->transform()->parent()->gameObject());
+    engine::GameObject* canvas =
+        engine::Object::Instantiate(engine::Resources::Load<engine::GameObject>("prebaf/UI/DAYLY_REW_Canvas").get());
+    window_ = canvas->transform()->Find("DailyReward")->gameObject()->GetComponent<DailyRewardUI>();
+    engine::World::Step(0.02f);
+    ASSERT_EQ(window_->_currReward, 6);
+    const int money = gc_->Money(), gold = gc_->MoneyGold();
+    window_->ClaimCurrReward();
+    EXPECT_TRUE(service_->ShowPopapRewardHero);
+    for (int i = 0; i < 50; ++i) engine::World::Step(0.02f);
+    EXPECT_EQ(gc_->Money(), money) << "nothing is paid while the bundle window is up";
+    service_->ShowPopapRewardHero = false;  // the bundle window granted skin 5
+    for (int i = 0; i < 20; ++i) engine::World::Step(0.02f);
+    EXPECT_EQ(gc_->Money(), money);
+    for (int i = 0; i < 10; ++i) engine::World::Step(0.02f);
+    EXPECT_EQ(gc_->Money(), money + 3000);
+    EXPECT_EQ(gc_->MoneyGold(), gold + 20);
+    EXPECT_TRUE(backpack_->GetContainerTo("money_1")->activeSelf());
+    EXPECT_TRUE(backpack_->GetContainerTo("gold")->activeSelf());
+    EXPECT_FALSE(backpack_->GetContainerTo("card")->activeSelf());
+    for (int i = 0; i < 300 && !window_->Closed(); ++i) engine::World::Step(0.02f);
+    EXPECT_TRUE(window_->Closed());
+    // The next calendar is installed at once.
+    const Save after = SaveFile::Load();
+    EXPECT_TRUE(std::none_of(after.DailyRewardsDate->Days->begin(), after.DailyRewardsDate->Days->end(),
+                             [](const OneDayRewards& d) { return d.IsClaimed; }));
 }
 
 TEST(DailyRewardTexts, TimeToTheNextClaim) {

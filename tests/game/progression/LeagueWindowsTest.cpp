@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/io/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
@@ -188,6 +191,47 @@ TEST_F(LeagueCanvasTest, TheTableBuildsTwentyRowsInTheirGroupsWithChestsAndTheEd
     EXPECT_EQ(TextOf(mine->GetChild(3)), "AnnMarie2");
     league_->LoadLeaderboardData();
     EXPECT_EQ(*league_->GetLeaderboardData()->playerName, "AnnMarie2");
+}
+
+TEST_F(LeagueCanvasTest, TheHeaderTipOpensItselfOnceAndAnyPressClosesItOnceItStands) {
+    const auto step = [](float seconds) {
+        for (int i = 0; i < static_cast<int>(std::lround(seconds / 0.02f)); ++i) engine::World::Step(0.02f);
+    };
+    const auto press = [&] {
+        engine::Input::FeedMouse(engine::Input::FingerEvent::Down, {10, 10});
+        step(0.02f);
+        engine::Input::FeedMouse(engine::Input::FingerEvent::Up, {10, 10});
+        step(0.02f);
+    };
+    table_->gameObject()->SetActive(true);
+    auto* header = table_->GetComponentInChildren<HeaderTutorTip>();
+    ASSERT_NE(header, nullptr);
+    engine::GameObject* tip = header->tip.get();
+    step(1.2f);
+    EXPECT_FALSE(tip->activeSelf());
+    step(0.2f);
+    EXPECT_TRUE(tip->activeSelf()) << "opened by itself after 1.3 s";
+    EXPECT_EQ(engine::io::Prefs::GetInt(HeaderTutorTip::kShownKey, 0), 1);
+    press();  // while it grows: ignored
+    step(0.4f);
+    EXPECT_TRUE(tip->activeSelf());
+    EXPECT_FLOAT_EQ(tip->transform()->localScale().x, 1);
+    press();
+    step(0.3f);
+    EXPECT_FALSE(tip->activeSelf()) << "a press closes the standing tip";
+
+    // A new canvas: the tip waits for its button.
+    engine::Object::Destroy(canvas_);
+    step(0.02f);
+    canvas_ = engine::Object::Instantiate(
+        engine::Resources::Load<engine::GameObject>("prebaf/UI/Leaderboard/LeaderboardCanvasPrefab").get());
+    canvas_->transform()->GetChild(0)->gameObject()->SetActive(true);
+    header = canvas_->GetComponentInChildren<HeaderTutorTip>();
+    step(2);
+    EXPECT_FALSE(header->tip->activeSelf());
+    header->button->onClick.Invoke();
+    step(0.5f);
+    EXPECT_TRUE(header->tip->activeSelf());
 }
 
 TEST_F(LeagueCanvasTest, InTheHighestLeagueEveryRowStandsInTheMiddleGroup) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/io/JsonUtility.h"
@@ -61,6 +62,47 @@ TEST(ProgressionContent, LeagueSpansLieAboveTheRewardUnit) {
         EXPECT_GT(league["minScore"].get<int>(), previousMin);
         previousMin = league["minScore"].get<int>();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The start-up services name what their windows show: an icon for each reward kind, a logo for
+// each league, and the league canvas with its table and popup.
+TEST(ProgressionContent, TheServicesNameTheirIconsLogosAndCanvas) {
+    const nlohmann::json scene = nlohmann::json::parse(ReadContent("scenes/start.scene.json"));
+    const nlohmann::json *daily = nullptr, *league = nullptr;
+    for (const auto& object : scene["objects"])
+        for (const auto& component : object["components"]) {
+            if (component["type"] == "DailyRewardManager") daily = &component["fields"];
+            if (component["type"] == "LeagueController") league = &component["fields"];
+        }
+    ASSERT_NE(daily, nullptr);
+    ASSERT_NE(league, nullptr);
+    const auto exists = [](const std::string& resource, const char* suffix) {
+        return std::filesystem::exists(std::filesystem::path(SNIPER_SOURCE_DIR) / "content/resources" /
+                                       (resource + suffix));
+    };
+    std::set<int> kinds;
+    for (const auto& icon : (*daily)["_rewardIkonSettings"]) {
+        kinds.insert(icon["Type"].get<int>());
+        EXPECT_TRUE(exists(icon["Ikom"]["asset"].get<std::string>(), ".png")) << icon;
+    }
+    EXPECT_EQ(kinds, (std::set<int>{0, 1, 2, 3}));
+    for (const auto& entry : (*league)["leaguesList"])
+        EXPECT_TRUE(exists(entry["leagueImage"]["asset"].get<std::string>(), ".png")) << entry;
+    const std::string canvas = (*league)["LeaderboardCanvasPrefab"]["asset"].get<std::string>();
+    ASSERT_TRUE(exists(canvas, ".template.json"));
+    const nlohmann::json root = nlohmann::json::parse(ReadContent("resources/" + canvas + ".template.json"))["root"];
+    ASSERT_GE(root["children"].size(), 2u);
+    const auto has = [](const nlohmann::json& object, const char* type) {
+        for (const auto& component : object["components"])
+            if (component["type"] == type) return true;
+        return false;
+    };
+    EXPECT_TRUE(has(root["children"][0], "LeaderBoard"));
+    EXPECT_TRUE(has(root["children"][1], "LeaderboardPopUp"));
 }
 
 }  // namespace

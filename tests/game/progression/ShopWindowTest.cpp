@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Object.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/UI/AndroidBackButton.h"
 #include "game/UI/FooterBtnController.h"
 #include "game/progression/NewShop/NewShopControllet.h"
@@ -140,7 +141,12 @@ TEST_F(ShopWindowTest, ALevelUpOpeningTwoPerksOpensBothAndThePopupShowsTheFirst)
     EXPECT_EQ(gc_->CurrSkinPers(), 2) << "a gold level-up equips the skin first";
     ASSERT_TRUE(At("Popup")->activeSelf());
     EXPECT_EQ(At("Popup/Perk_popup/Text_perk")->GetComponent<engine::Text>()->text, "More damage per shot");
+    EXPECT_TRUE(At("Fx/SlotOpen")->GetComponent<engine::ParticleSystem>()->isPlaying()) << "on the levelled slot";
     ASSERT_TRUE(harness_->Click("SHOP(Clone)/Popup/Perk_popup/Button_free"));
     EXPECT_FALSE(At("Popup")->activeSelf());
+    engine::GameObject* burst = At("Fx/PerkOpen");
+    EXPECT_TRUE(burst->GetComponent<engine::ParticleSystem>()->isPlaying());
+    EXPECT_EQ(burst->transform()->position(), At("Pages/CHAR/Perks/Prk_1")->transform()->position())
+        << "the effect plays on the first opened perk's icon";
     EXPECT_FALSE(NewShopControllet::Instance->PageHero->PerkPopupOpen());
 }

@@ -100,12 +100,14 @@ TEST_F(HitScanLevel, BodiesAndBarrelsPassTheShotOnAndWallsStopIt) {
     };
     for (auto [front, frontTag, secondHurt, effects, counts] :
          {Case{"", "", true, 1, true}, Case{"barrel", "explosiv", true, 1, true},
-          Case{"wall", "Untagged", false, 1, false}, Case{"collider", "Untagged", true, 1, true}}) {
+          Case{"wall", "Untagged", false, 1, false}, Case{"collider", "Untagged", true, 1, true},
+          // an earlier shot's tracer still in flight: not seen at all, the soldier gets the effect
+          Case{"Bullet(Clone)", "Untagged", true, 1, true}}) {
         SCOPED_TRACE(front);
         harness_.StepFrames(1);
         for (auto* h : engine::Object::FindObjectsOfType<Human>()) engine::Object::Destroy(h->gameObject());
         for (auto* p : engine::Object::FindObjectsOfType<BarrelProbe>()) engine::Object::Destroy(p->gameObject());
-        for (const char* n : {"wall", "collider"})
+        for (const char* n : {"wall", "collider", "Bullet(Clone)"})
             if (auto* o = engine::GameObject::Find(n)) engine::Object::Destroy(o);
         harness_.StepSeconds(1.5f);  // earlier effects are gone
         ASSERT_EQ(ImpactEffects(), 0);

@@ -68,6 +68,20 @@ TEST_F(WeaponRigs, HeldDownTheRevolversShootAnimationFiresRightThenLeftTwiceASec
     EXPECT_EQ(w->currentBullets, 0);
     Seconds(0.1f);
     EXPECT_EQ(w->gunState, IWeapon::GunStates::Reload) << "the sixth shot reloads";
+    // The revolvers go down into their reload clip, which plays on while the hand hides.
+    harness_.StepFrames(2);
+    EXPECT_TRUE(w->animator->GetCurrentAnimatorStateInfo(0).IsName("Reload"));
+    Seconds(0.5f);
+    EXPECT_FALSE(w->parts.hand->activeSelf());
+    EXPECT_TRUE(w->animator->GetCurrentAnimatorStateInfo(0).IsName("Reload"));
+    Seconds(1.2f);  // the clip and the reload are over: a new press fires at once
+    EXPECT_EQ(w->gunState, IWeapon::GunStates::Idle);
+    EXPECT_TRUE(w->animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    w->parts.hand->SetActive(true);
+    w->gunState = IWeapon::GunStates::Fire;
+    w->pistolAnimState = PistolsWeapon::PistolAnimStates::idle;
+    Seconds(0.2f);
+    EXPECT_TRUE(w->animator->GetCurrentAnimatorStateInfo(0).IsName("Shoot")) << "a stale \"Idle\" ended the shot";
 }
 
 TEST(FirstPersonRig, TheHandsAlternateWhileTheFingerIsDownAndStopWhenItLifts) {

@@ -11,7 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/Arcade/Shooter/Scripts/Enemy/EnemyBomb.h"
 #include "game/Arcade/Shooter/Scripts/Enemy/EnemyStone.h"
-#include "tests/game/Arcade/Shooter/ArenaFixture.h"
+#include "tests/game/Arcade/Shooter/FightRoom.h"
 
 using namespace engine;
 
@@ -39,7 +39,7 @@ TEST(EnemySenses, SightNeedsTheHerosFirstMoveRangeAndView) {
              Case{"axe man out of reach", "Axe", {0, 0, 3}, true, true, EnemyStates::FollowHero},
              Case{"axe man, behind, out of reach", "Axe", {0, 0, -3}, true, true, EnemyStates::FollowHero},
          }) {
-        ArenaFixture f;
+        FightRoom f;
         f.HeroAt(c.hero);
         Enemy* e = f.Spawn(c.kind, {0, 0, 0});
         f.StepFrames(1);
@@ -59,7 +59,7 @@ TEST(EnemySenses, SightNeedsTheHerosFirstMoveRangeAndView) {
 // Hearing: a shot within 7 wakes an idle enemy 0.5 s later, a hit within 3.5 after 0.25 s, and
 // each only once.
 TEST(EnemySenses, HearingReactsLateAndOnce) {
-    ArenaFixture f;
+    FightRoom f;
     f.HeroAt({0, 0, -5});  // behind all of them
     Enemy* shot = f.Spawn("Pistol", {0, 0, 0});
     Enemy* far = f.Spawn("Pistol", {-12, 0, 0});
@@ -93,7 +93,7 @@ TEST(EnemySenses, HearingReactsLateAndOnce) {
 }
 
 TEST(EnemySenses, APackChasesTogetherAndPackZeroNever) {
-    ArenaFixture f;
+    FightRoom f;
     f.HeroAt({0, 0, -20});
     std::vector<Enemy*> enemies;
     for (int pack : {1, 1, 0, 2})
@@ -110,7 +110,7 @@ TEST(EnemySenses, APackChasesTogetherAndPackZeroNever) {
 }
 
 TEST(EnemyChase, APartialPathSendsTheChaserIdle) {
-    ArenaFixture f;
+    FightRoom f;
     f.HeroAt({0, 0, 40});  // on the island
     Enemy* e = f.Spawn("Pistol", {0, 0, 0});
     f.StepFrames(1);
@@ -126,7 +126,7 @@ struct Volley {
     std::vector<float> times;
     std::vector<Ref<EnemyBullet>> bullets;
 };
-Volley Watch(ArenaFixture& f, float seconds) {
+Volley Watch(FightRoom& f, float seconds) {
     Volley v;
     std::size_t seen = 0;
     for (float t = 0; t < seconds; t += harness::Harness::kFrame) {
@@ -148,7 +148,7 @@ Volley Watch(ArenaFixture& f, float seconds) {
 
 TEST(EnemyAttack, TheFirstAttackComesHalfToTwoSecondsAfterFacingLaterOnesSooner) {
     for (int seed : {1, 2, 3, 4}) {
-        ArenaFixture f;
+        FightRoom f;
         Random::InitState(seed);
         f.HeroAt({0, 0, 5});
         Enemy* e = f.Spawn("Pistol", {0, 0, 0}, [](Enemy& x) { x.fireRate = 1; });
@@ -177,7 +177,7 @@ TEST(EnemyAttack, TheFirstAttackComesHalfToTwoSecondsAfterFacingLaterOnesSooner)
 }
 
 TEST(EnemyAttack, ThreeInARowFiresABurstThenPauses) {
-    ArenaFixture f;
+    FightRoom f;
     f.HeroAt({0, 0, 5});
     f.Spawn("Rifle", {0, 0, 0}, [](Enemy& x) {
         x.fireRate = 1;
@@ -196,7 +196,7 @@ TEST(EnemyAttack, ThreeInARowFiresABurstThenPauses) {
 }
 
 TEST(EnemyAttack, ThreeFannedSpreadsTwentyDegreesEachSide) {
-    ArenaFixture f;
+    FightRoom f;
     f.HeroAt({0, 0, 5});
     f.Spawn("Pistol", {0, 0, 0}, [](Enemy& x) { x.shotType = ShotTypes::ThreeFanned; });
     f.StepFrames(1);
@@ -214,7 +214,7 @@ TEST(EnemyAttack, ThreeFannedSpreadsTwentyDegreesEachSide) {
 }
 
 TEST(EnemyAttack, TheSniperFiresAtThePointLockedBeforeAndItsLineShows) {
-    ArenaFixture f;
+    FightRoom f;
     f.HeroAt({0, 0, 8});
     Enemy* e = f.Spawn("Sniper", {0, 0, 0}, [](Enemy& x) { x.firstShoot = false; });
     f.StepFrames(1);
@@ -238,14 +238,47 @@ TEST(EnemyAttack, TheSniperFiresAtThePointLockedBeforeAndItsLineShows) {
     EXPECT_NEAR(std::atan2(d.x, d.z), 0, 1e-3f) << "toward the locked point, not the hero";
 }
 
+// Bullets pass through enemies and other bullets and stop at the hero, walls and everything else;
+// a hero against the muzzle is found by the look-back.
+TEST(EnemyBulletFlight, StopsAtTheHeroAndWallsOnly) {
+    struct Case {
+        const char* name;
+        float start;  // z of the bullet; the hero stands at z = 5
+        bool wall;    // a wall at z = 3
+        bool heroHurt;
+    };
+    for (const Case& c : {Case{"through an enemy and a bullet", 0, false, true}, Case{"into a wall", 0, true, false},
+                          Case{"against the muzzle", 5.3f, false, true}}) {
+        FightRoom f;
+        f.HeroAt({0, 0, 5});
+        f.hero->GetComponent<CapsuleCollider>()->setCenter({0, 1, 0});
+        f.Spawn("Pistol", {0, 0, 2.5f})->transform()->setRotation(Quaternion::Euler(0, 180, 0));
+        auto* other = f.LoadInto<EnemyBullet>("prebaf/Shooter/EnemyBullet", nullptr);
+        other->transform()->setPosition({0, 1, 1.5f});
+        other->Speed(0);
+        if (c.wall) f.Box(f.room, "Wall", {0, 1, 3}, {4, 2, 0.2f});
+        auto* bullet = f.LoadInto<EnemyBullet>("prebaf/Shooter/EnemyBullet", nullptr);
+        bullet->transform()->setPosition({0, 1, c.start});
+        bullet->Speed(20);
+        bullet->Damage(7);
+        const Ref<EnemyBullet> ref(bullet);
+        f.Step(0.5f);
+        EXPECT_EQ(f.hero->heroHealth, c.heroHurt ? 93 : 100) << c.name;
+        EXPECT_FALSE(ref) << c.name << ": gone 0.1 s after its hit";
+        EXPECT_TRUE(Ref<EnemyBullet>(other)) << c.name << ": the other bullet flies on";
+    }
+}
+
 TEST(EnemyThrows, ABombLandsOnTheHerosPointAndHurtsEveryListedEnemyWithinTwo) {
     struct Case {
         const char* name;
         Vector3 hero;
         bool throwerHurt;
+        bool walksOut;
     };
-    for (const Case& c : {Case{"hero 5 away", {0, 0, 5}, false}, Case{"hero at 1.5", {0, 0, 1.5f}, true}}) {
-        ArenaFixture f;
+    for (const Case& c : {Case{"hero 5 away", {0, 0, 5}, false, false}, Case{"hero at 1.5", {0, 0, 1.5f}, true, false},
+                          Case{"hero walks out", {0, 0, 5}, false, true}}) {
+        FightRoom f;
         f.HeroAt(c.hero);
         Enemy* bomber = f.Spawn("Bomber", {0, 0, 0}, [](Enemy& x) { x.firstShoot = false; });
         Enemy* near = f.Spawn("Pistol", c.hero + Vector3{1.5f, 0, 0.5f});
@@ -262,6 +295,7 @@ TEST(EnemyThrows, ABombLandsOnTheHerosPointAndHurtsEveryListedEnemyWithinTwo) {
         }
         ASSERT_NE(bomb, nullptr) << c.name;
         EXPECT_EQ(bomb->endPoint, c.hero) << c.name;
+        if (c.walksOut) f.HeroAt(c.hero + Vector3{-2.5f, 0, 0});
         ASSERT_TRUE(bomb->lineTimer) << c.name;
         EXPECT_EQ(bomb->line->positionCount(), 50);
         EXPECT_NEAR(bomb->line->GetPosition(0).x, std::sin(20 * 0.0174533f) * 5, 1e-4f);
@@ -275,6 +309,7 @@ TEST(EnemyThrows, ABombLandsOnTheHerosPointAndHurtsEveryListedEnemyWithinTwo) {
         EXPECT_EQ(near->health, near->maxHealth - bomber->damage) << c.name;
         EXPECT_EQ(far->health, far->maxHealth) << c.name;
         EXPECT_EQ(bomber->health < bomber->maxHealth, c.throwerHurt) << c.name;
+        EXPECT_EQ(f.hero->heroHealth, c.walksOut ? 100 : 100 - bomber->damage) << c.name;
         EXPECT_FALSE(ref->line) << c.name << ": the marker goes with the blast";
         f.Step(0.6f);
         EXPECT_NE(bomber->enemyParts.shootPoint->childCount(), 0) << c.name << ": a new bomb in hand";
@@ -282,7 +317,7 @@ TEST(EnemyThrows, ABombLandsOnTheHerosPointAndHurtsEveryListedEnemyWithinTwo) {
 }
 
 TEST(EnemyThrows, TheStonesColliderWakesATenthOfASecondAfterTheThrow) {
-    ArenaFixture f;
+    FightRoom f;
     f.HeroAt({0, 0, 6});
     auto* stone = f.LoadInto<EnemyStone>("prebaf/Shooter/EnemyStone", nullptr);
     ASSERT_NE(stone, nullptr);
@@ -305,8 +340,29 @@ TEST(EnemyThrows, TheStonesColliderWakesATenthOfASecondAfterTheThrow) {
     EXPECT_FALSE(ref) << "gone 1 s after breaking";
 }
 
+// A stone that meets the hero in flight hurts him once and breaks; one landing where he has left
+// breaks without harm.
+TEST(EnemyThrows, AStoneHurtsTheHeroItMeetsOnce) {
+    for (bool stays : {true, false}) {
+        FightRoom f;
+        f.HeroAt({0, 0, 6});
+        f.hero->GetComponent<CapsuleCollider>()->setCenter({0, 1, 0});
+        auto* stone = f.LoadInto<EnemyStone>("prebaf/Shooter/EnemyStone", nullptr);
+        stone->transform()->setPosition({0, 1, 0});
+        stone->Damage(8);
+        f.StepFrames(1);
+        const Enemy::Throw launch = Enemy::BallisticThrow({0, 1, 0}, {0, 0, 6}, -9.81f);
+        stone->Throw(launch.velocity);
+        if (!stays) f.HeroAt({4, 0, 6});
+        f.Step(launch.time + 0.2f);
+        EXPECT_TRUE(stone->stoneDestroyed) << stays;
+        EXPECT_EQ(stone->isStoneHitHero, stays);
+        EXPECT_EQ(f.hero->heroHealth, stays ? 92 : 100);
+    }
+}
+
 TEST(EnemyDeath, CoinsLayersPushAndSinking) {
-    ArenaFixture f;
+    FightRoom f;
     f.HeroAt({0, 0, -20});
     Enemy* e = f.Spawn("Pistol", {2, 0, 3});
     f.StepFrames(1);

@@ -6,7 +6,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/Arcade/Shooter/Scripts/World/Chest.h"
 #include "game/Arcade/Shooter/Scripts/World/Gates.h"
-#include "tests/game/Arcade/Shooter/ArenaFixture.h"
+#include "tests/game/Arcade/Shooter/FightRoom.h"
 
 using namespace engine;
 using Types = ParticleManager::ParticleTypes;
@@ -14,14 +14,14 @@ using Types = ParticleManager::ParticleTypes;
 namespace {
 
 // Steps until the coins of every kind are gone or `seconds` ran out; the seconds it took.
-float CollectAll(ArenaFixture& f, float seconds) {
+float CollectAll(FightRoom& f, float seconds) {
     float t = 0;
     for (; t < seconds && f.coins->CountAllEmmitedPrticles() > 0; t += harness::Harness::kFrame) f.StepFrames(1);
     return t;
 }
 
 TEST(Coins, EmitLandsOnTheManagersFloorAndStaysUntilCollected) {
-    ArenaFixture f;
+    FightRoom f;
     f.coins->Emit(0, {0, 2, 0}, Types::ChestMoney, 1, nullptr);
     ASSERT_NE(f.coins->SystemOf(Types::ChestMoney), nullptr) << "made on first use, even for 0 coins";
     EXPECT_EQ(f.coins->CountAllEmmitedPrticles(), 0);
@@ -49,7 +49,7 @@ TEST(Coins, CollectionPaysTenPerCoinAtAnySpeed) {
         Vector3 from;
     };
     for (auto [moveSpeed, from] : {Case{10, {0, 0.5f, 8}}, Case{200, {0, 0.5f, 8}}, Case{1000, {3, 0.5f, -7}}}) {
-        ArenaFixture f;
+        FightRoom f;
         f.HeroAt({0, 0, 0});
         f.coins->moveSpeed = moveSpeed;
         f.coins->Emit(3, from, Types::Money, 0.4f, nullptr);
@@ -67,7 +67,7 @@ TEST(Coins, CollectionPaysTenPerCoinAtAnySpeed) {
 }
 
 TEST(Coins, AKillDropsThreeCoinsWorthThirty) {
-    ArenaFixture f;
+    FightRoom f;
     f.HeroAt({0, 0, -6});
     Enemy* e = f.Spawn("Pistol", {0, 0, 0});
     f.StepFrames(1);
@@ -82,7 +82,7 @@ TEST(Coins, AKillDropsThreeCoinsWorthThirty) {
 // A chest opens its lid 1 s after the room is empty, pays out when the hero comes within 1.5,
 // collects its coins 1.5 s later and shrinks away; the gate waits for it and for every coin.
 TEST(ChestAndGates, TheGateWaitsForEveryChestAndEveryCoin) {
-    ArenaFixture f;
+    FightRoom f;
     f.HeroAt({0, 0, 0});
     auto* chest = f.LoadInto<Chest>("prebaf/Shooter/Chest", f.room->transform());
     chest->transform()->setPosition({6, 0, 6});

@@ -72,7 +72,11 @@ void HeroControllerShooter::Awake() {
 
 void HeroControllerShooter::InitHero() {
     if (_heroState != HeroState::intro) _heroState = HeroState::idle;
-    if (engine::Rigidbody* rb = _rb.get()) rb->setIsKinematic(false);
+    if (engine::Rigidbody* rb = _rb.get()) {
+        rb->setIsKinematic(false);
+        // Parked below the world between rooms: a fall picked up there must not carry into the room.
+        rb->setVelocity(engine::Vector3::zero());
+    }
     if (CameraFollowShooter* rig = CameraFollowShooter::Instance.get()) rig->SetCameraFollow(true);
     firstMove = false;
     _shootingCont = TargetController::Instance;

@@ -26,7 +26,7 @@
 #include "tests/harness/Harness.h"
 #include "tests/harness/TempFolder.h"
 
-struct ArenaFixture {
+struct FightRoom {
     harness::TempFolder temp{"sniper-arena"};
     harness::Harness h{temp.path()};
     LevelManager* lm = nullptr;
@@ -35,7 +35,7 @@ struct ArenaFixture {
     ParticleManager* coins = nullptr;
     engine::GameObject* room = nullptr;
 
-    ArenaFixture() {
+    FightRoom() {
         EXPECT_TRUE(engine::PhysicsSettings::ApplyFromContent());
         engine::GameObject* ground = h.Create("Ground");
         Box(ground, "Floor", {0, -0.5f, 0}, {40, 1, 40});

@@ -1,0 +1,110 @@
+#!/usr/bin/env python3
+"""End-to-end runs of the bonus levels through the real program: the dual revolvers (level 4), the
+gatling (8), the cannon (12) and the first-person revolvers (19), each from a save seeded at that
+level with `sniper-save load` and tests/data/bonus/<run>.input (first-start steps, the bonus popup's
+OK, the fight, the plain claim). The touches of the fights were written by the autopilot in
+tests/game/weapons/BonusPilotTest.cpp. The "-window" runs take the desktop program's screenshot.
+
+    weapons_runs.py SNIPER SNIPER_SAVE TESTS_DATA RUN [--png-check PNG_CHECK]
+"""
+import sys
+
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+from campaign_runs import TECHNICAL, check, expect_in_order, expect_pixels, named, window  # noqa: E402
+from campaign_runs import main as run_main  # noqa: E402
+
+
+def bonus_win(r, level, weapon, seconds, next_level=True):
+    """A bonus level won with `weapon` and claimed plainly; the checks every bonus run shares."""
+    r.seed_save({"currLevel": level})
+    r.play(seconds, input_name=f"bonus/{r.name}")
+    events = r.events()
+    first_person = weapon == "bonus"
+    wanted = TECHNICAL + [
+        ("main_window", {"level_number": str(level), "level_name": f"level_{level}(b)", "level_loop": "1",
+                         "level_type": weapon}),
+        ("level_start", {"level_name": f"level_{level}", "level_type": "bonus" if first_person else "normal"}),
+    ]
+    if first_person:  # killed once, then the rewarded continue
+        wanted += [
+            ("video_ads_available", {"ad_type": "rewarded", "placement": "continue_btn", "result": "success"}),
+            ("video_ads_started", {"ad_type": "rewarded", "placement": "continue_btn", "result": "start"}),
+            ("video_ads_watch", {"ad_type": "rewarded", "placement": "continue_btn", "result": "watched"}),
+        ]
+    wanted += [
+        ("level_finish", {"result": "win", "progress": "100", "continue": "1" if first_person else "0"}),
+        ("result_window", {"level_type": "bonus" if first_person else "normal", "result": "normal"}),
+        ("soft_currency", {"category": "win", "item_id": "level"}),
+    ]
+    if next_level:
+        wanted.append(("main_window", {"level_number": str(level + 1), "level_name": f"level_{level + 1}"}))
+    expect_in_order(events, wanted)
+    finish = named(events, "level_finish")
+    check(len(finish) == 1, f"{len(finish)} level_finish events")
+    save = r.save()
+    check(save["currLevel"] == level + 1, f"currLevel {save['currLevel']}, expected {level + 1}")
+    return events
+
+
+def level4_pistols_win(r):
+    bonus_win(r, 4, "pistol", 55)
+    r.pin(3300, PINS["level4-pistols-win"])
+
+
+def level8_gatling_win(r):
+    bonus_win(r, 8, "gatling", 31)
+    r.pin(1860, PINS["level8-gatling-win"])
+
+
+def level12_cannon_win(r):
+    bonus_win(r, 12, "cannon", 29)
+    r.pin(1740, PINS["level12-cannon-win"])
+
+
+def level19_fps_win(r):
+    # Level 20 is a placeholder scene until biome 2 is written: no lobby event follows the claim.
+    events = bonus_win(r, 19, "bonus", 58, next_level=False)
+    check(not [e for e in named(events, "level_finish") if e.get("result", "").startswith("lose")],
+          "the death ended the level instead of offering the continue")
+    r.pin(3480, PINS["level19-fps-win"])
+
+
+def gatling_aim_window(r):
+    # The gatling swung into aim on the target, the crosshair over him, the barrels at the bottom.
+    r.seed = {"currLevel": 8}
+    shot = window(r, "gatling", 7.4, input_name="bonus/level8-gatling-win")
+    expect_pixels(r, shot, "the crosshair's ring", (230, 440, 310, 520), (215, 200, 90), 30, 1500)
+    expect_pixels(r, shot, "the target under the crosshair", (230, 440, 310, 520), (38, 50, 56), 20, 200)
+    expect_pixels(r, shot, "the gatling's barrels", (180, 800, 360, 960), (40, 40, 40), 6, 5000)
+
+
+def fps_hands_window(r):
+    # First person at level 19: a revolver in each hand at the bottom corners.
+    r.seed = {"currLevel": 19}
+    shot = window(r, "fps", 7.0, input_name="bonus/level19-fps-win")
+    for side, x0 in (("left", 20), ("right", 400)):
+        expect_pixels(r, shot, f"the {side} revolver", (x0, 640, x0 + 120, 760), (35, 35, 35), 6, 2500)
+    expect_pixels(r, shot, "the left hand", (0, 760, 110, 960), (183, 137, 91), 25, 1500)
+    expect_pixels(r, shot, "the right hand", (430, 760, 540, 960), (183, 137, 91), 25, 1500)
+
+
+# Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
+PINS = {
+    "level4-pistols-win": "5c83e5d85cc43c7f",
+    "level8-gatling-win": "05060da3794afbaa",
+    "level12-cannon-win": "f3aa34fd91b86c22",
+    "level19-fps-win": "8f7a568376357841",
+}
+
+RUNS = {
+    "level4-pistols-win": level4_pistols_win,
+    "level8-gatling-win": level8_gatling_win,
+    "level12-cannon-win": level12_cannon_win,
+    "level19-fps-win": level19_fps_win,
+    "gatling-aim-window": gatling_aim_window,
+    "fps-hands-window": fps_hands_window,
+}
+
+
+if __name__ == "__main__":
+    sys.exit(run_main(RUNS, "weapons_runs.py"))
