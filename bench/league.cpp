@@ -2,6 +2,8 @@
 //   League_PlaceVsStableSort      the place query over a 10,000-row roster (sorted in place,
 //                                 stably) beside a plain std::stable_sort of the same scores
 //                                 (counters: place_us, plain_us, ratio = place / plain)
+//   League_TableBuildVsStableSort the table window of the shipped league canvas built over 20 and
+//                                 10,000 rows beside the same plain sort (build_us, row_us, ratio)
 //   League_FileVsDirectCalls      one save and one load of a 20-row season file beside the same
 //                                 JSON, AES and Base64 calls made directly with a plain file write
 //                                 and read (counters: league_us, direct_us, ratio), and beside them
@@ -20,7 +22,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/content/Resources.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/runtime/Engine.h"
 #include "engine/io/Crypto.h"
 #include "engine/io/JsonUtility.h"
 #include "engine/io/Storage.h"
@@ -98,6 +105,44 @@ void DirectSaveAndLoad(const LeaderboardData& data, const std::vector<std::uint8
         engine::io::Aes::DecryptCbc(key, LeagueController::kFileIv, engine::io::Base64::Decode(read.str()).value());
     benchmark::DoNotOptimize(engine::io::JsonUtility::FromJson<LeaderboardData>(engine::io::ToText(plain.value())));
 }
+
+// The table window built over the roster from the shipped league canvas: one row template
+// copied, filled and placed a row, the place query first.
+void League_TableBuildVsStableSort(benchmark::State& state) {
+    engine::Engine::Init();
+    engine::Resources::SetContentRoot(std::filesystem::path(SNIPER_SOURCE_DIR) / "content");
+    const int rows = static_cast<int>(state.range(0));
+    const LeaderboardData base = Roster(rows);
+    std::vector<int> scores;
+    for (const PlayerInfo& p : *base.playersList) scores.push_back(p.score);
+    double buildUs = 0, plainUs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::World::Reset();
+        auto* league = engine::GameObject::Create("League")->AddComponent<LeagueController>();
+        for (int i = 0; i < 5; ++i) league->leaguesList.push_back(LeagueInfo{"bronze", {}, 15000, 40000});
+        league->leaderboardData = base;
+        engine::GameObject* canvas = engine::Object::Instantiate(
+            engine::Resources::Load<engine::GameObject>("prebaf/UI/Leaderboard/LeaderboardCanvasPrefab").get());
+        engine::GameObject* table = canvas->transform()->GetChild(0)->gameObject();
+        state.ResumeTiming();
+        auto t0 = Clock::now();
+        table->SetActive(true);
+        buildUs += Micro(Clock::now() - t0);
+        std::vector<int> plain = scores;
+        t0 = Clock::now();
+        std::stable_sort(plain.begin(), plain.end(), std::greater<>());
+        benchmark::DoNotOptimize(plain.data());
+        plainUs += Micro(Clock::now() - t0);
+    }
+    engine::World::Reset();
+    const double n = static_cast<double>(state.iterations());
+    state.counters["build_us"] = buildUs / n;
+    state.counters["plain_us"] = plainUs / n;
+    state.counters["row_us"] = buildUs / n / rows;
+    state.counters["ratio"] = buildUs / plainUs;
+}
+BENCHMARK(League_TableBuildVsStableSort)->Arg(20)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void League_FileVsDirectCalls(benchmark::State& state) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "sniper-bench-league";

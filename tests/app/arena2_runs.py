@@ -11,7 +11,7 @@ new value and say in the commit which behaviour moved it.
 import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-import arena_runs  # noqa: E402
+import campaign_runs  # noqa: E402
 from arena_runs import ArenaRun, contract0_start  # noqa: E402
 from campaign_runs import check, expect_in_order, named  # noqa: E402
 
@@ -44,7 +44,7 @@ def contract0_lose(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "contract0-lose": "b781a603b99731a1",
+    "contract0-lose": "16d406789f9fdd80",
 }
 
 RUNS = {
@@ -53,5 +53,4 @@ RUNS = {
 
 
 if __name__ == "__main__":
-    arena_runs.RUNS = RUNS  # the arena runner's entry plays from its module's table
-    sys.exit(arena_runs.main(sys.argv[1:]))
+    sys.exit(campaign_runs.main(RUNS, "arena2_runs.py", run_class=ArenaRun))

@@ -10,13 +10,11 @@ A pinned hash that moves means some behaviour changed: look at what changed, the
 new value and say in the commit which behaviour moved it.
 """
 import json
-import shutil
 import sys
-import tempfile
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import campaign_runs  # noqa: E402
-from campaign_runs import Failure, Run, check, expect_in_order, expect_pixels, named  # noqa: E402
+from campaign_runs import Run, check, expect_in_order, expect_pixels, named  # noqa: E402
 
 NOW = "2026-03-02T09:00:00Z"
 CLAIMED_TODAY = {"LastClaimDate": {"string": "2026-03-02T00:00:00.0000000+00:00"}}
@@ -128,32 +126,5 @@ RUNS = {
 }
 
 
-def main(argv):
-    args = list(argv)
-    png_check = None
-    if "--png-check" in args:
-        i = args.index("--png-check")
-        png_check = args[i + 1]
-        del args[i:i + 2]
-    sniper, save_tool, data, name = args
-    if name not in RUNS:
-        print(f"arena_runs.py: no run named {name}", file=sys.stderr)
-        return 2
-    if name.endswith("-window") and not shutil.which("xvfb-run"):
-        print("SKIPPED: xvfb-run is not installed (scripts/deps installs xvfb and xauth)")
-        return 77
-    tmp = tempfile.mkdtemp(prefix=name + "-")
-    try:
-        run = ArenaRun(sniper, save_tool, data, name, tmp)
-        run.png_check = png_check
-        RUNS[name](run)
-    except Failure as e:
-        print(f"FAIL {name}: {e}\n(kept {tmp})")
-        return 1
-    shutil.rmtree(tmp, ignore_errors=True)
-    print(f"{name} ok")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    sys.exit(campaign_runs.main(RUNS, "arena_runs.py", run_class=ArenaRun))

@@ -368,12 +368,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "0f50db8f48bfe79c",
-    "level1-lose": "4c8c44ce7bfbca73",
-    "level5-wave": "10bc25b5fcaf142b",
-    "level15-boss": "7acecab8867746fe",
-    "level2-civil": "600bcc102242a694",
-    "level10-defence": "fe0f2b1821bd5aaf",
+    "level1-win": "68fba50d0a17ac0b",
+    "level1-lose": "0ef578c5af23f526",
+    "level5-wave": "7c002b838f75b42b",
+    "level15-boss": "d4e260e4e3118d78",
+    "level2-civil": "e9651d4ead55edc9",
+    "level10-defence": "b3c2a3befcc266d4",
 }
 
 RUNS = {
@@ -394,11 +394,12 @@ RUNS = {
 }
 
 
-def main(runs=None, program="campaign_runs.py", data_folder=None, argv=None):
+def main(runs=None, program="campaign_runs.py", data_folder=None, argv=None, run_class=None):
     """Plays the run named on the command line (SNIPER SNIPER_SAVE DATA RUN [--png-check PNG_CHECK])
     from `runs` (this file's by default; the other runner files call it with theirs), with the data
     folder's `data_folder` as the run's data; exit status 0, 1 (failed), 2 (no such run) or 77 (no Xvfb).
-    `--list` names the runs, one a line (CMake registers a test for each)."""
+    `--list` names the runs, one a line (CMake registers a test for each); `run_class` is the runner
+    file's own Run."""
     runs = RUNS if runs is None else runs
     args = list(sys.argv[1:] if argv is None else argv)
     if args == ["--list"]:
@@ -418,7 +419,8 @@ def main(runs=None, program="campaign_runs.py", data_folder=None, argv=None):
         return 77
     tmp = tempfile.mkdtemp(prefix=name + "-")
     try:
-        run = Run(sniper, save_tool, pathlib.Path(data) / data_folder if data_folder else data, name, tmp)
+        run = (run_class or Run)(sniper, save_tool, pathlib.Path(data) / data_folder if data_folder else data,
+                                 name, tmp)
         run.png_check = png_check
         runs[name](run)
     except Failure as e:

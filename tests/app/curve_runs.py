@@ -98,8 +98,8 @@ def shot_at(r, name, seconds):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "curve-popup-win": "cf1c816effc89492",
-    "curve-window-exit": "268e05ec875a05ae",
+    "curve-popup-win": "390840b73157841a",
+    "curve-window-exit": "0753621806f9b0ba",
 }
 
 RUNS = {

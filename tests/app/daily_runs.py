@@ -31,9 +31,9 @@ DAYS = {  # run -> (--now, seconds)
 ORDER = ["daily-day1", "daily-day2", "daily-day4"]
 
 PINS = {  # day -> (frames, state hash)
-    "daily-day1": (720, "42510837d3da2a08"),
-    "daily-day2": (720, "e15137058fbf4d28"),
-    "daily-day4": (900, "c6e603a22e4e7edc"),
+    "daily-day1": (720, "358afd2a3b7bccb6"),
+    "daily-day2": (720, "2fb93447f094a1c6"),
+    "daily-day4": (900, "94a7e834d7e9d3e1"),
 }
 
 START = {"currLevel": 7}

@@ -97,7 +97,7 @@ def chicken_and_win_window(r):
 
 
 PINS = {
-    "chicken-and-win": "1d1e0f8e262d83e2",
+    "chicken-and-win": "1d82072a64da1f35",
 }
 
 RUNS = {

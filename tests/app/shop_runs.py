@@ -138,8 +138,8 @@ def window(r, name, seconds, input_name):
 
 
 PINS = {
-    "level5-shop-tutorial": "c0da6f6c2de5eb2d",
-    "shop-face-rifle": "511987d04f293c19",
+    "level5-shop-tutorial": "e19fc605a5e981b8",
+    "shop-face-rifle": "ae2b5b1bbafde39a",
 }
 
 RUNS = {

@@ -2,7 +2,11 @@
 // carriers, the card reward the same on every replay, the last-enemy test and the cinema counter.
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Random.h"
+#include "game/campaign/LootSystemUI.h"
+#include "game/progression/dailyReward/BackPackUI.h"
 #include "game/campaign/LootSystemController.h"
 #include "tests/game/campaign/GameControllerFixture.h"
 
@@ -139,4 +143,41 @@ TEST_F(LevelLoot, TheCinemaCounterStartsOnceAndEveryWonSniperLevelLowersIt) {
     EXPECT_EQ(gc_->GetSlowBulletCinemaCountLevelShot(), 3) << "running: unchanged";
     gc_->win();
     EXPECT_EQ(gc_->GetSlowBulletCinemaCountLevelShot(), 2);
+}
+
+TEST_F(LevelLoot, EachArrivingCardPlaysTheCardDropPanelsClaimTheFirstShowingIt) {
+    Person(Role::target);
+    Person(Role::idleShot);
+    // The level canvas's panel: it hides itself when created.
+    engine::GameObject* panelObject = engine::GameObject::Create("BACKPACK_window");
+    auto* animator = panelObject->AddComponent<engine::Animator>();
+    auto clip = std::move(*engine::AnimatorController::FromText(
+        R"({"parameters": [], "layers": [{"name": "Base", "defaultState": "Idle", "states": [
+            {"name": "Idle", "length": 1, "loop": true}, {"name": "BackPack_claim", "length": 0.5}]}]})",
+        "panel.controller"));
+    animator->controller = engine::Ref<engine::AnimatorController>(clip.get());
+    auto* panel = panelObject->AddComponent<BackPackUI>();
+    panel->Anim = animator;
+    panel->Awake();
+    ASSERT_EQ(BackPackUI::Instance(), panel);
+    ASSERT_FALSE(panelObject->activeSelf());
+    Bursts bursts;
+    Controller(Types::Sniper, 5, false);
+    for (auto* slot : {&bursts.money, &bursts.gold, &bursts.card})
+        *slot = engine::GameObject::Create("loot")->AddComponent<LootSystemController>();
+    bursts.card->ui = engine::GameObject::Create("cardUI")->AddComponent<LootSystemUI>();
+    gc_->_lootSystemMoney = bursts.money;
+    gc_->_lootSystemGold = bursts.gold;
+    gc_->_lootSystemCard = bursts.card;
+    Step(1);
+    ASSERT_TRUE(bursts.card);
+    EXPECT_FALSE(panelObject->activeSelf()) << "hidden until the first card lands";
+    bursts.card->UI()->OnDestination.Invoke();
+    EXPECT_TRUE(panelObject->activeSelf());
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("BackPack_claim"));
+    Step(12);
+    EXPECT_GT(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.2f);
+    bursts.card->UI()->OnDestination.Invoke();  // the next card: the clip from its start
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("BackPack_claim"));
+    EXPECT_LT(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.05f);
 }
