@@ -90,7 +90,7 @@ def fps_hands_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level4-pistols-win": "bf4efe8095905d87",
+    "level4-pistols-win": "48617ec248ebbc4b",
     "level8-gatling-win": "05060da3794afbaa",
     "level12-cannon-win": "f3aa34fd91b86c22",
     "level19-fps-win": "8f7a568376357841",
