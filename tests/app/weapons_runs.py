@@ -106,10 +106,10 @@ def fps_hands_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level4-pistols-win": "48617ec248ebbc4b",
-    "level8-gatling-win": "05060da3794afbaa",
-    "level12-cannon-win": "f3aa34fd91b86c22",
-    "level19-fps-win": "8f7a568376357841",
+    "level4-pistols-win": "f22e9d4dbe3ca858",
+    "level8-gatling-win": "e064d5648cc1d9ba",
+    "level12-cannon-win": "feb2777aabd57d1b",
+    "level19-fps-win": "3f24b811c1bddc8c",
 }
 
 RUNS = {
