@@ -1,0 +1,28 @@
+#include "game/scripts/arcade/hero/ShootingTargetController.h"
+
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
+#include "game/scripts/arcade/hero/HeroControllerArcade.h"
+
+ENGINE_REGISTER_CLASS(ShootingTargetController)
+
+void ShootingTargetController::Awake() { Instance = this; }
+
+engine::GameObject* ShootingTargetController::GetTarget(float maxDist, HeroControllerArcade& hero) {
+    const engine::Vector3 from = hero.transform()->position();
+    engine::GameObject* best = nullptr;
+    float bestDistance = maxDist;
+    engine::Transform* t = transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+        engine::GameObject* target = t->GetChild(i)->gameObject();
+        if (!target->activeInHierarchy()) continue;
+        const float d = engine::Vector3::Distance(from, target->transform()->position());
+        if (d <= bestDistance) {
+            bestDistance = d;
+            best = target;
+        }
+    }
+    return best;
+}
+
+void ShootingTargetController::Bind(engine::ClassInfo<ShootingTargetController>&) {}
