@@ -63,4 +63,11 @@ public:
     static int StageFor(int left, int full);
 
     static void Bind(engine::ClassInfo<ResursController>& c);
+
+private:
+    void HitResurs(int dam);
+    void DropResurs();
+    void SwichMeshData();
+    void StartRestoreResurs();
+    engine::Routine Restore();
 };

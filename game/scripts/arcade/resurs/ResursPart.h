@@ -2,6 +2,7 @@
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
 #include "game/scripts/arcade/core/ResursTypeEnum.h"
 
@@ -25,14 +26,32 @@ public:
     engine::Ref<engine::MeshRenderer> _mesh;            ///< The piece's renderer.
     engine::Ref<HeroControllerArcade> _hero;            ///< The hero.
 
+    /// Pieces taken into the backpack in this run (every kind counts, as the quest chain does).
+    static inline int ExtractedPieces = 0;
+
     void Awake() override;
+    /// Starts the full-backpack tint check.
+    void Start() override;
     void Update() override;
+    void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerStay(engine::Collider& other) override;
 
     /// Starts the drop jump to (x, y, z).
     void SetPos(float x, float y, float z, ResursTypeEnum type);
     /// End of the drop jump.
     void EndFly();
 
+    /// Texture offset 0 (normal) or 0.5 (the full-backpack colour half a texture away).
+    void ChangeColor(float v);
+    /// The vertical texture offset shown now.
+    float TintOffset() const;
+
     static void Bind(engine::ClassInfo<ResursPart>& c);
+
+private:
+    void Touch();
+    void PickUp();
+    engine::Routine Tint();
+    engine::Coroutine _tint;
 };

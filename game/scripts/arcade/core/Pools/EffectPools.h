@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
 #include "game/scripts/arcade/core/ResursTypeEnum.h"
 
@@ -25,5 +26,11 @@ public:
     void AddRock();
     void AddMainMoney();
 
+    /// The idle list of `type`'s effects, or null for a kind without one.
+    std::vector<engine::Ref<engine::GameObject>>* ListFor(ResursTypeEnum type);
+
     static void Bind(engine::ClassInfo<EffectPools>& c);
+
+private:
+    engine::Routine BackToList(engine::Ref<engine::GameObject> effect, ResursTypeEnum type, float seconds);
 };

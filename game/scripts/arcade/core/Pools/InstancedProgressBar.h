@@ -15,6 +15,8 @@ public:
 
     void SetValue(float v);
     float GetValue() const { return value; }
+    /// The texture offset shown for `v`: -0.5 empty to 0 full.
+    static float OffsetFor(float v);
 
     static void Bind(engine::ClassInfo<InstancedProgressBar>& c);
 };
