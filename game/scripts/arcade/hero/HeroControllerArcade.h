@@ -93,4 +93,19 @@ public:
     float CurrentSpeed() const;
 
     static void Bind(engine::ClassInfo<HeroControllerArcade>& c);
+
+private:
+    bool StickReleased() const;
+    void ScanNodes();
+    void TargetCheck(HeroState shootingState);
+    void ExtractionCheck();
+    void Footsteps();
+    void Shooting();
+    engine::Routine ReleaseTimer();
+    engine::Routine DirectionRamp(float v);
+    engine::Routine TurnTo(engine::Ref<ResursController> node);
+    engine::Routine Footstep();
+    engine::Routine StopTimer();
+    engine::Routine LowerAxeLayer();
+    engine::Coroutine _releaseTimer;
 };

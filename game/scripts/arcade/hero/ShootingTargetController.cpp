@@ -11,13 +11,12 @@ void ShootingTargetController::Awake() { Instance = this; }
 engine::GameObject* ShootingTargetController::GetTarget(float maxDist, HeroControllerArcade& hero) {
     const engine::Vector3 from = hero.transform()->position();
     engine::GameObject* best = nullptr;
-    float bestDistance = maxDist;
+    float bestDistance = 1000;
     engine::Transform* t = transform();
     for (int i = 0; i < t->childCount(); ++i) {
         engine::GameObject* target = t->GetChild(i)->gameObject();
-        if (!target->activeInHierarchy()) continue;
         const float d = engine::Vector3::Distance(from, target->transform()->position());
-        if (d <= bestDistance) {
+        if (d <= maxDist && d < bestDistance) {  // of equal ones the first child wins
             bestDistance = d;
             best = target;
         }

@@ -12,7 +12,7 @@ public:
     static inline engine::Ref<ShootingTargetController> Instance;  ///< Set in Awake.
 
     void Awake() override;
-    /// The nearest active target within `maxDist` of the hero, or none.
+    /// The nearest child within `maxDist` of the hero (the first of equal ones), or none.
     engine::GameObject* GetTarget(float maxDist, HeroControllerArcade& hero);
 
     static void Bind(engine::ClassInfo<ShootingTargetController>& c);
