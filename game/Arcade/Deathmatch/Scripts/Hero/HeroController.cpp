@@ -24,9 +24,9 @@ void HeroController::ShootingParts::Bind(engine::ClassInfo<ShootingParts>& c) {
     c.Field("spawnPoint", &ShootingParts::spawnPoint);
 }
 
-HeroController::EnemyData* HeroController::PlayerData() const {
+std::shared_ptr<EnemyData> HeroController::PlayerData() const {
     const EnemyManager* roster = EnemyManager::Instance.get();
-    return roster && roster->mainPlayer ? roster->mainPlayer.get() : nullptr;
+    return roster ? roster->mainPlayer : nullptr;
 }
 
 void HeroController::Awake() { instance = this; }
@@ -71,7 +71,7 @@ void HeroController::MachinePowerUp(int bulletsNumber, int bulletsNumberInOneSho
 void HeroController::PlaySoundWalk() {}
 
 void HeroController::SetHeroData() {}
-void HeroController::SetDamage(float damageValue, engine::Vector3 damagePoint, EnemyData* enemyData) {
+void HeroController::SetDamage(float damageValue, engine::Vector3 damagePoint, std::shared_ptr<EnemyData> enemyData) {
     (void)damageValue;
     (void)damagePoint;
     (void)enemyData;

@@ -95,8 +95,8 @@ public:
     bool firstMove = false;
     bool aimRotation = false;
     float aimLoseTimeOut = 0;
-    std::array<engine::Vector3, 4> trapezoidPoints{};  ///< Corner offsets from the hero.
-    std::array<EnemyData*, 20> enemysInTrapezoid{};    ///< Bots inside, packed from slot 0.
+    std::array<engine::Vector3, 4> trapezoidPoints{};                ///< Corner offsets from the hero.
+    std::array<std::shared_ptr<EnemyData>, 20> enemysInTrapezoid{};  ///< Bots inside, packed from slot 0.
     bool isScreenTouched = false;
     int moneyCollect = 0;
     engine::Ref<engine::Transform> heroTargetIcon;
@@ -124,11 +124,12 @@ public:
     float HeroHealth() const { return heroHealth; }
     float StartHealth() const { return startHealth; }
     float Damage() const { return damage; }
-    const std::array<EnemyData*, 20>& EnemysInTrapezoid() const { return enemysInTrapezoid; }
+    const std::array<std::shared_ptr<EnemyData>, 20>& EnemysInTrapezoid() const { return enemysInTrapezoid; }
     int MoneyCollect() const { return moneyCollect; }
     void MoneyCollect(int value) { moneyCollect = value; }
+    bool IsDead() const { return _heroState == HeroState::dead; }
     /// The hero's roster entry.
-    EnemyData* PlayerData() const;
+    std::shared_ptr<EnemyData> PlayerData() const;
 
     void Awake() override;
     void Start() override;
@@ -161,7 +162,7 @@ public:
     /// Start health (less at high difficulty) and the fire pause.
     void SetHeroData();
     /// A bot bullet hit at `damagePoint` from `enemyData`'s fighter.
-    void SetDamage(float damageValue, engine::Vector3 damagePoint, EnemyData* enemyData);
+    void SetDamage(float damageValue, engine::Vector3 damagePoint, std::shared_ptr<EnemyData> enemyData);
     void HealthPowerUp(float healthFill);
     void HideHealthBar();
     void TurnOnShield(float onTime);

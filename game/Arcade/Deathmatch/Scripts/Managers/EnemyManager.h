@@ -20,22 +20,24 @@ namespace Deathmatch {
 class EnemyBot;
 class HeroController;
 
+/// One fighter of the roster; kills count here and survive deaths and respawns.
+struct EnemyData {
+    int id = -1;                             ///< Position in the roster (the hero: activePlayers).
+    int coutnKills = 0;                      ///< Kills in this match.
+    engine::Ref<engine::Transform> trnsfrm;  ///< The current body.
+    std::string playerName;                  ///< Shown on the bar, in the feed, lists and results.
+    engine::Ref<EnemyBot> botScript;         ///< The bot of the current body.
+    engine::Ref<HeroController> heroScript;  ///< The hero, on his entry.
+    bool isHero = false;
+    bool inReserve = true;  ///< A bot entry without a body in play.
+};
+
 /// The match's roster: five bots under generated names and the hero last under the league name;
 /// brings bots into play one at a time (and back after each death), walks the fight zone's
 /// centre along its loop of points, and computes the lead for shots at a moving fighter.
 class EnemyManager : public engine::Component {
 public:
-    /// One fighter of the roster; kills count here and survive deaths and respawns.
-    struct EnemyData {
-        int id = -1;                             ///< Position in the roster (the hero: activePlayers).
-        int coutnKills = 0;                      ///< Kills in this match.
-        engine::Ref<engine::Transform> trnsfrm;  ///< The current body.
-        std::string playerName;                  ///< Shown on the bar, in the feed, lists and results.
-        engine::Ref<EnemyBot> botScript;         ///< The bot of the current body.
-        engine::Ref<HeroController> heroScript;  ///< The hero, on his entry.
-        bool isHero = false;
-        bool inReserve = true;  ///< A bot entry without a body in play.
-    };
+    using EnemyData = Deathmatch::EnemyData;
 
     /// An editor list element, no role in the roster.
     struct Player {
