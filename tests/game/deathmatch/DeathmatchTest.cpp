@@ -62,6 +62,8 @@ std::string Scene(const std::string& spawnPoints) {
       { "name": "DevPanel", "active": false },
       { "name": "Dev", "components": [ { "type": "Deathmatch.DevUI", "fields": {
           "devButton": { "ref": "Canvas/DevButton" }, "devLayer": { "ref": "Canvas/DevPanel" } } } ] } ] },
+  { "name": "Hero", "components": [ { "type": "Deathmatch.HeroController" } ],
+    "children": [ { "name": "Model0" }, { "name": "Model1" }, { "name": "Ring" } ] },
   { "name": "EnemyManager", "components": [ { "type": "Deathmatch.EnemyManager", "fields": {
       "activePlayers": 0, "spawnPoints": { "ref": "EnemyManager/Spawns" } } } ],
     "children": [ { "name": "Spawns", "children": [ )" +
@@ -364,4 +366,59 @@ TEST_F(DeathmatchTest, NoInterstitialAtLevelFive) {
     Level()->LoadMainGame(true);
     EXPECT_EQ(Events("video_ads_available").size(), 1u);
     EXPECT_TRUE(Events("video_ads_started").empty());
+}
+
+TEST(DeathmatchView, TheTrapezoidHoldsItsInsideAndItsEdges) {
+    using V = engine::Vector3;
+    // A screen-shaped trapezoid: wider at the top (far, +z) than at the bottom.
+    const std::array<V, 4> corners{V{10, 0, 8}, V{6, 0, -6}, V{-6, 0, -6}, V{-10, 0, 8}};
+    struct Case {
+        V p;
+        bool inside;
+    };
+    for (const Case c : {Case{{0, 0, 0}, true}, Case{{9, 0, 7}, true}, Case{{0, 0, 8}, true}, Case{{0, 0, -6}, true},
+                         Case{{7, 0, 0}, true}, Case{{8, 0, 0}, false}, Case{{9, 0, -5}, false}, Case{{0, 0, 9}, false},
+                         Case{{-11, 0, 0}, false}})
+        EXPECT_EQ(Deathmatch::HeroController::InTrapezoid(corners, {}, c.p), c.inside) << c.p.x << "," << c.p.z;
+    // Placed around the rig's position.
+    EXPECT_TRUE(Deathmatch::HeroController::InTrapezoid(corners, {100, 0, 100}, {100, 0, 100}));
+    EXPECT_FALSE(Deathmatch::HeroController::InTrapezoid(corners, {100, 0, 100}, {0, 0, 0}));
+}
+
+TEST_F(DeathmatchTest, TheHerosLifeShieldDeathAndRespawn) {
+    for (const int difficulty : {3, 4}) {
+        Save save;
+        save.currentIOLevel = difficulty == 3 ? 3 : 5;
+        Enter(save, 9, 0.7f);  // set up at 0.5 s
+        auto* hero = Deathmatch::HeroController::instance.get();
+        ASSERT_NE(hero, nullptr);
+        EXPECT_TRUE(hero->isInit);
+        EXPECT_EQ(hero->StartHealth(), difficulty >= 4 ? 90 : 100) << difficulty;
+        EXPECT_TRUE(hero->isShieldOn);
+        hero->SetDamage(50, {}, nullptr);
+        EXPECT_EQ(hero->HeroHealth(), hero->StartHealth());  // shielded
+        StepSeconds(1.9f);                                   // 2.1 s after the set-up
+        EXPECT_TRUE(hero->isShieldOn);
+        StepSeconds(0.5f);  // 2.6 s
+        EXPECT_FALSE(hero->isShieldOn);
+        EXPECT_FALSE(hero->isShieldOn);
+    }
+    auto* hero = Deathmatch::HeroController::instance.get();
+    auto shooter = Roster()->EnemysDataList().front();
+    hero->SetDamage(30, {}, shooter);
+    EXPECT_EQ(hero->HeroHealth(), 60);
+    hero->HealthPowerUp(0.1f);
+    EXPECT_EQ(hero->HeroHealth(), 90);  // always full
+    hero->SetDamage(200, {}, shooter);
+    EXPECT_EQ(hero->HeroHealth(), 0);
+    EXPECT_TRUE(hero->IsDead());
+    EXPECT_EQ(shooter->coutnKills, 1);
+    hero->SetDamage(10, {}, shooter);  // dead: ignored
+    EXPECT_EQ(shooter->coutnKills, 1);
+    StepSeconds(2.4f);
+    EXPECT_TRUE(hero->IsDead());
+    StepSeconds(0.3f);
+    EXPECT_FALSE(hero->IsDead());
+    EXPECT_EQ(hero->HeroHealth(), 90);
+    EXPECT_TRUE(hero->isShieldOn);  // 4 s after a respawn
 }
