@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Component.h"
@@ -12,12 +13,12 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/navigation/NavMeshPath.h"
+#include "engine/render/MaterialPropertyBlock.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/EnemyManager.h"
 #include "game/Arcade/Deathmatch/Scripts/PowerUps/PowerUpTypes.h"
 
 namespace engine {
 class Animator;
-class MaterialPropertyBlock;
 class ParticleSystem;
 class Renderer;
 class Rigidbody;
@@ -25,12 +26,12 @@ class Text;
 }  // namespace engine
 class HealthBarGr;
 class NavMeshPathUpdater;
+enum class SoundTypesDeathmatch : std::int32_t;
 
 namespace Deathmatch {
 
 class HeroController;
 class EnemyBot;
-using EnemyData = EnemyManager::EnemyData;
 
 /// A bot's place in its fight. A bot enters only Idle, Walk, Hunter and Dead.
 enum class EnemyStates : std::int32_t {
@@ -109,7 +110,7 @@ public:
     int bulletsNumberInOneShotPowerUp = 0;
     float fireRateInOneShotPowerUp = 0;
     engine::Ref<engine::Renderer> shieldRenderer;
-    std::shared_ptr<engine::MaterialPropertyBlock> propertyBlock;
+    engine::MaterialPropertyBlock propertyBlock;  ///< The shield's colour and scroll.
     bool isShieldOn = false;
     engine::Vector2 currentOffset;
     engine::Vector2 shieldMatOffset{0.25f, 0.5f};  ///< Shield scroll per second.
@@ -161,6 +162,9 @@ public:
     TargetRef GetEnemy();
     /// Inside the axis-aligned square of half-width `half` about `center`: |Δx| ≤ half, |Δz| < half.
     static bool InsideSquare(engine::Vector3 center, engine::Vector3 point, float half);
+    /// Every 1 m sample along the corners keeps `clearance` from every fighter.
+    static bool PathKeepsClear(const std::vector<engine::Vector3>& corners,
+                               const std::vector<engine::Vector3>& fighters, float clearance);
     bool CheckShotPossibilityRayCast(const TargetRef& target, float sqrSize);
     void CheckTarget();
     void ClearEnemyTarget(bool clearChase);
@@ -203,6 +207,11 @@ private:
     engine::Routine DeathPush(engine::Vector3 bulletDirection);
     void HandAnimation();
     void SetLayerWeight(const char* layer, float weight);
+    bool SightClear(engine::Transform* candidate);
+    bool HeroDead(const HeroController* hero) const;
+    bool TargetDead(const TargetRef& target) const;
+    engine::Vector3 ShootPoint() const;
+    void PlaySound(SoundTypesDeathmatch type, engine::GameObject* on);
 };
 
 }  // namespace Deathmatch

@@ -49,6 +49,8 @@ public:
     int ChooseVisibleFreePoint();
     /// Viewport x, y strictly inside (0, 1) with depth > 0.
     bool StrictlyOnScreen(engine::Vector3 world) const;
+    /// One draw over the roster: grants a power-up to a living bot off screen; false otherwise.
+    bool TryGrant();
 
     static void Bind(engine::ClassInfo<SuperPowerSpawner>& c);
 

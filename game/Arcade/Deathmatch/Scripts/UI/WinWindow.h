@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Component.h"
@@ -13,9 +15,6 @@ namespace engine {
 class Button;
 class Text;
 }  // namespace engine
-namespace arena {
-class RewardedShow;
-}
 
 namespace Deathmatch {
 
@@ -56,8 +55,12 @@ private:
     engine::Routine CheckAdsState();
     engine::Routine CountUp(int from, int level, int loot);
     void FillTable(int k);
-    std::shared_ptr<arena::RewardedShow> ad_;
-    bool claimed_ = false;
+    void SendAdEvent(std::string_view eventName, std::string_view result);
+    void Unsubscribe();
+    std::string placement_;
+    bool showStarted_ = false;  ///< The started mark of the current rewarded request.
+    std::uint64_t rewardToken_ = 0, hiddenToken_ = 0;
+    bool subscribed_ = false;
 };
 
 }  // namespace Deathmatch
