@@ -19,6 +19,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/Arcade/Deathmatch/Scripts/Enemy/EnemyBot.h"
+#include "game/Arcade/Deathmatch/Scripts/Enemy/EnemyBullet.h"
 #include "game/Arcade/Deathmatch/Scripts/Enemy/FaceAndClothController.h"
 #include "game/Arcade/Deathmatch/Scripts/Hero/HeroController.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/EnemyManager.h"
@@ -298,6 +299,41 @@ TEST_F(DeathmatchBotsTest, AHeroKillAtLowHealthDropsAPackUnlessOneDroppedWithinT
         EXPECT_EQ(spawner->lastHealthDrop != before, c.throttleMoves) << c.heroHealth << " after " << c.waitBefore;
     }
     SuperPowerSpawner::Instance = nullptr;
+}
+
+TEST_F(DeathmatchBotsTest, BulletsPassTheHerosBodyAndHitTheNearestThingInFront) {
+    EnemyBot* target = Bot({0, 0, 6}, "target");
+    target->isShieldOn = false;
+    target->health = target->maxHealth = 100;
+    GameObject* heroBody = Wall({0, 1, 2}, {2, 2, 0.2f});
+    heroBody->setTag("Hero");
+    auto fire = [&](float dmg) {
+        GameObject* go = h_.Create("Enemy bullet");
+        go->setTag("Bullet");
+        go->transform()->setPosition({0, 1, 0});
+        auto* bullet = go->AddComponent<Deathmatch::EnemyBullet>();
+        bullet->SetSpeed(20);
+        bullet->SetDamage(dmg);
+        h_.StepSeconds(1);
+    };
+    fire(7);
+    EXPECT_FLOAT_EQ(target->health, 93) << "through the hero's body into the bot";
+    Wall({0, 1, 4}, {2, 2, 0.2f});
+    h_.StepFrames(1);
+    fire(7);
+    EXPECT_FLOAT_EQ(target->health, 93) << "the wall in front takes it";
+}
+
+TEST(DeathmatchBullets, AHuntersBulletHitsHarderOffScreen) {
+    struct Case {
+        Vector3 viewport;
+        float multiplier;
+    };
+    for (const Case c : {Case{{0.5f, 0.5f, 5}, 1.5f}, Case{{0, 1, 5}, 1.5f}, Case{{1.01f, 0.5f, 5}, 2},
+                         Case{{0.5f, -0.01f, 5}, 2}, Case{{0.5f, 0.5f, -1}, 2}}) {
+        EXPECT_EQ(Deathmatch::EnemyBullet::HunterMultiplier(c.viewport), c.multiplier)
+            << c.viewport.x << "," << c.viewport.y << "," << c.viewport.z;
+    }
 }
 
 TEST(DeathmatchThrottle, APackDropsOnlyMoreThanTheDelayAfterTheLast) {

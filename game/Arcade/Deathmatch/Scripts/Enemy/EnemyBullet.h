@@ -30,6 +30,9 @@ public:
     void SetDamage(float value) { damage = value; }
     void SetEnemyData(EnemyManager::EnemyData* data) { enemyData = data; }
 
+    /// A hunter's bullet on a bot: × 2 at a viewport point off the camera's view, else × 1.5.
+    static float HunterMultiplier(engine::Vector3 viewport);
+
     void Start() override;
     void FixedUpdate() override;
 
