@@ -14,6 +14,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/Arcade/Deathmatch/Scripts/Enemy/EnemyBot.h"
 #include "game/Arcade/Deathmatch/Scripts/Hero/HeroController.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/AudioManager.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/EnemyManager.h"
@@ -28,6 +30,15 @@
 #include "tests/game/arcade/ArenaFixture.h"
 
 namespace {
+
+/// A bot that only stands there (no senses, no path, no fire).
+class StandingBot : public Deathmatch::EnemyBot {
+public:
+    void Start() override {}
+    void FixedUpdate() override {}
+    static void Bind(engine::ClassInfo<StandingBot>& c) { c.Base<Deathmatch::EnemyBot>(); }
+};
+ENGINE_REGISTER_CLASS(StandingBot)
 
 using Deathmatch::EnemyManager;
 using Deathmatch::GameManager;
@@ -460,4 +471,33 @@ TEST_F(DeathmatchTest, TheShippedSceneLoadsAndPlaysAMatchToItsEnd) {
     EXPECT_TRUE(harness_->Find("Canvas/Win")->activeSelf());
     EXPECT_FALSE(harness_->Find("Canvas/Header")->activeSelf());
     for (const auto& line : log.lines()) EXPECT_NE(line.type, engine::LogType::Error) << line.text;
+}
+
+// Nothing is aimed at before the player first moves the stick; then the bot in view and sight is.
+TEST_F(DeathmatchTest, TheHeroAimsOnlyAfterHisFirstMove) {
+    Enter(Save{}, 9, 0.7f);
+    auto* hero = Deathmatch::HeroController::instance.get();
+    ASSERT_TRUE(hero && hero->isInit);
+    hero->transform()->setPosition({0, 0, 0});
+    hero->trapezoidPoints = {engine::Vector3{30, 0, 30}, {30, 0, -30}, {-30, 0, -30}, {-30, 0, 30}};
+    engine::GameObject* body = engine::GameObject::Create("Bot");
+    body->transform()->setPosition({0, 0, 6});
+    body->AddComponent<engine::BoxCollider>()->setSize({1, 3, 1});
+    auto* bot = body->AddComponent<StandingBot>();
+    EnemyManager* roster = Roster();
+    roster->activePlayers = 1;
+    roster->BuildRoster("Me");
+    auto entry = roster->EnemysDataList().front();
+    entry->trnsfrm = body->transform();
+    entry->botScript = bot;
+    entry->inReserve = false;
+    GameManager::Instance->StartGame();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(hero->_targetShooting);
+    EXPECT_NE(hero->EnemysInTrapezoid()[0], nullptr);
+    EXPECT_TRUE(bot->IsInHeroTrapezoid());
+    hero->firstMove = true;
+    StepSeconds(0.3f);
+    EXPECT_EQ(hero->_targetShooting.get(), bot);
+    EXPECT_EQ(hero->CurrentHeroState(), Deathmatch::HeroController::HeroState::shoot);
 }
