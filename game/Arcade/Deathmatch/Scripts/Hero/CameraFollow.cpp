@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "game/Arcade/Deathmatch/Scripts/Hero/HeroController.h"
@@ -16,19 +17,19 @@ void CameraFollow::Awake() {
 }
 
 void CameraFollow::Start() {
-    _startPos = transform()->localPosition();
-    if (!_heroCont) _heroCont = HeroController::instance;
+    _heroCont = HeroController::instance;
     // Before the roster places the hero on a spawn point (the rig comes first in the scene).
     if (HeroController* hero = _heroCont.get()) hero->SetPositionStart();
-    SetCameraPosition();
+    _startPos = transform()->localPosition();
+    camera = GetComponentInChildren<engine::Camera>();
 }
 
-void CameraFollow::LateUpdate() {
+void CameraFollow::FixedUpdate() {
+    if (!_heroCont) _heroCont = HeroController::instance;
     HeroController* hero = _heroCont.get();
     if (!isCameraFollow || hero == nullptr) return;
-    const engine::Vector3 target = hero->transform()->position();
-    transform()->setPosition(
-        engine::Vector3::Lerp(transform()->position(), target, _speedFollow * engine::Time::deltaTime()));
+    const float t = engine::Mathf::Clamp01(_speedFollow * engine::Time::fixedDeltaTime());
+    transform()->setPosition(engine::Vector3::Lerp(transform()->position(), hero->transform()->position(), t));
 }
 
 void CameraFollow::SetCameraFollow(bool state) {
@@ -42,14 +43,12 @@ void CameraFollow::SetCameraPosition() {
 
 void CameraFollow::MoveCameraToPoint(engine::Vector3 pos, float moveTime, engine::Ease ease, engine::Vector3 startPos,
                                      bool moveCameraOnCmplete) {
+    if (startPos.sqrMagnitude() >= 1e-10f) transform()->setPosition(startPos);
     isCameraFollow = false;
-    transform()->setPosition(startPos);
     engine::Ref<CameraFollow> self(this);
-    auto tween = engine::Tweens::Move(transform(), pos, moveTime);
-    (void)ease;
-    (void)tween;
-    (void)moveCameraOnCmplete;
-    (void)self;
+    engine::Tweens::Move(transform(), pos, moveTime)->SetEase(ease)->OnComplete([self, moveCameraOnCmplete] {
+        if (CameraFollow* rig = self.get()) rig->isCameraFollow = moveCameraOnCmplete;
+    });
 }
 
 void CameraFollow::Bind(engine::ClassInfo<CameraFollow>& c) {

@@ -25,9 +25,10 @@ public:
     bool isCameraFollow = true;
 
     void Awake() override;
-    /// The hero to his start point, then the rig on him.
+    /// The hero to his start point; the rig's own place and camera.
     void Start() override;
-    void LateUpdate() override;
+    /// Follows the hero by a share of the gap per step.
+    void FixedUpdate() override;
 
     /// With true, the rig also jumps to the hero.
     void SetCameraFollow(bool state);

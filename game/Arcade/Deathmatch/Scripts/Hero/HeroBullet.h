@@ -2,6 +2,7 @@
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class Collider;
@@ -21,8 +22,12 @@ public:
     float critRate = 1;                     ///< Copied from the hero, not read.
     engine::Ref<engine::Transform> parent;  ///< The shooter.
 
+    /// The billboard faces the mode's camera.
+    void Start() override;
     void FixedUpdate() override;
     void OnTriggerEnter(engine::Collider& other) override;
+    /// Resolves the hit once: the ring, the spark, the bullet gone 0.1 s later.
+    void Hit(engine::Collider& other, engine::Vector3 point, engine::Vector3 normal);
 
     static void Bind(engine::ClassInfo<HeroBullet>& c);
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Component.h"
@@ -146,6 +147,8 @@ public:
     void CalcTrapezoidPoints();
     /// Whether `p` lies inside the trapezoid placed at the camera rig (an edge counts as inside).
     bool IsPointInTrapezoid(engine::Vector3 p) const;
+    /// The trapezoid test for corner `offsets` around `centre`.
+    static bool InTrapezoid(const std::array<engine::Vector3, 4>& offsets, engine::Vector3 centre, engine::Vector3 p);
     /// Refreshes enemysInTrapezoid (a repeating call every 0.1 s).
     void GetAllEnemysInTrapezoid();
     /// The nearest bot of the trapezoid in sight, or null.
@@ -166,10 +169,16 @@ public:
     void HealthPowerUp(float healthFill);
     void HideHealthBar();
     void TurnOnShield(float onTime);
+    /// The touch hint (armed at the set-up).
+    void ShowHelper();
 
     static void Bind(engine::ClassInfo<HeroController>& c);
 
 private:
+    void SetStateAndAnim(HeroState state);
+    void SetLayerWeight(std::string_view layer, float weight);
+    void ShowPowerUpCount(bool machineGun);
+    void HeroKilled(engine::Vector3 damagePoint);
     engine::Routine Respawn();
     engine::Routine ShieldRoutine(float onTime);
 };
