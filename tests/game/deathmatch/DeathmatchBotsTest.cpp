@@ -78,7 +78,7 @@ protected:
         entry->botScript = bot;
         entry->inReserve = false;
         roster_->enemysDataList.push_back(entry);
-        bot->enemyData = entry.get();
+        bot->enemyData = entry;
         h_.StepFrames(1);
         return bot;
     }
@@ -181,7 +181,7 @@ TEST_F(DeathmatchBotsTest, AKillCreditsTheKillerOnceAndAFallCreditsNobody) {
     h_.StepFrames(2);
     EXPECT_EQ(faller->enemyState, EnemyStates::Dead);
     for (const auto& e : roster_->enemysDataList)
-        if (e.get() != killer->enemyData) {
+        if (e != killer->enemyData) {
             EXPECT_EQ(e->coutnKills, 0) << e->playerName;
         }
 }
@@ -281,7 +281,7 @@ TEST_F(DeathmatchBotsTest, AHeroKillAtLowHealthDropsAPackUnlessOneDroppedWithinT
     GameObject* spawnerObject = h_.Create("spawner", managers_);
     auto* spawner = spawnerObject->AddComponent<SuperPowerSpawner>();
     SuperPowerSpawner::Instance = spawner;
-    EnemyData* heroEntry = roster_->mainPlayer.get();
+    std::shared_ptr<EnemyData> heroEntry = roster_->mainPlayer;
     struct Case {
         float heroHealth;
         float waitBefore;
