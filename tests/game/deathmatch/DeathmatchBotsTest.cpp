@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -257,6 +258,7 @@ TEST_F(DeathmatchBotsTest, TheMachineGunFiresBurstsOfFiveThenSingleShots) {
     EnemyBot* shooter = Bot({0, 0, 0}, "shooter");
     EnemyBot* target = Bot({0, 0, 4}, "target");
     target->sensSqr = 0;  // it never aims back
+    target->health = target->maxHealth = 1e6f;
     shooter->MachinePowerUp(10, 5, 11, 1, 4, 8);
     EXPECT_EQ(shooter->powerUpType, PowerUpTypes::MachineGunAmmo);
     EXPECT_FLOAT_EQ(shooter->firePause, 0.25f);
@@ -460,6 +462,33 @@ TEST(DeathmatchFeed, ARowStaysTwoSecondsThenFadesOverOne) {
     EXPECT_NEAR(group->alpha, 0.5f, 0.05f);
     h.StepSeconds(0.6f);
     EXPECT_EQ(feed->transform()->childCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DeathmatchBotsTest, TheShippedBotTemplatesSetThemselvesUp) {
+    for (const char* path : {"prebaf/Deathmatch/Bot_1", "prebaf/Deathmatch/Bot_2", "prebaf/Deathmatch/Bot_3"}) {
+        auto prefab = engine::Resources::Load<GameObject>(path);
+        ASSERT_TRUE(prefab) << path;
+        GameObject* body = engine::Object::Instantiate(prefab.get());
+        auto* bot = body->GetComponent<EnemyBot>();
+        ASSERT_NE(bot, nullptr) << path;
+        h_.StepFrames(1);
+        EXPECT_EQ(bot->name().rfind("EnemyBot ", 0), 0u) << path;
+        EXPECT_TRUE(bot->isShieldOn) << path;
+        EXPECT_TRUE(bot->enemyParts.shootPointLeft && bot->enemyParts.shootPointRight && bot->enemyParts.headRB &&
+                    bot->enemyParts.bodyRB && bot->enemyParts.healthPackPrefab)
+            << path;
+        EXPECT_NE(bot->healthBar.get(), nullptr) << path;
+        h_.StepSeconds(2.6f);
+        EXPECT_FALSE(bot->isShieldOn) << path;
+        EXPECT_FALSE(bot->enemyParts.shield->activeSelf()) << path;
+    }
+    for (const char* path : {EnemyBot::kBulletPath, EnemyBot::kShotgunBulletPath, "prebaf/Deathmatch/HealthPack",
+                             "prebaf/Deathmatch/ShotgunPickup", "prebaf/Deathmatch/MachineGunPickup"})
+        EXPECT_TRUE(engine::Resources::Load<GameObject>(path)) << path;
 }
 
 }  // namespace
