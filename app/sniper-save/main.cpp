@@ -5,7 +5,8 @@
 //   sniper-save rewrite IN OUT   reads a save and writes it again
 //   sniper-save load JSON OUT    writes a save from JSON as dump prints it; strict: a member the
 //                                save does not have, a key twice or a number out of range is an
-//                                error naming the member
+//                                error naming the member; JSON of the arcade record (as dump
+//                                prints an arcade save) writes an arcade save
 // A file that is not a readable save gives a message and exit status 1.
 
 #include <cstdio>
@@ -81,7 +82,8 @@ std::optional<Save> ReadSave(const fs::path& path, std::string& error) {
 
 /// Writes through the game's storage (temporary file in the same folder, synced, renamed over
 /// the target), so a failed write leaves any old file as it was.
-bool WriteSave(const fs::path& path, const Save& save, std::string& error) {
+template <class Record>
+bool WriteSave(const fs::path& path, const Record& save, std::string& error) {
     const fs::path name = path.filename();
     if (name.empty() || name == "." || name == "..") {
         error = path.string() + ": not a file name";
@@ -140,8 +142,12 @@ int main(int argc, char** argv) {
         const auto text = ReadWhole(args[1], error);
         if (!text) return Fail(error);
         auto save = engine::io::JsonUtility::FromJson<Save>(*text, kJson);
-        if (!save) return Fail(args[1] + " is not a save in JSON: " + save.message());
-        return WriteSave(args[2], *save, error) ? 0 : Fail(error);
+        if (save) return WriteSave(args[2], *save, error) ? 0 : Fail(error);
+        // Strict reading tells the two records apart: each has members the other lacks.
+        auto arcade = engine::io::JsonUtility::FromJson<SaveArcade>(*text, kJson);
+        if (arcade) return WriteSave(args[2], *arcade, error) ? 0 : Fail(error);
+        return Fail(args[1] + " is not a save in JSON: " + save.message() + " (as an arcade save: " + arcade.message() +
+                    ")");
     }
     return Usage();
 }

@@ -57,6 +57,15 @@ for case in '{"monyGold": 1}|monyGold' '{"money": 1, "money": 2}|money' '{"timeT
 done
 cmp -s "$tmp/keep" "$data/save_full.bin" || fail "a refused load touched the old file"
 
+# The arcade record loads from its own JSON, and dump then load keeps it byte for byte.
+printf '{"Wood": 5, "FirstLoad": false, "ToolsOpen": [1]}' > "$tmp/arcade.json"
+"$tool" load "$tmp/arcade.json" "$tmp/arcede_relase"
+"$tool" dump "$tmp/arcede_relase" > "$tmp/arcade.dump"
+grep -q '"Wood": 5' "$tmp/arcade.dump" || fail "the arcade load lost a member"
+grep -q '"HeroUpgrade": \[\]' "$tmp/arcade.dump" || fail "the arcade load did not fill the defaults"
+"$tool" load "$tmp/arcade.dump" "$tmp/arcade.again"
+cmp -s "$tmp/arcade.again" "$tmp/arcede_relase" || fail "arcade dump then load changed the file"
+
 set +e; "$tool" frobnicate > /dev/null 2>&1; rc=$?; set -e
 [ "$rc" -eq 2 ] || fail "unknown command gave status $rc"
 echo "save inspector ok"

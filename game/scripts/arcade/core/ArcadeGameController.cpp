@@ -1,28 +1,607 @@
 #include "game/scripts/arcade/core/ArcadeGameController.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Numbers.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Material.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "game/Arcade/Joystick/FloatingJoystick.h"
+#include "game/campaign/GameController.h"
+#include "game/foundation/MaxAdsArcade.h"
+#include "game/foundation/SaveFile.h"
+#include "game/foundation/TimerForAds.h"
+#include "game/foundation/setting/StaticSetting.h"
+#include "game/scripts/arcade/core/ArcadeSaveBridge.h"
+#include "game/scripts/arcade/core/ArcadeSetting.h"
+#include "game/scripts/arcade/hero/HeroControllerArcade.h"
 
 ENGINE_REGISTER_CLASS(ArcadeGameController)
 
 namespace {
-engine::AudioSource* SoundBack() {
-    engine::GameObject* music = engine::GameObject::Find("soundBack");
-    return music ? music->GetComponent<engine::AudioSource>() : nullptr;
+constexpr int kSaveEvery = 11;  // gains between two cadence saves
+
+bool IsMoney(ResursTypeEnum type) {
+    return type == ResursTypeEnum::arcadeMoney || type == ResursTypeEnum::mainMoney ||
+           type == ResursTypeEnum::MoneyCoin;
 }
 }  // namespace
 
-void ArcadeGameController::Awake() { Instance = this; }
+// ----- creation and start -----
+
+void ArcadeGameController::Awake() {
+    Instance = this;
+    _buildCont = engine::GameObject::Find("builds");
+    _save = ArcadeSaveBridge::Load();
+    _firstLoadArcade = _save.FirstLoad;
+    if (!_save.HeroUpgrade) _save.HeroUpgrade.emplace();
+    if (_save.HeroUpgrade->empty()) {
+        // The upgrade window addresses its four slots by position in this order.
+        for (UpgrateType type : {UpgrateType::Weapon, UpgrateType::BackPack, UpgrateType::Speed, UpgrateType::Tools})
+            _save.HeroUpgrade->emplace_back(type, 1);
+    }
+    if (!_save.ToolsOpen) _save.ToolsOpen.emplace();
+    if (!_save.Builds) _save.Builds.emplace();
+    saveMainGame = SaveFile::Load();
+    _allResurs = {ResursData(_save.Wood, ResursTypeEnum::wood),
+                  ResursData(_save.Rock, ResursTypeEnum::rock),
+                  ResursData(_save.WoodBoard, ResursTypeEnum::woodBoard),
+                  ResursData(_save.ArcadeMoney, ResursTypeEnum::arcadeMoney),
+                  ResursData(_save.MoneyCoin, ResursTypeEnum::MoneyCoin),
+                  ResursData(saveMainGame.money, ResursTypeEnum::mainMoney)};
+    if (_firstLoadArcade) CheckFirstLoad();
+}
+
+ArcadeGameController::FirstVisitMoney ArcadeGameController::FirstVisit(int money) {
+    int a = money / 500 * 500;
+    if (a < 1) return {510, 500};
+    if (money - a > 250) return {money + 250, a + 500};
+    return {money, a};
+}
+
+void ArcadeGameController::CheckFirstLoad() {
+    engine::Log::Info("CheckFirstLoad");
+    const FirstVisitMoney visit = FirstVisit(saveMainGame.money);
+    saveMainGame.money = visit.money;
+    Entry(ResursTypeEnum::mainMoney).SetStartValue(visit.money);
+    // The first building's price is set by its place when it starts (it reads this).
+    _firstBuildPrice = visit.price;
+    if (_save.SaveResursToWin && !_save.SaveResursToWin->empty() && (*_save.SaveResursToWin)[0].Val > 0) {
+        auto& waiting = *_save.SaveResursToWin;
+        for (std::size_t i = 0; i < 3 && i < waiting.size(); ++i) {
+            if (waiting[i].Type != ResursTypeEnum::none) Entry(waiting[i].Type).AddValue(waiting[i].Val);
+            waiting[i].Val = 0;
+        }
+        _save.CountWinLevelmain = 0;
+    }
+    _firstLoadArcade = false;
+    _save.FirstLoad = false;
+    Save();
+}
+
+void ArcadeGameController::Start() {
+    engine::Physics::setGravity({0, -9.8f, 0});
+    _setting = ArcadeSetting::Instanse;
+    _hc = HeroControllerArcade::instance;
+    _ads = MaxAdsArcade::Instance;
+    SetMaxCapacity();
+    LoadBuildData();
+    SwichHeroAndSkin();
+    CheckCanOpenNewTemporarySeller();
+    CheckOpenGateOrSrayrs();
+    ShowOrHideTelejki();
+    if (engine::GameObject* music = engine::GameObject::Find("soundBack"))
+        backGraundMusic = music->GetComponent<engine::AudioSource>();
+    engine::AudioListener::setVolume(saveMainGame.musucEnable ? 1.0f : 0.0f);
+}
+
+void ArcadeGameController::QuitSequence() {
+    SavaAllBuildData();
+    Save();
+    SaveMain();
+}
+
+void ArcadeGameController::OnApplicationQuit() { QuitSequence(); }
+
+void ArcadeGameController::OnApplicationPause(bool paused) {
+    // A paused app may be killed without a quit notice.
+    if (paused) QuitSequence();
+}
+
+// ----- inventory -----
+
+ResursData& ArcadeGameController::Entry(ResursTypeEnum type) {
+    for (ResursData& entry : _allResurs)
+        if (entry.ResursType == type) return entry;
+    static ResursData none;  // never held; a stray kind lands here and is dropped
+    none = {};
+    return none;
+}
+
+void ArcadeGameController::SetResurse(ResursTypeEnum type, int val, bool needUpdateUi) {
+    Entry(type).AddValue(val);
+    if (type != ResursTypeEnum::arcadeMoney && type != ResursTypeEnum::mainMoney && !_save.NewResursPicked) {
+        _save.NewResursPicked = true;
+        _setResursForSave = kSaveEvery;
+    }
+    (void)needUpdateUi;  // the HUD's counters refresh themselves once the HUD is in the scene
+    _setResursForSave += 1;
+    if (_setResursForSave >= kSaveEvery) {
+        _setResursForSave = 0;
+        Save();
+        if (type == ResursTypeEnum::mainMoney) SaveMain();
+    }
+}
+
+void ArcadeGameController::SpendResurse(ResursTypeEnum type, int val, bool needShowMoneyUi, bool saveNeed) {
+    Entry(type).SpendValue(val);
+    (void)needShowMoneyUi;
+    if (!saveNeed) return;
+    _setResursForSave = 0;
+    Save();
+    if (type == ResursTypeEnum::mainMoney) SaveMain();
+}
+
+int ArcadeGameController::GetResurse(ResursTypeEnum type) const {
+    for (const ResursData& entry : _allResurs)
+        if (entry.ResursType == type) return entry.Count;
+    return 0;
+}
+
+bool ArcadeGameController::ResursIsEmpty() const {
+    int sum = 0;
+    for (const ResursData& e : _allResurs)
+        if (e.ResursType != ResursTypeEnum::mainMoney) sum += e.Count;
+    return sum == 0;
+}
+
+bool ArcadeGameController::HaveOnlyArcadeMoneyResurs() const {
+    if (GetResurse(ResursTypeEnum::arcadeMoney) <= 0) return false;
+    for (const ResursData& e : _allResurs)
+        if (!IsMoney(e.ResursType) && e.Count > 0) return false;
+    return true;
+}
+
+bool ArcadeGameController::CanShowSellWindows() const {
+    int sum = 0;
+    for (const ResursData& e : _allResurs)
+        if (e.ResursType != ResursTypeEnum::mainMoney && e.ResursType != ResursTypeEnum::MoneyCoin) sum += e.Count;
+    return sum > 0;
+}
+
+int ArcadeGameController::CurrBackPackCapacity() const {
+    int sum = 0;
+    for (const ResursData& e : _allResurs)
+        if (!IsMoney(e.ResursType)) sum += e.Count;
+    return sum;
+}
+
+bool ArcadeGameController::BackPackIsFull() const { return CurrBackPackCapacity() >= _maxBackPackCapacity; }
+
+void ArcadeGameController::SetMaxCapacity() {
+    const ArcadeSetting defaults;
+    const ArcadeSetting& s = _setting ? *_setting : defaults;
+    _maxBackPackCapacity =
+        s.BackPackCapacityStart + s.BackPackCapacityInLevel * (GetLevelUgrade(UpgrateType::BackPack) - 1);
+}
+
+// ----- saving -----
+
+void ArcadeGameController::Save() {
+    _save.Wood = GetResurse(ResursTypeEnum::wood);
+    _save.Rock = GetResurse(ResursTypeEnum::rock);
+    _save.WoodBoard = GetResurse(ResursTypeEnum::woodBoard);
+    _save.ArcadeMoney = GetResurse(ResursTypeEnum::arcadeMoney);
+    _save.MoneyCoin = GetResurse(ResursTypeEnum::MoneyCoin);
+    _save.FirstLoad = _firstLoadArcade;
+    if (const engine::Result<void> written = ArcadeSaveBridge::Write(_save); !written)
+        engine::Log::Warning("ArcadeGameController: the arcade save was not written (" + written.message() + ")");
+}
+
+void ArcadeGameController::SaveMain() {
+    saveMainGame.money = GetResurse(ResursTypeEnum::mainMoney);
+    if (const engine::Result<void> written = SaveFile::Write(saveMainGame); !written)
+        engine::Log::Warning("ArcadeGameController: the main save was not written (" + written.message() + ")");
+}
+
+BuildSave* ArcadeGameController::FindBuildSave(std::string_view name) {
+    for (BuildSave& b : *_save.Builds)
+        if (b.Name && *b.Name == name) return &b;
+    return nullptr;
+}
+
+void ArcadeGameController::SaveBuildData(const std::string& nameBuild, BuildSave::BuildTypeEnum type) {
+    engine::GameObject* object = BuildChild(nameBuild);
+    BuildSave* record = FindBuildSave(nameBuild);
+    const auto placeOf = [object](BuildSave& b) {
+        if (!object) return;
+        b.Rotation = engine::FormatVector(object->transform()->localEulerAngles());
+        b.Position = engine::FormatVector(object->transform()->position());
+    };
+    // Only plain buildings are recorded here; places, sites, producers, converters, the
+    // blacksmith, stairs and gates add their own state when they land.
+    if (record) {
+        if (record->BuildType == BuildSave::BuildTypeEnum::none) {
+            record->Name = nameBuild;
+            placeOf(*record);
+        }
+    } else if (type == BuildSave::BuildTypeEnum::none) {
+        BuildSave b;
+        b.Name = nameBuild;
+        b.CanBuild = false;
+        b.IsBuilded = true;
+        b.NameStroika = std::string();
+        b.NameBuild = std::string();
+        b.ResursNeed.reset();
+        b.BuildType = type;
+        placeOf(b);
+        _save.Builds->push_back(std::move(b));
+    }
+    Save();
+}
+
+void ArcadeGameController::SavaAllBuildData() {
+    // Each saving building answers for itself; none is in this scene yet.
+}
+
+// ----- buildings -----
+
+engine::GameObject* ArcadeGameController::BuildChild(std::string_view name) const {
+    engine::GameObject* builds = _buildCont.get();
+    if (!builds) return nullptr;
+    engine::Transform* t = builds->transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+        engine::GameObject* child = t->GetChild(i)->gameObject();
+        if (child->name() == name) return child;
+    }
+    return nullptr;
+}
+
+std::string ArcadeGameController::StripClone(std::string_view name) {
+    std::string s(name);
+    for (std::size_t at = s.find("(Clone)"); at != std::string::npos; at = s.find("(Clone)")) s.erase(at, 7);
+    return s;
+}
+
+bool ArcadeGameController::IsPlainTemplateName(std::string_view name) {
+    return !name.empty() && name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos &&
+           name.find("..") == std::string_view::npos;
+}
+
+engine::GameObject* ArcadeGameController::CreateBuilding(std::string_view templateName, std::string_view placedBy) {
+    const std::string name = StripClone(templateName);
+    if (!IsPlainTemplateName(name)) {
+        engine::Log::Warning("ArcadeGameController: the saved building \"" + name + "\" is not a plain name; skipped");
+        return nullptr;
+    }
+    const engine::Ref<engine::GameObject> prefab = engine::Resources::Load<engine::GameObject>("Arcade/" + name);
+    if (!prefab) {
+        engine::Log::Warning("ArcadeGameController: no template \"Arcade/" + name + "\"; the building is skipped");
+        return nullptr;
+    }
+    engine::GameObject* copy =
+        engine::Object::Instantiate(prefab.get(), _buildCont ? _buildCont->transform() : nullptr);
+    copy->transform()->setPosition(GetPosBuild(std::string(placedBy)));
+    copy->transform()->setLocalRotation(GetEulerBuild(std::string(placedBy)));
+    return copy;
+}
+
+void ArcadeGameController::LoadBuildData() {
+    for (const BuildSave& b : *_save.Builds) {
+        const std::string name = b.Name.value_or("");
+        if (BuildChild(name)) continue;  // places restore from their record when they land
+        if (b.BuildType == BuildSave::BuildTypeEnum::none) CreateBuilding(name, name);
+    }
+}
+
+engine::Vector3 ArcadeGameController::GetPosBuild(const std::string&) const {
+    return {};  // the places that answer this come with the building sites
+}
+
+engine::Quaternion ArcadeGameController::GetEulerBuild(const std::string&) const {
+    return engine::Quaternion::identity();
+}
+
+bool ArcadeGameController::BuildIsBuilded(const std::string& name, BuildSave::BuildTypeEnum type) const {
+    for (const BuildSave& b : *_save.Builds)
+        if (b.NameBuild && *b.NameBuild == name && b.BuildType == type && b.IsBuilded) return true;
+    return false;
+}
+
+std::string_view ArcadeGameController::NextPlaceFor(std::string_view complitedName) {
+    struct Row {
+        std::string_view built, place;
+    };
+    static constexpr Row kTable[] = {{"Build_seriff", "Place_serif"},
+                                     {"Build_Update", "Place_Update"},
+                                     {"Build_blcksmth", "Place_blcksmth"},
+                                     {"Building_mine", "Place_mine"},
+                                     {"Build_lumber", "Place_lumber"}};
+    for (const Row& row : kTable)
+        if (row.built == complitedName) return row.place;
+    return {};
+}
+
+void ArcadeGameController::OpenNextBuild(const std::string& complitedName) {
+    // The places made buildable here come with the building sites.
+    (void)NextPlaceFor(complitedName);
+}
+
+// ----- tools, trader, gates and carts -----
+
+bool ArcadeGameController::HaveTool(BlackSmitDataSave::ToolsTypeEnum tool) const {
+    return std::find(_save.ToolsOpen->begin(), _save.ToolsOpen->end(), tool) != _save.ToolsOpen->end();
+}
+
+const engine::io::List<BlackSmitDataSave::ToolsTypeEnum>& ArcadeGameController::GetOpenTools() const {
+    return *_save.ToolsOpen;
+}
+
+void ArcadeGameController::CheckCanOpenNewTemporarySeller() { LoadTemporarySeller(); }
+void ArcadeGameController::LoadTemporarySeller() {}
+void ArcadeGameController::HideTempSeller() {
+    if (engine::GameObject* seller = _lastSeller.get()) seller->SetActive(false);
+}
+void ArcadeGameController::OpenPick() {}
+void ArcadeGameController::CheckOpenGateOrSrayrs() {}
+void ArcadeGameController::ShowOrHideTelejki() {}
+void ArcadeGameController::ShowTelejki() { ShowOrHideTelejki(); }
+
+// ----- hero upgrades and campaign links -----
+
+int ArcadeGameController::GetLevelUgrade(UpgrateType type) const {
+    for (const HeroUpgradeData& u : *_save.HeroUpgrade)
+        if (u.Type == type) return u.Level;
+    return 1;
+}
+
+void ArcadeGameController::HeroUpgradeComplite(HeroUpgradeData& data) {
+    data.Level += 1;
+    if (data.Type == UpgrateType::Weapon) UpgradeMainLevelHero(data.Level);
+    if (HeroControllerArcade* hero = _hc.get()) hero->UpdataParamsHero();
+    SetMaxCapacity();
+    Save();
+}
+
+void ArcadeGameController::UpgradeMainLevelHero(int lvl) {
+    ::Save& s = saveMainGame;
+    // The campaign's reload speed runs from 1 to 2.6; a step past that would break its curve.
+    if (s.reloadSpeed < static_cast<float>(lvl)) s.reloadSpeed = std::clamp(s.reloadSpeed + 1.0f, 1.0f, 2.6f);
+    if (s.aimSpeedLevel < lvl) s.aimSpeedLevel += 1;
+    if (s.heroHealthLevel < lvl) s.heroHealthLevel += 1;
+    if (s.heroDamageLevel < lvl) s.heroDamageLevel += 1;
+    SaveMain();
+}
+
+bool ArcadeGameController::ContractIsWin() {
+    const bool won = saveMainGame.winLevelForQuest;
+    if (won) {
+        saveMainGame.winLevelForQuest = false;
+        SaveMain();
+    }
+    return won;
+}
+
+// ----- looks -----
+
+int ArcadeGameController::CurrSkinPers() const { return saveMainGame.currSkinPers - 1; }
+int ArcadeGameController::CurrSkinRiffle() const { return saveMainGame.currSkinRiffle - 1; }
+int ArcadeGameController::CurrFace() const { return saveMainGame.currFace; }
+namespace {
+std::vector<bool>& Flags(std::optional<std::vector<bool>>& list) {
+    if (!list) list.emplace();
+    return *list;
+}
+void Mark(std::optional<std::vector<bool>>& list, int index) {
+    if (index < 0) return;
+    std::vector<bool>& flags = Flags(list);
+    if (static_cast<std::size_t>(index) >= flags.size()) flags.resize(static_cast<std::size_t>(index) + 1);
+    flags[static_cast<std::size_t>(index)] = true;
+}
+/// Opens entry `id` of a campaign list that has been made; a list still empty is left to the
+/// campaign's seeding from the flag arrays.
+template <class List>
+void OpenById(List& list, int id) {
+    if (!list) return;
+    for (auto& entry : *list)
+        if (entry.Id == id) entry.Open = true;
+}
+}  // namespace
+
+std::vector<bool>& ArcadeGameController::OpenSkinPers() { return Flags(saveMainGame.openSkinPers); }
+std::vector<bool>& ArcadeGameController::OpenSkinPersThreeSlot() { return Flags(saveMainGame.openSkinPersThreeSlot); }
+std::vector<bool>& ArcadeGameController::OpenSkinFace() { return Flags(saveMainGame.openSkinFace); }
+std::vector<bool>& ArcadeGameController::OpenSkinRiffle() { return Flags(saveMainGame.openSkinRiffle); }
+std::vector<bool>& ArcadeGameController::OpenSkinRiffleThreeSlot() {
+    return Flags(saveMainGame.openSkinRiffleThreeSlot);
+}
+
+void ArcadeGameController::setSkinPers(int val) {
+    Mark(saveMainGame.openSkinPers, val);
+    OpenById(saveMainGame.HeroSkinsData, val + 1);
+    SwichSkinPers(val);
+}
+
+void ArcadeGameController::SwichSkinPers(int val) {
+    saveMainGame.currSkinPers = val + 1;
+    SaveMain();
+    SwichHeroAndSkin();
+}
+
+void ArcadeGameController::setSkinRiffle(int val) {
+    if (val < 12) {
+        Mark(saveMainGame.openSkinRiffle, val);
+        OpenById(saveMainGame.HeroRifflesData, val + 1);
+    } else {
+        Mark(saveMainGame.openSkinRiffleThreeSlot, val - 12);
+    }
+    swichSkinRiffle(val);
+}
+
+void ArcadeGameController::swichSkinRiffle(int val) {
+    saveMainGame.currSkinRiffle = val + 1;
+    SaveMain();
+    SwichHeroAndSkin();
+}
+
+void ArcadeGameController::OpenFace(int val) {
+    Mark(saveMainGame.openSkinFace, val);
+    if (auto& faces = saveMainGame.FaceOpenData; faces && val >= 0 && static_cast<std::size_t>(val) < faces->size())
+        (*faces)[static_cast<std::size_t>(val)].Open = true;
+    SwichFace(val);
+}
+
+void ArcadeGameController::SwichFace(int val) {
+    saveMainGame.currFace = val;
+    SaveMain();
+}
+
+namespace {
+template <class T>
+T* At(const std::vector<engine::Ref<T>>& list, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return nullptr;
+    return list[static_cast<std::size_t>(index)].get();
+}
+void ReplaceFirstChild(engine::Transform* parent, engine::GameObject* prefab) {
+    if (!parent || !prefab) return;
+    engine::GameObject* old = parent->childCount() > 0 ? parent->GetChild(0)->gameObject() : nullptr;
+    engine::Object::Instantiate(prefab, parent);
+    if (old) engine::Object::Destroy(old);
+}
+}  // namespace
+
+void ArcadeGameController::SwichHeroAndSkin() {
+    HeroControllerArcade* hero = _hc.get();
+    if (!hero) return;
+    const int skin = saveMainGame.currSkinPers;
+    if (engine::GameObject* hat = hero->Hat.get()) {
+        engine::Transform* hats = hat->transform()->Find("Hats");
+        ReplaceFirstChild(hats, At(allHeroHadMaterial, skin));
+    }
+    if (engine::Transform* body = hero->transform()->Find("fbi")) {
+        auto* mesh = body->gameObject()->GetComponent<engine::SkinnedMeshRenderer>();
+        engine::Texture2D* texture = At(allHeroCloathText, skin);
+        if (mesh && texture) {
+            std::vector<engine::Material*> materials = mesh->materials();
+            if (materials.size() > 1 && materials[1]) materials[1]->SetTexture("_MainTex", texture);
+        }
+    }
+    if (engine::GameObject* riffle = hero->Riffle.get())
+        ReplaceFirstChild(riffle->transform(), At(allHeroRiffle, saveMainGame.currSkinRiffle));
+}
+
+// ----- sound and settings -----
+
+void ArcadeGameController::setMusic() {
+    saveMainGame.musucEnable = !saveMainGame.musucEnable;
+    SaveMain();
+    if (!saveMainGame.musucEnable) {
+        engine::AudioListener::setVolume(0);
+    } else {
+        engine::AudioListener::setVolume(1);
+        playMusic();
+    }
+}
+
+namespace {
+engine::AudioSource* SoundBack(engine::Ref<engine::AudioSource>& kept) {
+    if (!kept)
+        if (engine::GameObject* music = engine::GameObject::Find("soundBack"))
+            kept = music->GetComponent<engine::AudioSource>();
+    return kept.get();
+}
+}  // namespace
 
 void ArcadeGameController::stopMusic() {
-    engine::AudioSource* music = SoundBack();
+    engine::AudioSource* music = SoundBack(backGraundMusic);
     if (music && music->isPlaying()) music->Pause();
 }
 
 void ArcadeGameController::playMusic() {
-    engine::AudioSource* music = SoundBack();
+    engine::AudioSource* music = SoundBack(backGraundMusic);
     if (!music) return;
     music->volume = engine::AudioListener::volume();
     if (!music->isPlaying()) music->UnPause();
+}
+
+void ArcadeGameController::setVibro() {
+    saveMainGame.vibroEnable = !saveMainGame.vibroEnable;
+    SaveMain();
+}
+
+// ----- clicks, ads and exit -----
+
+void ArcadeGameController::StopAllUiClick() { StopAllClickToUi = true; }
+
+void ArcadeGameController::StartAllUiClick() {
+    StopAllClickToUi = false;
+    if (FloatingJoystick* stick = FloatingJoystick::joystikController.get()) stick->CheckJorstikIsHide();
+}
+
+void ArcadeGameController::TryShowAdsInterstitial() {
+    engine::Log::Info("TryShowAdsInterstitial");
+    if (!TimerForAds::IsReadyToShow()) return;
+    MaxAdsArcade* ads = _ads ? _ads.get() : MaxAdsArcade::Instance.get();
+    if (!ads || !ads->showInterstitialMy("arcade_interstitial")) return;
+    engine::Log::Info("TryShowAdsInterstitial show");
+    _interstitial.Reset();
+    const auto close = [this](std::string_view result) {
+        _interstitial.Reset();
+        TimerForAds::showed(true);
+        StaticSetting::SendAdsEventInter("video_ads_watch", "arcade_interstitial", result, saveMainGame.currLevel,
+                                         saveMainGame.levelCountForAds);
+    };
+    using platform::AdCallbacks;
+    using platform::AdFormat;
+    _interstitial.Add(AdFormat::Interstitial, &AdCallbacks::onAdHidden,
+                      [close](const std::string&, const platform::AdInfo&) { close("canceled"); });
+    _interstitial.Add(
+        AdFormat::Interstitial, &AdCallbacks::onAdDisplayFailed,
+        [close](const std::string&, const platform::AdError&, const platform::AdInfo&) { close("failedToDisplay"); });
+    _interstitial.Add(AdFormat::Interstitial, &AdCallbacks::onAdLoadFailed,
+                      [close](const std::string&, const platform::AdError&) { close("loadFailedEvent"); });
+    _interstitial.Add(AdFormat::Interstitial, &AdCallbacks::onAdClicked,
+                      [this](const std::string&, const platform::AdInfo&) {
+                          StaticSetting::SendAdsEventInter("video_ads_watch", "arcade_interstitial", "clicked",
+                                                           saveMainGame.currLevel, saveMainGame.levelCountForAds);
+                      });
+    StaticSetting::SendAdsEvent("video_ads_started", "interstitial", "arcade_interstitial", "start");
+}
+
+void ArcadeGameController::OnDestroy() { _interstitial.Reset(); }
+
+int ArcadeGameController::ContractSceneIndex(int currLevel) {
+    int n = std::max(currLevel, 1);  // a damaged level below 1 still finds a campaign scene
+    while (n > StaticSetting::MaxLevel) n -= StaticSetting::LevelLoop;
+    return n;
+}
+
+void ArcadeGameController::GoToContract() {
+    QuitSequence();
+    LoadScreneFade(ContractSceneIndex(saveMainGame.currLevel));
+}
+
+void ArcadeGameController::LoadScreneFade(int val) { GameController::LoadScreneFade(val); }
+
+void ArcadeGameController::Bind(engine::ClassInfo<ArcadeGameController>& c) {
+    c.Field("allHeroHadMaterial", &ArcadeGameController::allHeroHadMaterial);
+    c.Field("allHeroRiffle", &ArcadeGameController::allHeroRiffle);
+    c.Field("allHeroCloathText", &ArcadeGameController::allHeroCloathText);
+    c.Method("StopAllUiClick", &ArcadeGameController::StopAllUiClick);
+    c.Method("StartAllUiClick", &ArcadeGameController::StartAllUiClick);
+    c.Method("setMusic", &ArcadeGameController::setMusic);
+    c.Method("setVibro", &ArcadeGameController::setVibro);
+    c.Method("GoToContract", &ArcadeGameController::GoToContract);
+    c.Method("TryShowAdsInterstitial", &ArcadeGameController::TryShowAdsInterstitial);
+    c.Method("SavaAllBuildData", &ArcadeGameController::SavaAllBuildData);
+    c.Method("CheckCanOpenNewTemporarySeller", &ArcadeGameController::CheckCanOpenNewTemporarySeller);
+    c.Method("HideTempSeller", &ArcadeGameController::HideTempSeller);
+    c.Method("OpenPick", &ArcadeGameController::OpenPick);
+    c.Method("ShowTelejki", &ArcadeGameController::ShowTelejki);
 }

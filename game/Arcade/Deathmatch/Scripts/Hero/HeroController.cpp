@@ -17,6 +17,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialPropertyBlock.h"
+#include "game/Arcade/Deathmatch/Scripts/Enemy/EnemyBot.h"
+#include "game/Arcade/Deathmatch/Scripts/Enemy/FaceAndClothController.h"
 #include "game/Arcade/Deathmatch/Scripts/Hero/CameraFollow.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/AudioManager.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/EnemyManager.h"
@@ -88,6 +90,7 @@ void HeroController::Start() {
             r->SetPropertyBlock(block);
         }
     }
+    if (auto* looks = GetComponent<FaceAndClothController>()) looks->UpdateSkins();
     CalcTrapezoidPoints();
 }
 
@@ -264,14 +267,20 @@ bool HeroController::InTrapezoid(const std::array<engine::Vector3, 4>& offsets, 
 
 void HeroController::GetAllEnemysInTrapezoid() {
     if (!InGame() || _heroState == HeroState::dead || _heroState == HeroState::waitInit) return;
-    enemysInTrapezoid.fill(nullptr);
+    for (std::shared_ptr<EnemyData>& slot : enemysInTrapezoid) {
+        if (slot && !slot->isHero)
+            if (EnemyBot* bot = slot->botScript.get()) bot->SetIsInHeroTrapezoid(false);
+        slot.reset();
+    }
     const EnemyManager* roster = EnemyManager::Instance.get();
     if (roster == nullptr) return;
     std::size_t slot = 0;
     for (const std::shared_ptr<EnemyData>& e : roster->EnemysDataList()) {
         if (slot >= enemysInTrapezoid.size()) break;
         if (e->isHero || e->inReserve || !e->trnsfrm) continue;
-        if (IsPointInTrapezoid(e->trnsfrm->position())) enemysInTrapezoid[slot++] = e;
+        if (!IsPointInTrapezoid(e->trnsfrm->position())) continue;
+        enemysInTrapezoid[slot++] = e;
+        if (EnemyBot* bot = e->botScript.get()) bot->SetIsInHeroTrapezoid(true);
     }
 }
 

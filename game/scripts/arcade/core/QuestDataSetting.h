@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/core/ClassInfo.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
+#include "game/scripts/arcade/core/QuestData.h"
+
+/// The editor's form of a quest: the saved fields plus what only the scene knows. Never stored;
+/// the arcade file keeps plain QuestData copies (see Record()).
+struct QuestDataSetting : QuestData {
+    engine::Ref<engine::GameObject> Arrow;  ///< The quest's marker point.
+    engine::Ref<engine::Sprite> Icon;       ///< The quest's icon.
+    bool ShowFingerComplitedQuest = false;  ///< Point a finger at the panel when it completes.
+
+    /// The part that goes into the arcade file.
+    QuestData Record() const { return static_cast<const QuestData&>(*this); }
+
+    static void Bind(engine::ClassInfo<QuestDataSetting>& c);
+};
