@@ -155,18 +155,18 @@ TEST_F(DeathmatchBotsTest, NonHuntersGetTheHerosDamageEitherWayAndTheHunterMore)
 TEST_F(DeathmatchBotsTest, TheShieldHoldsTwoAndAHalfSecondsThenHitsCountDownToZero) {
     EnemyBot* bot = Bot({0, 0, 0});
     bot->health = bot->maxHealth = 100;
-    bot->SetDamage(50, {1, 0, 0}, nullptr);
+    bot->SetDamage(50, {1, 0, 0}, std::shared_ptr<EnemyData>{});
     EXPECT_FLOAT_EQ(bot->health, 100) << "shielded";
     h_.StepSeconds(2.6f);
     EXPECT_FALSE(bot->isShieldOn);
     bot->health = 0.5f;
-    bot->SetDamage(0.4f, {1, 0, 0}, nullptr);
+    bot->SetDamage(0.4f, {1, 0, 0}, std::shared_ptr<EnemyData>{});
     EXPECT_NEAR(bot->health, 0.1f, 1e-6f);
     EXPECT_NE(bot->enemyState, EnemyStates::Dead);
-    bot->SetDamage(0.1f, {1, 0, 0}, nullptr);
+    bot->SetDamage(0.1f, {1, 0, 0}, std::shared_ptr<EnemyData>{});
     EXPECT_EQ(bot->health, 0);
     EXPECT_EQ(bot->enemyState, EnemyStates::Dead);
-    bot->SetDamage(10, {1, 0, 0}, nullptr);
+    bot->SetDamage(10, {1, 0, 0}, std::shared_ptr<EnemyData>{});
     EXPECT_EQ(bot->health, 0) << "a dead bot ignores hits";
 }
 

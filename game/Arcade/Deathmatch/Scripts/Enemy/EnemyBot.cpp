@@ -140,6 +140,14 @@ void EnemyBot::Start() {
     if (auto* looks = GetComponent<FaceAndClothController>()) looks->UpdateSkins();
 }
 
+std::shared_ptr<EnemyData> EnemyBot::SharedEntry(EnemyData* entry) {
+    if (entry == nullptr) return nullptr;
+    if (EnemyManager* roster = EnemyManager::Instance.get())
+        for (const auto& e : roster->EnemysDataList())
+            if (e.get() == entry) return e;
+    return std::shared_ptr<EnemyData>(std::shared_ptr<EnemyData>{}, entry);
+}
+
 void EnemyBot::SetHunter(int leadValue) {
     hunter = true;
     damage *= 1.1f;

@@ -137,6 +137,10 @@ public:
 
     EnemyStates EnemyState() const { return enemyState; }
     void SetEnemyData(std::shared_ptr<EnemyData> data) { enemyData = std::move(data); }
+    /// The same for a bare entry: the roster's shared handle to it.
+    void SetEnemyData(EnemyData* data) { enemyData = SharedEntry(data); }
+    /// The roster's shared handle to `entry` (a non-owning one when the roster does not list it).
+    static std::shared_ptr<EnemyData> SharedEntry(EnemyData* entry);
     bool IsRunning() const { return isRunning; }
     bool IsInHeroTrapezoid() const { return isInHeroTrapezoid; }
     void SetIsInHeroTrapezoid(bool value) { isInHeroTrapezoid = value; }
@@ -187,6 +191,9 @@ public:
     void HealthPowerUp(float healthFill);
     /// A bullet hit along `bulletDirection` fired by the fighter of `attacker` (may be null).
     void SetDamage(float damageValue, engine::Vector3 bulletDirection, std::shared_ptr<EnemyData> attacker);
+    void SetDamage(float damageValue, engine::Vector3 bulletDirection, EnemyData* attacker) {
+        SetDamage(damageValue, bulletDirection, SharedEntry(attacker));
+    }
     void HideHealthBar();
     void DropHealthPack(float percent);
     void EnemyKilled(engine::Vector3 bulletDirection);
