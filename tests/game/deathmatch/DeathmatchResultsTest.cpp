@@ -5,7 +5,11 @@
 #include <memory>
 #include <string>
 
+#include <iostream>
+#include <vector>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +17,7 @@
 #include "game/Arcade/Deathmatch/Scripts/Managers/EnemyManager.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/LevelManager.h"
 #include "game/Arcade/Deathmatch/Scripts/UI/WinWindow.h"
+#include "game/foundation/SaveFile.h"
 #include "platform/analytics/Analytics.h"
 #include "tests/platform/PlatformFixture.h"
 
@@ -113,6 +118,51 @@ TEST_F(DeathmatchResultsTest, AnAdPressWithNoAdReadyReportsItAndGivesThePlainCla
                 if (p.name == "result")
                     if (const auto* text = std::get_if<std::string>(&p.value)) reported |= *text == "not_available";
     EXPECT_TRUE(reported);
+}
+
+}  // namespace
+
+namespace {
+
+// A match on the shipped scene 94 with five bots: the same seed twice gives the same table and
+// state; another seed gives another match.
+class DeathmatchReplayTest : public PlatformTest {
+protected:
+    struct Outcome {
+        std::uint64_t hash = 0;
+        std::vector<std::string> table;  ///< "name kills" in roster order.
+        int bots = 0;
+    };
+    Outcome Play(int seed) {
+        harness_.reset();
+        harness_.emplace(temp_.path());
+        Save save;
+        save.currLevel = 15;
+        EXPECT_TRUE(SaveFile::Write(save));
+        engine::Random::InitState(seed);
+        EXPECT_TRUE(harness_->LoadScene(94));
+        StepSeconds(25);
+        Outcome out;
+        out.hash = harness_->StateHash();
+        if (auto* roster = Deathmatch::EnemyManager::Instance.get())
+            for (const auto& e : roster->EnemysDataList()) {
+                out.table.push_back(e->playerName + " " + std::to_string(e->coutnKills));
+                out.bots += e->isHero ? 0 : 1;
+            }
+        return out;
+    }
+};
+
+TEST_F(DeathmatchReplayTest, AFixedSeedReplaysTheSameMatchAndAnotherSeedDiffers) {
+    Install();
+    const Outcome first = Play(1);
+    const Outcome again = Play(1);
+    const Outcome other = Play(2);
+    EXPECT_EQ(first.bots, 5);
+    EXPECT_EQ(first.table, again.table);
+    EXPECT_EQ(first.hash, again.hash);
+    EXPECT_NE(first.hash, other.hash);
+    for (const std::string& row : first.table) std::cout << "seed 1: " << row << "\n";
 }
 
 }  // namespace
