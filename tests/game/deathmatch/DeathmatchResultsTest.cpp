@@ -166,3 +166,31 @@ TEST_F(DeathmatchReplayTest, AFixedSeedReplaysTheSameMatchAndAnotherSeedDiffers)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DeathmatchReplayTest, AtTimeOutTheResultsTableShowsEveryFighterAndBothRewards) {
+    Install();
+    Save save;
+    save.currLevel = 15;
+    ASSERT_TRUE(SaveFile::Write(save));
+    ASSERT_TRUE(harness_->LoadScene(94));
+    StepSeconds(65);
+    auto* win = Deathmatch::WinWindow::FindObjectOfType<Deathmatch::WinWindow>();
+    ASSERT_NE(win, nullptr);
+    EXPECT_TRUE(win->isActiveAndEnabled());
+    EXPECT_EQ(win->levelReward, 70);
+    auto cell = [&](int row, int c) {
+        return harness_->Find("Canvas/Win/Results/List/R" + std::to_string(row))
+            ->transform()
+            ->GetChild(c)
+            ->gameObject()
+            ->GetComponent<engine::Text>()
+            ->text;
+    };
+    for (int r = 0; r < 6; ++r) EXPECT_EQ(cell(r, 0), std::to_string(r + 1)) << r;
+    EXPECT_EQ(cell(6, 0), "") << "six fighters, six rows";
+    EXPECT_TRUE(win->claimButton->interactable());
+}
+
+}  // namespace
