@@ -25,6 +25,7 @@
 #include "game/Arcade/Deathmatch/Scripts/Hero/HeroController.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/EnemyManager.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/GameManager.h"
+#include "game/Arcade/Deathmatch/Scripts/PowerUps/PowerUpItem.h"
 #include "game/Arcade/Deathmatch/Scripts/PowerUps/SuperPowerSpawner.h"
 #include "game/Arcade/Deathmatch/Scripts/UI/ArrowsUI.h"
 #include "game/Arcade/Deathmatch/Scripts/UI/EnemyListUI.h"
@@ -489,6 +490,56 @@ TEST_F(DeathmatchBotsTest, TheShippedBotTemplatesSetThemselvesUp) {
     for (const char* path : {EnemyBot::kBulletPath, EnemyBot::kShotgunBulletPath, "prebaf/Deathmatch/HealthPack",
                              "prebaf/Deathmatch/ShotgunPickup", "prebaf/Deathmatch/MachineGunPickup"})
         EXPECT_TRUE(engine::Resources::Load<GameObject>(path)) << path;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DeathmatchBotsTest, TheHuntersBonusNeedsALeadAndBotsHealOnlyByTheirFraction) {
+    HeroRecord();
+    struct Case {
+        int lead, heroKills, ownKills;
+        bool bonus;
+    };
+    for (const Case c : {Case{0, 5, 0, false}, Case{2, 0, 3, false}, Case{2, 2, 3, true}, Case{1, 1, 1, true}}) {
+        EnemyBot* hunter = Bot({0, 0, 0}, "hunter");
+        EnemyBot* prey = Bot({3, 0, 0}, "prey");
+        hunter->hunter = true;
+        hunter->hunterLeadPoints = c.lead;
+        hunter->enemyData->coutnKills = c.ownKills;
+        roster_->mainPlayer->coutnKills = c.heroKills;
+        auto chase = std::make_shared<Deathmatch::TargetStruct>();
+        chase->targetTransform = prey->transform();
+        chase->targetScript = prey;
+        hunter->chaseEnemy = chase;
+        hunter->enemyState = EnemyStates::Hunter;
+        hunter->Hunter();
+        EXPECT_EQ(hunter->isHunterDoubleDamage, c.bonus) << c.lead << " " << c.heroKills << " " << c.ownKills;
+        for (EnemyBot* b : {hunter, prey}) engine::Object::Destroy(b->gameObject());
+        h_.StepFrames(1);
+    }
+    EnemyBot* bot = Bot({0, 0, 0}, "wounded");
+    bot->maxHealth = 100;
+    bot->health = 50;
+    bot->HealthPowerUp(0.1f);
+    EXPECT_FLOAT_EQ(bot->health, 60);
+    bot->health = 95;
+    bot->HealthPowerUp(0.1f);
+    EXPECT_FLOAT_EQ(bot->health, 100);
+}
+
+TEST_F(DeathmatchBotsTest, ABotWalkingOverAPickupLeavesIt) {
+    EnemyBot* bot = Bot({0, 0, 0}, "walker");
+    auto prefab = engine::Resources::Load<GameObject>("prebaf/Deathmatch/ShotgunPickup");
+    ASSERT_TRUE(prefab);
+    GameObject* pickup = engine::Object::Instantiate(prefab.get());
+    h_.StepFrames(1);
+    auto* item = pickup->GetComponent<PowerUpItem>();
+    ASSERT_NE(item, nullptr);
+    item->OnTriggerEnter(*bot->GetComponent<engine::CapsuleCollider>());
+    EXPECT_FALSE(item->isCollected);
+    EXPECT_EQ(bot->powerUpType, PowerUpTypes::Empty);
 }
 
 }  // namespace
