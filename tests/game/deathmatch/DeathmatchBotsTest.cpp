@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -64,7 +65,7 @@ protected:
     }
 
     /// A bot in play at `at` with its roster entry, its set-up run (one frame).
-    EnemyBot* Bot(Vector3 at, const std::string& name = "bot") {
+    EnemyBot* Bot(Vector3 at, const std::string& name = "bot", bool withBody = false) {
         GameObject* body = h_.Create(name);
         body->setTag("Enemy");
         body->transform()->setPosition(at);
@@ -72,6 +73,11 @@ protected:
         capsule->setCenter({0, 1, 0});
         capsule->setHeight(2);
         capsule->setRadius(0.4f);
+        if (withBody) {  // as the templates: moved by the physics step, no gravity
+            auto* rigid = body->AddComponent<engine::Rigidbody>();
+            rigid->setUseGravity(false);
+            rigid->setFreezeRotation(true);
+        }
         auto* bot = body->AddComponent<EnemyBot>();
         auto entry = std::make_shared<EnemyData>();
         entry->id = static_cast<int>(roster_->enemysDataList.size());
@@ -540,6 +546,36 @@ TEST_F(DeathmatchBotsTest, ABotWalkingOverAPickupLeavesIt) {
     item->OnTriggerEnter(*bot->GetComponent<engine::CapsuleCollider>());
     EXPECT_FALSE(item->isCollected);
     EXPECT_EQ(bot->powerUpType, PowerUpTypes::Empty);
+}
+
+}  // namespace
+
+namespace {
+
+// A 40 x 40 m floor with its navmesh.
+void Floor(harness::Harness& h, GameObject* parent = nullptr) {
+    GameObject* ground = h.Create("Ground", parent);
+    auto* surface = ground->AddComponent<engine::NavMeshSurface>();
+    GameObject* slab = h.Create("Slab", ground);
+    slab->transform()->setPosition({0, -0.5f, 0});
+    slab->AddComponent<engine::BoxCollider>()->setSize({40, 1, 40});
+    ASSERT_TRUE(surface->BuildNavMesh());
+}
+
+TEST_F(DeathmatchBotsTest, ACrowdedIdleBotWalksAwayOnAPathThatKeepsItsDistance) {
+    Floor(h_);
+    EnemyBot* bot = Bot({0, 0, 0}, "crowded", true);
+    EnemyBot* other = Bot({1.5f, 0, 0}, "crowder", true);
+    other->sensSqr = 0;
+    bot->sensSqr = 0;  // no targets: only the crowding acts
+    other->stopRadius = 0;
+    h_.StepFrames(2);
+    EXPECT_EQ(bot->enemyState, EnemyStates::Walk);
+    EXPECT_LT(bot->pointToMove.x, -1) << "away from the crowder";
+    EXPECT_TRUE(EnemyBot::PathKeepsClear(bot->path.corners, {other->transform()->position()}, 1));
+    h_.StepSeconds(3);
+    ASSERT_NE(bot->enemyState, EnemyStates::Dead) << "it stays on the floor";
+    EXPECT_GT(engine::Vector3::Distance(bot->transform()->position(), other->transform()->position()), 2.5f);
 }
 
 }  // namespace
