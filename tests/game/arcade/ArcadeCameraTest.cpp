@@ -11,7 +11,7 @@
 #include "game/scripts/arcade/core/ArcadeSaveBridge.h"
 #include "game/scripts/arcade/core/Pools/ShadowOptionsManager.h"
 #include "tests/harness/MathExpect.h"
-#include "tests/platform/PlatformFixture.h"
+#include "tests/game/arcade/ArcadeFixture.h"
 
 namespace {
 
@@ -32,19 +32,11 @@ constexpr const char* kScene = R"({ "objects": [
   { "name": "shadows", "components": [ { "type": "ShadowOptionsManager", "fields": {
       "overrideShadowDistance": true, "shadowDistance": 12 } } ] } ] })";
 
-class ArcadeCameraTest : public PlatformTest {
+class ArcadeCameraTest : public ArcadeSceneTest {
 protected:
     void SetUp() override {
-        PlatformTest::SetUp();
-        Install();
-        SaveArcade arcade;
-        arcade.FirstLoad = false;
-        ASSERT_TRUE(ArcadeSaveBridge::Write(arcade));
-        const bool loaded = harness_->LoadSceneText(kScene, "level_arcade_1");
-        for (const auto& line : log_->lines())
-            if (!loaded) ADD_FAILURE() << line.text;
-        ASSERT_TRUE(loaded);
-        Step(1);
+        ArcadeSceneTest::SetUp();
+        EnterScene(kScene);
     }
     CameraFollow& Rig() const { return *engine::GameObject::Find("Camera")->GetComponent<CameraFollow>(); }
     engine::Transform* Find(const char* name) const { return engine::GameObject::Find(name)->transform(); }
