@@ -42,6 +42,7 @@
 #include "game/progression/Leaderboard/LeaderboardPopUp.h"
 #include "game/progression/Leaderboard/LeagueController.h"
 #include "game/progression/NewShop/NewShopControllet.h"
+#include "game/progression/UiLookup.h"
 #include "game/progression/UpdateUI.h"
 #include "game/progression/dailyReward/DailyRewardManager.h"
 #include "game/scripts/arcade/core/ArcadeSaveBridge.h"
@@ -51,25 +52,9 @@ ENGINE_REGISTER_CLASS(MainUI)
 namespace {
 using GameTypes = GameController::GameTypes;
 
-engine::GameObject* Child(const engine::GameObject* parent, std::string_view path) {
-    if (parent == nullptr) return nullptr;
-    engine::Transform* t = parent->transform()->Find(path);
-    return t != nullptr ? t->gameObject() : nullptr;
-}
-engine::GameObject* Child(const engine::Ref<engine::GameObject>& parent, std::string_view path) {
-    return Child(parent.get(), path);
-}
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
-}
-/// Writes a label, plain or rich, on `object`.
-void SetLabel(engine::GameObject* object, const std::string& text) {
-    if (object == nullptr) return;
-    if (auto* plain = object->GetComponent<engine::Text>())
-        plain->text = text;
-    else if (auto* rich = object->GetComponent<engine::RichText>())
-        rich->text = text;
-}
+using progression::Child;
+using progression::SetActive;
+using progression::SetLabel;
 void EnableImage(engine::GameObject* object, bool enabled) {
     if (object == nullptr) return;
     if (auto* image = object->GetComponent<engine::Image>()) image->setEnabled(enabled);

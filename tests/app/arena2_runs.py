@@ -13,10 +13,54 @@ import sys
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import campaign_runs  # noqa: E402
 from arena_runs import ArenaRun, contract0_start  # noqa: E402
-from campaign_runs import check, expect_in_order, named  # noqa: E402
+from campaign_runs import check, expect_in_order, expect_pixels, named  # noqa: E402
 
 LEVEL_KEYS = {"level_number": "0", "level_name": "shooter_desert", "level_count": "1", "level_loop": "1",
               "level_type": "shooter"}
+
+
+def contract0_win(r):
+    first = dict(r.play(WIN_SECONDS, input_name="arena/contract0-win"))
+    events = r.events()
+    contract0_start(events)
+    expect_in_order(events, [
+        ("shooter_finish", {"level_number": "1", "level_name": "desert_1", "result": "win", "progress": "100"}),
+        ("shooter_start", {"level_number": "2", "level_name": "desert_2", "level_count": "2"}),
+        ("shooter_finish", {"level_number": "2", "level_name": "desert_2", "result": "win", "progress": "100"}),
+        ("result_window", {"level": "1", "level_name": "shooter_desert", "level_type": "shooter", "result": "normal",
+                           "level_loop": "1"}),
+        ("video_ads_available", {"ad_type": "interstitial", "placement": "skarrow", "result": "success"}),
+        ("video_ads_started", {"placement": "skarrow", "result": "start"}),
+        ("video_ads_watch", {"placement": "win_all_level", "result": "canceled", "connection": "1",
+                             "level_number": "1", "level_name": "shooter_desert", "level_count": "2",
+                             "level_loop": "1", "level_type": "shooter"}),
+        ("main_window", {"level_number": "11", "level_name": "level_11"}),
+    ])
+    reward = int(named(events, "result_window")[0]["level_reward"])
+    check(reward > 100 and (reward - 100) % 10 == 0, f"level_reward {reward}: 100 and the loot of whole coins")
+    save = r.save()
+    check(save["money"] == reward, f"money {save['money']}, expected the claimed {reward}")
+    arena = [p for p in save["ShowPopanChalengeData"] if p["_typeChalenge"] == 2]
+    check(arena and arena[0]["_showPopanInLevel"] == 21, f"the arena popup's next level {arena}")
+    r.pin(WIN_SECONDS * 60, PINS["contract0-win"])
+    r.folder = r.tmp / "again"
+    again = r.play(WIN_SECONDS, input_name="arena/contract0-win")
+    check((again["frames"], again["hash"]) == (first["frames"], first["hash"]), f"a second run differs: {again}")
+
+
+WIN_SECONDS = 60
+
+
+def contract0_win_window(r):
+    # Room 1 (desert_2) while the bomber fights: the bomb's landing circle filling around the hero,
+    # the hit bomber's health bar, the axe man's coins on the floor, the chest.
+    shot = r.tmp / "room1.png"
+    r.folder = r.tmp / "window"
+    r.play(35.6, input_name="arena/contract0-win", window=shot, extra=("--consent-region", "other"))
+    expect_pixels(r, shot, "the desert floor", (0, 150, 540, 900), (236, 202, 137), 12, 150000)
+    expect_pixels(r, shot, "the bomb's circle around the hero", (150, 380, 390, 590), (255, 40, 20), 60, 3000)
+    expect_pixels(r, shot, "the bomber's health bar", (240, 122, 300, 140), (255, 40, 40), 80, 60)
+    expect_pixels(r, shot, "the coins on the floor", (160, 660, 340, 740), (255, 193, 7), 40, 200)
 
 
 def contract0_lose(r):
@@ -44,11 +88,14 @@ def contract0_lose(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "contract0-lose": "16d406789f9fdd80",
+    "contract0-win": "0a2222c0747239cb",
+    "contract0-lose": "ba0de08e6ac6a9d8",
 }
 
 RUNS = {
+    "contract0-win": contract0_win,
     "contract0-lose": contract0_lose,
+    "contract0-win-window": contract0_win_window,
 }
 
 

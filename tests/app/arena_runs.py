@@ -2,7 +2,8 @@
 """End-to-end runs of the arena shooter through the real program: a player at level 11 (the daily
 reward already claimed today, the arena's challenge popup not yet seen) starts the game, takes the
 popup's try-now into "shooter_desert" and walks the hero with the stick through the rooms of
-contract 0 (tests/data/arena/*.input, opening like tests/data/first-start.input).
+contract 0 (tests/data/arena/*.input, opening like tests/data/first-start.input). These runs play
+the rooms empty (a content copy without the rooms' fill); the fights are tests/app/arena2_runs.py's.
 
     arena_runs.py SNIPER SNIPER_SAVE TESTS_DATA RUN [--png-check PNG_CHECK]
 
@@ -10,6 +11,8 @@ A pinned hash that moves means some behaviour changed: look at what changed, the
 new value and say in the commit which behaviour moved it.
 """
 import json
+import pathlib
+import subprocess
 import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
@@ -26,13 +29,23 @@ LEVEL11 = {"currLevel": 11, "ShowPopanChalengeData": [
 
 
 class ArenaRun(Run):
-    """A run on the level-11 folder at a fixed clock; the first play seeds the save and preferences."""
+    """A run on the level-11 folder at a fixed clock; the first play seeds the save and preferences.
+    With `empty_rooms` it plays on a copy of the content whose arena rooms hold nothing (made by
+    scripts/make-arena-scenes --unfilled), so the stick walks straight through."""
+
+    empty_rooms = False
 
     def play(self, seconds, input_name=None, extra=(), window=None, no_input=False):
         if not (self.folder / "sniper_relase").exists():
             self.seed_save(LEVEL11)
             (self.folder / "prefs.json").write_text(json.dumps(CLAIMED_TODAY))
         extra = ("--now", NOW, "--utc-offset", "+00:00", *extra)
+        if self.empty_rooms:
+            content = self.tmp / "content"
+            if not content.exists():
+                script = pathlib.Path(__file__).resolve().parent.parent.parent / "scripts" / "make-arena-scenes"
+                subprocess.run([sys.executable, str(script), "--unfilled", str(content)], check=True)
+            extra = ("--content", str(content), *extra)
         return super().play(seconds, input_name=input_name, extra=extra, window=window, no_input=no_input)
 
 
@@ -48,6 +61,7 @@ def contract0_start(events):
 
 
 def contract0(r):
+    r.empty_rooms = True
     first = dict(r.play(22, input_name="arena/contract0"))
     events = r.events()
     contract0_start(events)
@@ -79,6 +93,7 @@ def contract0(r):
 
 
 def room1_quit(r):
+    r.empty_rooms = True
     r.play(16, input_name="arena/room1-quit")
     events = r.events()
     contract0_start(events)
@@ -101,6 +116,7 @@ def room1_quit(r):
 
 
 def contract0_window(r):
+    r.empty_rooms = True
     # Room 0 from above while the finger holds the stick: the sand, the hero, the stick under the
     # finger (270, 250 from the bottom left), "MISSION 1" and the two room markers.
     shot = r.tmp / "room0.png"
@@ -115,8 +131,8 @@ def contract0_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "contract0": "42fc62bd25351b70",
-    "room1-quit": "9060801c8020b48e",
+    "contract0": "7dd04d0f4a4c2420",
+    "room1-quit": "60fd0d326ac98962",
 }
 
 RUNS = {

@@ -368,12 +368,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "68fba50d0a17ac0b",
-    "level1-lose": "0ef578c5af23f526",
-    "level5-wave": "7c002b838f75b42b",
-    "level15-boss": "d4e260e4e3118d78",
-    "level2-civil": "e9651d4ead55edc9",
-    "level10-defence": "b3c2a3befcc266d4",
+    "level1-win": "9f8a8e77516436eb",
+    "level1-lose": "bd5bb23678d57cfe",
+    "level5-wave": "e320280eb7c94c8f",
+    "level15-boss": "dbb9b8f89137e2c0",
+    "level2-civil": "a3019d74aad0fe21",
+    "level10-defence": "a341ea516527a48c",
 }
 
 RUNS = {

@@ -31,9 +31,9 @@ DAYS = {  # run -> (--now, seconds)
 ORDER = ["daily-day1", "daily-day2", "daily-day4"]
 
 PINS = {  # day -> (frames, state hash)
-    "daily-day1": (720, "358afd2a3b7bccb6"),
-    "daily-day2": (720, "2fb93447f094a1c6"),
-    "daily-day4": (900, "94a7e834d7e9d3e1"),
+    "daily-day1": (720, "32664c51daf36bbe"),
+    "daily-day2": (720, "6f966dcf23f4d7d6"),
+    "daily-day4": (900, "9ba46f61bf01bfa1"),
 }
 
 START = {"currLevel": 7}

@@ -97,7 +97,7 @@ def chicken_and_win_window(r):
 
 
 PINS = {
-    "chicken-and-win": "1d82072a64da1f35",
+    "chicken-and-win": "891400e2352c0611",
 }
 
 RUNS = {

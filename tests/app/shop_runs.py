@@ -138,8 +138,8 @@ def window(r, name, seconds, input_name):
 
 
 PINS = {
-    "level5-shop-tutorial": "e19fc605a5e981b8",
-    "shop-face-rifle": "ae2b5b1bbafde39a",
+    "level5-shop-tutorial": "7b6d9b6e3315a4d4",
+    "shop-face-rifle": "66b767dfafa8cd86",
 }
 
 RUNS = {

@@ -7,6 +7,7 @@ tests/game/weapons/BonusPilotTest.cpp. The "-window" runs take the desktop progr
 
     weapons_runs.py SNIPER SNIPER_SAVE TESTS_DATA RUN [--png-check PNG_CHECK]
 """
+import json
 import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
@@ -14,9 +15,22 @@ from campaign_runs import TECHNICAL, check, expect_in_order, expect_pixels, name
 from campaign_runs import main as run_main  # noqa: E402
 
 
+# Every challenge popup already shown once, and the day's reward claimed on the runs' date: no
+# window opens ahead of the bonus popup (the autopilot's harness has the same).
+SHOWN_POPUPS = [{"_showPopanInLevel": at, "_typeChalenge": kind, "ShowedFirst": True, "OlderPopap": False}
+                for at, kind in ((16, 1), (11, 2), (20, 3))]
+
+
+def seed(r, level):
+    """A player at `level` with no daily reward or challenge popup due."""
+    r.seed_save({"currLevel": level, "ShowPopanChalengeData": SHOWN_POPUPS})
+    prefs = {"LastClaimDate": {"string": "2026-01-01T00:00:00.0000000"}, "challenges_popup_last_level": {"int": level}}
+    (r.folder / "prefs.json").write_text(json.dumps(prefs))
+
+
 def bonus_win(r, level, weapon, seconds, next_level=True):
     """A bonus level won with `weapon` and claimed plainly; the checks every bonus run shares."""
-    r.seed_save({"currLevel": level})
+    seed(r, level)
     r.play(seconds, input_name=f"bonus/{r.name}")
     events = r.events()
     first_person = weapon == "bonus"
@@ -47,8 +61,8 @@ def bonus_win(r, level, weapon, seconds, next_level=True):
 
 
 def level4_pistols_win(r):
-    bonus_win(r, 4, "pistol", 55)
-    r.pin(3300, PINS["level4-pistols-win"])
+    bonus_win(r, 4, "pistol", 48)
+    r.pin(2880, PINS["level4-pistols-win"])
 
 
 def level8_gatling_win(r):
@@ -71,7 +85,8 @@ def level19_fps_win(r):
 
 def gatling_aim_window(r):
     # The gatling swung into aim on the target, the crosshair over him, the barrels at the bottom.
-    r.seed = {"currLevel": 8}
+    r.folder = r.tmp / "gatling"
+    seed(r, 8)
     shot = window(r, "gatling", 7.4, input_name="bonus/level8-gatling-win")
     expect_pixels(r, shot, "the crosshair's ring", (230, 440, 310, 520), (215, 200, 90), 30, 1500)
     expect_pixels(r, shot, "the target under the crosshair", (230, 440, 310, 520), (38, 50, 56), 20, 200)
@@ -80,7 +95,8 @@ def gatling_aim_window(r):
 
 def fps_hands_window(r):
     # First person at level 19: a revolver in each hand at the bottom corners.
-    r.seed = {"currLevel": 19}
+    r.folder = r.tmp / "fps"
+    seed(r, 19)
     shot = window(r, "fps", 7.0, input_name="bonus/level19-fps-win")
     for side, x0 in (("left", 20), ("right", 400)):
         expect_pixels(r, shot, f"the {side} revolver", (x0, 640, x0 + 120, 760), (35, 35, 35), 6, 2500)
@@ -90,10 +106,10 @@ def fps_hands_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level4-pistols-win": "bf4efe8095905d87",
-    "level8-gatling-win": "05060da3794afbaa",
-    "level12-cannon-win": "f3aa34fd91b86c22",
-    "level19-fps-win": "8f7a568376357841",
+    "level4-pistols-win": "f22e9d4dbe3ca858",
+    "level8-gatling-win": "e064d5648cc1d9ba",
+    "level12-cannon-win": "feb2777aabd57d1b",
+    "level19-fps-win": "3f24b811c1bddc8c",
 }
 
 RUNS = {

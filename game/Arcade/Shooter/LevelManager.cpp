@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/io/Prefs.h"
 #include "engine/math/Mathf.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tweens.h"
 #include "game/Arcade/Shooter/FolderList.h"
@@ -190,8 +191,12 @@ engine::Routine LevelManager::LevelStartCor() {
         body->setLocalRotation(engine::Quaternion::identity());
         if (engine::Transform* gateStart = gates ? gates->Find("StartPoint") : nullptr)
             body->setPosition(gateStart->position());
-        // He comes from below the world (parked there between rooms): he arrives standing.
-        if (auto* rb = hero->GetComponent<engine::Rigidbody>()) rb->setVelocity(engine::Vector3::zero());
+        // He comes from below the world (parked there between rooms): the walk in moves him like an
+        // animated figure, and he stands on the floor when it hands him back to physics.
+        if (auto* rb = hero->GetComponent<engine::Rigidbody>()) {
+            rb->setVelocity(engine::Vector3::zero());
+            rb->setIsKinematic(true);
+        }
     }
     if (ShooterUI* ui = ShooterUI::Instance.get()) {
         ui->UpdateMoneyText();
@@ -209,10 +214,17 @@ engine::Routine LevelManager::LevelStartCor() {
     if (hero) hero->SetIntroWalk(true);
     co_await engine::WaitForSeconds{0.1f};
     hero = HeroControllerShooter::instance.get();
-    if (hero) engine::Tweens::Move(hero->transform(), walkTarget, 1);
+    engine::Tween::Ptr walk;
+    if (hero) walk = engine::Tweens::Move(hero->transform(), walkTarget, 1);
     co_await engine::WaitForSeconds{0.9f};
     hero = HeroControllerShooter::instance.get();
     if (hero) {
+        // The walk's last tenth is not left to write over a body that physics moves again.
+        if (walk) walk->Kill(true);
+        engine::Vector3 at = hero->transform()->position();
+        engine::NavMeshHit ground;
+        if (engine::NavMesh::SamplePosition(at, ground, 1)) at.y = ground.position.y + 0.05f;
+        hero->transform()->setPosition(at);
         hero->SetIntroWalk(false);
         hero->InitHero();
     }

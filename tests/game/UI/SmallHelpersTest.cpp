@@ -221,6 +221,11 @@ TEST_F(TutorialOverlayTest, AButtonOutsideItsGroupHidesTheOverlayInsteadOfBlocki
     EXPECT_FALSE(overlay->gameObject()->activeSelf());
     EXPECT_FALSE(overlay->cloneBtn);
     EXPECT_TRUE(log.Contains("buttonToPress is not a child of objToClone!"));
+
+    // No button at all: the same, with its own message.
+    TutorialBlockWindow* none = Overlay(nullptr, group);
+    EXPECT_FALSE(none->gameObject()->activeSelf());
+    EXPECT_TRUE(log.Contains("no buttonToPress"));
 }
 
 TEST_F(SmallHelpersTest, SinMoveKeepsThePointerBesideItsTarget) {

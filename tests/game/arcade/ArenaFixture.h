@@ -14,6 +14,7 @@
 #include "game/Arcade/Shooter/LevelManager.h"
 #include "game/Arcade/Shooter/Scripts/Enemy/Enemy.h"
 #include "game/Arcade/Shooter/Scripts/Hero/HeroControllerShooter.h"
+#include "game/Arcade/Shooter/Scripts/Managers/TargetController.h"
 #include "game/foundation/SaveFile.h"
 #include "platform/analytics/Analytics.h"
 #include "tests/platform/PlatformFixture.h"
@@ -48,6 +49,15 @@ protected:
         ASSERT_TRUE(SaveFile::Write(save));
         ASSERT_TRUE(harness_->LoadScene(91 + contract));
         StepSeconds(seconds);
+    }
+    /// Takes the room's own enemies out (the rooms' fill), so a test sets its own.
+    void EmptyRoom() {
+        TargetController* targets = TargetController::Instance.get();
+        ASSERT_NE(targets, nullptr);
+        targets->ClearEnemy();
+        std::vector<engine::GameObject*> enemies;
+        for (engine::Transform* t : targets->transform()->children()) enemies.push_back(t->gameObject());
+        for (engine::GameObject* go : enemies) engine::Object::DestroyImmediate(go);
     }
     LevelManager* Manager() const { return LevelManager::Instance.get(); }
     HeroControllerShooter* Hero() const { return HeroControllerShooter::instance.get(); }

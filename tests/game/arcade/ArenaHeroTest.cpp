@@ -25,6 +25,7 @@ protected:
     void SetUp() override {
         ArenaTest::SetUp();
         Enter(0);
+        EmptyRoom();
         hero_ = Hero();
         ASSERT_NE(hero_, nullptr);
         ASSERT_EQ(hero_->CurrentHeroState(), HeroState::idle);

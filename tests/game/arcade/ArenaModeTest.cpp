@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/io/Prefs.h"
+#include "engine/io/StorageFault.h"
 #include "engine/ui/Text.h"
 #include "game/Arcade/Shooter/LevelList.h"
 #include "game/Arcade/Shooter/Scripts/UI/ShooterUI.h"
@@ -219,4 +220,24 @@ TEST_F(ArenaTest, ADamagedSavePlaysOnAFreshRecord) {
     EXPECT_EQ(Manager()->saveMainGame.currLevel, 1);
     EXPECT_TRUE(std::filesystem::exists(temp_.path() / SaveFile::DamagedFileName()));
     EXPECT_EQ(SaveFile::Load().CountSkarrowLevelPlay, 1);
+}
+
+// An unreadable save stays as it is: the arena plays on a fresh record and never writes over it.
+TEST_F(ArenaTest, AnUnreadableSaveIsKeptAndTheArenaPlaysWithoutWritingIt) {
+    Save progress;
+    progress.currLevel = 40;
+    progress.money = 1234;
+    ASSERT_TRUE(SaveFile::Write(progress));
+    const std::string bytes = ReadData("sniper_relase");
+    engine::io::SetStorageFaultHook([](engine::io::StorageStep step, std::string_view name) {
+        return step == engine::io::StorageStep::Read && name == "sniper_relase";
+    });
+    ASSERT_TRUE(harness_->LoadScene(91));
+    engine::io::SetStorageFaultHook({});
+    StepSeconds(2);
+    EXPECT_EQ(Events("shooter_start").size(), 1u);
+    EXPECT_EQ(Manager()->saveMainGame.currLevel, 1);
+    ExitRoom();  // the room load writes the record: refused
+    EXPECT_EQ(ReadData("sniper_relase"), bytes);
+    EXPECT_EQ(SaveFile::Load().money, 1234);
 }

@@ -25,6 +25,7 @@ protected:
     void SetUp() override {
         ArenaTest::SetUp();
         Enter(0);
+        EmptyRoom();
     }
     StandingEnemy* Dummy(engine::Vector3 at) {
         engine::GameObject* go = engine::GameObject::Create("Dummy", TargetController::Instance->transform());

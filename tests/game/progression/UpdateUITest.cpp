@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include "game/UI/AndroidBackButton.h"
@@ -104,12 +105,21 @@ TEST_F(UpgradeWindowTest, BarStepCountsUpByThePanelsIncrementOverThirtyFrames) {
         float increment;
     };
     UpdateUI* w = Window();
+    gc_->Money() = 100'000;
+    gc_->heroDamageLevel = 2;  // no guided purchase
     Open();
-    for (const Case c : {Case{"reload", 0.4f}, Case{"aim", 0.4f}}) {
+    progression::SetLabel(At("heal/UP_Button/MONEY_Text"), "60");
+    for (const Case c : {Case{"damage", 1.0f / 6}, Case{"heal", 1.0f / 3}, Case{"reload", 0.4f}, Case{"aim", 0.4f}}) {
         SCOPED_TRACE(c.panel);
-        const std::string num = std::string(c.panel) + "/UPGRADE_NUM_Text";
-        const float start = std::stof(TextAt(num));
-        if (std::string(c.panel) == "reload")
+        const std::string panel = c.panel;
+        const std::string num = panel + "/UPGRADE_NUM_Text";
+        // The health panel's texts are never written (it stays off): its count-up starts from 0.
+        const float start = std::strtof(TextAt(num).c_str(), nullptr);
+        if (panel == "damage")
+            w->updateDamageBtn();
+        else if (panel == "heal")
+            w->updateHealBtn();
+        else if (panel == "reload")
             w->AdsReloadComplited();
         else
             w->AdsAimComplited();
@@ -118,8 +128,9 @@ TEST_F(UpgradeWindowTest, BarStepCountsUpByThePanelsIncrementOverThirtyFrames) {
         while (Fill(c.panel) < 1 - 1e-4 && frames < 40) {
             harness_->StepFrames(1);
             ++frames;
+            // Summed frame by frame, a third can land just below the whole number.
             if (frames == 15) {
-                EXPECT_EQ(std::stoi(TextAt(num)), static_cast<int>(start + 15 * c.increment));
+                EXPECT_NEAR(std::stoi(TextAt(num)), start + 15 * c.increment, 1.0f);
             }
         }
         EXPECT_GE(frames, 29);
@@ -169,6 +180,15 @@ TEST_F(UpgradeWindowTest, LocksCountDownWithoutAnAdAndHoldAfterATap) {
     const std::string held = TextAt("reload/LOCK/Text");
     Step(2.5f);
     EXPECT_EQ(TextAt("reload/LOCK/Text"), held);
+    Step(1.5f);
+    EXPECT_NE(TextAt("reload/LOCK/Text"), held) << "the countdown goes on 3 s after the tap";
+}
+
+TEST_F(UpgradeWindowTest, LocksVanishAtTheFirstTickWithAnAdReady) {
+    Window();
+    for (const char* lock : {"reload/LOCK", "aim/LOCK", "g1/g2/bullets/LOCK"}) ASSERT_TRUE(At(lock)->activeSelf());
+    Open();
+    for (const char* lock : {"reload/LOCK", "aim/LOCK", "g1/g2/bullets/LOCK"}) EXPECT_FALSE(At(lock)->activeSelf());
 }
 
 TEST_F(UpgradeWindowTest, BackKeyClosesTheOfferFirst) {

@@ -22,6 +22,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/io/Prefs.h"
+#include "engine/math/DateTime.h"
 #include "engine/render/Camera.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
@@ -31,6 +33,7 @@
 #include "game/campaign/HeroController.h"
 #include "game/campaign/newEnemy/Human.h"
 #include "game/foundation/EntitiesLocator.h"
+#include "game/foundation/ChalengePopUpDescription.h"
 #include "game/foundation/Save.h"
 #include "game/foundation/SaveFile.h"
 #include "game/weapons/SlowmoBulletEffect/SlowBulletLevelSetting.h"
@@ -53,7 +56,24 @@ TEST_F(BonusPilot, DISABLED_Record) {
     const int level = std::atoi(Env("PILOT_LEVEL"));
     Save save;
     save.currLevel = level;
+    // Every challenge popup shown already, as the runs' seeds have it (no popup ahead of the bonus one).
+    save.ShowPopanChalengeData.emplace();
+    for (auto [at, type] : {std::pair{16, 1}, std::pair{11, 2}, std::pair{20, 3}}) {
+        ChalengePopUpDescription popup;
+        popup._showPopanInLevel = at;
+        popup._typeChalenge = static_cast<ChalengeDataDescription::TypeChalange>(type);
+        popup.ShowedFirst = true;
+        save.ShowPopanChalengeData->push_back(popup);
+    }
     ASSERT_TRUE(SaveFile::Write(save));
+    // The day's reward already claimed, as the runs' data folders have it (no daily window first).
+    engine::io::Prefs::SetString("LastClaimDate", "2026-01-01T00:00:00.0000000");
+    engine::io::Prefs::SetInt("challenges_popup_last_level", level);
+    // The program's clock: its fixed start instant, then simulated time.
+    const std::int64_t start = engine::DateTime::Parse("2026-01-01T00:00:00Z")->ToUniversalTime().ticks();
+    engine::DateTime::SetUtcClock([start] {
+        return start + static_cast<std::int64_t>(static_cast<double>(engine::Time::realtimeSinceStartup()) * 1e7);
+    });
     if (const char* hosts = std::getenv("PILOT_PLATFORM")) {
         ASSERT_EQ(platform::PlatformSettings::LoadFile(hosts, settings_), "");
     }
@@ -215,6 +235,10 @@ TEST_F(BonusPilot, DISABLED_Record) {
             for (Human* h : engine::Object::FindObjectsOfType<Human>())
                 std::printf(" %s:%d%s", h->gameObject()->name().c_str(), h->CurrHP(), h->IsDead() ? "x" : "");
             if (hero) std::printf(" hero:%d%s", hero->CurrHP(), heroDead ? "x" : "");
+            if (GameController* g = GameController::gameController.get())
+                std::printf(" popup=%d pause=%d tutor=%d", g->PopupWindowsBonusLevelIsOpen(), g->pause,
+                            g->CanShowTutorForNewShop());
+            std::printf(" down=%d f(%.0f,%.0f)", down, fx, fy);
             std::printf("\n");
         }
     }

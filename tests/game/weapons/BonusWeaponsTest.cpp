@@ -2,13 +2,21 @@
 // return, the dual revolvers' magazine and reload, the cannon's delay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/content/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "game/campaign/KillWindowsController.h"
+#include "game/campaign/Shake/CamShake.h"
 #include "game/weapons/Shake/ShakeGatling.h"
+#include "game/weapons/traps/Barrel_explosiv.h"
 #include "game/weapons/Weapon/CannonBullet.h"
 #include "game/weapons/Weapon/HitScanRule.h"
 #include "game/weapons/Weapon/CannonWeapon.h"
@@ -200,4 +208,91 @@ TEST_F(BonusWeaponLevel, TheGatlingsTracerFliesWithoutItsColliderAndARevolversKe
         engine::Object::Destroy(box->gameObject());
         harness_.StepFrames(1);
     }
+}
+
+TEST_F(BonusWeaponLevel, TheGatlingVibratesOnlyForAShotThatHitsASoldier) {
+    cam_->gameObject()->AddComponent<CamShake>();
+    engine::GameObject* wall = harness_.Create("wall");
+    wall->transform()->setPosition({0, 1, 5});
+    wall->AddComponent<engine::BoxCollider>()->setSize({10, 6, 0.2f});
+    GatlingWeapon* w = Gatling();
+    w->ChangeGunState(IWeapon::GunStates::ToAim);
+    Seconds(0.6f);
+    ASSERT_EQ(w->gunState, IWeapon::GunStates::Fire);
+    auto haptics = [&] { return log_->Count(engine::LogType::Log, "haptic soft impact"); };
+    cam_->touch = true;
+    const float before = w->lastFireTime;
+    Seconds(1.2f);  // two shots into the wall
+    ASSERT_GT(w->lastFireTime, before);
+    EXPECT_EQ(haptics(), 0) << "a wall does not vibrate";
+    Human* soldier = Spawn("prebaf/Human/Bandit", {0, 0, 3});
+    harness_.StepFrames(2);
+    const int hp = soldier->CurrHP();
+    Seconds(0.6f);
+    cam_->touch = false;
+    ASSERT_LT(soldier->CurrHP(), hp);
+    EXPECT_EQ(haptics(), 1) << "one counting hit, one pulse";
+}
+
+TEST_F(BonusWeaponLevel, TheRevolversSendShootOnceAtThePressAndIdleOnceAtTheLift) {
+    auto prefab = engine::Resources::Load<engine::GameObject>("prebaf/Weapons/Revolvers");
+    ASSERT_TRUE(prefab);
+    auto* w = engine::Object::Instantiate(prefab.get(), harness_.Create("HeroParent")->transform())
+                  ->GetComponent<PistolsWeapon>();
+    harness_.StepFrames(1);
+    w->gunState = IWeapon::GunStates::Fire;
+    auto state = [&] { return w->pistolAnimState; };
+    cam_->touch = true;
+    harness_.StepFrames(1);
+    EXPECT_EQ(state(), PistolsWeapon::PistolAnimStates::fire);
+    harness_.StepFrames(5);
+    EXPECT_TRUE(w->animator->GetCurrentAnimatorStateInfo(0).IsName("Shoot"));
+    cam_->touch = false;
+    harness_.StepFrames(1);
+    EXPECT_EQ(state(), PistolsWeapon::PistolAnimStates::idle);
+    harness_.StepFrames(5);
+    EXPECT_TRUE(w->animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    // Held again: one "Shoot" only, so the loop is not restarted every frame.
+    cam_->touch = true;
+    harness_.StepFrames(2);
+    const float into = w->animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    harness_.StepFrames(10);
+    EXPECT_GT(w->animator->GetCurrentAnimatorStateInfo(0).normalizedTime, into) << "the shot loop runs on";
+}
+
+TEST_F(BonusWeaponLevel, ACannonBlastOverThreeSoldiersShowsMegaKillAndBlownUpAndSetsOffABarrelHalfASecondLater) {
+    auto labels = engine::Resources::Load<engine::GameObject>("prebaf/Level/KillWindows");
+    auto barrelPrefab = engine::Resources::Load<engine::GameObject>("prebaf/props/Barrel");
+    auto ballPrefab = engine::Resources::Load<engine::GameObject>("prebaf/Weapons/CannonBullet");
+    ASSERT_TRUE(labels && barrelPrefab && ballPrefab);
+    auto* controller = engine::Object::Instantiate(labels.get())->GetComponent<KillWindowsController>();
+    for (float x : {-1.0f, 0.0f, 1.0f}) (void)Spawn("prebaf/Human/Bandit", {x, 0, 0.3f});
+    auto* barrel =
+        engine::Object::Instantiate(barrelPrefab.get(), engine::Vector3{1.5f, 0.5f, 1}, engine::Quaternion::identity())
+            ->GetComponent<Barrel_explosiv>();
+    engine::GameObject* wall = harness_.Create("wall");
+    wall->transform()->setPosition({0, 1, 1.5f});
+    wall->AddComponent<engine::BoxCollider>()->setSize({4, 2, 0.2f});
+    harness_.StepFrames(2);
+    controller->_queue.clear();
+    engine::GameObject* ball =
+        engine::Object::Instantiate(ballPrefab.get(), engine::Vector3{0, 1, -12}, engine::Quaternion::identity());
+    float explodedAt = -1;
+    for (int frame = 0; frame < 30 && explodedAt < 0; ++frame) {
+        harness_.StepFrames(1);
+        if (ball->GetComponent<CannonBullet>()->isHit) explodedAt = engine::Time::time();
+    }
+    ASSERT_GE(explodedAt, 0);
+    std::vector<std::string> shown;
+    for (const auto& q : controller->_queue) shown.push_back(q.TextEvent);
+    if (!controller->_currShow.TextEvent.empty()) shown.insert(shown.begin(), controller->_currShow.TextEvent);
+    EXPECT_EQ(shown, (std::vector<std::string>{"MEGA KILL!", "BLOWN UP!"})) << "megaKill, then blownUp";
+    ASSERT_NE(barrel, nullptr);
+    EXPECT_FALSE(barrel->_start) << "the barrel waits";
+    float barrelAt = -1;
+    for (int frame = 0; frame < 60 && barrelAt < 0; ++frame) {
+        harness_.StepFrames(1);
+        if (barrel->_start) barrelAt = engine::Time::time();
+    }
+    EXPECT_NEAR(barrelAt - explodedAt, 0.5f, 0.05f);
 }

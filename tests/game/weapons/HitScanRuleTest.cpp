@@ -184,3 +184,37 @@ TEST_F(HitScanLevel, OnlyFirstPersonShotsLabelARunningSoldierKilled) {
         engine::Object::Destroy(runner);
     }
 }
+
+TEST_F(HitScanLevel, AWornHatIsAHeadshotDoubledInGatlingAndPistolLevelsAndAHitSoldierRestsAFifthOfASecond) {
+    struct Case {
+        GameController::GameTypes type;
+        float height;  // of the shot's line: 1.9 the worn hat, 1.2 the chest
+        int lost;      // hit points the one shot takes
+    };
+    using T = GameController::GameTypes;
+    for (auto [type, height, lost] : {Case{T::Gatling, 1.9f, 40}, Case{T::Pistol, 1.9f, 40}, Case{T::Bonus, 1.9f, 20},
+                                      Case{T::Gatling, 1.2f, 20}}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        SCOPED_TRACE(height);
+        gc_->gameType = type;
+        Human* bandit = Spawn("prebaf/Human/Bandit", {0, 0, 0});
+        harness_.StepSeconds(0.5f);
+        HitScanShot shot;
+        shot.origin = shot.gunPos = {0, height, -15};
+        shot.direction = {0, 0, 1};
+        shot.damage = 20;
+        const int hp = bandit->CurrHP();
+        ASSERT_GT(hp, 2 * lost) << "the shots must not kill";
+        HitScanRule::ResolveShot(shot, pending_);
+        EXPECT_EQ(hp - bandit->CurrHP(), lost);
+        harness_.StepSeconds(0.1f);
+        HitScanRule::ResolveShot(shot, pending_);
+        EXPECT_EQ(hp - bandit->CurrHP(), lost) << "a second shot 0.1 s later hurts nothing";
+        harness_.StepSeconds(0.2f);
+        shot.origin.y = 1.2f;  // the hat has flown off a head hit: the chest now
+        HitScanRule::ResolveShot(shot, pending_);
+        EXPECT_EQ(hp - bandit->CurrHP(), lost + 20) << "0.3 s after the first it hurts again";
+        engine::Object::Destroy(bandit->gameObject());
+        harness_.StepFrames(1);
+    }
+}

@@ -1,7 +1,7 @@
 // The sniper shot reaching the props through the hero rig's camera: a golden chicken on the aim
 // line pays once and stops the bullet (once hidden, no more), a barrel goes off and a bottle
-// breaks, the moving mark's own kind is the counter a super hit raises, and at a level's start
-// no mark goes to an enemy a cross marker keeps.
+// breaks, a cross marker goes only while shown, the moving mark's own kind is the counter a super
+// hit raises, and at a level's start no mark goes to an enemy a cross marker keeps.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +13,7 @@
 #include "game/weapons/collectebles/CollectebleObject.h"
 #include "game/weapons/traps/Barrel_explosiv.h"
 #include "game/weapons/traps/BottleTrap.h"
+#include "game/weapons/traps/KrestikTraps.h"
 #include "tests/game/campaign/HeroRigFixture.h"
 
 using engine::GameObject;
@@ -78,6 +79,37 @@ TEST_F(PropsShot, ABarrelGoesOffAndLetsTheBulletByABottleBreaksAndStopsIt) {
     Fire();
     EXPECT_TRUE(bottle->GetComponent<BottleTrap>()->_start);
     EXPECT_TRUE(behindBottle->hits.empty());
+}
+
+TEST_F(PropsShot, ACrossMarkerShotShownGoesTwoSecondsLaterAndShrunkStays) {
+    struct Case {
+        float enemyX;  // the listed enemy's distance from the marker
+        bool shown;
+    };
+    for (const Case& c : {Case{20, false}, Case{2, true}}) {
+        SCOPED_TRACE(c.enemyX);
+        // Placed as a level places it: its enemies listed before it wakes.
+        GameObject* props = h_.Create("props");
+        props->SetActive(false);
+        GameObject* root = engine::Object::Instantiate(
+            engine::Resources::Load<GameObject>("prebaf/props/Krestik").get(), props->transform(), false);
+        root->transform()->setPosition({0, 1, 8});
+        auto* marker = root->GetComponent<KrestikTraps>();
+        FakeBandit* enemy = Bandit("enemy", 8);
+        enemy->transform()->setPosition({c.enemyX, 1, 8});
+        marker->HumansLookDistance.emplace_back(enemy);
+        props->SetActive(true);
+        h_.StepFrames(30);
+        ASSERT_EQ(marker->_isHide, !c.shown);
+        // The sight on the moving cross itself.
+        eye_->transform()->LookAt(marker->_visualObj->transform()->position());
+        Fire();
+        EXPECT_EQ(Count("superPricelVFX(Clone)") > 0, c.shown);
+        h_.StepSeconds(2.1f);
+        EXPECT_EQ(GameObject::Find("Krestik(Clone)") == nullptr, c.shown);
+        engine::Object::DestroyImmediate(props);
+        engine::Object::DestroyImmediate(enemy->gameObject());
+    }
 }
 
 TEST_F(PropsShot, ASuperHitRaisesTheCounterOfTheMarksOwnKind) {

@@ -1,4 +1,5 @@
-// The shipped weapon rigs: their templates wire every part, and their animators drive the shots.
+// The shipped weapon rigs: their templates wire every part, and their animators drive the shots;
+// level 19's scene as the program loads it.
 #include <gtest/gtest.h>
 
 #include "engine/animation/Animator.h"
@@ -11,7 +12,12 @@
 #include "game/weapons/Weapon/CannonWeapon.h"
 #include "game/weapons/Weapon/GatlingWeapon.h"
 #include "game/weapons/Weapon/PistolsWeapon.h"
+#include "game/campaign/GameController.h"
+#include "game/campaign/HeroController.h"
+#include "game/foundation/EntitiesLocator.h"
+#include "game/weapons/FPS/AnimControllerHand.h"
 #include "tests/game/campaign/HumanFixture.h"
+#include "tests/platform/PlatformFixture.h"
 
 namespace {
 
@@ -120,4 +126,37 @@ TEST(FirstPersonRig, AfterDeathAndAReviveTheHandsLeaveDeadAndFireAgain) {
     h.Touch(0, engine::Input::FingerEvent::Down, {270, 480});
     h.StepSeconds(0.3f);  // right at 0.05 s, left at 0.2 s
     EXPECT_EQ(Tracers() - before, 2) << "a pair of shots after the revive";
+}
+
+// The scene as the program loads it: six rounds, then a shot event during the reload flies its
+// tracer but costs nothing.
+class BonusLevelScenes : public PlatformTest {};
+
+TEST_F(BonusLevelScenes, LevelNineteensHandsEmptyTheMagazineOfSixAndShotsDuringTheReloadCostNothing) {
+    Install();
+    ASSERT_TRUE(harness_->LoadScene(19));
+    StepSeconds(1.6f);  // past the guard of the start's own refill
+    GameController* gc = GameController::gameController.get();
+    ASSERT_NE(gc, nullptr);
+    ASSERT_EQ(gc->gameType, GameController::GameTypes::Bonus);
+    auto* cam = EntitiesLocator::Instance()->cameraControllFps.get();
+    HeroController* hero = EntitiesLocator::Instance()->heroController.get();
+    ASSERT_TRUE(cam && hero);
+    EXPECT_EQ(hero->_countAmo, 6) << "the scene's magazine";
+    AnimControllerHand* right = nullptr;
+    for (auto* hand : engine::Object::FindObjectsOfType<AnimControllerHand>())
+        if (hand->mainHeand) right = hand;
+    ASSERT_NE(right, nullptr);
+    ASSERT_NE(right->_hero.get(), nullptr) << "the hands find the hero by its tag";
+    for (int shot = 0; shot < 6; ++shot) right->shoot();
+    EXPECT_EQ(hero->_countAmo, 0);
+    EXPECT_TRUE(cam->IsReloadAmo()) << "the sixth round starts the reload";
+    const int tracers = Tracers();
+    right->shoot();  // a late event of the shot clip
+    EXPECT_EQ(Tracers(), tracers + 1) << "the tracer still flies";
+    EXPECT_EQ(hero->_countAmo, 0) << "and nothing is spent";
+    EXPECT_TRUE(cam->IsReloadAmo());
+    cam->reloadEnd();
+    EXPECT_EQ(hero->_countAmo, 6);
+    EXPECT_FALSE(cam->IsReloadAmo());
 }

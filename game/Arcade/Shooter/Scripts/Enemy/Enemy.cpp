@@ -600,15 +600,16 @@ void Enemy::SetTrigger(std::string_view name) {
 
 void Enemy::SetSpeed(float speed) {
     if (speedChaneSequence) speedChaneSequence->Kill();
-    speedChaneSequence = engine::Tweens::To([this] { return currentSpeed; },
-                                            [self = engine::Ref<Enemy>(this)](float v) {
-                                                Enemy* e = self.get();
-                                                if (e == nullptr) return;
-                                                e->currentSpeed = v;
-                                                if (engine::Animator* a = e->animator.get()) a->SetFloat("Speed", v);
-                                            },
-                                            speed, 0.1f)
-                             ->SetTarget(this);
+    speedChaneSequence =
+        engine::Tweens::To([self = engine::Ref<Enemy>(this)] { return self ? self->currentSpeed : 0.0f; },
+                           [self = engine::Ref<Enemy>(this)](float v) {
+                               Enemy* e = self.get();
+                               if (e == nullptr) return;
+                               e->currentSpeed = v;
+                               if (engine::Animator* a = e->animator.get()) a->SetFloat("Speed", v);
+                           },
+                           speed, 0.1f)
+            ->SetTarget(this);
 }
 
 Enemy::Throw Enemy::BallisticThrow(engine::Vector3 from, engine::Vector3 to, float gravityY) {

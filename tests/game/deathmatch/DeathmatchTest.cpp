@@ -1,0 +1,424 @@
+// The deathmatch's match flow, roster, HUD clock, coins and ad events, through a small scene of
+// the mode loaded from text with the platform services installed and the save seeded.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "game/Arcade/Deathmatch/Scripts/Hero/HeroController.h"
+#include "game/Arcade/Deathmatch/Scripts/Managers/EnemyManager.h"
+#include "game/Arcade/Deathmatch/Scripts/Managers/GameManager.h"
+#include "game/Arcade/Deathmatch/Scripts/Managers/LevelManager.h"
+#include "game/Arcade/Deathmatch/Scripts/Managers/ParticleManager.h"
+#include "game/Arcade/Deathmatch/Scripts/Test/DevUI.h"
+#include "game/Arcade/Deathmatch/Scripts/UI/MainUI.h"
+#include "game/foundation/SaveFile.h"
+#include "game/foundation/setting/StaticSetting.h"
+#include "platform/analytics/Analytics.h"
+#include "tests/game/arcade/ArenaFixture.h"
+
+namespace {
+
+using Deathmatch::EnemyManager;
+using Deathmatch::GameManager;
+using DmLevel = Deathmatch::LevelManager;
+using Deathmatch::MainUI;
+
+// The mode's services and canvas; the spawn container's children come from `spawnPoints`.
+std::string Scene(const std::string& spawnPoints) {
+    return R"({ "objects": [
+  { "name": "MaxAds", "components": [ { "type": "MaxAds" } ] },
+  { "name": "TimerForAds", "components": [ { "type": "TimerForAds" } ] },
+  { "name": "soundBack", "components": [ { "type": "AudioSource", "fields": { "loop": true } } ] },
+  { "name": "LevelManager", "components": [ { "type": "Deathmatch.LevelManager" } ] },
+  { "name": "GameManager", "components": [ { "type": "Deathmatch.GameManager" } ] },
+  { "name": "Canvas", "components": [ { "type": "Deathmatch.MainUI", "fields": {
+      "header": { "ref": "Canvas/Header", "component": "Deathmatch.TopVeiwHeader" },
+      "timerText": { "ref": "Canvas/Header/Timer", "component": "Text" },
+      "moneyText": { "ref": "Canvas/Money", "component": "Text" },
+      "winLayer": { "ref": "Canvas/Win" },
+      "exitLayer": { "ref": "Canvas/Exit" } } } ],
+    "children": [
+      { "name": "Header", "components": [ { "type": "Deathmatch.TopVeiwHeader", "fields": {
+          "countDown": { "ref": "Canvas/Header/Start/Count", "component": "Text" },
+          "countFinish": { "ref": "Canvas/Header/Finish/Count", "component": "Text" } } } ],
+        "children": [
+          { "name": "Timer", "components": [ { "type": "Text" } ] },
+          { "name": "Start", "active": false, "children": [ { "name": "Count", "components": [ { "type": "Text" } ] } ] },
+          { "name": "Finish", "active": false, "children": [ { "name": "Count", "components": [ { "type": "Text" } ] } ] } ] },
+      { "name": "Money", "components": [ { "type": "Text" } ] },
+      { "name": "Win", "active": false },
+      { "name": "Exit", "active": false },
+      { "name": "DevButton" },
+      { "name": "DevPanel", "active": false },
+      { "name": "Dev", "components": [ { "type": "Deathmatch.DevUI", "fields": {
+          "devButton": { "ref": "Canvas/DevButton" }, "devLayer": { "ref": "Canvas/DevPanel" } } } ] } ] },
+  { "name": "Hero", "components": [ { "type": "Deathmatch.HeroController" } ],
+    "children": [ { "name": "Model0" }, { "name": "Model1" }, { "name": "Ring" } ] },
+  { "name": "EnemyManager", "components": [ { "type": "Deathmatch.EnemyManager", "fields": {
+      "activePlayers": 0, "spawnPoints": { "ref": "EnemyManager/Spawns" } } } ],
+    "children": [ { "name": "Spawns", "children": [ )" +
+           spawnPoints + R"( ] } ] } ] })";
+}
+
+std::string Points(int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += std::string(i ? ", " : "") + R"({ "name": "P)" + std::to_string(i) + R"(", "position": [)" +
+               std::to_string(10 * i) + ", 0, 0] }";
+    return out;
+}
+
+// The arena's fixture: services, recorded analytics and its event helpers.
+class DeathmatchTest : public ArenaTest {
+protected:
+    void Enter(Save save = Save{}, int spawnPoints = 9, float seconds = 0.1f) {
+        ASSERT_TRUE(SaveFile::Write(save));
+        ASSERT_TRUE(harness_->LoadSceneText(Scene(Points(spawnPoints)), "deathmatch"));
+        StepSeconds(seconds);
+    }
+    DmLevel* Level() const { return DmLevel::Instance.get(); }
+    EnemyManager* Roster() const { return EnemyManager::Instance.get(); }
+    std::string TextAt(std::string_view path) const {
+        engine::GameObject* go = harness_->Find(path);
+        const engine::Text* t = go ? go->GetComponent<engine::Text>() : nullptr;
+        return t ? t->text : "<none>";
+    }
+};
+
+}  // namespace
+
+TEST(DeathmatchDifficulty, TheCycleTableAndItsThreeLookups) {
+    const int table[13] = {1, 1, 2, 3, 3, 4, 4, 3, 2, 3, 4, 5, 4};
+    for (int i = 0; i < 13; ++i) EXPECT_EQ(DmLevel::DifficultyAt(i), table[i]) << i;
+    EXPECT_EQ(DmLevel::DifficultyAt(-1), -1);
+    EXPECT_EQ(DmLevel::DifficultyAt(13), -1);
+    struct Case {
+        int difficulty, lead;
+        float radius, interval;
+    };
+    for (const Case c : {Case{1, -1, 35, 20}, Case{2, -1, 30, 15}, Case{3, 0, 25, 10}, Case{4, 3, 25, 10},
+                         Case{5, 4, 15, 10}, Case{0, -1, 35, 20}, Case{6, -1, 35, 10}, Case{-3, -1, 35, 20}}) {
+        EXPECT_EQ(DmLevel::HunterLeadFor(c.difficulty), c.lead) << c.difficulty;
+        EXPECT_EQ(DmLevel::FightRadiusFor(c.difficulty), c.radius) << c.difficulty;
+        EXPECT_EQ(DmLevel::EnemyPowerUpIntervalFor(c.difficulty), c.interval) << c.difficulty;
+    }
+}
+
+TEST_F(DeathmatchTest, TheMatchCounterSetsTheDifficultyAndAStrayValueKeepsTheStoredOne) {
+    struct Case {
+        int level, stored, expected;
+    };
+    for (const Case c : {Case{0, 4, 1}, Case{11, 1, 5}, Case{12, 1, 4}, Case{13, 3, 3}, Case{-2, 2, 2}}) {
+        Save save;
+        save.currentIOLevel = c.level;
+        save.difficultyIO = c.stored;
+        Enter(save);
+        EXPECT_EQ(Level()->GetSaveMainGame().difficultyIO, c.expected) << c.level;
+    }
+}
+
+TEST_F(DeathmatchTest, TheClaimAdvancesTheCountersAndBooksExactlyOneNextMatch) {
+    struct Case {
+        int level, global, loop, currLevel;
+        int level2, global2, loop2;
+    };
+    for (const Case c : {Case{0, 0, 0, 15, 1, 1, 0}, Case{12, 20, 1, 30, 2, 21, 2}, Case{5, 7, 0, 75, 6, 8, 0}}) {
+        Save save;
+        save.currentIOLevel = c.level;
+        save.currentIOLevelGlobal = c.global;
+        save.currentIOLoop = c.loop;
+        save.currLevel = c.currLevel;
+        save.DeathMatchDataChalange.emplace();
+        save.DeathMatchDataChalange->emplace_back(3, 10, ChalengeDataDescription::TypeChalange::DeathMatch, "x");
+        save.DeathMatchDataChalange->emplace_back(4, 12, ChalengeDataDescription::TypeChalange::DeathMatch, "y");
+        Enter(save);
+        Level()->UpdateNextLevelData();
+        const Save& s = Level()->GetSaveMainGame();
+        EXPECT_EQ(s.currentIOLevel, c.level2);
+        EXPECT_EQ(s.currentIOLevelGlobal, c.global2);
+        EXPECT_EQ(s.currentIOLoop, c.loop2);
+        ASSERT_TRUE(s.DeathMatchDataChalange);
+        ASSERT_EQ(s.DeathMatchDataChalange->size(), 1u);
+        const ChalengeDataDescription& next = s.DeathMatchDataChalange->front();
+        EXPECT_EQ(next.LevelChalange, c.global2);
+        EXPECT_EQ(next.OpenLevel, c.currLevel + 5);
+        EXPECT_EQ(next.TypeChalage, ChalengeDataDescription::TypeChalange::DeathMatch);
+        EXPECT_EQ(next.NameScreen.value_or(""), "empty");
+        // Nothing reaches the file until the claim saves.
+        EXPECT_EQ(SaveFile::Load().currentIOLevelGlobal, c.global);
+    }
+}
+
+TEST_F(DeathmatchTest, TheStartCountThenTheClockThenTheTimeOut) {
+    Enter(Save{}, 9, 0);
+    Step(1);
+    GameManager* game = GameManager::Instance.get();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(TextAt("Canvas/Header/Timer"), "01:00");
+    StepSeconds(1.1f);
+    EXPECT_EQ(TextAt("Canvas/Header/Start/Count"), "3");
+    EXPECT_TRUE(harness_->Find("Canvas/Header/Start")->activeSelf());
+    StepSeconds(0.5f);
+    EXPECT_EQ(TextAt("Canvas/Header/Start/Count"), "2");
+    EXPECT_EQ(game->GameState(), GameManager::GameStates::init);
+    StepSeconds(1.0f);  // 2.6 s
+    EXPECT_EQ(game->GameState(), GameManager::GameStates::ingame);
+    EXPECT_FALSE(harness_->Find("Canvas/Header/Start")->activeSelf());
+    EXPECT_EQ(TextAt("Canvas/Header/Timer"), "01:00");
+    StepSeconds(0.5f);  // 59.4 s left
+    EXPECT_EQ(TextAt("Canvas/Header/Timer"), "00:59");
+    StepSeconds(54.0f);  // 5.4 s left
+    EXPECT_EQ(TextAt("Canvas/Header/Finish/Count"), "5");
+    EXPECT_EQ(game->GameState(), GameManager::GameStates::ingame);
+    StepSeconds(5.6f);
+    EXPECT_EQ(game->GameState(), GameManager::GameStates::endGame);
+    EXPECT_EQ(TextAt("Canvas/Header/Timer"), "00:00");
+    EXPECT_FALSE(harness_->Find("Canvas/Header")->activeSelf());
+    EXPECT_TRUE(harness_->Find("Canvas/Win")->activeSelf());
+}
+
+TEST_F(DeathmatchTest, TheExitWindowStopsTheClockAndItsConfirmWritesNothing) {
+    Save save;
+    save.currLevel = 15;
+    save.money = 123;
+    Enter(save, 9, 4);
+    MainUI* ui = MainUI::Instance.get();
+    const float left = ui->timer;
+    ui->OpenExitWindow();
+    StepSeconds(2);
+    EXPECT_FLOAT_EQ(ui->timer, left);
+    Level()->GetSaveMainGame().money = 999;  // the confirm must not write the copy
+    ui->LoadMainGame();
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(SaveFile::Load().money, 123);
+    EXPECT_TRUE(Events("video_ads_available").empty());
+}
+
+TEST_F(DeathmatchTest, TheRosterHasFiveDistinctBotsAndTheHeroLast) {
+    Enter();
+    EnemyManager* roster = Roster();
+    roster->activePlayers = 5;
+    roster->BuildRoster("Me");
+    const auto& list = roster->EnemysDataList();
+    ASSERT_EQ(list.size(), 6u);
+    std::set<std::string> names;
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(list[static_cast<std::size_t>(i)]->id, i);
+        EXPECT_TRUE(list[static_cast<std::size_t>(i)]->inReserve);
+        EXPECT_FALSE(list[static_cast<std::size_t>(i)]->isHero);
+        names.insert(list[static_cast<std::size_t>(i)]->playerName);
+    }
+    EXPECT_EQ(names.size(), 5u);
+    EXPECT_TRUE(list.back()->isHero);
+    EXPECT_FALSE(list.back()->inReserve);
+    EXPECT_EQ(list.back()->id, 5);
+    EXPECT_EQ(list.back()->playerName, "Me");
+    EXPECT_EQ(roster->MainPlayer(), list.back());
+}
+
+// The draw covers children 0..n-2; an empty container gives no point (and spawns nothing).
+TEST_F(DeathmatchTest, SpawnPointsNeverIncludeTheLastChild) {
+    struct Case {
+        int children;
+        std::set<float> xs;
+    };
+    for (const Case& c : {Case{4, {0, 10, 20}}, Case{1, {0}}, Case{0, {}}}) {
+        Enter(Save{}, c.children);
+        std::set<float> seen;
+        for (int i = 0; i < 200; ++i) {
+            engine::Vector3 p;
+            if (Roster()->TryGetRandomSpawnPoint(p)) seen.insert(p.x);
+        }
+        EXPECT_EQ(seen, c.xs) << c.children;
+    }
+}
+
+TEST_F(DeathmatchTest, ASpawnNeedsFiveMetresToEveryBodyAndAlwaysAdvancesItsTime) {
+    struct Case {
+        int children;
+        float bodyX;
+        bool spawns;
+    };
+    for (const Case c : {Case{2, 5.0f, true}, Case{2, 4.99f, false}, Case{0, 100.0f, false}}) {
+        Enter(Save{}, c.children);
+        EnemyManager* roster = Roster();
+        roster->activePlayers = 1;
+        roster->BuildRoster("Me");
+        engine::GameObject* other = engine::GameObject::Create("Body");
+        other->transform()->setPosition({c.bodyX, 0, 0});
+        roster->MainPlayer()->trnsfrm = other->transform();
+        engine::GameObject* bot = engine::GameObject::Create("BotTemplate");
+        roster->enemyPrefabList = {bot};
+        roster->SpawnAttempt(7);
+        EXPECT_EQ(roster->spawnTime, 7);
+        EXPECT_EQ(roster->spawnCount, c.spawns ? 1 : 0) << c.bodyX;
+        EXPECT_EQ(roster->EnemysDataList().front()->inReserve, !c.spawns) << c.bodyX;
+    }
+}
+
+TEST(DeathmatchAim, TheLeadIsTheEnemyPositionPlusItsVelocityTimesTheFlightTime) {
+    using V = engine::Vector3;
+    const V a = EnemyManager::PredictShootPosition({0, 0, 0}, {10, 0, 0}, {0, 0, 2}, 20);
+    EXPECT_FLOAT_EQ(a.x, 10);
+    EXPECT_FLOAT_EQ(a.z, 1);
+    const V b = EnemyManager::PredictShootPosition({1, 2, 3}, {4, 5, 6}, {0, 0, 0}, 16);
+    EXPECT_FLOAT_EQ(b.x, 4);
+    EXPECT_FLOAT_EQ(b.y, 5);
+    EXPECT_FLOAT_EQ(b.z, 6);
+}
+
+// The flight speed only grows: a step longer than the radius must still land, not hop over.
+TEST(DeathmatchCoins, ACoinLandsAtAnySpeed) {
+    for (const float speed : {10.0f, 300.0f, 5000.0f}) {
+        engine::Vector3 coin{30, 0, 0};
+        const engine::Vector3 target{0, 1, 0};
+        bool arrived = false;
+        for (int step = 0; step < 200 && !arrived; ++step)
+            arrived = Deathmatch::ParticleManager::StepCoin(coin, target, speed * 0.02f);
+        EXPECT_TRUE(arrived) << speed;
+    }
+    engine::Vector3 near{0, 3.01f, 0};
+    EXPECT_FALSE(Deathmatch::ParticleManager::StepCoin(near, {0, 1, 0}, 0));
+    engine::Vector3 in{0, 2.99f, 0};
+    EXPECT_TRUE(Deathmatch::ParticleManager::StepCoin(in, {0, 1, 0}, 0));
+}
+
+TEST(DeathmatchHud, TimerTextAndCoinValue) {
+    struct T {
+        float seconds;
+        const char* text;
+    };
+    for (const T t : {T{60, "01:00"}, T{59.4f, "00:59"}, T{59.5f, "01:00"}, T{58.5f, "00:58"}, T{0, "00:00"},
+                      T{-1, "00:00"}, T{125, "02:05"}})
+        EXPECT_EQ(MainUI::TimerText(t.seconds), t.text) << t.seconds;
+    struct K {
+        float multi;
+        int k;
+    };
+    for (const K k : {K{5, 10}, K{10, 20}, K{20, 40}}) EXPECT_EQ(MainUI::CoinsPerKill(k.multi), k.k) << k.multi;
+}
+
+TEST_F(DeathmatchTest, TheDeveloperPanelIsGoneWithoutTheDeveloperMenu) {
+    for (const bool dev : {false, true}) {
+        StaticSetting::DevMenuEnable = dev;
+        Enter();
+        EXPECT_EQ(harness_->Find("Canvas/DevButton") != nullptr, dev);
+        EXPECT_EQ(harness_->Find("Canvas/DevPanel") != nullptr, dev);
+    }
+    StaticSetting::DevMenuEnable = false;
+}
+
+TEST_F(DeathmatchTest, TheModesSenderKeepsTextAndOrderAndAddsNothing) {
+    Enter();
+    Level()->SendEvent("video_ads_watch", EventParameters{{"result", "failedToDisplay"}, {"level_number", 7}});
+    const auto sent = Events("video_ads_watch");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Names(sent[0]), (std::vector<std::string>{"result", "level_number"}));
+    EXPECT_EQ(Param(sent[0], "result"), "failedToDisplay");
+    EXPECT_EQ(Param(sent[0], "level_number"), "7");
+    Level()->SendEvent("plain", nullptr);
+    ASSERT_EQ(Events("plain").size(), 1u);
+    EXPECT_TRUE(Events("plain")[0].parameters.empty());
+}
+
+TEST_F(DeathmatchTest, TheReturnAfterAMatchShowsTheInterstitialWithTheModesKeys) {
+    Save save;
+    save.currLevel = 6;
+    save.currentIOLevelGlobal = 3;
+    save.currentIOLoop = 1;
+    Enter(save, 9, 8);  // the ads have loaded by now
+    Level()->LoadMainGame(true);
+    const auto available = Events("video_ads_available");
+    ASSERT_EQ(available.size(), 1u);
+    EXPECT_EQ(Names(available[0]), (std::vector<std::string>{"ad_type", "placement", "result", "connection"}));
+    EXPECT_EQ(Param(available[0], "placement"), "death_match");
+    const auto started = Events("video_ads_started");
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(Names(started[0]), (std::vector<std::string>{"ad_type", "placement", "result", "connection"}));
+    StepSeconds(6);
+    const auto watch = Events("video_ads_watch");
+    ASSERT_EQ(watch.size(), 1u);
+    EXPECT_EQ(Names(watch[0]), (std::vector<std::string>{"ad_type", "placement", "result", "connection", "level_number",
+                                                         "level_name", "level_count", "level_loop", "level_type"}));
+    EXPECT_EQ(Param(watch[0], "placement"), "death_match");
+    EXPECT_EQ(Param(watch[0], "result"), "canceled");
+    EXPECT_EQ(Param(watch[0], "level_number"), "3");
+    EXPECT_EQ(Param(watch[0], "level_count"), "0");
+    EXPECT_EQ(Param(watch[0], "level_loop"), "1");
+    EXPECT_EQ(Param(watch[0], "level_type"), "normal");
+}
+
+// The readiness is still asked (and reported) at level 5; the exit's return never asks.
+TEST_F(DeathmatchTest, NoInterstitialAtLevelFive) {
+    Save save;
+    save.currLevel = 5;
+    Enter(save, 9, 8);
+    Level()->LoadMainGame(true);
+    EXPECT_EQ(Events("video_ads_available").size(), 1u);
+    EXPECT_TRUE(Events("video_ads_started").empty());
+}
+
+TEST(DeathmatchView, TheTrapezoidHoldsItsInsideAndItsEdges) {
+    using V = engine::Vector3;
+    // A screen-shaped trapezoid: wider at the top (far, +z) than at the bottom.
+    const std::array<V, 4> corners{V{10, 0, 8}, V{6, 0, -6}, V{-6, 0, -6}, V{-10, 0, 8}};
+    struct Case {
+        V p;
+        bool inside;
+    };
+    for (const Case c : {Case{{0, 0, 0}, true}, Case{{9, 0, 7}, true}, Case{{0, 0, 8}, true}, Case{{0, 0, -6}, true},
+                         Case{{7, 0, 0}, true}, Case{{8, 0, 0}, false}, Case{{9, 0, -5}, false}, Case{{0, 0, 9}, false},
+                         Case{{-11, 0, 0}, false}})
+        EXPECT_EQ(Deathmatch::HeroController::InTrapezoid(corners, {}, c.p), c.inside) << c.p.x << "," << c.p.z;
+    // Placed around the rig's position.
+    EXPECT_TRUE(Deathmatch::HeroController::InTrapezoid(corners, {100, 0, 100}, {100, 0, 100}));
+    EXPECT_FALSE(Deathmatch::HeroController::InTrapezoid(corners, {100, 0, 100}, {0, 0, 0}));
+}
+
+TEST_F(DeathmatchTest, TheHerosLifeShieldDeathAndRespawn) {
+    for (const int difficulty : {3, 4}) {
+        Save save;
+        save.currentIOLevel = difficulty == 3 ? 3 : 5;
+        Enter(save, 9, 0.7f);  // set up at 0.5 s
+        auto* hero = Deathmatch::HeroController::instance.get();
+        ASSERT_NE(hero, nullptr);
+        EXPECT_TRUE(hero->isInit);
+        EXPECT_EQ(hero->StartHealth(), difficulty >= 4 ? 90 : 100) << difficulty;
+        EXPECT_TRUE(hero->isShieldOn);
+        hero->SetDamage(50, {}, nullptr);
+        EXPECT_EQ(hero->HeroHealth(), hero->StartHealth());  // shielded
+        StepSeconds(1.9f);                                   // 2.1 s after the set-up
+        EXPECT_TRUE(hero->isShieldOn);
+        StepSeconds(0.5f);  // 2.6 s
+        EXPECT_FALSE(hero->isShieldOn);
+        EXPECT_FALSE(hero->isShieldOn);
+    }
+    auto* hero = Deathmatch::HeroController::instance.get();
+    auto shooter = Roster()->EnemysDataList().front();
+    hero->SetDamage(30, {}, shooter);
+    EXPECT_EQ(hero->HeroHealth(), 60);
+    hero->HealthPowerUp(0.1f);
+    EXPECT_EQ(hero->HeroHealth(), 90);  // always full
+    hero->SetDamage(200, {}, shooter);
+    EXPECT_EQ(hero->HeroHealth(), 0);
+    EXPECT_TRUE(hero->IsDead());
+    EXPECT_EQ(shooter->coutnKills, 1);
+    hero->SetDamage(10, {}, shooter);  // dead: ignored
+    EXPECT_EQ(shooter->coutnKills, 1);
+    StepSeconds(2.4f);
+    EXPECT_TRUE(hero->IsDead());
+    StepSeconds(0.3f);
+    EXPECT_FALSE(hero->IsDead());
+    EXPECT_EQ(hero->HeroHealth(), 90);
+    EXPECT_TRUE(hero->isShieldOn);  // 4 s after a respawn
+}
