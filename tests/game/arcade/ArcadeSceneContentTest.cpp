@@ -6,6 +6,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/ui/UIEvent.h"
+#include "game/campaign/GameController.h"
 #include "game/foundation/SaveFile.h"
 #include "game/scripts/arcade/core/ArcadeGameController.h"
 #include "game/scripts/arcade/core/ArcadeSetting.h"
@@ -103,6 +105,33 @@ TEST_F(ArcadeContentTest, WithTheAxeTheHeroChopsANearTreeAndPiecesFly) {
     EXPECT_EQ(hero._heroState, HeroControllerArcade::HeroState::extract);
     StepSeconds(2.5f);  // three swings take the first unit
     EXPECT_FALSE(engine::Object::FindObjectsOfType<ResursPart>().empty()) << "a piece is in play";
+}
+
+}  // namespace
+
+namespace {
+
+// The lobby's arcade button calls the level controller by name with the scene's name; the arcade
+// leaves for the saved campaign level folded into the campaign's scenes.
+TEST_F(ArcadeContentTest, TheEntryCallLoadsTheArcadeAndTheWayBackLoadsTheSavedLevel) {
+    Install();
+    Save save;
+    save.currLevel = 76;
+    ASSERT_TRUE(SaveFile::Write(save));
+    ASSERT_TRUE(engine::SceneManager::LoadScene("level_curve_1"));
+    Step(2);
+    ASSERT_TRUE(GameController::gameController);
+    engine::PersistentCall call;
+    call.target = GameController::gameController.get();
+    call.method = "LoadScreneFade";
+    call.argument.value = std::string("level_arcade_1");
+    ASSERT_TRUE(call.Invoke());
+    StepSeconds(3);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "level_arcade_1");
+    ASSERT_TRUE(ArcadeGameController::Instance);
+    ArcadeGameController::Instance->GoToContract();
+    StepSeconds(3);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), 31);
 }
 
 }  // namespace
