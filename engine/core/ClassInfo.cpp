@@ -75,6 +75,19 @@ void AddClassToRegistry(std::type_index type, ClassInfoBase* info) {
     }
 }
 
+void RenameRegisteredClass(ClassInfoBase* info, const std::string& name) {
+    auto& r = Reg();
+    auto it = r.byName.find(info->name());
+    const bool listed = it != r.byName.end() && it->second == info;
+    if (listed) r.byName.erase(it);
+    info->name_ = name;
+    info->lineage_.front() = name;
+    if (listed && !r.byName.emplace(name, info).second) {
+        Log::Error("ClassInfo: two classes are registered as '" + name +
+                   "'; register one with ENGINE_REGISTER_CLASS_AS");
+    }
+}
+
 std::string RegistrationName(std::string_view given, const std::type_info& type) {
     if (given.empty()) return ShortTypeName(type);
     if (given.front() == '=') return std::string(given.substr(1));  // explicit name

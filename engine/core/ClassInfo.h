@@ -127,6 +127,11 @@ struct MethodInfo {
     std::function<void(void* instance, const MethodArg& arg)> call;
 };
 
+class ClassInfoBase;
+namespace detail {
+void RenameRegisteredClass(ClassInfoBase* info, const std::string& name);
+}
+
 /// Class description: name, factory, fields and methods. Built once per class by its Bind.
 class ClassInfoBase {
 public:
@@ -175,6 +180,7 @@ public:
     bool Call(void* instance, std::string_view name, const MethodArg& arg = {}) const;
 
 protected:
+    friend void detail::RenameRegisteredClass(ClassInfoBase* info, const std::string& name);
     std::string name_;
     std::vector<FieldInfo> fields_;
     std::vector<MethodInfo> methods_;
@@ -353,6 +359,10 @@ const ClassInfo<T>& EnsureRegistered(std::string_view name) {
         if constexpr (std::is_base_of_v<Object, T>) detail::AddClassToRegistry(std::type_index(typeid(T)), built);
         return built;
     }();
+    // A use in another file may have registered the class first, under its short name (the order of
+    // static initialisation across files decides): the explicit name of its registration wins.
+    if (!name.empty() && name.front() == '=' && std::string_view(info->name()) != name.substr(1))
+        detail::RenameRegisteredClass(info, std::string(name.substr(1)));
     return *info;
 }
 

@@ -304,6 +304,21 @@ TEST_F(ClassInfoTest, NamespacedNamesAndExplicitNames) {
     EXPECT_EQ(root->AddComponent<rivals::Medic>()->classInfo(), b);
 }
 
+namespace rivals {
+class Scout : public Component {};
+}  // namespace rivals
+
+// Another file's use (a field of that type, a GetComponent) can register a class before its own
+// registration runs: the explicit name still wins, and the short one is free again.
+TEST_F(ClassInfoTest, AnExplicitNameWinsOverAnEarlierUseOfTheClass) {
+    EXPECT_EQ(EnsureRegistered<rivals::Scout>().name(), "Scout");
+    const ClassInfoBase* named = &EnsureRegistered<rivals::Scout>("=rivals.Scout");
+    EXPECT_EQ(ClassRegistry::Find("rivals.Scout"), named);
+    EXPECT_EQ(ClassRegistry::Find("Scout"), nullptr);
+    EXPECT_EQ(EnsureRegistered<rivals::Scout>().lineage().front(), "rivals.Scout");
+    EXPECT_NE(dynamic_cast<rivals::Scout*>(root->AddComponent("rivals.Scout")), nullptr);
+}
+
 namespace {
 /// A module's own field kind: a colour written as "#rrggbb".
 struct Tint {
