@@ -17,6 +17,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -576,6 +577,23 @@ TEST_F(DeathmatchBotsTest, ACrowdedIdleBotWalksAwayOnAPathThatKeepsItsDistance) 
     h_.StepSeconds(3);
     ASSERT_NE(bot->enemyState, EnemyStates::Dead) << "it stays on the floor";
     EXPECT_GT(engine::Vector3::Distance(bot->transform()->position(), other->transform()->position()), 2.5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DeathmatchPickups, ThePickupSeesTheScreenEdgeTheGrantDoesNot) {
+    struct Case {
+        Vector3 viewport;
+        bool pickup, grant;
+    };
+    for (const Case c :
+         {Case{{0, 0.5f, 10}, true, false}, Case{{0.5f, 1, 10}, true, false}, Case{{0.5f, 0.5f, 10}, true, true},
+          Case{{0.5f, 0.5f, -10}, false, false}, Case{{-0.01f, 0.5f, 10}, false, false}}) {
+        EXPECT_EQ(SuperPowerSpawner::InViewInclusive(c.viewport), c.pickup) << c.viewport.x << "," << c.viewport.y;
+        EXPECT_EQ(SuperPowerSpawner::InViewStrict(c.viewport), c.grant) << c.viewport.x << "," << c.viewport.y;
+    }
 }
 
 }  // namespace

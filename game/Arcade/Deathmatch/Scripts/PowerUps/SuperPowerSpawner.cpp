@@ -57,7 +57,7 @@ int SuperPowerSpawner::ChooseVisibleFreePoint() {
         engine::Transform* point = spawnPoints[i].get();
         if (point == nullptr || isSpawnPointOccupied[i]) continue;
         const engine::Vector3 v = cam->WorldToViewportPoint(point->position());
-        if (v.z > 0 && v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1) candidates.push_back(static_cast<int>(i));
+        if (InViewInclusive(v)) candidates.push_back(static_cast<int>(i));
     }
     if (candidates.empty()) return -1;
     return candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
@@ -67,7 +67,7 @@ bool SuperPowerSpawner::StrictlyOnScreen(engine::Vector3 world) const {
     engine::Camera* cam = playerCamera.get();
     if (cam == nullptr) return false;
     const engine::Vector3 v = cam->WorldToViewportPoint(world);
-    return v.z > 0 && v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1;
+    return InViewStrict(v);
 }
 
 engine::Routine SuperPowerSpawner::SpawnPickups() {

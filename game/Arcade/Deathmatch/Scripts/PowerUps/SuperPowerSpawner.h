@@ -49,6 +49,10 @@ public:
     int ChooseVisibleFreePoint();
     /// Viewport x, y strictly inside (0, 1) with depth > 0.
     bool StrictlyOnScreen(engine::Vector3 world) const;
+    /// The pickup test on a viewport point: depth > 0, x and y in [0, 1] (edges in).
+    static bool InViewInclusive(engine::Vector3 v) { return v.z > 0 && v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1; }
+    /// The grant test: depth > 0, x and y strictly inside (0, 1); a bot on the edge is off screen.
+    static bool InViewStrict(engine::Vector3 v) { return v.z > 0 && v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1; }
     /// One draw over the roster: grants a power-up to a living bot off screen; false otherwise.
     bool TryGrant();
 
