@@ -6,6 +6,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/UIEvent.h"
 #include "game/campaign/GameController.h"
 #include "game/foundation/SaveFile.h"
@@ -132,6 +134,28 @@ TEST_F(ArcadeContentTest, TheEntryCallLoadsTheArcadeAndTheWayBackLoadsTheSavedLe
     ArcadeGameController::Instance->GoToContract();
     StepSeconds(3);
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), 31);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ArcadeContentTest, TheFaceFollowsTheCampaignsChoice) {
+    Save save;
+    save.currFace = 2;
+    Install();
+    ASSERT_TRUE(SaveFile::Write(save));
+    Enter();
+    auto* face = HeroControllerArcade::instance->gameObject()->GetComponentInChildren<ArcadeHeroFaceController>();
+    ASSERT_TRUE(face && face->_face);
+    engine::Material* material = face->_face->material();
+    EXPECT_FLOAT_EQ(material->GetTextureOffset("_MainTex").x, 0.25f);
+    EXPECT_FLOAT_EQ(material->GetTextureOffset("_MainTex").y, 0.25f);
+    EXPECT_FLOAT_EQ(material->mainTextureScale().x, 0.25f);
+    ArcadeGameController::Instance->SwichFace(-1);
+    Step(1);
+    EXPECT_EQ(face->_currFaceId, -1);
+    EXPECT_FLOAT_EQ(material->mainTextureScale().x, 0);
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+// The arcade's full save on leaving (every building record refreshed, then the arcade file written)
+// with 60 building records, beside one write of the campaign save in the same run: the arcade's
+// quit sequence should cost about what the campaign pays for one save.
+//
+// Counters: arcade_us and main_us per save, and their ratio.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/runtime/Engine.h"
+#include "game/foundation/SaveFile.h"
+#include "game/scripts/arcade/core/ArcadeGameController.h"
+#include "game/scripts/arcade/core/ArcadeSaveBridge.h"
+#include "platform/Services.h"
+
+namespace {
+
+struct Folder {
+    std::filesystem::path path = std::filesystem::temp_directory_path() / "sniper-bench-arcade-save";
+    Folder() {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~Folder() { std::filesystem::remove_all(path); }
+};
+
+template <class Fn>
+double MicrosecondsPer(int rounds, Fn fn) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < rounds; ++i) fn();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / rounds;
+}
+
+void ArcadeSave_60BuildingsBesideMainSave(benchmark::State& state) {
+    Folder folder;
+    engine::EngineSettings settings;
+    settings.dataFolder = folder.path;
+    settings.contentRoot = std::filesystem::path(SNIPER_SOURCE_DIR) / "content";
+    engine::Engine::Init(settings);
+    engine::LogCapture quiet;
+    engine::World::Reset();
+    platform::Services::Install(platform::PlatformSettings{});
+    SaveArcade arcade;
+    arcade.FirstLoad = false;
+    (void)ArcadeSaveBridge::Write(arcade);
+    engine::GameObject* builds = engine::GameObject::Create("builds");
+    auto* hub = engine::GameObject::Create("ArcadeGameController")->AddComponent<ArcadeGameController>();
+    hub->_buildCont = builds;
+    for (int i = 0; i < 60; ++i) {
+        const std::string name = "Build_" + std::to_string(i);
+        engine::GameObject* b = engine::GameObject::Create(name, builds->transform());
+        b->transform()->setPosition({i * 1.5f, 0, -i * 0.25f});
+        hub->SaveBuildData(name, BuildSave::BuildTypeEnum::none);
+    }
+    const Save main = SaveFile::Load();
+    double arcadeUs = 0, mainUs = 0;
+    for (auto _ : state) {
+        arcadeUs = MicrosecondsPer(20, [hub] {
+            hub->SavaAllBuildData();
+            hub->Save();
+        });
+        mainUs = MicrosecondsPer(20, [&main] { (void)SaveFile::Write(main); });
+    }
+    state.counters["arcade_us"] = arcadeUs;
+    state.counters["main_us"] = mainUs;
+    state.counters["ratio"] = mainUs > 0 ? arcadeUs / mainUs : 0;
+    engine::World::Reset();
+}
+BENCHMARK(ArcadeSave_60BuildingsBesideMainSave)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
