@@ -230,3 +230,37 @@ TEST_F(ArcadeBuildingsTest, TheBoardShowsOneRowPerKindAndFitsItsBackground) {
         Step(1);
     }
 }
+
+TEST_F(ArcadeBuildingsTest, RecordsOfPlaceAndSiteAndAPlaceRestoredFromOne) {
+    Hold(R::wood, 5);
+    BuildingConstruction& site = Site({{3, R::wood}, {2, R::rock}});
+    CloseGate();
+    site.GetResursToBuild(Hero());
+    BuildSave s;
+    site.FillRecord(s);
+    EXPECT_EQ(s.Name.value_or(""), "Stroika_lumber(Clone)");
+    EXPECT_EQ(s.NameStroika.value_or(""), "Stroika_lumber(Clone)");
+    EXPECT_EQ(s.NameBuild.value_or(""), "Build_lumber");
+    EXPECT_FALSE(s.IsBuilded);
+    EXPECT_EQ(*s.ResursNeed, (engine::io::List<ResursDataSave>{{R::wood, 2}, {R::rock, 2}}));
+    EXPECT_EQ(s.BuildType, BuildSave::BuildTypeEnum::buildingConstrictor);
+
+    auto* place = engine::GameObject::Find("Place_lumber")->GetComponent<PlaceForBuild>();
+    BuildSave p;
+    place->FillRecord(p);
+    EXPECT_EQ(p.Name.value_or(""), "Place_lumber");
+    EXPECT_TRUE(p.IsBuilded);
+    EXPECT_EQ(*p.ResursNeed, (engine::io::List<ResursDataSave>{{R::wood, 3}, {R::rock, 2}}));
+    // A saved price overrides the editor's and adds kinds the editor had not.
+    p.ResursNeed = engine::io::List<ResursDataSave>{{R::rock, 9}, {R::mainMoney, 40}};
+    p.IsBuilded = false;
+    p.CanBuild = true;
+    place->Restore(p);
+    EXPECT_TRUE(place->CanBuilding());
+    EXPECT_FALSE(place->IsBuilded());
+    EXPECT_EQ(place->ResursNeed().size(), 3u);
+    EXPECT_EQ(place->ResursNeed()[1].Count, 9);
+    EXPECT_EQ(place->ResursNeed()[2].ResursType, R::mainMoney);
+    Step(1);  // an open place becomes a site in its next frame
+    EXPECT_TRUE(place->IsBuilded());
+}

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "game/scripts/arcade/core/BuildSave.h"
 #include "game/scripts/arcade/core/Buildings/ISaveBuildData.h"
 #include "game/scripts/arcade/core/ResursData.h"
 
@@ -58,6 +59,8 @@ public:
     void StopAnim();
     static void PlayAnim(engine::GameObject* obj);
     void SaveBuildData() override;
+    /// Fills `b` as the site's record (kind buildingConstrictor).
+    void FillRecord(BuildSave& b) const;
 
     /// The amount one entry pays in a step: `owed` and `held` of `type`.
     static int PaymentAmount(ResursTypeEnum type, int owed, int held);

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Numbers.h"
 #include "game/scripts/arcade/core/ArcadeGameController.h"
 #include "game/scripts/arcade/core/Buildings/BuildingConstruction.h"
 
@@ -70,6 +71,42 @@ void PlaceForBuild::PlayAnim(engine::GameObject* obj) {
 void PlaceForBuild::SaveBuildData() {
     if (ArcadeGameController::Instance)
         ArcadeGameController::Instance->SaveBuildData(gameObject()->name(), BuildSave::BuildTypeEnum::place);
+}
+
+namespace {
+engine::io::List<ResursDataSave> ToSave(const std::vector<ResursData>& list) {
+    engine::io::List<ResursDataSave> out;
+    for (const ResursData& r : list) out.emplace_back(r.ResursType, r.Count);
+    return out;
+}
+}  // namespace
+
+void PlaceForBuild::FillRecord(BuildSave& b) const {
+    b.Name = gameObject()->name();
+    b.CanBuild = _canBuilding;
+    b.IsBuilded = _isBuilded;
+    b.NameStroika = _nameStroika;
+    b.NameBuild = _nameCompliteBuild;
+    b.ResursNeed = ToSave(_resursNeed);
+    b.BuildType = BuildSave::BuildTypeEnum::place;
+}
+
+void PlaceForBuild::Restore(const BuildSave& b) {
+    _canBuilding = b.CanBuild;
+    _isBuilded = b.IsBuilded;
+    if (b.ResursNeed)
+        for (const ResursDataSave& r : *b.ResursNeed) SetPrice(r.Val, r.Type);
+}
+
+void BuildingConstruction::FillRecord(BuildSave& b) const {
+    b.Name = gameObject()->name();
+    b.NameStroika = gameObject()->name();
+    b.IsBuilded = _isComplited;
+    b.NameBuild = _nameCompliteBuild;
+    b.ResursNeed = ToSave(_resursNeed);
+    b.Rotation = engine::FormatVector(transform()->localEulerAngles());
+    b.Position = engine::FormatVector(transform()->position());
+    b.BuildType = BuildSave::BuildTypeEnum::buildingConstrictor;
 }
 
 void PlaceForBuild::Bind(engine::ClassInfo<PlaceForBuild>& c) {

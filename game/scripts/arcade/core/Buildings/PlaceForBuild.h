@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "game/scripts/arcade/core/BlackSmitDataSave.h"
+#include "game/scripts/arcade/core/BuildSave.h"
 #include "game/scripts/arcade/core/Buildings/ISaveBuildData.h"
 #include "game/scripts/arcade/core/ResursData.h"
 
@@ -41,6 +42,11 @@ public:
     /// Plays "play" on the animator of `obj`'s direct child "Build", when there is one.
     static void PlayAnim(engine::GameObject* obj);
     void SaveBuildData() override;
+
+    /// Fills `b` as the place's record (kind place).
+    void FillRecord(BuildSave& b) const;
+    /// Restores the flags and the saved price entries from the place's record `b`.
+    void Restore(const BuildSave& b);
 
     static void Bind(engine::ClassInfo<PlaceForBuild>& c);
 };
