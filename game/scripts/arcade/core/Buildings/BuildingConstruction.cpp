@@ -16,6 +16,7 @@
 #include "game/scripts/arcade/core/ArcadeSetting.h"
 #include "game/scripts/arcade/core/Buildings/PlaceForBuild.h"
 #include "game/scripts/arcade/core/Pools/ResursPartPools.h"
+#include "game/scripts/arcade/core/Producers/BuildAutoResours.h"
 #include "game/scripts/arcade/core/Pools/SoundControllerArcade.h"
 #include "game/scripts/arcade/hero/HeroControllerArcade.h"
 
@@ -129,8 +130,10 @@ void BuildingConstruction::CreateBuildComplite() {
             engine::Object::Instantiate(prefab.get(), at->position(), at->rotation(), at->parent());
         SaveBuildData();
         if (ArcadeGameController* gc = _gc.get()) {
-            // Producers, converters and the blacksmith add their own kinds as they land.
-            gc->SaveBuildData(building->name(), BuildSave::BuildTypeEnum::none);
+            // Converters and the blacksmith add their own kinds as they land.
+            const bool producer = building->GetComponent<BuildAutoResours>() != nullptr;
+            gc->SaveBuildData(building->name(),
+                              producer ? BuildSave::BuildTypeEnum::autoResurs : BuildSave::BuildTypeEnum::none);
         }
         PlayAnim(building);
         if (ArcadeGameController* gc = _gc.get()) {
