@@ -7,6 +7,7 @@
 #include "game/scripts/arcade/core/ArcadeGameController.h"
 #include "game/scripts/arcade/core/ArcadeSaveBridge.h"
 #include "game/scripts/arcade/core/Producers/BuildAutoResours.h"
+#include "game/scripts/arcade/core/Producers/ProdactionBuild.h"
 #include "game/scripts/arcade/hero/HeroControllerArcade.h"
 #include "tests/platform/PlatformFixture.h"
 
@@ -27,18 +28,26 @@ constexpr const char* kScene = R"({ "objects": [
       { "type": "Rigidbody", "fields": { "useGravity": false } },
       { "type": "HeroControllerArcade" } ] } ] })";
 
-class ArcadeProducersTest : public PlatformTest {
+/// An arcade scene past its first visit.
+class ArcadeSceneTest : public PlatformTest {
 protected:
-    void SetUp() override {
-        PlatformTest::SetUp();
+    void Enter(const char* scene) {
         Install();
         SaveArcade arcade;
         arcade.FirstLoad = false;
         ASSERT_TRUE(ArcadeSaveBridge::Write(arcade));
-        ASSERT_TRUE(harness_->LoadSceneText(kScene, "level_arcade_1"));
+        ASSERT_TRUE(harness_->LoadSceneText(scene, "level_arcade_1"));
         Step(1);
     }
     ArcadeGameController& Hub() const { return *ArcadeGameController::Instance; }
+};
+
+class ArcadeProducersTest : public ArcadeSceneTest {
+protected:
+    void SetUp() override {
+        ArcadeSceneTest::SetUp();
+        Enter(kScene);
+    }
     BuildAutoResours& Mine() const {
         return *engine::GameObject::Find("Building_mine")->GetComponent<BuildAutoResours>();
     }
@@ -104,4 +113,78 @@ TEST_F(ArcadeProducersTest, CollectionGivesOneUnitAndSetDataRestoresAHeldOffer) 
     EXPECT_FALSE(Mine().CanShowAds());
     StepSeconds(31);  // the full respawn time again after a reload
     EXPECT_TRUE(Mine().CanShowAds());
+}
+
+namespace {
+
+constexpr const char* kSawmill = R"({ "objects": [
+  { "name": "ArcadeGameController", "components": [ { "type": "ArcadeGameController" } ] },
+  { "name": "ArcadeSetting", "components": [ { "type": "ArcadeSetting" } ] },
+  { "name": "builds", "children": [
+    { "name": "Build_sawmill", "components": [ { "type": "ProdactionBuild", "fields": {
+        "_resursInType": 1, "_resursOutType": 3, "_resursForUpdate": [ {"Count": 100, "ResursType": 5} ] } } ] } ] },
+  { "name": "Hero", "tag": "Hero", "position": [0, 0, 5], "components": [
+      { "type": "Rigidbody", "fields": { "useGravity": false } },
+      { "type": "HeroControllerArcade" } ] } ] })";
+
+class ArcadeConvertersTest : public ArcadeSceneTest {
+protected:
+    void SetUp() override {
+        ArcadeSceneTest::SetUp();
+        Enter(kSawmill);
+    }
+    ProdactionBuild& Mill() const {
+        return *engine::GameObject::Find("Build_sawmill")->GetComponent<ProdactionBuild>();
+    }
+    void Load(int units) {
+        for (int i = 0; i < units; ++i) Mill().GetResursToHeroForLoad(*HeroControllerArcade::instance);
+    }
+};
+
+}  // namespace
+
+TEST_F(ArcadeConvertersTest, TenWoodGiveFiveBoardsOverTenSeconds) {
+    Hub().SetResurse(R::wood, 10, false);
+    Load(10);
+    EXPECT_EQ(Hub().GetResurse(R::wood), 0);
+    StepSeconds(9);
+    EXPECT_EQ(Mill().CurrCapacityOut(), 4);
+    StepSeconds(2);
+    EXPECT_EQ(Mill().CurrCapacityOut(), 5);
+    EXPECT_EQ(Mill().CurrCapacityIn(), 0);
+}
+
+TEST_F(ArcadeConvertersTest, OneStoredUnitConvertsNothing) {
+    Hub().SetResurse(R::wood, 1, false);
+    Load(1);
+    StepSeconds(5);
+    EXPECT_EQ(Mill().CurrCapacityIn(), 1);
+    EXPECT_EQ(Mill().CurrCapacityOut(), 0);
+}
+
+TEST_F(ArcadeConvertersTest, AFullOutputStopsConversionsAndLoadingStopsAtTheInputLimit) {
+    Mill().SetData(1, 0, 40, FreeAdsBtnDataSave{});
+    Hub().SetResurse(R::wood, 60, false);
+    Load(60);
+    EXPECT_EQ(Mill().CurrCapacityIn(), 40);
+    EXPECT_EQ(Hub().GetResurse(R::wood), 20);
+    StepSeconds(5);
+    EXPECT_EQ(Mill().CurrCapacityIn(), 40);
+    EXPECT_EQ(Mill().CurrCapacityOut(), 40);
+    Mill().GetOutResursToHero(*HeroControllerArcade::instance);
+    EXPECT_EQ(Hub().GetResurse(R::woodBoard), 1);
+    StepSeconds(2.5f);
+    EXPECT_EQ(Mill().CurrCapacityOut(), 40);
+    EXPECT_EQ(Mill().CurrCapacityIn(), 38);
+}
+
+TEST_F(ArcadeConvertersTest, AnUpgradeRaisesBothStoresAndThePopupShowsTheOutput) {
+    Hub().SetResurse(R::mainMoney, 500, false);
+    EXPECT_EQ(Mill().GetMainResurs(false), R::woodBoard);
+    EXPECT_EQ(Mill().GetMaxCapacityResurs(0, true), 40);
+    Mill().UpgradeBuildData();
+    EXPECT_EQ(Mill().GetCurrLevel(), 2);
+    EXPECT_EQ(Mill().GetMaxCapacityResurs(0, true), 50);
+    EXPECT_EQ(Mill().GetMaxCapacityResurs(0, false), 50);
+    EXPECT_FALSE(Mill().IsMaxLevel());
 }

@@ -17,6 +17,7 @@
 #include "game/scripts/arcade/core/Buildings/PlaceForBuild.h"
 #include "game/scripts/arcade/core/Pools/ResursPartPools.h"
 #include "game/scripts/arcade/core/Producers/BuildAutoResours.h"
+#include "game/scripts/arcade/core/Producers/ProdactionBuild.h"
 #include "game/scripts/arcade/core/Pools/SoundControllerArcade.h"
 #include "game/scripts/arcade/hero/HeroControllerArcade.h"
 
@@ -130,10 +131,13 @@ void BuildingConstruction::CreateBuildComplite() {
             engine::Object::Instantiate(prefab.get(), at->position(), at->rotation(), at->parent());
         SaveBuildData();
         if (ArcadeGameController* gc = _gc.get()) {
-            // Converters and the blacksmith add their own kinds as they land.
-            const bool producer = building->GetComponent<BuildAutoResours>() != nullptr;
-            gc->SaveBuildData(building->name(),
-                              producer ? BuildSave::BuildTypeEnum::autoResurs : BuildSave::BuildTypeEnum::none);
+            // The blacksmith registers itself.
+            BuildSave::BuildTypeEnum kind = BuildSave::BuildTypeEnum::none;
+            if (building->GetComponent<BuildAutoResours>())
+                kind = BuildSave::BuildTypeEnum::autoResurs;
+            else if (building->GetComponent<ProdactionBuild>())
+                kind = BuildSave::BuildTypeEnum::prodaction;
+            gc->SaveBuildData(building->name(), kind);
         }
         PlayAnim(building);
         if (ArcadeGameController* gc = _gc.get()) {

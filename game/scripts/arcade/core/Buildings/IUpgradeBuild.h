@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "game/scripts/arcade/core/FreeAdsBtnDataSave.h"
 #include "game/scripts/arcade/core/ResursData.h"
@@ -37,3 +38,9 @@ public:
     /// Count of the price entry for the current level (only while IsMaxLevel()).
     virtual int GetCostUpgrade() = 0;
 };
+
+/// The price of the step from `level` in an upgrade list (entry level - 1), or null at the last level.
+inline const ResursData* UpgradePrice(const std::vector<ResursData>& prices, int level) {
+    return level >= 1 && static_cast<size_t>(level - 1) < prices.size() ? &prices[static_cast<size_t>(level - 1)]
+                                                                        : nullptr;
+}

@@ -10,7 +10,7 @@
 #include "game/scripts/arcade/core/ArcadeGameController.h"
 #include "game/scripts/arcade/core/ArcadeSetting.h"
 #include "game/scripts/arcade/core/Pools/ResursPartPools.h"
-#include "game/scripts/arcade/core/Pools/SoundControllerArcade.h"
+#include "game/scripts/arcade/core/Producers/PieceFlight.h"
 #include "game/scripts/arcade/hero/HeroControllerArcade.h"
 
 ENGINE_REGISTER_CLASS(BuildAutoResours)
@@ -63,22 +63,10 @@ void BuildAutoResours::SpendResursToHero(HeroControllerArcade& hero) {
     RedrawText();
     RedrawHeap();
     if (ArcadeGameController* gc = _gc.get()) gc->SetResurse(_resursType, 1, true);
-    ArcadeSetting* setting = _setting.get();
-    ResursPartPools* pools = _poolResurs.get();
     engine::Transform* target = hero.InOutPointResurs ? hero.InOutPointResurs->transform() : hero.transform();
-    if (!setting || !pools || !setting->CanRespawnNewPart()) return;  // counted without a piece
-    engine::GameObject* piece = pools->GetPoolPart(_resursType);
-    if (!piece) return;
-    piece->transform()->setPosition(_outPoint ? _outPoint->position() : transform()->position());
-    piece->SetActive(true);
-    const engine::Ref<engine::GameObject> pieceRef(piece);
-    const engine::Ref<ResursPartPools> poolRef(pools);
     const engine::Ref<engine::Animator> anim = _canvasAnim;
-    const ResursTypeEnum kind = _resursType;
-    setting->MyDoJump(*piece, *target, [pieceRef, poolRef, anim, kind] {
-        if (SoundControllerArcade* s = SoundControllerArcade::Sound.get())
-            s->playSound("sound/Arcade_sounds/Collect", 1, 0, nullptr);
-        if (ResursPartPools* p = poolRef.get(); p && pieceRef) p->SetToPool(kind, *pieceRef.get());
+    // With the gate shut the unit is taken without a piece.
+    FlyGatedPieceTo(_resursType, _outPoint ? _outPoint->position() : transform()->position(), *target, [anim] {
         if (engine::Animator* a = anim.get()) a->setEnabled(false);
     });
 }
@@ -89,21 +77,19 @@ void BuildAutoResours::SaveBuildData() {
 }
 
 ResursData BuildAutoResours::GetResursUpdateInfo() {
-    return IsMaxLevel() ? _resursForUpdate[static_cast<size_t>(_currLevel - 1)] : ResursData{};
+    const ResursData* price = UpgradePrice(_resursForUpdate, _currLevel);
+    return price ? *price : ResursData{};
 }
 
 int BuildAutoResours::GetMaxCapacityResurs(int nextLevel, bool) {
     return _startCapacity + _capacityInLevel * (_currLevel + nextLevel);
 }
 
-bool BuildAutoResours::IsMaxLevel() {
-    return _currLevel >= 1 && static_cast<size_t>(_currLevel - 1) < _resursForUpdate.size();
-}
+bool BuildAutoResours::IsMaxLevel() { return UpgradePrice(_resursForUpdate, _currLevel) != nullptr; }
 
 bool BuildAutoResours::CanUpgrade() {
-    if (!IsMaxLevel() || !_gc) return false;
-    const ResursData price = GetResursUpdateInfo();
-    return _gc->GetResurse(price.ResursType) >= price.Count;
+    const ResursData* price = UpgradePrice(_resursForUpdate, _currLevel);
+    return price && _gc && _gc->GetResurse(price->ResursType) >= price->Count;
 }
 
 int BuildAutoResours::GetCostUpgrade() { return GetResursUpdateInfo().Count; }
