@@ -36,13 +36,7 @@ void BuildingConstruction::SetData(const std::vector<ResursData>& resursNeedType
     if (engine::Transform* board = transform()->Find("Canvas_price")) {
         _canvas = board->gameObject()->GetComponent<engine::Canvas>();
         _animBuild = board->gameObject()->GetComponent<engine::Animator>();
-        for (int i = 0; i < board->childCount(); ++i) {
-            engine::Transform* row = board->GetChild(i);
-            if (row->name().find("Res_price") != std::string::npos) row->gameObject()->SetActive(false);
-        }
-        for (size_t i = 1; i <= _resursNeed.size(); ++i)
-            if (engine::Transform* row = board->Find("Res_price_" + std::to_string(i)))
-                row->gameObject()->SetActive(true);
+        LayoutBoard(*board, _resursNeed);
     }
     SetBackGround();
     ShowResursCostUi();
@@ -55,8 +49,8 @@ int BuildingConstruction::PaymentAmount(ResursTypeEnum type, int owed, int held)
     return held >= 1 && owed >= 1 ? 1 : 0;
 }
 
-int BuildingConstruction::OwedTotal() const {
-    return std::accumulate(_resursNeed.begin(), _resursNeed.end(), 0,
+int BuildingConstruction::OwedSum(const std::vector<ResursData>& price) {
+    return std::accumulate(price.begin(), price.end(), 0,
                            [](int sum, const ResursData& r) { return sum + std::max(r.Count, 0); });
 }
 
@@ -151,19 +145,27 @@ void BuildingConstruction::CreateBuildComplite() {
     }
 }
 
-void BuildingConstruction::ShowResursCostUi() {
-    if (!_canvas) return;
-    engine::Transform* board = _canvas->transform();
-    for (size_t i = 0; i < _resursNeed.size(); ++i) {
-        engine::Transform* row = board->Find("Res_price_" + std::to_string(i + 1));
+void BuildingConstruction::LayoutBoard(engine::Transform& board, const std::vector<ResursData>& price) {
+    for (int i = 0; i < board.childCount(); ++i) {
+        engine::Transform* row = board.GetChild(i);
+        if (row->name().find("Res_price") != std::string::npos) row->gameObject()->SetActive(false);
+    }
+    for (size_t i = 1; i <= price.size(); ++i)
+        if (engine::Transform* row = board.Find("Res_price_" + std::to_string(i))) row->gameObject()->SetActive(true);
+}
+
+void BuildingConstruction::DrawBoard(engine::Transform& board, const std::vector<ResursData>& price,
+                                     const ArcadeSetting* setting) {
+    for (size_t i = 0; i < price.size(); ++i) {
+        engine::Transform* row = board.Find("Res_price_" + std::to_string(i + 1));
         if (!row) continue;
         if (auto* text = row->gameObject()->GetComponentInChildren<engine::Text>(true))
-            text->text = std::to_string(_resursNeed[i].Count);
+            text->text = std::to_string(price[i].Count);
         engine::Transform* icon = row->Find("res_icon");
         auto* image = icon ? icon->gameObject()->GetComponent<engine::Image>() : nullptr;
-        if (!image || !_setting) continue;
-        for (const ResursImage& ri : _setting->ImageListForResurs)
-            if (ri.ResursType == _resursNeed[i].ResursType) {
+        if (!image || !setting) continue;
+        for (const ResursImage& ri : setting->ImageListForResurs)
+            if (ri.ResursType == price[i].ResursType) {
                 image->sprite = ri.image;
                 image->color = ri.color;
                 break;
@@ -171,20 +173,23 @@ void BuildingConstruction::ShowResursCostUi() {
     }
 }
 
-void BuildingConstruction::SetBackGround() {
-    engine::RectTransform* bg = _backGroundImage.get();
-    if (!bg) return;
+void BuildingConstruction::FitBackground(engine::RectTransform* bg, size_t rows) {
+    if (!bg || rows < 1 || rows > 3) return;
     struct Fit {
         float y, height;
     };
     static constexpr Fit kFits[] = {{0.45f, 90}, {0.85f, 169}, {1.25f, 250}};
-    const size_t n = _resursNeed.size();
-    if (n < 1 || n > 3) return;
-    const Fit fit = kFits[n - 1];
+    const Fit fit = kFits[rows - 1];
     const engine::Vector3 p = bg->localPosition();
     bg->setLocalPosition({p.x, fit.y, p.z});
     bg->setSizeDelta({190, fit.height});
 }
+
+void BuildingConstruction::ShowResursCostUi() {
+    if (_canvas) DrawBoard(*_canvas->transform(), _resursNeed, _setting.get());
+}
+
+void BuildingConstruction::SetBackGround() { FitBackground(_backGroundImage.get(), _resursNeed.size()); }
 
 void BuildingConstruction::StartAnim() {
     if (engine::Animator* a = _animBuild.get(); a && !a->enabled()) a->setEnabled(true);

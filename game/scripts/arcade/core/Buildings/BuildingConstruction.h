@@ -13,6 +13,7 @@
 
 namespace engine {
 class Animator;
+class Transform;
 class Canvas;
 class RectTransform;
 }  // namespace engine
@@ -62,10 +63,18 @@ public:
     /// Fills `b` as the site's record (kind buildingConstrictor).
     void FillRecord(BuildSave& b) const;
 
+    /// Shows the rows "Res_price_1".."Res_price_n" of `board` for `price` and hides the other rows.
+    static void LayoutBoard(engine::Transform& board, const std::vector<ResursData>& price);
+    /// Each row's count and its kind's icon.
+    static void DrawBoard(engine::Transform& board, const std::vector<ResursData>& price, const ArcadeSetting* setting);
+    /// Fits the board's background to `rows` rows (1..3; others leave it as it is).
+    static void FitBackground(engine::RectTransform* bg, size_t rows);
     /// The amount one entry pays in a step: `owed` and `held` of `type`.
     static int PaymentAmount(ResursTypeEnum type, int owed, int held);
     /// Sum still owed.
-    int OwedTotal() const;
+    int OwedTotal() const { return OwedSum(_resursNeed); }
+    /// Sum of the counts of `price` (negatives count as 0).
+    static int OwedSum(const std::vector<ResursData>& price);
     /// Pieces of this site still flying.
     int PiecesInFlight() const { return _piecesInFlight; }
 
