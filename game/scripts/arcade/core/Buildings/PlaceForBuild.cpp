@@ -7,6 +7,7 @@
 #include "engine/math/Numbers.h"
 #include "game/scripts/arcade/core/ArcadeGameController.h"
 #include "game/scripts/arcade/core/Buildings/BuildingConstruction.h"
+#include "game/scripts/arcade/core/Sellers/BlackSmit.h"
 
 ENGINE_REGISTER_CLASS(PlaceForBuild)
 
@@ -53,7 +54,7 @@ engine::GameObject* PlaceForBuild::BuildStroika() {
 engine::GameObject* PlaceForBuild::BuildTemporarySeller(BlackSmitDataSave bsData) {
     engine::GameObject* seller = CreateAt(_nameCompliteBuild, *transform());
     if (!seller) return nullptr;
-    (void)bsData;  // handed to the trader once it lands
+    if (auto* trader = seller->GetComponent<TemporarySellerBuild>()) trader->SetData(bsData);
     PlayAnim(seller);
     return seller;
 }

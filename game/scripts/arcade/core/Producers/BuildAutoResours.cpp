@@ -110,9 +110,7 @@ std::string BuildAutoResours::Placement(ResursTypeEnum type) {
     return {};
 }
 
-bool BuildAutoResours::CanShowAds() {
-    return _freeAdsData.CanShow && _freeAdsData.TypeResurs != ResursTypeEnum::none && _freeAdsData.Count > 0;
-}
+bool BuildAutoResours::CanShowAds() { return OfferCanShow(_freeAdsData); }
 
 void BuildAutoResours::AdsComplited() {
     const std::string placement = Placement(_freeAdsData.TypeResurs);
@@ -123,10 +121,7 @@ void BuildAutoResours::AdsComplited() {
 
 void BuildAutoResours::OnReward() {
     _showRewartStart = false;
-    // A reward passes the backpack limit.
-    if (ArcadeGameController* gc = _gc.get()) gc->SetResurse(_freeAdsData.TypeResurs, _freeAdsData.Count, true);
-    _freeAdsData.CanShow = false;
-    _resursRespawnAdsInnet = _freeAdsData.RespawnTime;
+    GrantOffer(_freeAdsData, _resursRespawnAdsInnet);
 }
 
 int BuildAutoResours::HeapChildren(int stored, int capacity) {

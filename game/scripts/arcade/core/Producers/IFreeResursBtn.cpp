@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "game/foundation/MaxAdsArcade.h"
+#include "game/scripts/arcade/core/ArcadeGameController.h"
 
 bool RewardedOfferFlow::Running() const { return _running && engine::Time::time() - _startedAt < 2.0f; }
 
@@ -39,4 +40,11 @@ void TickOffer(FreeAdsBtnDataSave& offer, float& countdown, float dt) {
     if (countdown <= 0) return;
     countdown -= dt;
     if (countdown <= 0) offer.CanShow = true;
+}
+
+void GrantOffer(FreeAdsBtnDataSave& offer, float& countdown) {
+    if (ArcadeGameController* gc = ArcadeGameController::Instance.get())
+        gc->SetResurse(offer.TypeResurs, offer.Count, true);
+    offer.CanShow = false;
+    countdown = offer.RespawnTime;
 }

@@ -44,5 +44,13 @@ private:
     bool _running = false;
 };
 
+/// CanShow, a kind and a count above 0.
+inline bool OfferCanShow(const FreeAdsBtnDataSave& offer) {
+    return offer.CanShow && offer.TypeResurs != ResursTypeEnum::none && offer.Count > 0;
+}
+/// The reward of a building's offer: its units into the inventory (past the backpack limit), then
+/// unavailable for RespawnTime.
+void GrantOffer(FreeAdsBtnDataSave& offer, float& countdown);
+
 /// The offer's availability countdown of producers, converters and the blacksmith: run by `dt`.
 void TickOffer(FreeAdsBtnDataSave& offer, float& countdown, float dt);

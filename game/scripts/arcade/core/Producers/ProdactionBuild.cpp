@@ -155,16 +155,12 @@ void ProdactionBuild::UpgradeBuildData() {
     SaveBuildData();
 }
 
-bool ProdactionBuild::CanShowAds() {
-    return _freeAdsData.CanShow && _freeAdsData.TypeResurs != ResursTypeEnum::none && _freeAdsData.Count > 0;
-}
+bool ProdactionBuild::CanShowAds() { return OfferCanShow(_freeAdsData); }
 
 void ProdactionBuild::AdsComplited() {
     _flow.Start("prodaction_resurs", [this] {
         _showRewartStart = false;
-        if (ArcadeGameController* gc = _gc.get()) gc->SetResurse(_freeAdsData.TypeResurs, _freeAdsData.Count, true);
-        _freeAdsData.CanShow = false;
-        _resursRespawnAdsInnet = _freeAdsData.RespawnTime;
+        GrantOffer(_freeAdsData, _resursRespawnAdsInnet);
     });
     _showRewartStart = _flow.Running();
 }
