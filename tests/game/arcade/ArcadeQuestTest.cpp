@@ -176,3 +176,134 @@ TEST(ArcadeQuest, MigrationByIndex) {
     waited.WaitTimeIsComplited = true;
     EXPECT_FALSE(QuestController::MakeChain({waited})[0].WaitTimeIsComplited);
 }
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/SaveFile.h"
+#include "game/scripts/arcade/core/ArcadeGameController.h"
+#include "game/scripts/arcade/core/ArcadeSaveBridge.h"
+#include "platform/analytics/Analytics.h"
+#include "tests/platform/PlatformFixture.h"
+
+namespace {
+constexpr const char* kQuestScene = R"({ "objects": [
+  { "name": "ArcadeGameController", "components": [ { "type": "ArcadeGameController" } ] },
+  { "name": "ArcadeSetting", "components": [ { "type": "ArcadeSetting" } ] },
+  { "name": "builds" },
+  { "name": "QuestUi", "children": [
+      { "name": "Quests", "children": [ { "name": "Image", "components": [ { "type": "Button" } ] },
+                                        { "name": "Text", "components": [ { "type": "Text" } ] },
+                                        { "name": "Text_num", "components": [ { "type": "Text" } ] } ] },
+      { "name": "Revard", "active": false, "children": [ { "name": "Image", "components": [ { "type": "Button" } ] },
+                                        { "name": "Text", "components": [ { "type": "Text" } ] } ] },
+      { "name": "Finger" } ] },
+  { "name": "QuestController", "components": [ { "type": "QuestController", "fields": { "_questUiObject": {"ref": "QuestUi"} } } ] } ] })";
+
+class ArcadeQuestScene : public PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        Install();
+        analytics_ = std::make_shared<platform::RecordingAnalytics>(platform::RecordingAnalyticsSettings{false});
+        platform::Analytics::SetService(analytics_);
+        Save save;
+        save.currLevel = 16;
+        ASSERT_TRUE(SaveFile::Write(save));
+    }
+    void Enter(std::vector<QuestDataSetting> editor, const std::optional<SaveArcade>& arcade = SaveArcade()) {
+        if (arcade) {
+            ASSERT_TRUE(ArcadeSaveBridge::Write(*arcade));
+        }
+        ASSERT_TRUE(harness_->LoadSceneText(kQuestScene, "level_arcade_1"));
+        Chain().Instance->_questsDataSettingStart = std::move(editor);
+        Step(1);
+    }
+    static QuestController& Chain() { return *QuestController::Instance; }
+    engine::GameObject* Ui(std::string_view path) const {
+        return QuestController::Instance->_questUiObject->transform()->Find(path)->gameObject();
+    }
+    int Steps() const {
+        int n = 0;
+        for (const auto& e : analytics_->Events()) {
+            n += e.name == "arcade_step";
+        }
+        return n;
+    }
+    static std::vector<QuestDataSetting> TwoQuests() {
+        return {Entry("go", Type::GO_TO_POINT, 1), Entry("build", Type::BUILD_BUILDING, 1, "Build_lumber")};
+    }
+    std::shared_ptr<platform::RecordingAnalytics> analytics_;
+};
+}  // namespace
+
+TEST_F(ArcadeQuestScene, CompletionRewardAndNextQuestTiming) {
+    SaveArcade arcade;
+    arcade.FirstLoad = false;
+    Enter(TwoQuests(), arcade);
+    ASSERT_TRUE(Chain().CurrentQuest());
+    EXPECT_EQ(Chain().GetCurrentTypeQuest(), Type::GO_TO_POINT);
+    ASSERT_TRUE(ArcadeGameController::Instance->_save.Quests) << "a new chain is saved at once";
+    EXPECT_EQ(ArcadeGameController::Instance->_save.Quests->size(), 2u);
+
+    Chain().TrySetValue(Type::BUILD_BUILDING, "Build_lumber", 1, R::none);
+    EXPECT_FALSE(Chain().GetCurrentQuestIsComplited()) << "another type is ignored";
+    Chain().TrySetValue(Type::GO_TO_POINT, "", 1, R::none);
+    EXPECT_TRUE(Chain().GetCurrentQuestIsComplited());
+    EXPECT_EQ(Steps(), 1);
+    StepSeconds(0.8f);
+    EXPECT_FALSE(Ui("Revard")->activeSelf()) << "the reward panel waits 1 s";
+    StepSeconds(0.4f);
+    EXPECT_TRUE(Ui("Revard")->activeSelf());
+    EXPECT_EQ(Ui("Revard/Text")->GetComponent<engine::Text>()->text, "+50");
+
+    const int money = ArcadeGameController::Instance->GetResurse(R::mainMoney);
+    Chain().RewardTaking();
+    EXPECT_EQ(ArcadeGameController::Instance->GetResurse(R::mainMoney), money + 50);
+    Chain().RewardTaking();
+    EXPECT_EQ(ArcadeGameController::Instance->GetResurse(R::mainMoney), money + 50) << "a second tap pays nothing";
+    StepSeconds(1.8f);
+    EXPECT_EQ(Chain().GetCurrentTypeQuest(), Type::GO_TO_POINT) << "the next quest waits 2 s";
+    StepSeconds(0.4f);
+    EXPECT_EQ(Chain().GetCurrentTypeQuest(), Type::BUILD_BUILDING);
+    EXPECT_TRUE(Chain().QuestIsComplited("", true));
+}
+
+TEST_F(ArcadeQuestScene, TheLastQuestRepeatsWithTheSameStep) {
+    SaveArcade arcade;
+    arcade.FirstLoad = false;
+    Enter({Entry("go", Type::GO_TO_POINT, 1)}, arcade);
+    for (int round = 0; round < 2; ++round) {
+        Chain().TrySetValue(Type::GO_TO_POINT, "", 1, R::none);
+        StepSeconds(1.2f);
+        Chain().RewardTaking();
+        StepSeconds(4.f);  // 2 s to the next quest, then the poll finds the reset one
+        ASSERT_TRUE(Chain().CurrentQuest()) << round;
+        EXPECT_FALSE(Chain().GetCurrentQuestIsComplited()) << round;
+    }
+    EXPECT_EQ(Steps(), 2);
+}
+
+TEST_F(ArcadeQuestScene, EmptyEditorListAndLongerSavedChainRun) {
+    SaveArcade arcade;
+    arcade.FirstLoad = false;
+    arcade.Quests = engine::io::List<QuestData>();
+    QuestData done = TwoQuests()[0].Record();
+    done.IsComplited = done.isRewardTaked = done.IsStarting = true;
+    arcade.Quests->push_back(done);
+    QuestData extra = Entry("extra", Type::GO_TO_POINT, 1).Record();
+    arcade.Quests->push_back(extra);
+
+    Enter({}, arcade);
+    StepSeconds(3.f);
+    EXPECT_FALSE(Chain().CurrentQuest()) << "no editor list, no quest";
+    EXPECT_TRUE(Chain()._questsDataSave[0].IsComplited) << "and no reset";
+
+    Enter({TwoQuests()[0]}, arcade);
+    ASSERT_TRUE(Chain().CurrentQuest());
+    EXPECT_EQ(Chain().CurrentQuest()->Code, "extra") << "the extra saved record stays and shows";
+    Chain().TrySetValue(Type::GO_TO_POINT, "", 1, R::none);
+    EXPECT_TRUE(Chain().GetCurrentQuestIsComplited());
+}
