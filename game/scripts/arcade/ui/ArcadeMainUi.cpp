@@ -15,7 +15,12 @@ void ArcadeMainUi::Awake() { Instanse = this; }
 void ArcadeMainUi::Start() {}
 void ArcadeMainUi::OnDestroy() {}
 void ArcadeMainUi::SetResursCountUi(bool) {}
-void ArcadeMainUi::SetOnlyMainMoney() {}
+void ArcadeMainUi::SetOnlyMainMoney() {
+    _gc = _gc ? _gc : ArcadeGameController::Instance;
+    if (_moneyText && _gc) {
+        _moneyText->text = std::to_string(_gc->GetResurse(ResursTypeEnum::mainMoney));
+    }
+}
 void ArcadeMainUi::CheckOpenFight() {}
 void ArcadeMainUi::CheckAtemptShop() {}
 void ArcadeMainUi::ShowBtnContract() {}
@@ -33,7 +38,16 @@ void ArcadeMainUi::ShowSellBackPack() {}
 void ArcadeMainUi::ShowBtnUpgradeHero() {}
 void ArcadeMainUi::HideUpgradeHeroUi() {}
 void ArcadeMainUi::ShowOrHideInfoIsFullBack(bool) {}
-void ArcadeMainUi::ShowMoneyEffect(engine::Transform&, int, int) {}
+void ArcadeMainUi::ShowMoneyEffect(engine::Transform& start, int count, int cost) {
+    MoneySpawn* spawn = _moneySpawn ? _moneySpawn.get() : MoneySpawn::Instance.get();
+    if (!spawn || !_moneyText) {
+        return;
+    }
+    // The coins land on the icon beside the money counter.
+    engine::Transform* end =
+        _moneyText->transform()->parent() ? _moneyText->transform()->parent()->Find("Image_end") : nullptr;
+    spawn->SpawnMoney(start, end ? *end : *_moneyText->transform(), count, cost, _moneyText.get());
+}
 void ArcadeMainUi::HideHelperArcade() {}
 void ArcadeMainUi::openShop() {}
 void ArcadeMainUi::closeShop() {}

@@ -78,6 +78,7 @@ public:
 private:
     void MakePool();
     Money& TakeCoin();
+    Money& AddCoin();
     engine::Routine Flight();
     void Land(Money& m);
 };
