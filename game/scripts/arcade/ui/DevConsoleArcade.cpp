@@ -31,19 +31,21 @@ const char* TypeName(engine::LogType t) {
 
 void DevConsoleArcade::Awake() {
     _gc = ArcadeGameController::Instance;
-    _subscription = engine::Log::messageReceived().Add(
-        [this](const std::string& message, const std::string& stack, engine::LogType type) {
-            // The engine does not hand our own line back; the flag keeps it so should that change.
-            if (_echoing) {
-                return;
-            }
-            _echoing = true;
-            engine::Log::Info(message + " " + TypeName(type) + " " + stack);
-            _echoing = false;
-        });
+    // Owner-tracked, so a console gone with its scene is never called.
+    engine::Log::messageReceived().Add(this, &DevConsoleArcade::Echo);
 }
 
-void DevConsoleArcade::OnDestroy() { engine::Log::messageReceived().Remove(_subscription); }
+void DevConsoleArcade::Echo(const std::string& message, const std::string& stack, engine::LogType type) {
+    // The engine does not hand a line written here back to us; the flag keeps that true regardless.
+    if (_echoing) {
+        return;
+    }
+    _echoing = true;
+    engine::Log::Info(message + " " + TypeName(type) + " " + stack);
+    _echoing = false;
+}
+
+void DevConsoleArcade::OnDestroy() { engine::Log::messageReceived().RemoveAll(this); }
 
 void DevConsoleArcade::GetResurse() {
     if (!_gc) {

@@ -1,8 +1,9 @@
 #pragma once
-#include <cstdint>
+#include <string>
 
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 
 class ArcadeGameController;
@@ -24,6 +25,7 @@ public:
     static void Bind(engine::ClassInfo<DevConsoleArcade>& c);
 
 private:
-    std::uint64_t _subscription = 0;
+    void Echo(const std::string& message, const std::string& stack, engine::LogType type);
+
     bool _echoing = false;
 };
