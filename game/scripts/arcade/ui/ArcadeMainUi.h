@@ -104,5 +104,6 @@ public:
 
 private:
     engine::Routine HideFullNoticeLater();
+    bool Locked() const;
     bool _fullNoticeShown = false;
 };

@@ -1,5 +1,7 @@
 #include "game/scripts/arcade/ui/ArcadeSettingBtnUI.h"
 
+#include <string>
+
 #include "game/scripts/arcade/core/ArcadeGameController.h"
 
 ENGINE_REGISTER_CLASS(ArcadeSettingBtnUI)
@@ -10,7 +12,11 @@ void ArcadeSettingBtnUI::OnEnable() {
         return;
     }
     // The button's own name says which flag it shows.
-    const bool on = gameObject()->name() == "VIBRO_Btn" ? _gc->VibroEnable() : _gc->MusicEnable();
+    const std::string& name = gameObject()->name();
+    if (name != "VIBRO_Btn" && name != "SOUND_Btn") {
+        return;
+    }
+    const bool on = name == "VIBRO_Btn" ? _gc->VibroEnable() : _gc->MusicEnable();
     if (enable) {
         enable->SetActive(on);
     }

@@ -21,4 +21,7 @@ public:
     void OnTriggerExit(engine::Collider& other) override;
 
     static void Bind(engine::ClassInfo<ColliderShowCanvas>& c);
+
+private:
+    engine::Routine HideLater();
 };
