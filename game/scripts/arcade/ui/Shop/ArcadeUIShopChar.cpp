@@ -1,5 +1,7 @@
 #include "game/scripts/arcade/ui/Shop/ArcadeUIShopChar.h"
 
+#include <algorithm>
+
 #include "game/scripts/arcade/core/ArcadeGameController.h"
 
 ENGINE_REGISTER_CLASS(ArcadeUIShopChar)
@@ -12,18 +14,7 @@ void ArcadeUIShopChar::startTweenLeft() {}
 void ArcadeUIShopChar::startTweenRight() {}
 void ArcadeUIShopChar::openAccessSkin() {}
 
-int ArcadeUIShopChar::CostFor(int owned) {
-    // Price steps by how many are owned already.
-    constexpr int kPrices[] = {800, 1050, 1400};
-    constexpr int kFrom[] = {0, 5, 12};
-    int cost = kPrices[0];
-    for (int i = 0; i < 3; ++i) {
-        if (owned >= kFrom[i]) {
-            cost = kPrices[i];
-        }
-    }
-    return cost;
-}
+int ArcadeUIShopChar::CostFor(int owned) { return std::clamp(800 + 50 * owned, 800, 1400); }
 
 engine::Routine ArcadeUIShopChar::Roll(std::vector<int>) { co_return; }
 

@@ -1,5 +1,7 @@
 #include "game/scripts/arcade/ui/Shop/ArcadeUIShopRiffle.h"
 
+#include <algorithm>
+
 #include "game/scripts/arcade/core/ArcadeGameController.h"
 
 ENGINE_REGISTER_CLASS(ArcadeUIShopRiffle)
@@ -12,18 +14,7 @@ void ArcadeUIShopRiffle::startTweenLeft() {}
 void ArcadeUIShopRiffle::startTweenRight() {}
 void ArcadeUIShopRiffle::openAccessSkin() {}
 
-int ArcadeUIShopRiffle::CostFor(int owned) {
-    // Price steps by how many are owned already.
-    constexpr int kPrices[] = {800, 1300, 2000};
-    constexpr int kFrom[] = {0, 5, 12};
-    int cost = kPrices[0];
-    for (int i = 0; i < 3; ++i) {
-        if (owned >= kFrom[i]) {
-            cost = kPrices[i];
-        }
-    }
-    return cost;
-}
+int ArcadeUIShopRiffle::CostFor(int owned) { return std::clamp(800 + 100 * owned, 800, 2000); }
 
 engine::Routine ArcadeUIShopRiffle::Roll(std::vector<int>) { co_return; }
 
