@@ -35,6 +35,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDestroy() override;
 
     void FreeClime();
     void AdsClime();
@@ -47,5 +48,7 @@ public:
 
 private:
     void Claim(int factor);
+    void AdsDone();
+    void AdsCancel();
     engine::Routine GuardLater();
 };
