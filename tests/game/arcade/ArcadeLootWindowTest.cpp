@@ -61,3 +61,30 @@ TEST_F(ArcadeLootWindowScene, PaysOnceAndHonoursTheAdGuard) {
     EXPECT_FALSE(window.gameObject()->activeSelf());
     EXPECT_EQ(SaveFile::Load().money, 60) << "the campaign money is in the campaign file at once";
 }
+
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "game/scripts/arcade/ui/AdsBtnCheckNew.h"
+
+namespace {
+constexpr const char* kAdButton = R"({ "objects": [
+  { "name": "ArcadeGameController", "components": [ { "type": "ArcadeGameController" } ] },
+  { "name": "ArcadeSetting", "components": [ { "type": "ArcadeSetting" } ] },
+  { "name": "builds" },
+  { "name": "AdBtn", "components": [ { "type": "Button" }, { "type": "AdsBtnCheckNew" } ],
+    "children": [ { "name": "Txt", "components": [ { "type": "Text" } ] } ] } ] })";
+}  // namespace
+
+TEST_F(ArcadeLootWindowScene, AdButtonIsOffWhileNoAdIsReady) {
+    Install();
+    ASSERT_TRUE(harness_->LoadSceneText(kAdButton, "level_arcade_1"));
+    Step(1);
+    StepSeconds(1.5f);
+    auto* button = engine::Object::FindObjectOfType<AdsBtnCheckNew>();
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->_enentName, "arcade_money_build");
+    EXPECT_EQ(button->transform()->Find("Txt")->gameObject()->GetComponent<engine::Text>()->text, "+1000");
+    EXPECT_FALSE(button->GetComponent<engine::Button>()->interactable());
+    button->TryShowAdsMoney();  // no ad service: nothing happens
+    EXPECT_FALSE(button->_showRewartStart);
+}

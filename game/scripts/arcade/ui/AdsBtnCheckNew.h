@@ -33,6 +33,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     void TryShowAdsMoney();
     void SetStateShowReward();
@@ -42,4 +43,7 @@ public:
 private:
     engine::Routine Poll();
     engine::Routine GuardLater();
+    void Refresh(bool ready);
+    void AdsDone();
+    void AdsCancel();
 };
