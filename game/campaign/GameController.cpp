@@ -552,4 +552,5 @@ void GameController::Bind(engine::ClassInfo<GameController>& c) {
              {"CheckSlowCinemaStart", &GameController::CheckSlowCinemaStart}})
         c.Method(name, method);
     c.Method("saveShowAds", &GameController::saveShowAds);
+    c.Method("LoadScreneFade", &GameController::LoadScreneFadeByName);
 }

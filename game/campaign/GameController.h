@@ -339,6 +339,8 @@ public:
     /// Fades out and loads the scene `name` (or build index `index`) through "prebaf/Canvas_fade".
     static void LoadScreneFade(std::string_view name);
     static void LoadScreneFade(int index);
+    /// LoadScreneFade(name) for a button's bound call (the lobby's "Button_arcade").
+    void LoadScreneFadeByName(std::string name) { LoadScreneFade(name); }
     /// Developer: the hero's damage and damage level, saved (only with the developer switch).
     void SetDebugHeroDamage(int damage, int level);
     /// Developer: the win with a short wait and the footer hidden.

@@ -11,7 +11,7 @@
 #include "game/scripts/arcade/hero/HeroControllerArcade.h"
 #include "game/scripts/arcade/hero/ShootingTargetController.h"
 #include "game/scripts/arcade/resurs/ResursController.h"
-#include "tests/platform/PlatformFixture.h"
+#include "tests/game/arcade/ArcadeFixture.h"
 
 /// A stick a test holds at a given tilt (no canvas, no pointer).
 class HeldStick : public FloatingJoystick {
@@ -43,18 +43,14 @@ constexpr const char* kScene = R"({ "objects": [
       { "type": "Rigidbody", "fields": { "useGravity": false } },
       { "type": "HeroControllerArcade" } ] } ] })";
 
-class ArcadeHeroTest : public PlatformTest {
+class ArcadeHeroTest : public ArcadeSceneTest {
 protected:
     void Enter(int speedLevel = 1, bool axe = false) {
-        Install();
-        SaveArcade arcade;
-        arcade.FirstLoad = false;
+        SaveArcade arcade = Visited();
         for (UpgrateType type : {UpgrateType::Weapon, UpgrateType::BackPack, UpgrateType::Speed, UpgrateType::Tools})
             arcade.HeroUpgrade->emplace_back(type, type == UpgrateType::Speed ? speedLevel : 1);
         if (axe) arcade.ToolsOpen->push_back(BlackSmitDataSave::ToolsTypeEnum::AXE);
-        ASSERT_TRUE(ArcadeSaveBridge::Write(arcade));
-        ASSERT_TRUE(harness_->LoadSceneText(kScene, "level_arcade_1"));
-        Step(1);
+        EnterScene(kScene, arcade);
     }
     HeroControllerArcade& Hero() const { return *HeroControllerArcade::instance; }
     HeldStick& Stick() const { return *engine::GameObject::Find("stick")->GetComponent<HeldStick>(); }

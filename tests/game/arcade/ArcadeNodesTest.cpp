@@ -15,7 +15,7 @@
 #include "game/scripts/arcade/hero/HeroControllerArcade.h"
 #include "game/scripts/arcade/resurs/ResursController.h"
 #include "game/scripts/arcade/resurs/ResursPart.h"
-#include "tests/platform/PlatformFixture.h"
+#include "tests/game/arcade/ArcadeFixture.h"
 
 namespace {
 
@@ -39,16 +39,11 @@ constexpr const char* kScene = R"({ "objects": [
     "children": [ { "name": "dropPoint", "position": [0, 0, 0], "components": [ { "type": "GizmoDropPoint", "fields": { "RaduisDrop": 1 } } ] },
                   { "name": "Progress", "components": [ { "type": "InstancedProgressBar" } ] } ] } ] })";
 
-class ArcadeNodesTest : public PlatformTest {
+class ArcadeNodesTest : public ArcadeSceneTest {
 protected:
     void SetUp() override {
-        PlatformTest::SetUp();
-        Install();
-        SaveArcade arcade;
-        arcade.FirstLoad = false;
-        ASSERT_TRUE(ArcadeSaveBridge::Write(arcade));
-        ASSERT_TRUE(harness_->LoadSceneText(kScene, "level_arcade_1"));
-        Step(1);
+        ArcadeSceneTest::SetUp();
+        EnterScene(kScene);
         ResursPart::ExtractedPieces = 0;
     }
     ArcadeGameController& Hub() const { return *ArcadeGameController::Instance; }

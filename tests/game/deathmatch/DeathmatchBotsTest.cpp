@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -24,6 +26,7 @@
 #include "game/Arcade/Deathmatch/Scripts/Hero/HeroController.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/EnemyManager.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/GameManager.h"
+#include "game/Arcade/Deathmatch/Scripts/PowerUps/PowerUpItem.h"
 #include "game/Arcade/Deathmatch/Scripts/PowerUps/SuperPowerSpawner.h"
 #include "game/Arcade/Deathmatch/Scripts/UI/ArrowsUI.h"
 #include "game/Arcade/Deathmatch/Scripts/UI/EnemyListUI.h"
@@ -62,7 +65,7 @@ protected:
     }
 
     /// A bot in play at `at` with its roster entry, its set-up run (one frame).
-    EnemyBot* Bot(Vector3 at, const std::string& name = "bot") {
+    EnemyBot* Bot(Vector3 at, const std::string& name = "bot", bool withBody = false) {
         GameObject* body = h_.Create(name);
         body->setTag("Enemy");
         body->transform()->setPosition(at);
@@ -70,6 +73,11 @@ protected:
         capsule->setCenter({0, 1, 0});
         capsule->setHeight(2);
         capsule->setRadius(0.4f);
+        if (withBody) {  // as the templates: moved by the physics step, no gravity
+            auto* rigid = body->AddComponent<engine::Rigidbody>();
+            rigid->setUseGravity(false);
+            rigid->setFreezeRotation(true);
+        }
         auto* bot = body->AddComponent<EnemyBot>();
         auto entry = std::make_shared<EnemyData>();
         entry->id = static_cast<int>(roster_->enemysDataList.size());
@@ -78,7 +86,7 @@ protected:
         entry->botScript = bot;
         entry->inReserve = false;
         roster_->enemysDataList.push_back(entry);
-        bot->enemyData = entry.get();
+        bot->enemyData = entry;
         h_.StepFrames(1);
         return bot;
     }
@@ -154,18 +162,18 @@ TEST_F(DeathmatchBotsTest, NonHuntersGetTheHerosDamageEitherWayAndTheHunterMore)
 TEST_F(DeathmatchBotsTest, TheShieldHoldsTwoAndAHalfSecondsThenHitsCountDownToZero) {
     EnemyBot* bot = Bot({0, 0, 0});
     bot->health = bot->maxHealth = 100;
-    bot->SetDamage(50, {1, 0, 0}, nullptr);
+    bot->SetDamage(50, {1, 0, 0}, std::shared_ptr<EnemyData>{});
     EXPECT_FLOAT_EQ(bot->health, 100) << "shielded";
     h_.StepSeconds(2.6f);
     EXPECT_FALSE(bot->isShieldOn);
     bot->health = 0.5f;
-    bot->SetDamage(0.4f, {1, 0, 0}, nullptr);
+    bot->SetDamage(0.4f, {1, 0, 0}, std::shared_ptr<EnemyData>{});
     EXPECT_NEAR(bot->health, 0.1f, 1e-6f);
     EXPECT_NE(bot->enemyState, EnemyStates::Dead);
-    bot->SetDamage(0.1f, {1, 0, 0}, nullptr);
+    bot->SetDamage(0.1f, {1, 0, 0}, std::shared_ptr<EnemyData>{});
     EXPECT_EQ(bot->health, 0);
     EXPECT_EQ(bot->enemyState, EnemyStates::Dead);
-    bot->SetDamage(10, {1, 0, 0}, nullptr);
+    bot->SetDamage(10, {1, 0, 0}, std::shared_ptr<EnemyData>{});
     EXPECT_EQ(bot->health, 0) << "a dead bot ignores hits";
 }
 
@@ -181,7 +189,7 @@ TEST_F(DeathmatchBotsTest, AKillCreditsTheKillerOnceAndAFallCreditsNobody) {
     h_.StepFrames(2);
     EXPECT_EQ(faller->enemyState, EnemyStates::Dead);
     for (const auto& e : roster_->enemysDataList)
-        if (e.get() != killer->enemyData) {
+        if (e != killer->enemyData) {
             EXPECT_EQ(e->coutnKills, 0) << e->playerName;
         }
 }
@@ -257,6 +265,7 @@ TEST_F(DeathmatchBotsTest, TheMachineGunFiresBurstsOfFiveThenSingleShots) {
     EnemyBot* shooter = Bot({0, 0, 0}, "shooter");
     EnemyBot* target = Bot({0, 0, 4}, "target");
     target->sensSqr = 0;  // it never aims back
+    target->health = target->maxHealth = 1e6f;
     shooter->MachinePowerUp(10, 5, 11, 1, 4, 8);
     EXPECT_EQ(shooter->powerUpType, PowerUpTypes::MachineGunAmmo);
     EXPECT_FLOAT_EQ(shooter->firePause, 0.25f);
@@ -281,7 +290,7 @@ TEST_F(DeathmatchBotsTest, AHeroKillAtLowHealthDropsAPackUnlessOneDroppedWithinT
     GameObject* spawnerObject = h_.Create("spawner", managers_);
     auto* spawner = spawnerObject->AddComponent<SuperPowerSpawner>();
     SuperPowerSpawner::Instance = spawner;
-    EnemyData* heroEntry = roster_->mainPlayer.get();
+    std::shared_ptr<EnemyData> heroEntry = roster_->mainPlayer;
     struct Case {
         float heroHealth;
         float waitBefore;
@@ -460,6 +469,113 @@ TEST(DeathmatchFeed, ARowStaysTwoSecondsThenFadesOverOne) {
     EXPECT_NEAR(group->alpha, 0.5f, 0.05f);
     h.StepSeconds(0.6f);
     EXPECT_EQ(feed->transform()->childCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DeathmatchBotsTest, TheShippedBotTemplatesSetThemselvesUp) {
+    for (const char* path : {"prebaf/Deathmatch/Bot_1", "prebaf/Deathmatch/Bot_2", "prebaf/Deathmatch/Bot_3"}) {
+        auto prefab = engine::Resources::Load<GameObject>(path);
+        ASSERT_TRUE(prefab) << path;
+        GameObject* body = engine::Object::Instantiate(prefab.get());
+        auto* bot = body->GetComponent<EnemyBot>();
+        ASSERT_NE(bot, nullptr) << path;
+        h_.StepFrames(1);
+        EXPECT_EQ(bot->name().rfind("EnemyBot ", 0), 0u) << path;
+        EXPECT_TRUE(bot->isShieldOn) << path;
+        EXPECT_TRUE(bot->enemyParts.shootPointLeft && bot->enemyParts.shootPointRight && bot->enemyParts.headRB &&
+                    bot->enemyParts.bodyRB && bot->enemyParts.healthPackPrefab)
+            << path;
+        EXPECT_NE(bot->healthBar.get(), nullptr) << path;
+        h_.StepSeconds(2.6f);
+        EXPECT_FALSE(bot->isShieldOn) << path;
+        EXPECT_FALSE(bot->enemyParts.shield->activeSelf()) << path;
+    }
+    for (const char* path : {EnemyBot::kBulletPath, EnemyBot::kShotgunBulletPath, "prebaf/Deathmatch/HealthPack",
+                             "prebaf/Deathmatch/ShotgunPickup", "prebaf/Deathmatch/MachineGunPickup"})
+        EXPECT_TRUE(engine::Resources::Load<GameObject>(path)) << path;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DeathmatchBotsTest, TheHuntersBonusNeedsALeadAndBotsHealOnlyByTheirFraction) {
+    HeroRecord();
+    struct Case {
+        int lead, heroKills, ownKills;
+        bool bonus;
+    };
+    for (const Case c : {Case{0, 5, 0, false}, Case{2, 0, 3, false}, Case{2, 2, 3, true}, Case{1, 1, 1, true}}) {
+        EnemyBot* hunter = Bot({0, 0, 0}, "hunter");
+        EnemyBot* prey = Bot({3, 0, 0}, "prey");
+        hunter->hunter = true;
+        hunter->hunterLeadPoints = c.lead;
+        hunter->enemyData->coutnKills = c.ownKills;
+        roster_->mainPlayer->coutnKills = c.heroKills;
+        auto chase = std::make_shared<Deathmatch::TargetStruct>();
+        chase->targetTransform = prey->transform();
+        chase->targetScript = prey;
+        hunter->chaseEnemy = chase;
+        hunter->enemyState = EnemyStates::Hunter;
+        hunter->Hunter();
+        EXPECT_EQ(hunter->isHunterDoubleDamage, c.bonus) << c.lead << " " << c.heroKills << " " << c.ownKills;
+        for (EnemyBot* b : {hunter, prey}) engine::Object::Destroy(b->gameObject());
+        h_.StepFrames(1);
+    }
+    EnemyBot* bot = Bot({0, 0, 0}, "wounded");
+    bot->maxHealth = 100;
+    bot->health = 50;
+    bot->HealthPowerUp(0.1f);
+    EXPECT_FLOAT_EQ(bot->health, 60);
+    bot->health = 95;
+    bot->HealthPowerUp(0.1f);
+    EXPECT_FLOAT_EQ(bot->health, 100);
+}
+
+TEST_F(DeathmatchBotsTest, ABotWalkingOverAPickupLeavesIt) {
+    EnemyBot* bot = Bot({0, 0, 0}, "walker");
+    auto prefab = engine::Resources::Load<GameObject>("prebaf/Deathmatch/ShotgunPickup");
+    ASSERT_TRUE(prefab);
+    GameObject* pickup = engine::Object::Instantiate(prefab.get());
+    h_.StepFrames(1);
+    auto* item = pickup->GetComponent<PowerUpItem>();
+    ASSERT_NE(item, nullptr);
+    item->OnTriggerEnter(*bot->GetComponent<engine::CapsuleCollider>());
+    EXPECT_FALSE(item->isCollected);
+    EXPECT_EQ(bot->powerUpType, PowerUpTypes::Empty);
+}
+
+}  // namespace
+
+namespace {
+
+// A 40 x 40 m floor with its navmesh.
+void Floor(harness::Harness& h, GameObject* parent = nullptr) {
+    GameObject* ground = h.Create("Ground", parent);
+    auto* surface = ground->AddComponent<engine::NavMeshSurface>();
+    GameObject* slab = h.Create("Slab", ground);
+    slab->transform()->setPosition({0, -0.5f, 0});
+    slab->AddComponent<engine::BoxCollider>()->setSize({40, 1, 40});
+    ASSERT_TRUE(surface->BuildNavMesh());
+}
+
+TEST_F(DeathmatchBotsTest, ACrowdedIdleBotWalksAwayOnAPathThatKeepsItsDistance) {
+    Floor(h_);
+    EnemyBot* bot = Bot({0, 0, 0}, "crowded", true);
+    EnemyBot* other = Bot({1.5f, 0, 0}, "crowder", true);
+    other->sensSqr = 0;
+    bot->sensSqr = 0;  // no targets: only the crowding acts
+    other->stopRadius = 0;
+    h_.StepFrames(2);
+    EXPECT_EQ(bot->enemyState, EnemyStates::Walk);
+    EXPECT_LT(bot->pointToMove.x, -1) << "away from the crowder";
+    EXPECT_TRUE(EnemyBot::PathKeepsClear(bot->path.corners, {other->transform()->position()}, 1));
+    h_.StepSeconds(3);
+    ASSERT_NE(bot->enemyState, EnemyStates::Dead) << "it stays on the floor";
+    EXPECT_GT(engine::Vector3::Distance(bot->transform()->position(), other->transform()->position()), 2.5f);
 }
 
 }  // namespace

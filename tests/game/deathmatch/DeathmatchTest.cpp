@@ -14,7 +14,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/Arcade/Deathmatch/Scripts/Enemy/EnemyBot.h"
 #include "game/Arcade/Deathmatch/Scripts/Hero/HeroController.h"
+#include "game/Arcade/Deathmatch/Scripts/Managers/AudioManager.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/EnemyManager.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/GameManager.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/LevelManager.h"
@@ -27,6 +30,15 @@
 #include "tests/game/arcade/ArenaFixture.h"
 
 namespace {
+
+/// A bot that only stands there (no senses, no path, no fire).
+class StandingBot : public Deathmatch::EnemyBot {
+public:
+    void Start() override {}
+    void FixedUpdate() override {}
+    static void Bind(engine::ClassInfo<StandingBot>& c) { c.Base<Deathmatch::EnemyBot>(); }
+};
+ENGINE_REGISTER_CLASS(StandingBot)
 
 using Deathmatch::EnemyManager;
 using Deathmatch::GameManager;
@@ -421,4 +433,71 @@ TEST_F(DeathmatchTest, TheHerosLifeShieldDeathAndRespawn) {
     EXPECT_FALSE(hero->IsDead());
     EXPECT_EQ(hero->HeroHealth(), 90);
     EXPECT_TRUE(hero->isShieldOn);  // 4 s after a respawn
+}
+
+// The shipped scene 94 through a real load: its parts are wired and a whole match plays out.
+TEST_F(DeathmatchTest, TheShippedSceneLoadsAndPlaysAMatchToItsEnd) {
+    engine::LogCapture log;
+    Save save;
+    save.currLevel = 15;
+    ASSERT_TRUE(SaveFile::Write(save));
+    ASSERT_TRUE(harness_->LoadScene(94));
+    StepSeconds(1);
+    auto* hero = Deathmatch::HeroController::instance.get();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_TRUE(hero->isInit);
+    ASSERT_NE(Roster(), nullptr);
+    ASSERT_FALSE(Roster()->EnemysDataList().empty());
+    EXPECT_TRUE(Roster()->EnemysDataList().back()->isHero);
+    // The hero stands on a spawn point (the roster places him after the rig's start position).
+    bool onSpawn = false;
+    for (engine::Transform* p : harness_->Find("EnemyManager/SpawnPoints")->transform()->children())
+        onSpawn = onSpawn || engine::Vector3::Distance(p->position(), hero->transform()->position()) < 0.5f;
+    EXPECT_TRUE(onSpawn);
+    auto* sounds = Deathmatch::AudioManager::Instance.get();
+    ASSERT_NE(sounds, nullptr);
+    for (int i = 0; i <= static_cast<int>(SoundTypesDeathmatch::RevolverReload); ++i) {
+        const std::string_view name = SoundTypeDeathmatchName(static_cast<SoundTypesDeathmatch>(i));
+        const bool listed = std::any_of(sounds->soundsList.begin(), sounds->soundsList.end(), [&](const auto& s) {
+            std::string n = s.name;
+            std::replace(n.begin(), n.end(), ' ', '_');
+            return n == name && !s.audioClips.empty() && s.audioClips.front();
+        });
+        EXPECT_TRUE(listed) << name;
+    }
+    EXPECT_FALSE(harness_->Find("Canvas/DevButton"));  // no developer menu in a player's build
+    StepSeconds(62);
+    EXPECT_EQ(GameManager::Instance->GameState(), GameManager::GameStates::endGame);
+    EXPECT_TRUE(harness_->Find("Canvas/Win")->activeSelf());
+    EXPECT_FALSE(harness_->Find("Canvas/Header")->activeSelf());
+    for (const auto& line : log.lines()) EXPECT_NE(line.type, engine::LogType::Error) << line.text;
+}
+
+// Nothing is aimed at before the player first moves the stick; then the bot in view and sight is.
+TEST_F(DeathmatchTest, TheHeroAimsOnlyAfterHisFirstMove) {
+    Enter(Save{}, 9, 0.7f);
+    auto* hero = Deathmatch::HeroController::instance.get();
+    ASSERT_TRUE(hero && hero->isInit);
+    hero->transform()->setPosition({0, 0, 0});
+    hero->trapezoidPoints = {engine::Vector3{30, 0, 30}, {30, 0, -30}, {-30, 0, -30}, {-30, 0, 30}};
+    engine::GameObject* body = engine::GameObject::Create("Bot");
+    body->transform()->setPosition({0, 0, 6});
+    body->AddComponent<engine::BoxCollider>()->setSize({1, 3, 1});
+    auto* bot = body->AddComponent<StandingBot>();
+    EnemyManager* roster = Roster();
+    roster->activePlayers = 1;
+    roster->BuildRoster("Me");
+    auto entry = roster->EnemysDataList().front();
+    entry->trnsfrm = body->transform();
+    entry->botScript = bot;
+    entry->inReserve = false;
+    GameManager::Instance->StartGame();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(hero->_targetShooting);
+    EXPECT_NE(hero->EnemysInTrapezoid()[0], nullptr);
+    EXPECT_TRUE(bot->IsInHeroTrapezoid());
+    hero->firstMove = true;
+    StepSeconds(0.3f);
+    EXPECT_EQ(hero->_targetShooting.get(), bot);
+    EXPECT_EQ(hero->CurrentHeroState(), Deathmatch::HeroController::HeroState::shoot);
 }

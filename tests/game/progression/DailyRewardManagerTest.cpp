@@ -402,7 +402,8 @@ TEST_F(DailyWindowTest, EachRewardFliesAtMostTenIconsAndTheLabelEndsAtTheTotal) 
         EXPECT_TRUE(day.closed);
         EXPECT_FALSE(backpack_->gameObject()->activeSelf()) << "the backpack slid out";
         if (c.reward.Type == RewardType::Card) {
-            const CardsData& cards = *SaveFile::Load().Cards;
+            const Save saved = SaveFile::Load();
+            const CardsData& cards = *saved.Cards;
             EXPECT_EQ(cards.GetCartCount(CardsData::CardTypeEnum::blue), 6);
             EXPECT_EQ(cards.GetCartCount(CardsData::CardTypeEnum::yellow), 2);
             EXPECT_EQ(cards.GetCartCount(CardsData::CardTypeEnum::pink), 3);

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Easing.h"
 #include "engine/math/Vector3.h"
 
@@ -34,16 +35,23 @@ public:
     engine::Vector3 _oldPos;                                  ///< Local position before a flight.
 
     void Start() override;
-    void LateUpdate() override;
+    /// Eases towards the hero on the physics step (held during a flight).
+    void FixedUpdate() override;
+    /// The set-up: hero to its spawn, offset read, marker found and hidden (once).
+    void Init();
 
     /// Places the marker on `arrow` without a flight.
     void ShowArraw(engine::GameObject& arrow);
     /// Hides the marker.
     void HideArrow();
     /// Places the marker, then flies over it, holds and flies back.
-    void FolowToArraw(engine::GameObject& arrow);
+    void FolowToArraw(engine::GameObject* arrow);
     /// Where the camera sits over a target at `target` (height kept).
     engine::Vector3 FlightPoint(engine::Vector3 target) const;
 
     static void Bind(engine::ClassInfo<CameraFollow>& c);
+
+private:
+    void ShapeMarker(engine::GameObject& arrow);
+    engine::Routine HoldAndReturn();
 };

@@ -1,5 +1,6 @@
 #include "game/scripts/arcade/hero/ArcadeHeroFaceController.h"
 
+#include "engine/core/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/scripts/arcade/core/ArcadeGameController.h"
@@ -18,14 +19,41 @@ engine::Vector2 ArcadeHeroFaceController::FaceOffset(int id) const {
     return faces[id];
 }
 
+void ArcadeHeroFaceController::Update() {
+    if (const ArcadeGameController* gc = _gc.get(); gc && gc->CurrFace() != _currFaceId) switchFace();
+}
+
+void ArcadeHeroFaceController::OnDestroy() { StopAllCoroutines(); }
+
 void ArcadeHeroFaceController::switchFace() {
     const ArcadeGameController* gc = _gc.get();
     engine::MeshRenderer* face = _face.get();
-    if (!gc || !face) return;
+    engine::Material* material = face ? face->material() : nullptr;
+    if (!gc || !material) return;
     const int id = gc->CurrFace();
-    if (id == _currFaceId) return;
+    if (id < 0) {
+        material->SetTextureScale("_MainTex", {0, 0});
+        _currFaceId = -1;
+        return;
+    }
     _currFaceId = id;
-    if (engine::Material* material = face->material()) material->SetTextureOffset("_MainTex", FaceOffset(id));
+    if (id <= 5) material->SetTextureOffset("_MainTex", FaceOffset(id));
+    material->SetTextureScale("_MainTex", {0.25f, 0.25f});
+    StopAllCoroutines();
+    StartCoroutine(Blink());
+}
+
+engine::Routine ArcadeHeroFaceController::Blink() {
+    for (;;) {
+        co_await engine::WaitForSeconds(engine::Random::Range(3.0f, 5.0f));
+        engine::Material* material = _face ? _face->material() : nullptr;
+        if (!material) co_return;
+        engine::Vector2 offset = material->GetTextureOffset("_MainTex");
+        material->SetTextureOffset("_MainTex", {offset.x, offset.y - _offsettMorganie});
+        co_await engine::WaitForSeconds(0.15f);
+        offset = material->GetTextureOffset("_MainTex");
+        material->SetTextureOffset("_MainTex", {offset.x, offset.y + _offsettMorganie});
+    }
 }
 
 void ArcadeHeroFaceController::Bind(engine::ClassInfo<ArcadeHeroFaceController>& c) {

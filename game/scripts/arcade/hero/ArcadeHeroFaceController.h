@@ -2,6 +2,7 @@
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -24,10 +25,16 @@ public:
     int _currFaceId = -1;                     ///< Face shown now; -1 for none.
 
     void Start() override;
+    /// Follows a face chosen meanwhile.
+    void Update() override;
+    void OnDestroy() override;
     /// Shows the face of the campaign save.
     void switchFace();
     /// Atlas offset of face `id` (0..5), eyes open.
     engine::Vector2 FaceOffset(int id) const;
 
     static void Bind(engine::ClassInfo<ArcadeHeroFaceController>& c);
+
+private:
+    engine::Routine Blink();
 };

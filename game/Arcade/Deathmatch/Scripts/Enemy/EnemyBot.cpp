@@ -136,8 +136,16 @@ void EnemyBot::Start() {
     path = engine::NavMeshPath{};
     transform()->setLocalScale(startScaleSize * 0.9f);
     engine::Tweens::Scale(transform(), startScaleSize, 0.15f)->SetEase(engine::Ease::OutQuad)->SetTarget(transform());
-    UpdateEnemyData(enemyData);
+    UpdateEnemyData(enemyData.get());
     if (auto* looks = GetComponent<FaceAndClothController>()) looks->UpdateSkins();
+}
+
+std::shared_ptr<EnemyData> EnemyBot::SharedEntry(EnemyData* entry) {
+    if (entry == nullptr) return nullptr;
+    if (EnemyManager* roster = EnemyManager::Instance.get())
+        for (const auto& e : roster->EnemysDataList())
+            if (e.get() == entry) return e;
+    return std::shared_ptr<EnemyData>(std::shared_ptr<EnemyData>{}, entry);
 }
 
 void EnemyBot::SetHunter(int leadValue) {
@@ -262,7 +270,7 @@ TargetRef EnemyBot::GetEnemy() {
     EnemyData* bestEntry = nullptr;
     for (const auto& entry : roster->EnemysDataList()) {
         EnemyData* d = entry.get();
-        if (d == nullptr || d == enemyData || d->inReserve || d->botScript.get() == this) continue;
+        if (d == nullptr || d == enemyData.get() || d->inReserve || d->botScript.get() == this) continue;
         engine::Transform* body = d->trnsfrm.get();
         if (body == nullptr) continue;
         const float sq = (body->position() - position).sqrMagnitude();
@@ -379,7 +387,7 @@ void EnemyBot::FindPointToMove() {
     std::vector<engine::Vector3> nearby;
     for (const auto& entry : roster->EnemysDataList()) {
         EnemyData* d = entry.get();
-        if (d == nullptr || d == enemyData || d->inReserve || d->botScript.get() == this) continue;
+        if (d == nullptr || d == enemyData.get() || d->inReserve || d->botScript.get() == this) continue;
         if (engine::Transform* body = d->trnsfrm.get())
             if (engine::Vector3::Distance(body->position(), position) <= stopRadius) nearby.push_back(body->position());
     }
@@ -448,7 +456,7 @@ void EnemyBot::CheckDistanceToEnemys() {
     std::vector<engine::Vector3> bodies;
     for (const auto& entry : roster->EnemysDataList()) {
         EnemyData* d = entry.get();
-        if (d == nullptr || d == enemyData || d->inReserve || d->botScript.get() == this) continue;
+        if (d == nullptr || d == enemyData.get() || d->inReserve || d->botScript.get() == this) continue;
         if (engine::Transform* body = d->trnsfrm.get()) bodies.push_back(body->position());
     }
     for (engine::Vector3 p : bodies) {
@@ -750,7 +758,7 @@ void EnemyBot::HealthPowerUp(float healthFill) {
     if (HealthBarGr* bar = healthBar.get()) bar->UpdateHealthBar(health, maxHealth, 0);
 }
 
-void EnemyBot::SetDamage(float damageValue, engine::Vector3 bulletDirection, EnemyData* attacker) {
+void EnemyBot::SetDamage(float damageValue, engine::Vector3 bulletDirection, std::shared_ptr<EnemyData> attacker) {
     if (enemyState == EnemyStates::Dead || isShieldOn) return;
     health -= damageValue;
     if (!(health > 0)) health = 0;

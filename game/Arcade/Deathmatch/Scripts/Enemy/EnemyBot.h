@@ -83,15 +83,15 @@ public:
     float firePause = 1;     ///< Seconds between shots, 1 / fireRate at start.
     engine::Ref<engine::Rigidbody> rb;
     engine::Ref<HealthBarGr> healthBar;
-    bool isLightEffectOn = false;    ///< The hit flash runs.
-    engine::Vector3 pointToMove;     ///< The last destination asked for.
-    float stopTime = 0;              ///< Rests until this game time.
-    engine::NavMeshPath path;        ///< The path followed (corner 0 is the start).
-    int pointId = 0;                 ///< The corner walked to.
-    TargetRef enemyTarget;           ///< Aimed at, or none.
-    TargetRef enemyTargetOld;        ///< The previous target.
-    TargetRef chaseEnemy;            ///< The hunter's chased bot, or none.
-    EnemyData* enemyData = nullptr;  ///< Own roster entry (set by the roster).
+    bool isLightEffectOn = false;          ///< The hit flash runs.
+    engine::Vector3 pointToMove;           ///< The last destination asked for.
+    float stopTime = 0;                    ///< Rests until this game time.
+    engine::NavMeshPath path;              ///< The path followed (corner 0 is the start).
+    int pointId = 0;                       ///< The corner walked to.
+    TargetRef enemyTarget;                 ///< Aimed at, or none.
+    TargetRef enemyTargetOld;              ///< The previous target.
+    TargetRef chaseEnemy;                  ///< The hunter's chased bot, or none.
+    std::shared_ptr<EnemyData> enemyData;  ///< Own roster entry (set by the roster).
     engine::Ref<engine::ParticleSystem> _resolverLeftEffect;
     engine::Ref<engine::ParticleSystem> _resolverRightEffect;
     bool _revolverInHand = false;
@@ -136,7 +136,11 @@ public:
     float lastChaseNavCheck = 0;
 
     EnemyStates EnemyState() const { return enemyState; }
-    void SetEnemyData(EnemyData* data) { enemyData = data; }
+    void SetEnemyData(std::shared_ptr<EnemyData> data) { enemyData = std::move(data); }
+    /// The same for a bare entry: the roster's shared handle to it.
+    void SetEnemyData(EnemyData* data) { enemyData = SharedEntry(data); }
+    /// The roster's shared handle to `entry` (a non-owning one when the roster does not list it).
+    static std::shared_ptr<EnemyData> SharedEntry(EnemyData* entry);
     bool IsRunning() const { return isRunning; }
     bool IsInHeroTrapezoid() const { return isInHeroTrapezoid; }
     void SetIsInHeroTrapezoid(bool value) { isInHeroTrapezoid = value; }
@@ -186,7 +190,10 @@ public:
                         float _fireRate, float _fireRateInOneShot);
     void HealthPowerUp(float healthFill);
     /// A bullet hit along `bulletDirection` fired by the fighter of `attacker` (may be null).
-    void SetDamage(float damageValue, engine::Vector3 bulletDirection, EnemyData* attacker);
+    void SetDamage(float damageValue, engine::Vector3 bulletDirection, std::shared_ptr<EnemyData> attacker);
+    void SetDamage(float damageValue, engine::Vector3 bulletDirection, EnemyData* attacker) {
+        SetDamage(damageValue, bulletDirection, SharedEntry(attacker));
+    }
     void HideHealthBar();
     void DropHealthPack(float percent);
     void EnemyKilled(engine::Vector3 bulletDirection);

@@ -26,14 +26,6 @@ void Sound(SoundTypesDeathmatch type, engine::GameObject* on) {
     if (AudioManager* audio = AudioManager::Instance.get()) audio->AddAudioSourceByType(type, on, true, -1);
 }
 
-// The hero keeps the shooter's entry as the roster holds it.
-std::shared_ptr<EnemyData> SharedEntry(const EnemyData* entry) {
-    if (EnemyManager* roster = EnemyManager::Instance.get())
-        for (const auto& e : roster->EnemysDataList())
-            if (e.get() == entry) return e;
-    return nullptr;
-}
-
 }  // namespace
 
 float EnemyBullet::HunterMultiplier(engine::Vector3 viewport) {
@@ -78,8 +70,7 @@ void EnemyBullet::Hit(engine::Collider* collider, engine::Vector3 point, engine:
     engine::GameObject* go = collider->gameObject();
     if (go->name() == "HitTrigger") {
         Sound(SoundTypesDeathmatch::Hero_hit, go);
-        if (auto* hero = go->GetComponentInParent<HeroController>())
-            hero->SetDamage(damage, point, SharedEntry(enemyData));
+        if (auto* hero = go->GetComponentInParent<HeroController>()) hero->SetDamage(damage, point, enemyData);
     } else if (go->CompareTag("Enemy")) {
         if (EnemyBot* from = shooter.get(); from != nullptr && from->IsHunterDoubleDamage()) {
             engine::Camera* cam = engine::Camera::main();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -23,12 +25,12 @@ public:
     float speed = 1;     ///< m/s.
     bool isHit = false;  ///< Has hit; moves no more.
     float damage = 1;
-    EnemyManager::EnemyData* enemyData = nullptr;  ///< The shooter's roster entry.
-    engine::Ref<EnemyBot> shooter;                 ///< The shooter's body while it lives.
+    std::shared_ptr<EnemyData> enemyData;  ///< The shooter's roster entry.
+    engine::Ref<EnemyBot> shooter;         ///< The shooter's body while it lives.
 
     void SetSpeed(float value) { speed = value; }
     void SetDamage(float value) { damage = value; }
-    void SetEnemyData(EnemyManager::EnemyData* data) { enemyData = data; }
+    void SetEnemyData(std::shared_ptr<EnemyData> data) { enemyData = std::move(data); }
 
     /// A hunter's bullet on a bot: × 2 at a viewport point off the camera's view, else × 1.5.
     static float HunterMultiplier(engine::Vector3 viewport);

@@ -8,7 +8,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "game/Arcade/Deathmatch/Scripts/Enemy/EnemyBot.h"
 #include "game/Arcade/Deathmatch/Scripts/Hero/CameraFollow.h"
+#include "game/Arcade/Deathmatch/Scripts/Managers/EnemyManager.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/AudioManager.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/LevelManager.h"
 #include "game/Arcade/Shooter/Scripts/World/CameraFacingBeh.h"
@@ -57,7 +59,10 @@ void HeroBullet::Hit(engine::Collider& other, engine::Vector3 point, engine::Vec
     engine::GameObject* target = other.gameObject();
     if (target->CompareTag("Enemy")) {
         if (sounds) sounds->AddAudioSourceByType(SoundTypesDeathmatch::Enemy_hit, target, true, -1);
-        // The bot's damage comes with the bot class.
+        if (EnemyBot* bot = target->GetComponentInParent<EnemyBot>()) {
+            const EnemyManager* roster = EnemyManager::Instance.get();
+            bot->SetDamage(damage, transform()->forward(), roster ? roster->mainPlayer.get() : nullptr);
+        }
     } else if (sounds) {
         sounds->AddAudioSourceByType(SoundTypesDeathmatch::Bullet_hit_wall, target, true, -1);
     }

@@ -1,6 +1,7 @@
 #include "game/Arcade/Deathmatch/Scripts/Hero/HeroController.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
@@ -17,7 +18,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialPropertyBlock.h"
+#include "game/Arcade/Deathmatch/Scripts/Enemy/EnemyBot.h"
+#include "game/Arcade/Deathmatch/Scripts/Enemy/FaceAndClothController.h"
 #include "game/Arcade/Deathmatch/Scripts/Hero/CameraFollow.h"
+#include "game/Arcade/Deathmatch/Scripts/Hero/HeroBullet.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/AudioManager.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/EnemyManager.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/GameManager.h"
@@ -88,6 +92,7 @@ void HeroController::Start() {
             r->SetPropertyBlock(block);
         }
     }
+    if (auto* looks = GetComponent<FaceAndClothController>()) looks->UpdateSkins();
     CalcTrapezoidPoints();
 }
 
@@ -200,7 +205,239 @@ void HeroController::Update() {
         return;
     }
     if (engine::Transform* icon = heroTargetIcon.get()) icon->setRotation(engine::Quaternion::identity());
-    // Targeting and firing at the bots come with the bot class.
+    if (!firstMove || _heroState == HeroState::dead || _heroState == HeroState::waitInit) return;
+    FindEnemyToShot();
+    if (_heroState == HeroState::shoot || _heroState == HeroState::shootRun) Shooting();
+}
+
+namespace {
+// A bot on the collider's object or a parent.
+EnemyBot* BotOf(const engine::Collider* c) { return c ? c->gameObject()->GetComponentInParent<EnemyBot>() : nullptr; }
+// The first thing on the ray lets a shot through to a bot.
+bool ClearShot(engine::Vector3 from, engine::Vector3 to) {
+    const engine::Vector3 d = to - from;
+    const float length = d.magnitude();
+    if (length <= 0) return false;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(from, d / length, hit, length)) return false;
+    const engine::Collider* c = hit.collider.get();
+    return c &&
+           (BotOf(c) || c->CompareTag("Bullet") || c->gameObject()->name().find("Force_Shield") != std::string::npos);
+}
+void ShowRing(engine::Transform* ring, const EnemyBot* bot, float up) {
+    if (ring == nullptr || bot == nullptr) return;
+    ring->gameObject()->SetActive(true);
+    ring->setPosition(bot->transform()->position() + engine::Vector3{0, up, 0});
+}
+}  // namespace
+
+EnemyBot* HeroController::GetNearestTarget() const {
+    const engine::Vector3 here = transform()->position();
+    const engine::Vector3 up = transform()->up();
+    float best = 1000;
+    EnemyBot* found = nullptr;
+    for (const std::shared_ptr<EnemyData>& e : enemysInTrapezoid) {
+        if (!e) break;
+        if (e->isHero || e->inReserve) continue;
+        EnemyBot* bot = e->botScript.get();
+        if (bot == nullptr) continue;
+        const engine::Vector3 at = bot->transform()->position();
+        const float d = engine::Vector3::Distance(here, at);
+        if (d >= best) continue;
+        engine::Vector3 dir = (at + bot->transform()->up()) - (here + up);
+        dir.y = 0;
+        engine::RaycastHit hit;
+        if (dir.sqrMagnitude() > 0 && engine::Physics::Raycast(here + up, dir.normalized(), hit, d) &&
+            BotOf(hit.collider.get())) {
+            best = d;
+            found = bot;
+        }
+    }
+    return found;
+}
+
+void HeroController::FindEnemyToShot() {
+    if (EnemyBot* target = _targetShooting.get(); target && target->EnemyState() == EnemyStates::Dead) {
+        _targetShooting = nullptr;
+        if (engine::Transform* ring = targetCircle.get()) ring->gameObject()->SetActive(false);
+    }
+    EnemyBot* c = GetNearestTarget();
+    EnemyBot* target = _targetShooting.get();
+    const engine::Vector3 here = transform()->position();
+    if (target == nullptr) {
+        _targetShooting = c;
+    } else if (c && (target->transform()->position() - here).sqrMagnitude() >
+                        (c->transform()->position() - here).sqrMagnitude()) {
+        _targetShooting = c;
+        if (TargetMarkerBeh* marker = targetMarkerBeh.get()) marker->OnSelectionChanged();
+    }
+    if (_targetShooting && (_heroState == HeroState::idle || (_heroState == HeroState::walk && runAndShoot))) {
+        for (engine::Transform* gun : {_revolverLeft.get(), _revolverRight.get()})
+            if (gun) gun->gameObject()->SetActive(true);
+        _revolverInHand = true;
+        if (engine::Animator* anim = _anim.get()) anim->SetBool("pistolInHeand", true);
+        SetStateAndAnim(_heroState == HeroState::walk ? HeroState::shootRun : HeroState::shoot);
+    }
+    if (c) ShowRing(targetCircle.get(), c, 0.1f);
+}
+
+void HeroController::Shooting() {
+    EnemyBot* target = _targetShooting.get();
+    if (target == nullptr) {
+        SetStateAndAnim(_heroState == HeroState::shootRun ? HeroState::walk : HeroState::idle);
+        aimLoseTimeOut = 0;
+        aimRotation = false;
+        return;
+    }
+    ShowRing(targetCircle.get(), target, 0.05f);
+    const engine::Vector3 here = transform()->position();
+    const engine::Vector3 at = target->transform()->position();
+    bool inView = false;
+    for (const std::shared_ptr<EnemyData>& e : enemysInTrapezoid)
+        inView = inView || (e && e->botScript.get() == target);
+    const engine::Vector3 lift = transform()->up() * 1.2f;
+    bool mayFire = false;
+    if (inView && ClearShot(here + lift, at + target->transform()->up() * 1.2f)) {
+        aimRotation = true;
+        aimLoseTimeOut = 0;
+        mayFire = true;
+    } else if (aimLoseTimeOut == 0) {
+        aimLoseTimeOut = engine::Time::time() + 2;
+    } else if (engine::Time::time() > aimLoseTimeOut && aimRotation) {
+        _targetShooting = nullptr;
+        aimLoseTimeOut = 0;
+        aimRotation = false;
+        if (engine::Transform* ring = targetCircle.get()) ring->gameObject()->SetActive(false);
+        SetStateAndAnim(_heroState == HeroState::shootRun ? HeroState::walk : HeroState::idle);
+        return;
+    }
+    if (_shootingTimePausedInner > 0) {
+        _shootingTimePausedInner -= engine::Time::deltaTime();
+    } else if (mayFire && CheckShotPossibility(*target)) {
+        const engine::Vector3 from = FirePosition();
+        const engine::Vector3 aim =
+            EnemyManager::PredictShootPosition(from, at, target->GetEnemyVelocity(), bulletSpeed) +
+            target->transform()->up();
+        FlipHand();
+        switch (powerUpType) {
+            case PowerUpMode::ShotgunAmmo:
+                ShotgunShot(from, aim - from);
+                break;
+            case PowerUpMode::MachineGunAmmo:
+                _shootingTimePausedInner = 50;  // until the burst ends
+                StartCoroutine(Burst());
+                break;
+            default:
+                BulletShot(from, aim - from, false);
+                break;
+        }
+    }
+    // Settled 5 degrees off the target line, inside the 0..10 degree window of a shot.
+    engine::Vector3 to = at - here;
+    to.y = 0;
+    if (to.sqrMagnitude() > 0) {
+        const engine::Quaternion look = engine::Quaternion::LookRotation(to) * engine::Quaternion::Euler(0, -5, 0);
+        const engine::Quaternion yaw = engine::Quaternion::Euler(0, look.eulerAngles().y, 0);
+        transform()->setRotation(
+            engine::Quaternion::Slerp(transform()->rotation(), yaw, engine::Time::deltaTime() * 14));
+    }
+}
+
+bool HeroController::CheckShotPossibility(const EnemyBot& target) const {
+    const engine::Vector3 from = transform()->position() + transform()->up();
+    const engine::Vector3 to = target.transform()->position() + target.transform()->up();
+    engine::Vector3 line = to - from;
+    line.y = 0;
+    engine::Vector3 forward = transform()->forward();
+    forward.y = 0;
+    if (line.sqrMagnitude() <= 0 || forward.sqrMagnitude() <= 0) return false;
+    const float angle = engine::Vector3::Angle(forward, line);
+    return angle > 0 && angle < 10 && ClearShot(from, to);
+}
+
+engine::Vector3 HeroController::FirePosition() const {
+    const engine::Transform* muzzle =
+        _shootingHandLeftOrRight == "left" ? shootingParts.shootPointLeft.get() : shootingParts.shootPointRight.get();
+    return muzzle ? muzzle->position() : transform()->position() + transform()->up();
+}
+
+void HeroController::FlipHand() {
+    const bool left = _shootingHandLeftOrRight == "left";
+    if (engine::Animator* anim = _anim.get()) {
+        SetLayerWeight("Pistol Shoot LH", left ? 1.0f : 0.0f);
+        SetLayerWeight("Pistol Shoot RH", left ? 0.0f : 1.0f);
+        const int layer = anim->GetLayerIndex(left ? "Pistol Shoot LH" : "Pistol Shoot RH");
+        if (layer >= 0) anim->Play("Pistol_Shoot_Dual", layer, 0);
+    }
+    if (engine::ParticleSystem* flash = (left ? _resolverLeftEffect : _resolverRightEffect).get()) flash->Play();
+    _shootingHandLeftOrRight = left ? "right" : "left";
+}
+
+void HeroController::FireBullet(std::string_view templateName, engine::Vector3 from, engine::Vector3 direction,
+                                float bulletDamage, float speed) {
+    const auto prefab = engine::Resources::Load<engine::GameObject>(templateName);
+    if (!prefab || direction.sqrMagnitude() <= 0) return;
+    const LevelManager* level = LevelManager::Instance.get();
+    engine::GameObject* shot = engine::Object::Instantiate(
+        prefab.get(), from, engine::Quaternion::LookRotation(direction), level ? level->transform() : nullptr);
+    if (auto* bullet = shot->GetComponent<HeroBullet>()) {
+        bullet->damage = bulletDamage;
+        bullet->speed = speed;
+        bullet->parent = transform();
+        bullet->critMultiplier = 1;
+        bullet->critRate = 0.1f;
+    }
+}
+
+void HeroController::BulletShot(engine::Vector3 from, engine::Vector3 direction, bool machineGun) {
+    PlayOn(SoundTypesDeathmatch::Hero_revolver_shot, gameObject());
+    if (machineGun) {
+        FireBullet("Bullets/Hero/Hero bullet", from, direction, damageMultiplyerPowerUp * damage, bulletSpeedPowerUp);
+        return;
+    }
+    FireBullet("Bullets/Hero/Hero bullet", from, direction, damage, bulletSpeed);
+    _shootingTimePausedInner = _shootingTimePaused;
+}
+
+void HeroController::ShotgunShot(engine::Vector3 from, engine::Vector3 direction) {
+    PlayOn(SoundTypesDeathmatch::Hero_revolver_shot, gameObject());
+    for (const float yaw : {-anglePowerUp / 2, 0.0f, anglePowerUp / 2})
+        FireBullet("Bullets/Hero/Hero bullet shotgun", from, engine::Quaternion::Euler(0, yaw, 0) * direction,
+                   damageMultiplyerPowerUp * damage, bulletSpeedPowerUp);
+    _shootingTimePausedInner = _shootingTimePaused;
+    CheckPowerUpEnd();
+}
+
+engine::Routine HeroController::Burst() {
+    int i = 0;
+    engine::Vector3 from = FirePosition();
+    EnemyBot* target = _targetShooting.get();
+    engine::Vector3 aim = target ? target->transform()->position() + target->transform()->up() : from;
+    while (i < bulletsNumberInOneShotPowerUp) {
+        BulletShot(from, aim - from, true);
+        co_await engine::WaitForSeconds{fireRateInOneShotPowerUp > 0 ? 1 / fireRateInOneShotPowerUp : 0.1f};
+        target = _targetShooting.get();
+        if (_heroState == HeroState::dead || target == nullptr) break;
+        from = FirePosition();
+        aim = EnemyManager::PredictShootPosition(from, target->transform()->position(), target->GetEnemyVelocity(),
+                                                 bulletSpeed) +
+              target->transform()->up();
+        FlipHand();
+        ++i;
+    }
+    _shootingTimePausedInner = 1 / fireRatePowerUp;
+    CheckPowerUpEnd();
+}
+
+void HeroController::CheckPowerUpEnd() {
+    powerUpBullets -= 1;
+    engine::Text* count = powerUpCountText.get();
+    if (count) count->text = std::to_string(powerUpBullets);
+    if (powerUpBullets > 0) return;
+    if (count)
+        if (engine::Transform* panel = count->transform()->parent()) panel->gameObject()->SetActive(false);
+    powerUpType = PowerUpMode::Empty;
+    _shootingTimePaused = _shootingTimePausedInner = 1 / fireRate;
 }
 
 void HeroController::SetStateAndAnim(HeroState state) {
@@ -264,18 +501,22 @@ bool HeroController::InTrapezoid(const std::array<engine::Vector3, 4>& offsets, 
 
 void HeroController::GetAllEnemysInTrapezoid() {
     if (!InGame() || _heroState == HeroState::dead || _heroState == HeroState::waitInit) return;
-    enemysInTrapezoid.fill(nullptr);
+    for (std::shared_ptr<EnemyData>& slot : enemysInTrapezoid) {
+        if (slot && !slot->isHero)
+            if (EnemyBot* bot = slot->botScript.get()) bot->SetIsInHeroTrapezoid(false);
+        slot.reset();
+    }
     const EnemyManager* roster = EnemyManager::Instance.get();
     if (roster == nullptr) return;
     std::size_t slot = 0;
     for (const std::shared_ptr<EnemyData>& e : roster->EnemysDataList()) {
         if (slot >= enemysInTrapezoid.size()) break;
         if (e->isHero || e->inReserve || !e->trnsfrm) continue;
-        if (IsPointInTrapezoid(e->trnsfrm->position())) enemysInTrapezoid[slot++] = e;
+        if (!IsPointInTrapezoid(e->trnsfrm->position())) continue;
+        enemysInTrapezoid[slot++] = e;
+        if (EnemyBot* bot = e->botScript.get()) bot->SetIsInHeroTrapezoid(true);
     }
 }
-
-EnemyBot* HeroController::GetNearestTarget() const { return nullptr; }
 
 void HeroController::ShotgunPowerUp(int poweUpBullets, int bulletSpeedPowerUp_, float anglePowerUp_,
                                     float damageMultiplyerPowerUp_, float fireRatePowerUp_) {

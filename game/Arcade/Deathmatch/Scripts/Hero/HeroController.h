@@ -175,6 +175,17 @@ public:
     static void Bind(engine::ClassInfo<HeroController>& c);
 
 private:
+    void FindEnemyToShot();
+    void Shooting();
+    bool CheckShotPossibility(const EnemyBot& target) const;
+    engine::Vector3 FirePosition() const;
+    void FlipHand();
+    void FireBullet(std::string_view templateName, engine::Vector3 from, engine::Vector3 direction, float bulletDamage,
+                    float speed);
+    void BulletShot(engine::Vector3 from, engine::Vector3 direction, bool machineGun);
+    void ShotgunShot(engine::Vector3 from, engine::Vector3 direction);
+    engine::Routine Burst();
+    void CheckPowerUpEnd();
     void SetStateAndAnim(HeroState state);
     void SetLayerWeight(std::string_view layer, float weight);
     void ShowPowerUpCount(bool machineGun);

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
 #include "engine/core/Random.h"
+#include "game/Arcade/Deathmatch/Scripts/Enemy/EnemyBot.h"
 #include "game/Arcade/Deathmatch/Scripts/Hero/HeroController.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/LevelManager.h"
 #include "game/progression/Leaderboard/LeagueController.h"
@@ -111,7 +112,14 @@ void EnemyManager::SpawnAttempt(float now) {
     EnemyData& entry = **it;
     entry.trnsfrm = body->transform();
     entry.inReserve = false;
-    // The bot's own link and the hunter come with the bot class.
+    entry.botScript = body->GetComponent<EnemyBot>();
+    if (EnemyBot* bot = entry.botScript.get()) {
+        bot->SetEnemyData(&entry);
+        // Before the bot's own set-up, at every spawn of entry 0.
+        if (entry.id == 0)
+            if (LevelManager* level = LevelManager::Instance.get())
+                if (const int lead = level->GetHunterLead(); lead != -1) bot->SetHunter(lead);
+    }
 }
 
 void EnemyManager::RemoveEnemyFromList(EnemyBot* enemy) {
@@ -128,6 +136,8 @@ void EnemyManager::HideHealthBars() {
         if (e->inReserve) continue;
         if (e->isHero) {
             if (HeroController* hero = e->heroScript.get()) hero->HideHealthBar();
+        } else if (EnemyBot* bot = e->botScript.get()) {
+            bot->HideHealthBar();
         }
     }
 }

@@ -15,6 +15,8 @@
 #include "game/Arcade/Deathmatch/Scripts/Managers/EnemyManager.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/GameManager.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/LevelManager.h"
+#include "game/Arcade/Deathmatch/Scripts/UI/EnemyListUI.h"
+#include "game/Arcade/Deathmatch/Scripts/UI/LeadBoardUI.h"
 #include "game/Arcade/Deathmatch/Scripts/UI/TopVeiwHeader.h"
 #include "game/foundation/setting/StaticSetting.h"
 
@@ -124,10 +126,9 @@ void MainUI::UpdateMoneyTextValue(std::string text) {
 }
 
 void MainUI::AddEnemyName(std::string enemyName, std::string killedEnemyName, float displayTime) {
-    // The kill feed and the leader list come with their classes.
-    (void)enemyName;
-    (void)killedEnemyName;
-    (void)displayTime;
+    if (::EnemyListUI* feed = enemyListUI.get())
+        feed->AddEnemyName(std::move(enemyName), std::move(killedEnemyName), displayTime);
+    if (::LeadBoardUI* leaders = leadBoardUI.get()) leaders->UpdateLeadersBoard();
 }
 
 void MainUI::OpenExitWindow() {
@@ -166,6 +167,8 @@ void MainUI::Bind(engine::ClassInfo<MainUI>& c) {
     c.Field("isTimerOn", &MainUI::isTimerOn);
     c.Field("timer", &MainUI::timer);
     c.Field("isEndTimerOn", &MainUI::isEndTimerOn);
+    c.Field("enemyListUI", &MainUI::enemyListUI);
+    c.Field("leadBoardUI", &MainUI::leadBoardUI);
     c.Method("OpenExitWindow", &MainUI::OpenExitWindow);
     c.Method("CloseExitWindow", &MainUI::CloseExitWindow);
     c.Method("LoadMainGame", &MainUI::LoadMainGame);

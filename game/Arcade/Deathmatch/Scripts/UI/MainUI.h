@@ -7,6 +7,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
+class EnemyListUI;
+class LeadBoardUI;
 namespace engine {
 class Text;
 class Transform;
@@ -14,8 +16,6 @@ class Transform;
 
 namespace Deathmatch {
 
-class EnemyListUI;
-class LeadBoardUI;
 class TopVeiwHeader;
 
 /// The deathmatch canvas: the match timer with its start and final counts, the fade layer, the
@@ -41,8 +41,8 @@ public:
     bool isTimerOn = false;
     float timer = 0;  ///< Seconds left.
     bool isEndTimerOn = false;
-    engine::Ref<EnemyListUI> enemyListUI;
-    engine::Ref<LeadBoardUI> leadBoardUI;
+    engine::Ref<::EnemyListUI> enemyListUI;
+    engine::Ref<::LeadBoardUI> leadBoardUI;
 
     engine::GameObject* HealthBars() const { return healthBars.get(); }
     engine::GameObject* Helper() const { return helper.get(); }

@@ -2,26 +2,28 @@
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Light.h"
+#include "engine/render/QualitySettings.h"
 
-namespace engine {
-class Light;
-}
-
-/// Scene-wide shadow overrides applied while the scene runs (restored on destroy).
+/// Scene-wide shadow overrides applied while the scene runs (put back when it ends).
 class ShadowOptionsManager : public engine::Component {
 public:
-    engine::Ref<engine::Light> mainDirectionalLight;        ///< The sun.
-    float shadowDistance = 50, defaultShadowDistance = 50;  ///< Units.
+    engine::Ref<engine::Light> mainDirectionalLight;  ///< The sun; its own settings follow the overrides.
+    float shadowDistance = 40;                        ///< Metres.
+    float defaultShadowDistance = 40;                 ///< Remembered at start.
     bool overrideShadowDistance = false;
-    int shadowResolution = 1, defaultShadowResolution = 1;  ///< Engine shadow resolution setting.
+    engine::ShadowResolution shadowResolution = engine::ShadowResolution::Medium;
+    engine::ShadowResolution defaultShadowResolution = engine::ShadowResolution::Medium;
     bool overrideShadowResolution = false;
-    int shadowQuality = 1, defaultShadowQuality = 1;  ///< None 0, hard 1, soft 2.
+    engine::LightShadows shadowQuality = engine::LightShadows::Hard;  ///< None, hard or soft.
+    engine::LightShadows defaultShadowQuality = engine::LightShadows::Hard;
     bool overrideShadowQuality = false;
-    int shadowProjection = 1, defaultShadowProjection = 1;  ///< Engine shadow projection.
+    engine::ShadowProjection shadowProjection = engine::ShadowProjection::StableFit;
+    engine::ShadowProjection defaultShadowProjection = engine::ShadowProjection::StableFit;
     bool overrideShadowProjection = false;
-    bool resetSettingsOnDestroy = true;  ///< Put the defaults back when the scene ends.
+    bool resetSettingsOnDestroy = true;  ///< Put the remembered settings back when destroyed.
 
-    void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     static void Bind(engine::ClassInfo<ShadowOptionsManager>& c);

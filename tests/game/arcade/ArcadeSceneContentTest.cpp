@@ -1,0 +1,137 @@
+// The shipped arcade scene "level_arcade_1", loaded by name as the campaign's entry loads it.
+#include <gtest/gtest.h>
+
+#include "engine/content/SceneManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/ui/UIEvent.h"
+#include "game/campaign/GameController.h"
+#include "game/foundation/SaveFile.h"
+#include "game/scripts/arcade/core/ArcadeGameController.h"
+#include "game/scripts/arcade/core/ArcadeSetting.h"
+#include "game/scripts/arcade/core/Pools/EffectPools.h"
+#include "game/scripts/arcade/core/Pools/ResursPartPools.h"
+#include "game/scripts/arcade/core/Pools/SoundControllerArcade.h"
+#include "game/scripts/arcade/hero/ArcadeHeroFaceController.h"
+#include "game/scripts/arcade/hero/HeroControllerArcade.h"
+#include "game/scripts/arcade/hero/ShootingTargetController.h"
+#include "game/scripts/arcade/resurs/ResursController.h"
+#include "game/scripts/arcade/resurs/ResursPart.h"
+#include "tests/game/arcade/ArcadeFixture.h"
+
+namespace {
+
+class ArcadeContentTest : public ArcadeSceneTest {
+protected:
+    void Enter(SaveArcade arcade = Visited()) {
+        Install();
+        ASSERT_TRUE(ArcadeSaveBridge::Write(arcade));
+        const bool loaded = bool(engine::SceneManager::LoadScene("level_arcade_1"));
+        if (!loaded)
+            for (const auto& line : log_->lines()) ADD_FAILURE() << line.text;
+        ASSERT_TRUE(loaded);
+        Step(2);
+    }
+};
+
+TEST_F(ArcadeContentTest, TheSceneHoldsEveryServiceNodeAndTheHeroRig) {
+    Enter();
+    ASSERT_TRUE(ArcadeGameController::Instance);
+    EXPECT_EQ(ArcadeGameController::Instance->allHeroHadMaterial.size(), 13u);
+    EXPECT_EQ(ArcadeGameController::Instance->allHeroRiffle.size(), 13u);
+    for (const char* name : {"builds/Temp", "builds/Place_serif", "soundBack", "EventSystem", "MaxAdsArcade",
+                             "TimerForAds", "ShadowOptionsManager"})
+        EXPECT_NE(engine::GameObject::Find(name), nullptr) << name;
+
+    const ArcadeSetting& setting = *ArcadeSetting::Instanse;
+    struct Price {
+        ResursTypeEnum type;
+        int price;
+    };
+    for (auto [type, price] : {Price{ResursTypeEnum::wood, 2}, Price{ResursTypeEnum::rock, 3},
+                               Price{ResursTypeEnum::woodBoard, 6}, Price{ResursTypeEnum::arcadeMoney, 5}})
+        EXPECT_EQ(setting.GetCostResurs(type), price) << static_cast<int>(type);
+    EXPECT_EQ(setting.ImageListForResurs.size(), 6u);
+    engine::GameObject* marker = setting.FindArrowQuest("DEFAULT");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_NE(marker->GetComponent<engine::SphereCollider>(), nullptr);
+    EXPECT_NE(marker->GetComponent<engine::BoxCollider>(), nullptr);
+    EXPECT_NE(marker->transform()->Find("Arrow"), nullptr);
+
+    int trees = 0, rocks = 0;
+    for (const ResursController* node : engine::Object::FindObjectsOfType<ResursController>()) {
+        const bool tree = node->_resursType == ResursTypeEnum::wood;
+        (tree ? trees : rocks) += 1;
+        EXPECT_EQ(node->NeedToolToExtract(), tree ? ToolsType::ToolsTypes::axe : ToolsType::ToolsTypes::pickAxe);
+        EXPECT_EQ(node->_countResurs, 5);
+        EXPECT_EQ(node->_hitToDrop, 3);
+        EXPECT_FLOAT_EQ(node->DistToHit(), 3);
+        EXPECT_FLOAT_EQ(node->_timeToRestore, 10);
+        EXPECT_EQ(node->_meshes.size(), 6u);
+        EXPECT_TRUE(node->_gizmoDrop && node->_bar && node->_stepMesh);
+    }
+    EXPECT_EQ(trees, 6);
+    EXPECT_EQ(rocks, 4);
+
+    EXPECT_EQ(ResursPartPools::Instance->_woodPoolList.size(), 5u);
+    EXPECT_EQ(ResursPartPools::Instance->_monetCoinPoolList.size(), 5u);
+    EXPECT_EQ(EffectPools::instance->_effectRockList.size(), 2u);
+    for (std::string_view clip : SoundControllerArcade::kCommonClips)
+        EXPECT_NE(SoundControllerArcade::Sound->getClip(std::string(clip)), nullptr) << clip;
+
+    const HeroControllerArcade& hero = *HeroControllerArcade::instance;
+    EXPECT_TRUE(hero.CompareTag("Hero"));
+    EXPECT_NE(hero._toolsCont->Find("axe"), nullptr);
+    EXPECT_NE(hero._toolsCont->Find("pickaxe"), nullptr);
+    EXPECT_NE(hero.Hat->transform()->Find("Hats"), nullptr);
+    EXPECT_NE(hero.transform()->Find("fbi"), nullptr);
+    EXPECT_TRUE(hero.Riffle && hero.InOutPointResurs);
+    EXPECT_EQ(ShootingTargetController::Instance->transform()->childCount(), 3);
+    const auto* face = hero.gameObject()->GetComponentInChildren<ArcadeHeroFaceController>();
+    ASSERT_NE(face, nullptr);
+    EXPECT_FLOAT_EQ(face->FaceOffset(3).x, 0.25f);
+}
+
+TEST_F(ArcadeContentTest, WithTheAxeTheHeroChopsANearTreeAndPiecesFly) {
+    SaveArcade arcade = Visited();
+    arcade.ToolsOpen->push_back(BlackSmitDataSave::ToolsTypeEnum::AXE);
+    Enter(arcade);
+    HeroControllerArcade& hero = *HeroControllerArcade::instance;
+    const engine::Vector3 tree = engine::GameObject::Find("resurses/Tree_1")->transform()->position();
+    hero.transform()->setPosition(tree + engine::Vector3{0, 0, -1.5f});
+    StepSeconds(0.3f);
+    EXPECT_EQ(hero._heroState, HeroControllerArcade::HeroState::extract);
+    StepSeconds(2.5f);  // three swings take the first unit
+    EXPECT_FALSE(engine::Object::FindObjectsOfType<ResursPart>().empty()) << "a piece is in play";
+}
+
+}  // namespace
+
+namespace {
+
+// The lobby's arcade button calls the level controller by name with the scene's name; the arcade
+// leaves for the saved campaign level folded into the campaign's scenes.
+TEST_F(ArcadeContentTest, TheEntryCallLoadsTheArcadeAndTheWayBackLoadsTheSavedLevel) {
+    Install();
+    Save save;
+    save.currLevel = 76;
+    ASSERT_TRUE(SaveFile::Write(save));
+    ASSERT_TRUE(engine::SceneManager::LoadScene("level_curve_1"));
+    Step(2);
+    ASSERT_TRUE(GameController::gameController);
+    engine::PersistentCall call;
+    call.target = GameController::gameController.get();
+    call.method = "LoadScreneFade";
+    call.argument.value = std::string("level_arcade_1");
+    ASSERT_TRUE(call.Invoke());
+    StepSeconds(3);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "level_arcade_1");
+    ASSERT_TRUE(ArcadeGameController::Instance);
+    ArcadeGameController::Instance->GoToContract();
+    StepSeconds(3);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), 31);
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+// The deathmatch results window with the platform services: the table, the plain claim and the
+// ad press that finds no ad ready (it gives the plain claim back).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <iostream>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/Arcade/Deathmatch/Scripts/Managers/EnemyManager.h"
+#include "game/Arcade/Deathmatch/Scripts/Managers/LevelManager.h"
+#include "game/Arcade/Deathmatch/Scripts/UI/WinWindow.h"
+#include "game/foundation/SaveFile.h"
+#include "platform/analytics/Analytics.h"
+#include "tests/platform/PlatformFixture.h"
+
+namespace {
+
+class DeathmatchResultsTest : public PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        settings_.ads.fill = 0;
+        Install();
+        analytics_ = std::make_shared<platform::RecordingAnalytics>(platform::RecordingAnalyticsSettings{false});
+        platform::Analytics::SetService(analytics_);
+        managers_ = harness_->Create("LevelManager");
+        managers_->SetActive(false);
+        level_ = managers_->AddComponent<Deathmatch::LevelManager>();
+        Deathmatch::LevelManager::Instance = level_;
+        roster_ = managers_->AddComponent<Deathmatch::EnemyManager>();
+        Deathmatch::EnemyManager::Instance = roster_;
+        for (int i = 0; i < 6; ++i) {
+            auto e = std::make_shared<Deathmatch::EnemyData>();
+            e->id = i;
+            e->isHero = i == 5;
+            e->playerName = e->isHero ? "ME" : "bot" + std::to_string(i);
+            roster_->enemysDataList.push_back(e);
+        }
+        roster_->mainPlayer = roster_->enemysDataList.back();
+    }
+    void TearDown() override {
+        Deathmatch::LevelManager::Instance = nullptr;
+        Deathmatch::EnemyManager::Instance = nullptr;
+        PlatformTest::TearDown();
+    }
+    /// A results window with eight rows of four texts and the two buttons; started (one frame).
+    Deathmatch::WinWindow* Window() {
+        engine::GameObject* root = harness_->Create("Win");
+        auto* win = root->AddComponent<Deathmatch::WinWindow>();
+        engine::GameObject* list = harness_->Create("list", root);
+        for (int r = 0; r < 8; ++r) {
+            engine::GameObject* row = harness_->Create("row", list);
+            for (int c = 0; c < 4; ++c) harness_->Create("cell", row)->AddComponent<engine::Text>();
+        }
+        win->playerListContainer = list;
+        win->claimButton = harness_->Create("claim", root)->AddComponent<engine::Button>();
+        win->claimAdsButton = harness_->Create("ads", root)->AddComponent<engine::Button>();
+        win->levelRewardText = harness_->Create("level", root)->AddComponent<engine::Text>();
+        win->lootRewardText = harness_->Create("loot", root)->AddComponent<engine::Text>();
+        Step();
+        return win;
+    }
+    std::string Cell(Deathmatch::WinWindow* win, int row, int cell) const {
+        return win->playerListContainer->transform()
+            ->GetChild(row)
+            ->GetChild(cell)
+            ->gameObject()
+            ->GetComponent<engine::Text>()
+            ->text;
+    }
+
+    std::shared_ptr<platform::RecordingAnalytics> analytics_;
+    engine::GameObject* managers_ = nullptr;
+    Deathmatch::LevelManager* level_ = nullptr;
+    Deathmatch::EnemyManager* roster_ = nullptr;
+};
+
+TEST_F(DeathmatchResultsTest, TheTableOrdersByKillsStablyAndPaysKillsTimesTheCoinValue) {
+    level_->GetSaveMainGame().multiMoney = 5;
+    roster_->enemysDataList[1]->coutnKills = 3;
+    roster_->enemysDataList[3]->coutnKills = 3;
+    roster_->mainPlayer->coutnKills = 3;
+    roster_->enemysDataList[0]->coutnKills = 1;
+    Deathmatch::WinWindow* win = Window();
+    EXPECT_EQ(win->lootReward, 30);
+    EXPECT_EQ(win->levelReward, 70);
+    EXPECT_EQ(Cell(win, 0, 1), "bot1");
+    EXPECT_EQ(Cell(win, 1, 1), "bot3");
+    EXPECT_EQ(Cell(win, 2, 1), "ME");
+    EXPECT_EQ(Cell(win, 2, 3), "30");
+    EXPECT_EQ(Cell(win, 3, 1), "bot0");
+    EXPECT_EQ(Cell(win, 5, 0), "6");
+    EXPECT_EQ(Cell(win, 6, 1), "") << "rows past the roster stay as they were";
+    auto* third = dynamic_cast<engine::RectTransform*>(win->playerListContainer->transform()->GetChild(2));
+    if (third != nullptr) {
+        EXPECT_EQ(third->anchoredPosition(), (engine::Vector2{402, -237}));
+    }
+}
+
+TEST_F(DeathmatchResultsTest, AnAdPressWithNoAdReadyReportsItAndGivesThePlainClaimBack) {
+    Deathmatch::WinWindow* win = Window();
+    win->ShowAds(3);
+    EXPECT_TRUE(win->claimButton->interactable());
+    EXPECT_TRUE(win->checkAdsState);
+    EXPECT_FALSE(win->claimAdsButton->interactable());
+    bool reported = false;
+    for (const auto& e : analytics_->Events())
+        if (e.name == "video_ads_available")
+            for (const auto& p : e.parameters)
+                if (p.name == "result")
+                    if (const auto* text = std::get_if<std::string>(&p.value)) reported |= *text == "not_available";
+    EXPECT_TRUE(reported);
+}
+
+}  // namespace
+
+namespace {
+
+// A match on the shipped scene 94 with five bots: the same seed twice gives the same table and
+// state; another seed gives another match.
+class DeathmatchReplayTest : public PlatformTest {
+protected:
+    struct Outcome {
+        std::uint64_t hash = 0;
+        std::vector<std::string> table;  ///< "name kills" in roster order.
+        int bots = 0;
+    };
+    Outcome Play(int seed) {
+        harness_.reset();
+        harness_.emplace(temp_.path());
+        Save save;
+        save.currLevel = 15;
+        EXPECT_TRUE(SaveFile::Write(save));
+        engine::Random::InitState(seed);
+        EXPECT_TRUE(harness_->LoadScene(94));
+        StepSeconds(25);
+        Outcome out;
+        out.hash = harness_->StateHash();
+        if (auto* roster = Deathmatch::EnemyManager::Instance.get())
+            for (const auto& e : roster->EnemysDataList()) {
+                out.table.push_back(e->playerName + " " + std::to_string(e->coutnKills));
+                out.bots += e->isHero ? 0 : 1;
+            }
+        return out;
+    }
+};
+
+TEST_F(DeathmatchReplayTest, AFixedSeedReplaysTheSameMatchAndAnotherSeedDiffers) {
+    Install();
+    const Outcome first = Play(1);
+    const Outcome again = Play(1);
+    const Outcome other = Play(2);
+    EXPECT_EQ(first.bots, 5);
+    EXPECT_EQ(first.table, again.table);
+    EXPECT_EQ(first.hash, again.hash);
+    EXPECT_NE(first.hash, other.hash);
+    for (const std::string& row : first.table) std::cout << "seed 1: " << row << "\n";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DeathmatchReplayTest, AtTimeOutTheResultsTableShowsEveryFighterAndBothRewards) {
+    Install();
+    Save save;
+    save.currLevel = 15;
+    ASSERT_TRUE(SaveFile::Write(save));
+    ASSERT_TRUE(harness_->LoadScene(94));
+    StepSeconds(65);
+    auto* win = Deathmatch::WinWindow::FindObjectOfType<Deathmatch::WinWindow>();
+    ASSERT_NE(win, nullptr);
+    EXPECT_TRUE(win->isActiveAndEnabled());
+    EXPECT_EQ(win->levelReward, 70);
+    auto cell = [&](int row, int c) {
+        return harness_->Find("Canvas/Win/Results/List/R" + std::to_string(row))
+            ->transform()
+            ->GetChild(c)
+            ->gameObject()
+            ->GetComponent<engine::Text>()
+            ->text;
+    };
+    for (int r = 0; r < 6; ++r) EXPECT_EQ(cell(r, 0), std::to_string(r + 1)) << r;
+    EXPECT_EQ(cell(6, 0), "") << "six fighters, six rows";
+    EXPECT_TRUE(win->claimButton->interactable());
+}
+
+}  // namespace
