@@ -233,8 +233,8 @@ void QuestController::SetInfoQuest() {
     } else {
         _showArrowFirstNeed = false;
         q->ShowArrow = true;
-        if (engine::GameObject* arrow = GetArrow(code); arrow && _camFolow) {
-            _camFolow->FolowToArraw(*arrow);
+        if (_camFolow) {
+            _camFolow->FolowToArraw(GetArrow(code));
         }
     }
     if (_description) {
@@ -390,8 +390,8 @@ engine::Routine QuestController::ArrowLater() {
         LootCheck();
         co_return;
     }
-    if (engine::GameObject* arrow = GetArrow(Str(q->Code)); arrow && _camFolow) {
-        _camFolow->FolowToArraw(*arrow);
+    if (_camFolow) {
+        _camFolow->FolowToArraw(GetArrow(Str(q->Code)));
     }
 }
 
@@ -403,8 +403,8 @@ void QuestController::ClickToQuest() {
     if (!q) {
         return;
     }
-    if (engine::GameObject* arrow = GetArrow(Str(q->Code)); arrow && _camFolow) {
-        _camFolow->FolowToArraw(*arrow);
+    if (_camFolow) {
+        _camFolow->FolowToArraw(GetArrow(Str(q->Code)));
     }
 }
 
