@@ -185,6 +185,7 @@ TEST(ArcadeQuest, MigrationByIndex) {
 #include "game/foundation/SaveFile.h"
 #include "game/scripts/arcade/core/ArcadeGameController.h"
 #include "game/scripts/arcade/core/ArcadeSaveBridge.h"
+#include "game/scripts/arcade/ui/ArcadeMainUi.h"
 #include "platform/analytics/Analytics.h"
 #include "tests/platform/PlatformFixture.h"
 
@@ -200,6 +201,8 @@ constexpr const char* kQuestScene = R"({ "objects": [
       { "name": "Revard", "active": false, "children": [ { "name": "Image", "components": [ { "type": "Button" } ] },
                                         { "name": "Text", "components": [ { "type": "Text" } ] } ] },
       { "name": "Finger" } ] },
+  { "name": "HUD", "components": [ { "type": "ArcadeMainUi" } ],
+    "children": [ { "name": "LootStartWindows", "active": false } ] },
   { "name": "QuestController", "components": [ { "type": "QuestController", "fields": { "_questUiObject": {"ref": "QuestUi"} } } ] } ] })";
 
 class ArcadeQuestScene : public PlatformTest {
@@ -306,4 +309,17 @@ TEST_F(ArcadeQuestScene, EmptyEditorListAndLongerSavedChainRun) {
     EXPECT_EQ(Chain().CurrentQuest()->Code, "extra") << "the extra saved record stays and shows";
     Chain().TrySetValue(Type::GO_TO_POINT, "", 1, R::none);
     EXPECT_TRUE(Chain().GetCurrentQuestIsComplited());
+}
+
+TEST_F(ArcadeQuestScene, NoQuestWhileCampaignRewardsWait) {
+    SaveArcade arcade;
+    arcade.FirstLoad = false;
+    arcade.SaveResursToWin = engine::io::List<ResursDataSave>();
+    arcade.SaveResursToWin->assign({{R::arcadeMoney, 3}, {R::mainMoney, 50}, {R::MoneyCoin, 1}});
+    Enter(TwoQuests(), arcade);
+    StepSeconds(3);
+    EXPECT_FALSE(Chain().CurrentQuest());
+    EXPECT_TRUE(ArcadeMainUi::Instanse->transform()->Find("LootStartWindows")->gameObject()->activeSelf());
+    Chain().RewardLevlWinWindowsClose();
+    EXPECT_EQ(Chain().GetCurrentTypeQuest(), Type::GO_TO_POINT);
 }
