@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/core/ClassInfo.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+class ArcadeGameController;
+
+/// The on or off look of the settings window's sound and vibration buttons.
+class ArcadeSettingBtnUI : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> enable;
+    engine::Ref<engine::GameObject> disable;
+    engine::Ref<ArcadeGameController> _gc;
+
+    void OnEnable() override;
+
+    static void Bind(engine::ClassInfo<ArcadeSettingBtnUI>& c);
+};

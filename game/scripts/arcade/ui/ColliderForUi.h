@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/core/ClassInfo.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+class ArcadeMainUi;
+class IFreeResursBtn;
+class IUpgradeBuild;
+
+/// A building's trigger: shows the building popup while the hero stands in it.
+class ColliderForUi : public engine::Component {
+public:
+    engine::Ref<ArcadeMainUi> _mainUi;
+    bool _showing = false;
+    IUpgradeBuild* _upgradeBuild = nullptr;
+    IFreeResursBtn* _freeAdsBuild = nullptr;
+
+    void Start() override;
+    void OnTriggerStay(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
+    static void Bind(engine::ClassInfo<ColliderForUi>& c);
+};

@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/core/ClassInfo.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class Animator;
+}
+
+/// A trigger that fades a world-space label in while anything stands in it.
+class ColliderShowCanvas : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> ObjectToShow;
+    engine::Ref<engine::Animator> _anim;
+    engine::Coroutine _corHide;
+
+    void Start() override;
+    void OnTriggerStay(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
+    static void Bind(engine::ClassInfo<ColliderShowCanvas>& c);
+
+private:
+    engine::Routine HideLater();
+};

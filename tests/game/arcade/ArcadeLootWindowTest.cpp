@@ -1,0 +1,90 @@
+// The campaign-reward window of the arcade: its title, the payout and the 2 s guard of the ad press.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/SaveFile.h"
+#include "game/scripts/arcade/core/ArcadeGameController.h"
+#include "game/scripts/arcade/core/ArcadeSaveBridge.h"
+#include "game/scripts/arcade/ui/LootStartWindowsUi.h"
+#include "tests/platform/PlatformFixture.h"
+
+TEST(ArcadeLootWindow, Title) {
+    EXPECT_EQ(LootStartWindowsUi::Title(1), "REWARD FOR 1 LEVEL");
+    EXPECT_EQ(LootStartWindowsUi::Title(2), "REWARD FOR 2 LEVELS");
+}
+
+namespace {
+constexpr const char* kScene = R"({ "objects": [
+  { "name": "ArcadeGameController", "components": [ { "type": "ArcadeGameController" } ] },
+  { "name": "ArcadeSetting", "components": [ { "type": "ArcadeSetting" } ] },
+  { "name": "builds" },
+  { "name": "LootStartWindows", "components": [ { "type": "LootStartWindowsUi", "fields": {
+        "_win_text": {"ref": "LootStartWindows/Title", "component": "Text"},
+        "_reward_2_text": {"ref": "LootStartWindows/R2", "component": "Text"} } } ],
+    "children": [ { "name": "Title", "components": [ { "type": "Text" } ] },
+                  { "name": "R2", "components": [ { "type": "Text" } ] } ] } ] })";
+}  // namespace
+
+class ArcadeLootWindowScene : public PlatformTest {};
+
+TEST_F(ArcadeLootWindowScene, PaysOnceAndHonoursTheAdGuard) {
+    Install();
+    Save save;
+    save.money = 10;
+    ASSERT_TRUE(SaveFile::Write(save));
+    SaveArcade arcade;
+    arcade.FirstLoad = false;
+    arcade.CountWinLevelmain = 2;
+    arcade.SaveResursToWin = engine::io::List<ResursDataSave>();
+    arcade.SaveResursToWin->assign(
+        {{ResursTypeEnum::arcadeMoney, 3}, {ResursTypeEnum::mainMoney, 50}, {ResursTypeEnum::MoneyCoin, 1}});
+    ASSERT_TRUE(ArcadeSaveBridge::Write(arcade));
+    ASSERT_TRUE(harness_->LoadSceneText(kScene, "level_arcade_1"));
+    Step(1);
+    LootStartWindowsUi& window = *LootStartWindowsUi::Instance;
+    EXPECT_EQ(window._win_text->text, "REWARD FOR 2 LEVELS");
+    EXPECT_EQ(window._reward_2_text->text, "+50");
+
+    ArcadeGameController& gc = *ArcadeGameController::Instance;
+    window.SetStateShowReward();
+    window.FreeClime();
+    EXPECT_EQ(gc.GetResurse(ResursTypeEnum::mainMoney), 10) << "within 2 s of the ad press";
+    StepSeconds(2.1f);
+    window.FreeClime();
+    EXPECT_EQ(gc.GetResurse(ResursTypeEnum::mainMoney), 60);
+    EXPECT_EQ(gc.GetResurse(ResursTypeEnum::arcadeMoney), 3);
+    EXPECT_EQ(gc.GetResurse(ResursTypeEnum::MoneyCoin), 1);
+    EXPECT_EQ(gc._save.CountWinLevelmain, 0);
+    EXPECT_EQ((*gc._save.SaveResursToWin)[1].Val, 0);
+    EXPECT_FALSE(window.gameObject()->activeSelf());
+    EXPECT_EQ(SaveFile::Load().money, 60) << "the campaign money is in the campaign file at once";
+}
+
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "game/scripts/arcade/ui/AdsBtnCheckNew.h"
+
+namespace {
+constexpr const char* kAdButton = R"({ "objects": [
+  { "name": "ArcadeGameController", "components": [ { "type": "ArcadeGameController" } ] },
+  { "name": "ArcadeSetting", "components": [ { "type": "ArcadeSetting" } ] },
+  { "name": "builds" },
+  { "name": "AdBtn", "components": [ { "type": "Button" }, { "type": "AdsBtnCheckNew" } ],
+    "children": [ { "name": "Txt", "components": [ { "type": "Text" } ] } ] } ] })";
+}  // namespace
+
+TEST_F(ArcadeLootWindowScene, AdButtonIsOffWhileNoAdIsReady) {
+    Install();
+    ASSERT_TRUE(harness_->LoadSceneText(kAdButton, "level_arcade_1"));
+    Step(1);
+    StepSeconds(1.5f);
+    auto* button = engine::Object::FindObjectOfType<AdsBtnCheckNew>();
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->_enentName, "arcade_money_build");
+    EXPECT_EQ(button->transform()->Find("Txt")->gameObject()->GetComponent<engine::Text>()->text, "+1000");
+    EXPECT_FALSE(button->GetComponent<engine::Button>()->interactable());
+    button->TryShowAdsMoney();  // no ad service: nothing happens
+    EXPECT_FALSE(button->_showRewartStart);
+}
