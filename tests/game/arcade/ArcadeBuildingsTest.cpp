@@ -214,9 +214,10 @@ TEST_F(ArcadeBuildingsTest, TheBoardShowsOneRowPerKindAndFitsItsBackground) {
         for (size_t i = 1; i <= 3; ++i) {
             engine::Transform* row = board->Find("Res_price_" + std::to_string(i));
             EXPECT_EQ(row->gameObject()->activeSelf(), i <= c.price.size()) << c.price.size() << " row " << i;
-            if (i <= c.price.size())
+            if (i <= c.price.size()) {
                 EXPECT_EQ(row->Find("t")->gameObject()->GetComponent<engine::Text>()->text,
                           std::to_string(c.price[i - 1].Count));
+            }
         }
         auto* bg = board->Find("bg")->gameObject()->GetComponent<engine::RectTransform>();
         bg->setLocalPosition({0.5f, 7, 2});
