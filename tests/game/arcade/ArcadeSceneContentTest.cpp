@@ -8,7 +8,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/UIEvent.h"
+#include "engine/ui/Button.h"
 #include "game/campaign/GameController.h"
 #include "game/foundation/SaveFile.h"
 #include "game/scripts/arcade/core/ArcadeGameController.h"
@@ -113,7 +113,7 @@ TEST_F(ArcadeContentTest, WithTheAxeTheHeroChopsANearTreeAndPiecesFly) {
 
 namespace {
 
-// The lobby's arcade button calls the level controller by name with the scene's name; the arcade
+// The curve lobby's arcade button calls the level controller by name with the scene's name; the arcade
 // leaves for the saved campaign level folded into the campaign's scenes.
 TEST_F(ArcadeContentTest, TheEntryCallLoadsTheArcadeAndTheWayBackLoadsTheSavedLevel) {
     Install();
@@ -123,11 +123,9 @@ TEST_F(ArcadeContentTest, TheEntryCallLoadsTheArcadeAndTheWayBackLoadsTheSavedLe
     ASSERT_TRUE(engine::SceneManager::LoadScene("level_curve_1"));
     Step(2);
     ASSERT_TRUE(GameController::gameController);
-    engine::PersistentCall call;
-    call.target = GameController::gameController.get();
-    call.method = "LoadScreneFade";
-    call.argument.value = std::string("level_arcade_1");
-    ASSERT_TRUE(call.Invoke());
+    engine::GameObject* button = engine::GameObject::Find("Canvas/Button_arcade");
+    ASSERT_NE(button, nullptr);
+    button->GetComponent<engine::Button>()->onClick.Invoke();
     StepSeconds(3);
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "level_arcade_1");
     ASSERT_TRUE(ArcadeGameController::Instance);
