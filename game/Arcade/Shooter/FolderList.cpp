@@ -1,9 +1,6 @@
 #include "game/Arcade/Shooter/FolderList.h"
 
-#include <algorithm>
-
-#include "engine/core/Transform.h"
-#include "engine/navigation/NavMeshSurface.h"
+#include "game/Arcade/Navigation/BakeFolders.h"
 #include "game/Arcade/Shooter/LevelManager.h"
 
 ENGINE_REGISTER_CLASS(FolderList)
@@ -19,13 +16,9 @@ void FolderList::AddFolders() {
 
 void FolderList::BakeNavMesh() {
     if (!isAdd) AddFolders();
-    for (const engine::Ref<engine::GameObject>& folder : navBakeFolderList)
-        if (folder) folder->transform()->SetParent(transform(), true);
-    if (auto* surface = GetComponent<engine::NavMeshSurface>()) (void)surface->BuildNavMesh();
-    // The scene's own folders go back to the root; the room's stay under it.
-    if (const LevelManager* manager = LevelManager::Instance.get())
-        for (const engine::Ref<engine::GameObject>& folder : manager->navBakeFolders)
-            if (folder) folder->transform()->SetParent(nullptr, true);
+    static const std::vector<engine::Ref<engine::GameObject>> none;
+    const LevelManager* manager = LevelManager::Instance.get();
+    arcade::BakeFolders(*this, navBakeFolderList, manager ? manager->navBakeFolders : none);
 }
 
 void FolderList::Bind(engine::ClassInfo<FolderList>& c) {
