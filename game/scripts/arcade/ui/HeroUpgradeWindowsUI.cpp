@@ -28,7 +28,7 @@ void HeroUpgradeWindowsUI::Open() {
     SetDataAll();
     SetWindowBlocking(_canvasGroup.get(), true);
     gameObject()->SetActive(true);
-    PlayWindowClip(_anim.get(), "IN_window");
+    PlayWindowClip(gameObject(), "IN_window");
     QuestController* quest = _questContr ? _questContr.get() : QuestController::Instance.get();
     const bool upgradeQuest = quest && quest->GetCurrentTypeQuest() == QuestData::QuestTypeEnum::UPGRADE_LEVEL &&
                               !quest->GetCurrentQuestIsComplited();
@@ -57,7 +57,7 @@ void HeroUpgradeWindowsUI::Hide() {
     if (!gameObject()->activeSelf()) return;
     PlayArcadeSound("sound/Arcade_sounds/UI_window");
     SetWindowBlocking(_canvasGroup.get(), false);
-    PlayWindowClip(_anim.get(), "OUT_window");
+    PlayWindowClip(gameObject(), "OUT_window");
     StartCoroutine(DeactivateLater());
 }
 

@@ -63,7 +63,7 @@ void SellResursWindowsUi::Open() {
             (_distanceBetweenChildren + _ancholChildren.y) * static_cast<float>(content->childCount()));
     SetWindowBlocking(_canvasGroup.get(), true);
     gameObject()->SetActive(true);
-    PlayWindowClip(_anim.get(), "IN_window");
+    PlayWindowClip(gameObject(), "IN_window");
     StartCoroutine(SlideIn());
 }
 
@@ -88,7 +88,7 @@ engine::Routine SellResursWindowsUi::SlideIn() {
 
 void SellResursWindowsUi::HideWindows() {
     SetWindowBlocking(_canvasGroup.get(), false);
-    PlayWindowClip(_anim.get(), "OUT_window");
+    PlayWindowClip(gameObject(), "OUT_window");
     PlayArcadeSound("sound/Arcade_sounds/UI_window");
     StartCoroutine(HideLater());
 }
@@ -111,12 +111,12 @@ void SellResursWindowsUi::OpenSellAllConfirm() {
     if (!_init) Init();
     if (!_sellAllConfirmObj) return;
     _sellAllConfirmObj->SetActive(true);
-    PlayWindowClip(_animConfirm.get(), "IN_window");
+    PlayWindowClip(_sellAllConfirmObj.get(), "IN_window");
 }
 
 void SellResursWindowsUi::HideSellAllConfirm() {
     if (!_sellAllConfirmObj) return;
-    PlayWindowClip(_animConfirm.get(), "OUT_window");
+    PlayWindowClip(_sellAllConfirmObj.get(), "OUT_window");
     StartCoroutine(HideConfirmLater());
 }
 

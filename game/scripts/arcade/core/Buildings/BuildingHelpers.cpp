@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/scripts/arcade/core/ArcadeSetting.h"
@@ -29,8 +30,14 @@ void PlayArcadeSound(std::string_view path) {
     if (SoundControllerArcade* s = SoundControllerArcade::Sound.get()) s->playSound(std::string(path), 1, 0, nullptr);
 }
 
-void PlayWindowClip(engine::Animation* anim, std::string_view state) {
-    if (anim) anim->Play(state);
+void PlayWindowClip(engine::GameObject* window, std::string_view state) {
+    if (!window) return;
+    if (auto* anim = window->GetComponent<engine::Animation>()) {
+        anim->Play(state);
+    } else if (auto* animator = window->GetComponent<engine::Animator>()) {
+        animator->setEnabled(true);
+        animator->Play(state);
+    }
 }
 
 std::string_view ResursName(ResursTypeEnum kind) {

@@ -20,8 +20,8 @@ bool PaintResursIcon(engine::Image* image, ResursTypeEnum kind, const ArcadeSett
 void ReportQuest(QuestData::QuestTypeEnum type, std::string_view name, int val, ResursTypeEnum kind);
 /// Plays a sound of the arcade's sound service at full volume, when the scene has one.
 void PlayArcadeSound(std::string_view path);
-/// Plays the clip `state` ("IN_window", "OUT_window") of a window, when it has clips.
-void PlayWindowClip(engine::Animation* anim, std::string_view state);
+/// Plays `state` ("IN_window", "OUT_window") on a window's clip player, or else on its animator.
+void PlayWindowClip(engine::GameObject* window, std::string_view state);
 /// The save's and the quests' name of a resource kind ("wood", "rock", ...).
 std::string_view ResursName(ResursTypeEnum kind);
 /// Where pieces fly to on the hero: its InOutPointResurs, else the hero itself.
