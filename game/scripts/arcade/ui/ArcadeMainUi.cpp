@@ -1,5 +1,7 @@
 #include "game/scripts/arcade/ui/ArcadeMainUi.h"
 
+#include "game/scripts/arcade/ui/UiFind.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -24,30 +26,14 @@
 ENGINE_REGISTER_CLASS(ArcadeMainUi)
 
 namespace {
-engine::GameObject* Child(engine::GameObject* root, std::string_view path) {
-    if (!root) {
-        return nullptr;
-    }
-    engine::Transform* t = root->transform()->Find(path);
-    return t ? t->gameObject() : nullptr;
-}
-
-template <class T>
-T* ChildComponent(engine::GameObject* root, std::string_view path) {
-    engine::GameObject* go = Child(root, path);
-    return go ? go->GetComponent<T>() : nullptr;
-}
+using arcade_ui::Child;
+using arcade_ui::ChildComponent;
+using arcade_ui::Show;
 
 void PlayWindow(engine::GameObject* go, std::string_view state) {
     if (auto* anim = go ? go->GetComponent<engine::Animator>() : nullptr) {
         anim->setEnabled(true);
         anim->Play(state);
-    }
-}
-
-void Show(engine::GameObject* go, bool on) {
-    if (go) {
-        go->SetActive(on);
     }
 }
 
