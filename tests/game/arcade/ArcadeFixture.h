@@ -2,6 +2,7 @@
 // Small arcade scenes through real loads, with the arcade save seeded in the scratch data folder.
 #include <gtest/gtest.h>
 
+#include "engine/content/SceneManager.h"
 #include "game/scripts/arcade/core/ArcadeSaveBridge.h"
 #include "tests/platform/PlatformFixture.h"
 
@@ -22,5 +23,13 @@ protected:
             for (const auto& line : log_->lines()) ADD_FAILURE() << line.text;
         ASSERT_TRUE(loaded);
         Step(1);
+    }
+    /// Loads the shipped "level_arcade_1" by name, as the campaign's entry does; two frames run.
+    void LoadShippedScene() {
+        const bool loaded = bool(engine::SceneManager::LoadScene("level_arcade_1"));
+        if (!loaded)
+            for (const auto& line : log_->lines()) ADD_FAILURE() << line.text;
+        ASSERT_TRUE(loaded);
+        Step(2);
     }
 };
