@@ -72,6 +72,31 @@ TEST_F(ArcadeHudContent, TheCanvasFindsEveryPieceItNames) {
     EXPECT_EQ(MoneySpawn::Instance->Flying(), 0);
 }
 
+TEST_F(ArcadeHudContent, TheShopOpensBuysTheFirstFaceAndCloses) {
+    Enter(Visited(), 10);
+    StepSeconds(4);  // the first quest's camera flight locks the buttons
+    EXPECT_TRUE(Shown("Button_shop/Attention_shop")) << "10 money buys the first face";
+    ASSERT_TRUE(Tap("Button_shop"));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shown("ShopCanvas/Shop/Char"));
+    EXPECT_FLOAT_EQ(Hud("ShopCanvas")->GetComponent<engine::CanvasGroup>()->alpha, 1);
+    EXPECT_FALSE(Shown("Button_shop"));
+
+    ASSERT_TRUE(Tap("ShopCanvas/Shop/Char/Tab_trails/Tab_face"));
+    EXPECT_TRUE(Shown("ShopCanvas/Shop/Face"));
+    EXPECT_FALSE(Shown("ShopCanvas/Shop/Char"));
+    ASSERT_TRUE(Tap("ShopCanvas/Shop/Face/Button_unlock_random"));
+    EXPECT_TRUE(ArcadeGameController::Instance->OpenSkinFace()[0]);
+    EXPECT_EQ(ArcadeGameController::Instance->CurrFace(), 0);
+    EXPECT_EQ(ArcadeGameController::Instance->GetResurse(ResursTypeEnum::mainMoney), 0);
+
+    ASSERT_TRUE(Tap("ShopCanvas/Shop/Button_close"));
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Shown("ShopCanvas"));
+    EXPECT_TRUE(Shown("Button_shop"));
+    EXPECT_FALSE(Shown("Button_shop/Attention_shop"));
+}
+
 TEST_F(ArcadeHudContent, TheSettingsWindowOpensAndShowsTheSwitches) {
     Enter();
     StepSeconds(4);  // the first quest's camera flight locks the buttons
