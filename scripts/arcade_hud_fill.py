@@ -36,14 +36,14 @@ QUESTS = [
     ("Build_seriff", BUILD, "Build the sheriff's office", "Build_seriff", "OpenTemplateTraderAxe", 1, None,
      (MAIN_MONEY, 50), 0, True, "Place_serif", (0, 0, -6)),
     ("Buy_axe", BUY, "Buy an axe from the trader", "AXE", "HideTempSeller", 1, None, (MAIN_MONEY, 20), 0, False,
-     "Place_trader_1", (-6, 0, -3)),
+     "Place_trader_1", (3.5, 0, -2)),
     ("Chop_wood", EXTRACT, "Chop 10 wood", "", "", 0, (WOOD, 10), (ARCADE_MONEY, 5), 0, False, None, (-3, 0, 8)),
-    ("Sell_wood", SELL, "Sell 5 wood at the wagon", "", "", 0, (WOOD, 5), (MAIN_MONEY, 20), 0, False, None,
-     (10, 0, -8)),
+    ("Sell_wood", SELL, "Sell 5 wood at the wagon", "", "", 0, (WOOD, 5), (MAIN_MONEY, 20), 0, False, "Vagon",
+     (-4, 0, -1.5)),
     ("Build_Update", BUILD, "Build the upgrade house", "Build_Update", "OpenTelejki", 1, None, (MAIN_MONEY, 30), 0,
-     False, "Place_update", (6, 0, -6)),
+     False, "Place_Update", (6, 0, -6)),
     ("Upgrade_BackPack", UPGRADE, "Upgrade your backpack", "BackPack", "", 1, None, (ARCADE_MONEY, 5), 0, False,
-     "Place_update", (6, 0, -6)),
+     "Place_Update", (6, 0, -6)),
     ("Build_blcksmth", BUILD, "Build the blacksmith", "Build_blcksmth", "", 1, None, (MAIN_MONEY, 40), 0, False,
      "Place_blcksmth", (-6, 0, -10)),
     ("Buy_pick", BUY, "Buy a pickaxe at the blacksmith", "pick", "", 1, None, (MAIN_MONEY, 30), 0, False,
@@ -52,10 +52,10 @@ QUESTS = [
      "Place_mine", (-12, 0, 4)),
     ("Build_lumber", BUILD, "Build the sawmill", "Build_lumber", "", 1, None, (MAIN_MONEY, 50), 0, False,
      "Place_lumber", (12, 0, 4)),
-    ("Go_to_wagon", GO_TO, "Go to the wagon", "", "", 1, None, (ARCADE_MONEY, 10), 0, False, None, (10, 0, -8)),
+    ("Go_to_wagon", GO_TO, "Go to the wagon", "", "", 1, None, (ARCADE_MONEY, 10), 0, False, "Vagon",
+     (-4, 0, -1.5)),
     ("Win_contracts", CONTRACT, "Win 3 contracts", "", "", 3, None, (MAIN_MONEY, 100), 0, False, None, (0, 0, -6)),
 ]
-WAGON_NAMES = ("Vagon", "Wagon", "VagonSale")  # where quest 11's box marker stands, when the buildings' fill has one
 
 
 def rect(amin, amax, position=(0, 0), size=(0, 0), pivot=None):
@@ -158,7 +158,7 @@ def quest_panel():
         text("Text", "", at(20, 22, 480, 56), 34, align=3),
         node("BAR_Back", at(20, -28, 480, 26), [image([0.25, 0.25, 0.25, 1], raycast=False)]),
         node("BAR_Mask", at(20, -28, 480, 26), [image(GREEN, raycast=False, type=3, fillMethod=0, fillAmount=0)]),
-        text("Text_num", "0/0", at(20, -28, 200, 30), 26)], active=False)
+        text("Text_num", "0/0", at(20, -28, 200, 44), 28)], active=False)
     reward = node("Revard", fill_rect(), [], [
         node("Image", fill_rect(), [image([0.2, 0.55, 0.25, 0.95]), button()]),
         node("Icon", at(-120, 0, 90, 90), [image(COLOURS[MAIN_MONEY], raycast=False)]),
@@ -458,8 +458,8 @@ def buildings_windows():
     for key, fn, cls in (("sell", "sell_window", "SellResursWindowsUi"),
                          ("upgrade", "upgrade_window", "HeroUpgradeWindowsUI")):
         make = getattr(module, fn, None) if module else None
-        if make:
-            window = make(R)
+        window = make(R) if make else None
+        if window:  # None while the window's classes are not in the game yet
             out[key] = (window, {"ref": f"{R}/{window['name']}", "component": cls})
     return out
 
@@ -516,23 +516,21 @@ def find(objects, name):
 
 
 def position_of(scene, place):
-    """The world position of a building place under "builds", or None."""
+    """The world position of a building place under "builds" or of a top-level object, or None."""
     builds = find(scene["objects"], "builds")
     found = find(builds.get("children", []), place) if builds and place else None
+    found = found or (find(scene["objects"], place) if place else None)
     return found.get("position") if found else None
 
 
 def quest_points(scene):
     points = []
-    wagon = next((o for o in scene["objects"] if o.get("name") in WAGON_NAMES), None)
     for q in QUESTS:
         code, kind, place, default = q[0], q[1], q[10], q[11]
         position = position_of(scene, place) or list(default)
         components = []
         if kind == GO_TO:
             # A box marker: the wagon's zone rather than a ring.
-            if wagon:
-                position = wagon.get("position", position)
             components = [{"type": "BoxCollider", "fields": {"isTrigger": True, "size": [4, 3, 6],
                                                              "center": [0, 1.5, 0]}}]
         point = {"name": code, "position": list(position)}
