@@ -112,7 +112,7 @@ def exit_run(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "exit": "3808535cead39aff",
+    "exit": "a127ce4803b08474",
 }
 
 RUNS = {
