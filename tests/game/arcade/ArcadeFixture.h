@@ -10,7 +10,6 @@
 
 #include "engine/content/Resources.h"
 #include "engine/content/SceneManager.h"
-
 #include "game/scripts/arcade/core/ArcadeSaveBridge.h"
 #include "tests/platform/PlatformFixture.h"
 
