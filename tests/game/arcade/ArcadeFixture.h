@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "engine/content/Resources.h"
-
+#include "engine/content/SceneManager.h"
 #include "game/scripts/arcade/core/ArcadeSaveBridge.h"
 #include "tests/platform/PlatformFixture.h"
 
@@ -52,5 +52,13 @@ protected:
             for (const auto& line : log_->lines()) ADD_FAILURE() << line.text;
         ASSERT_TRUE(loaded);
         Step(1);
+    }
+    /// Loads the shipped "level_arcade_1" by name, as the campaign's entry does; two frames run.
+    void LoadShippedScene() {
+        const bool loaded = bool(engine::SceneManager::LoadScene("level_arcade_1"));
+        if (!loaded)
+            for (const auto& line : log_->lines()) ADD_FAILURE() << line.text;
+        ASSERT_TRUE(loaded);
+        Step(2);
     }
 };
