@@ -87,7 +87,7 @@ def chop(r):
     r.folder = r.tmp / "again"
     again = r.play(SECONDS, input_name="arcade/chop")
     check((again["frames"], again["hash"]) == (first["frames"], first["hash"]), f"a second run differs: {again}")
-    check(started > 20, f"the interstitial started at {started} s, before the first log was picked up")
+    check(started > 23, f"the interstitial started at {started} s, before the first log was picked up")
 
 
 def chop_window(r):
@@ -95,7 +95,7 @@ def chop_window(r):
     # jumping off it, another lying on the grass, and the stick under the finger.
     shot = r.tmp / "chop.png"
     r.folder = r.tmp / "window"
-    r.play(20.2, input_name="arcade/chop", window=shot, extra=("--consent-region", "other"))
+    r.play(23.2, input_name="arcade/chop", window=shot, extra=("--consent-region", "other"))
     expect_pixels(r, shot, "the hero's body", (235, 380, 300, 480), (63, 89, 152), 35, 900)
     expect_pixels(r, shot, "the axe out at his side", (280, 400, 320, 440), (106, 106, 115), 15, 80)
     expect_pixels(r, shot, "the log in the air", (180, 150, 260, 300), (174, 118, 56), 30, 150)
@@ -108,7 +108,7 @@ WOOD_TAKEN = 1
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "chop": "03f142730ae5d693",
+    "chop": "6325f1f3dbab046b",
 }
 
 RUNS = {
