@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Transform.h"
+#include "engine/io/Storage.h"
+#include "engine/io/StorageFault.h"
 #include "game/foundation/SaveFile.h"
 #include "game/foundation/TimerForAds.h"
 #include "game/scripts/arcade/core/ArcadeGameController.h"
@@ -100,6 +103,33 @@ TEST_F(ArcadeHubTest, ADamagedArcadeFileIsMovedAsideAndStartsAgain) {
     Enter(Save{});
     EXPECT_EQ(ReadData("arcede_relase.bad"), "not a save");
     EXPECT_FALSE(ArcadeSaveBridge::TryLoad()->FirstLoad) << "a new record, its first visit written";
+}
+
+// A file the scene could not read stays as it was through every write of the visit: the arcade
+// plays on a fresh record rather than losing the progress it could not see.
+TEST_F(ArcadeHubTest, AnUnreadableFileIsKeptThroughTheWholeVisit) {
+    for (const char* unreadable : {"arcede_relase", "sniper_relase"}) {
+        SCOPED_TRACE(unreadable);
+        Save save;
+        save.money = 900;
+        SaveArcade arcade = Visited();
+        arcade.Wood = 40;
+        ASSERT_TRUE(SaveFile::Write(save));
+        ASSERT_TRUE(ArcadeSaveBridge::Write(arcade));
+        const std::string bytes = ReadData(unreadable);
+        engine::io::SetStorageFaultHook([unreadable](engine::io::StorageStep step, std::string_view name) {
+            return step == engine::io::StorageStep::Read && name == unreadable;
+        });
+        Reload();
+        engine::io::SetStorageFaultHook({});
+        for (int i = 0; i < 11; ++i) Hub().SetResurse(ResursTypeEnum::mainMoney, 1, false);  // a cadence save
+        Hub().QuitSequence();
+        EXPECT_EQ(ReadData(unreadable), bytes);
+        EXPECT_FALSE(std::filesystem::exists(temp_.path() / (std::string(unreadable) + ".bad")));
+        engine::io::Storage::ClearProtection();  // as the next start of the game does
+    }
+    EXPECT_EQ(ArcadeSaveBridge::TryLoad()->Wood, 40);
+    EXPECT_EQ(SaveFile::Load().money, 900);
 }
 
 TEST_F(ArcadeHubTest, TheFirstWoodSavesAtOnceThenEveryEleventhGain) {
