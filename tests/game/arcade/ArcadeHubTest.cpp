@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/io/Storage.h"
 #include "engine/io/StorageFault.h"
+#include "game/campaign/GameController.h"
 #include "game/foundation/SaveFile.h"
 #include "game/foundation/TimerForAds.h"
 #include "game/scripts/arcade/core/ArcadeGameController.h"
@@ -223,6 +224,17 @@ TEST_F(ArcadeHubTest, LooksBoughtHereAreOwnedInTheCampaign) {
     EXPECT_TRUE((*campaign.openSkinFace)[2]);
     EXPECT_TRUE((*campaign.FaceOpenData)[2].Open);
     EXPECT_EQ(campaign.currFace, 2);
+
+    // The campaign's next level load keeps them owned and worn.
+    ASSERT_TRUE(harness_->LoadScene(1));
+    Step(2);
+    ASSERT_TRUE(GameController::gameController);
+    const Save& live = GameController::gameController->GetSave();
+    EXPECT_TRUE((*live.HeroSkinsData)[3].Open);
+    EXPECT_TRUE((*live.HeroRifflesData)[7].Open);
+    EXPECT_TRUE((*live.FaceOpenData)[2].Open);
+    EXPECT_EQ(live.currSkinPers, 4);
+    EXPECT_EQ(live.currSkinRiffle, 8);
 }
 
 TEST_F(ArcadeHubTest, BuildingRecordsKeepPointTextInAnyLocale) {
