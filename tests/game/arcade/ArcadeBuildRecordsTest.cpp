@@ -75,7 +75,7 @@ protected:
         a.FirstLoad = false;
         return a;
     }
-    ArcadeGameController& Hub() const { return *ArcadeGameController::Instance; }
+    [[nodiscard]] ArcadeGameController& Hub() const { return *ArcadeGameController::Instance; }
     static engine::GameObject* Under(std::string_view name) {
         return engine::GameObject::Find(std::string("builds/") + std::string(name));
     }

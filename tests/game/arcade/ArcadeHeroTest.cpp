@@ -59,9 +59,9 @@ protected:
         if (axe) arcade.ToolsOpen->push_back(BlackSmitDataSave::ToolsTypeEnum::AXE);
         EnterScene(kScene, arcade);
     }
-    HeroControllerArcade& Hero() const { return *HeroControllerArcade::instance; }
-    HeldStick& Stick() const { return *engine::GameObject::Find("stick")->GetComponent<HeldStick>(); }
-    float Speed() const {
+    [[nodiscard]] HeroControllerArcade& Hero() const { return *HeroControllerArcade::instance; }
+    [[nodiscard]] HeldStick& Stick() const { return *engine::GameObject::Find("stick")->GetComponent<HeldStick>(); }
+    [[nodiscard]] float Speed() const {
         const engine::Vector3 v = Hero().gameObject()->GetComponent<engine::Rigidbody>()->velocity();
         return std::hypot(v.x, v.z);
     }

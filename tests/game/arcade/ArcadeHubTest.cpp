@@ -50,7 +50,7 @@ protected:
         ASSERT_TRUE(harness_->LoadSceneText(kScene, "level_arcade_1"));
         Step(1);
     }
-    ArcadeGameController& Hub() const { return *ArcadeGameController::Instance; }
+    [[nodiscard]] ArcadeGameController& Hub() const { return *ArcadeGameController::Instance; }
     static SaveArcade Visited() {
         SaveArcade a;
         a.FirstLoad = false;
