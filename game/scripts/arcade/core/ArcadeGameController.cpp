@@ -11,7 +11,7 @@
 #include "engine/math/Numbers.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "game/Arcade/Joystick/FloatingJoystick.h"
 #include "game/campaign/GameController.h"
 #include "game/foundation/MaxAdsArcade.h"
@@ -736,7 +736,8 @@ void ArcadeGameController::SwichHeroAndSkin() {
         ReplaceFirstChild(hats, At(allHeroHadMaterial, skin));
     }
     if (engine::Transform* body = hero->transform()->Find("fbi")) {
-        auto* mesh = body->gameObject()->GetComponent<engine::SkinnedMeshRenderer>();
+        // Any renderer: the placeholder body is a plain mesh, a rigged one is skinned.
+        auto* mesh = body->gameObject()->GetComponent<engine::Renderer>();
         engine::Texture2D* texture = At(allHeroCloathText, skin);
         if (mesh && texture) {
             std::vector<engine::Material*> materials = mesh->materials();
