@@ -122,7 +122,7 @@ void BuildAutoResours::AdsComplited() {
 
 void BuildAutoResours::OnReward() {
     _showRewartStart = false;
-    GrantOffer(_freeAdsData, _resursRespawnAdsInnet);
+    GrantOffer(_freeAdsData, _resursRespawnAdsInnet, true);
 }
 
 int BuildAutoResours::HeapChildren(int stored, int capacity) {

@@ -148,7 +148,7 @@ bool BlackSmit::CanShowAds() { return OfferCanShow(_freeAdsData); }
 void BlackSmit::AdsComplited() {
     _flow.Start("arcade_money_blackSmit", [this] {
         _showRewartStart = false;
-        GrantOffer(_freeAdsData, _resursRespawnAdsInnet);
+        GrantOffer(_freeAdsData, _resursRespawnAdsInnet, false);
         ShowChest();
     });
     _showRewartStart = _flow.Running();

@@ -11,6 +11,7 @@
 #include "game/scripts/arcade/core/Pools/ResursPartPools.h"
 #include "game/scripts/arcade/core/Producers/PieceFlight.h"
 #include "game/scripts/arcade/hero/HeroControllerArcade.h"
+#include "game/scripts/arcade/ui/ArcadeMainUi.h"
 
 ENGINE_REGISTER_CLASS(VagonSale)
 ENGINE_REGISTER_CLASS(VagonSaleCollider)
@@ -90,7 +91,8 @@ void VagonSaleCollider::OnTriggerStay(engine::Collider& other) {
         wagon->StopAnim();
         if (!_sellWindowsIsOpen) {
             _sellWindowsIsOpen = true;
-            ++_sellWindowRequests;  // the HUD's ShowSellBackPack once it lands
+            ++_sellWindowRequests;
+            if (ArcadeMainUi* ui = ArcadeMainUi::Instanse.get()) ui->ShowSellBackPack();
         }
     }
 }
