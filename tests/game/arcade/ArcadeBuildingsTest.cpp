@@ -265,3 +265,23 @@ TEST_F(ArcadeBuildingsTest, RecordsOfPlaceAndSiteAndAPlaceRestoredFromOne) {
     Step(1);  // an open place becomes a site in its next frame
     EXPECT_TRUE(place->IsBuilded());
 }
+
+TEST_F(ArcadeBuildingsTest, AKillAfterAPaymentLosesNothing) {
+    Hold(R::wood, 10);
+    BuildingConstruction& site = Site({{5, R::wood}});
+    CloseGate();
+    site.GetResursToBuild(Hero());
+    site.GetResursToBuild(Hero());
+    // Any later write (here a gain's) carries the site's lowered price with the lowered stock; the
+    // app is then killed without its quit sequence.
+    Hub().Save();
+    const SaveArcade stored = ArcadeSaveBridge::Load();
+    EXPECT_EQ(stored.Wood, 8);
+    const BuildSave* record = nullptr;
+    for (const BuildSave& b : *stored.Builds)
+        if (b.BuildType == BuildSave::BuildTypeEnum::buildingConstrictor) record = &b;
+    ASSERT_NE(record, nullptr) << "the site has a record";
+    ASSERT_TRUE(record->ResursNeed);
+    ASSERT_EQ(record->ResursNeed->size(), 1u);
+    EXPECT_EQ((*record->ResursNeed)[0].Val, 3) << "the two units paid are owed no more";
+}
