@@ -18,15 +18,18 @@
 #include "game/scripts/arcade/core/Buildings/PlaceForBuild.h"
 #include "game/scripts/arcade/core/Pools/ResursPartPools.h"
 #include "game/scripts/arcade/hero/HeroControllerArcade.h"
-#include "tests/platform/PlatformFixture.h"
+#include "game/scripts/arcade/core/Quest/QuestController.h"
+#include "tests/game/arcade/ArcadeFixture.h"
 
 namespace {
 
 using R = ResursTypeEnum;
 
-constexpr const char* kScene = R"({ "objects": [
+constexpr const char* kSceneHead = R"({ "objects": [
   { "name": "ArcadeGameController", "components": [ { "type": "ArcadeGameController" } ] },
   { "name": "ArcadeSetting", "components": [ { "type": "ArcadeSetting" } ] },
+  )";
+constexpr const char* kSceneTail = R"(,
   { "name": "builds", "children": [
     { "name": "Place_lumber", "components": [ { "type": "PlaceForBuild" } ] } ] },
   { "name": "templates", "active": false, "children": [ { "name": "piece" } ] },
@@ -61,7 +64,10 @@ protected:
         SaveArcade arcade;
         arcade.FirstLoad = false;
         ASSERT_TRUE(ArcadeSaveBridge::Write(arcade));
-        ASSERT_TRUE(harness_->LoadSceneText(kScene, "level_arcade_1"));
+        ASSERT_TRUE(
+            harness_->LoadSceneText(std::string(kSceneHead) + kArcadeQuestObjects + kSceneTail, "level_arcade_1"));
+        QuestController::Instance->_questsDataSettingStart = {
+            ArcadeQuestEntry("build", QuestData::QuestTypeEnum::BUILD_BUILDING, 1, "Build_lumber")};
         Step(1);
     }
     ArcadeGameController& Hub() const { return *ArcadeGameController::Instance; }
@@ -284,4 +290,13 @@ TEST_F(ArcadeBuildingsTest, AKillAfterAPaymentLosesNothing) {
     ASSERT_TRUE(record->ResursNeed);
     ASSERT_EQ(record->ResursNeed->size(), 1u);
     EXPECT_EQ((*record->ResursNeed)[0].Val, 3) << "the two units paid are owed no more";
+}
+
+TEST_F(ArcadeBuildingsTest, CompletingBuildLumberReportsItAndOpensPlaceLumber) {
+    auto* place = engine::GameObject::Find("Place_lumber")->GetComponent<PlaceForBuild>();
+    place->SetCanBuilding(false);
+    BuildingConstruction& site = Site({{0, R::wood}});
+    ASSERT_TRUE(site.IsComplited());
+    EXPECT_TRUE(QuestController::Instance->GetCurrentQuestIsComplited()) << "the quest counts \"Build_lumber\"";
+    EXPECT_TRUE(place->CanBuilding()) << "the unlock chain opens \"Place_lumber\"";
 }

@@ -103,6 +103,7 @@ void BuildAutoResours::UpgradeBuildData() {
     ++_currLevel;
     RedrawText();
     SaveBuildData();
+    ReportQuest(QuestData::QuestTypeEnum::UPGRADE_LEVEL, ResursName(_resursType), 1, ResursTypeEnum::none);
 }
 
 std::string BuildAutoResours::Placement(ResursTypeEnum type) {

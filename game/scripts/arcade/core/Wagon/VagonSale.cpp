@@ -39,6 +39,7 @@ bool VagonSale::SellArcadeMoney(HeroControllerArcade& hero) {
     StartAnim();
     gc->SpendResurse(ResursTypeEnum::arcadeMoney, 1, true, false);
     gc->SetResurse(ResursTypeEnum::mainMoney, Rate(), true);
+    ReportQuest(QuestData::QuestTypeEnum::SELL_RESURS, "", 1, ResursTypeEnum::arcadeMoney);
     const engine::Ref<VagonSale> self(this);
     const engine::Ref<HeroControllerArcade> heroRef(&hero);
     JumpGatedPieceTo(ResursTypeEnum::arcadeMoney, HeroResursPoint(hero).position(),
