@@ -10,6 +10,7 @@
 
 #include "engine/content/Resources.h"
 
+#include "engine/content/SceneManager.h"
 #include "game/scripts/arcade/core/ArcadeSaveBridge.h"
 #include "tests/platform/PlatformFixture.h"
 
@@ -52,5 +53,15 @@ protected:
             for (const auto& line : log_->lines()) ADD_FAILURE() << line.text;
         ASSERT_TRUE(loaded);
         Step(1);
+    }
+    /// Installs the services, writes `arcade` and loads the shipped "level_arcade_1" by name; two frames run.
+    void EnterShippedScene(const SaveArcade& arcade = Visited()) {
+        Install();
+        ASSERT_TRUE(ArcadeSaveBridge::Write(arcade));
+        const bool loaded = bool(engine::SceneManager::LoadScene("level_arcade_1"));
+        if (!loaded)
+            for (const auto& line : log_->lines()) ADD_FAILURE() << line.text;
+        ASSERT_TRUE(loaded);
+        Step(2);
     }
 };
