@@ -54,8 +54,10 @@ protected:
         ASSERT_TRUE(loaded);
         Step(1);
     }
-    /// Loads the shipped "level_arcade_1" by name, as the campaign's entry does; two frames run.
-    void LoadShippedScene() {
+    /// Installs the services, writes `arcade` and loads the shipped "level_arcade_1" by name; two frames run.
+    void EnterShippedScene(const SaveArcade& arcade = Visited()) {
+        Install();
+        ASSERT_TRUE(ArcadeSaveBridge::Write(arcade));
         const bool loaded = bool(engine::SceneManager::LoadScene("level_arcade_1"));
         if (!loaded)
             for (const auto& line : log_->lines()) ADD_FAILURE() << line.text;
