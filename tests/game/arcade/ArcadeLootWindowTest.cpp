@@ -88,3 +88,55 @@ TEST_F(ArcadeLootWindowScene, AdButtonIsOffWhileNoAdIsReady) {
     button->TryShowAdsMoney();  // no ad service: nothing happens
     EXPECT_FALSE(button->_showRewartStart);
 }
+
+#include "game/foundation/MaxAdsArcade.h"
+#include "game/foundation/TimerForAds.h"
+#include "tests/game/foundation/AdsFixture.h"
+
+namespace {
+class ArcadeLootWindowAds : public AdsTest {
+protected:
+    /// Campaign rewards 3 arcade money, 50 money and 1 coin waiting; the window over them.
+    LootStartWindowsUi* Window(const std::string& rewardedScript) {
+        Install();
+        mediation_->script = {{platform::AdFormat::Rewarded, rewardedScript}};
+        Save save;
+        save.money = 10;
+        EXPECT_TRUE(SaveFile::Write(save));
+        SaveArcade arcade;
+        arcade.FirstLoad = false;
+        arcade.CountWinLevelmain = 1;
+        arcade.SaveResursToWin.emplace();
+        arcade.SaveResursToWin->assign(
+            {{ResursTypeEnum::arcadeMoney, 3}, {ResursTypeEnum::mainMoney, 50}, {ResursTypeEnum::MoneyCoin, 1}});
+        EXPECT_TRUE(ArcadeSaveBridge::Write(arcade));
+        gc_ = engine::GameObject::Create("ArcadeGameController")->AddComponent<ArcadeGameController>();
+        engine::GameObject::Create("TimerForAds")->AddComponent<TimerForAds>();
+        engine::GameObject::Create("MaxAdsArcade")->AddComponent<MaxAdsArcade>();
+        auto* window = engine::GameObject::Create("LootStartWindows")->AddComponent<LootStartWindowsUi>();
+        Step(1.5f);
+        return window;
+    }
+    int Held(ResursTypeEnum kind) const { return gc_->GetResurse(kind); }
+    ArcadeGameController* gc_ = nullptr;
+};
+}  // namespace
+
+TEST_F(ArcadeLootWindowAds, TheAdTriplesEveryReward) {
+    LootStartWindowsUi* window = Window("");
+    window->AdsClime();
+    Step(settings_.ads.showSeconds + 1);
+    EXPECT_EQ(Held(ResursTypeEnum::arcadeMoney), 9);
+    EXPECT_EQ(Held(ResursTypeEnum::mainMoney), 10 + 150);
+    EXPECT_EQ(Held(ResursTypeEnum::MoneyCoin), 3);
+    EXPECT_FALSE(window->gameObject()->activeSelf());
+}
+
+TEST_F(ArcadeLootWindowAds, AfterANoAdTheFreeClaimWorksAtOnce) {
+    LootStartWindowsUi* window = Window("h");
+    window->AdsClime();
+    Step(0.1f);
+    window->FreeClime();
+    EXPECT_EQ(Held(ResursTypeEnum::mainMoney), 60) << "no 2 s wait once the ad gave up";
+    EXPECT_EQ(Held(ResursTypeEnum::arcadeMoney), 3);
+}

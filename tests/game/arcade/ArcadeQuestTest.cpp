@@ -195,14 +195,15 @@ constexpr const char* kQuestScene = R"({ "objects": [
   { "name": "ArcadeSetting", "components": [ { "type": "ArcadeSetting" } ] },
   { "name": "builds" },
   { "name": "QuestUi", "children": [
-      { "name": "Quests", "children": [ { "name": "Image", "components": [ { "type": "Button" } ] },
+      { "name": "Quests", "active": false, "children": [ { "name": "Image", "components": [ { "type": "Button" } ] },
                                         { "name": "Text", "components": [ { "type": "Text" } ] },
                                         { "name": "Text_num", "components": [ { "type": "Text" } ] } ] },
       { "name": "Revard", "active": false, "children": [ { "name": "Image", "components": [ { "type": "Button" } ] },
                                         { "name": "Text", "components": [ { "type": "Text" } ] } ] },
-      { "name": "Finger" } ] },
-  { "name": "HUD", "components": [ { "type": "ArcadeMainUi" } ],
-    "children": [ { "name": "LootStartWindows", "active": false } ] },
+      { "name": "Finger", "active": false } ] },
+  { "name": "HUD", "components": [ { "type": "ArcadeMainUi", "fields": { "_toContractBtn": {"ref": "HUD/Contract"} } } ],
+    "children": [ { "name": "LootStartWindows", "active": false },
+                  { "name": "Contract", "active": false, "children": [ { "name": "Finger", "active": false } ] } ] },
   { "name": "QuestController", "components": [ { "type": "QuestController", "fields": { "_questUiObject": {"ref": "QuestUi"} } } ] } ] })";
 
 class ArcadeQuestScene : public PlatformTest {
@@ -216,10 +217,13 @@ protected:
         save.currLevel = 16;
         ASSERT_TRUE(SaveFile::Write(save));
     }
-    void Enter(std::vector<QuestDataSetting> editor, const std::optional<SaveArcade>& arcade = SaveArcade()) {
-        if (arcade) {
-            ASSERT_TRUE(ArcadeSaveBridge::Write(*arcade));
-        }
+    /// Writes `arcade`, then loads the scene on it.
+    void Enter(std::vector<QuestDataSetting> editor, const SaveArcade& arcade) {
+        ASSERT_TRUE(ArcadeSaveBridge::Write(arcade));
+        Load(std::move(editor));
+    }
+    /// Loads the scene on the arcade file as it stands.
+    void Load(std::vector<QuestDataSetting> editor) {
         ASSERT_TRUE(harness_->LoadSceneText(kQuestScene, "level_arcade_1"));
         Chain().Instance->_questsDataSettingStart = std::move(editor);
         Step(1);
@@ -292,7 +296,7 @@ TEST_F(ArcadeQuestScene, TheLastQuestRepeatsWithTheSameStep) {
 TEST_F(ArcadeQuestScene, EmptyEditorListAndLongerSavedChainRun) {
     SaveArcade arcade;
     arcade.FirstLoad = false;
-    arcade.Quests = engine::io::List<QuestData>();
+    arcade.Quests.emplace();
     QuestData done = TwoQuests()[0].Record();
     done.IsComplited = done.isRewardTaked = done.IsStarting = true;
     arcade.Quests->push_back(done);
@@ -322,4 +326,65 @@ TEST_F(ArcadeQuestScene, NoQuestWhileCampaignRewardsWait) {
     EXPECT_TRUE(ArcadeMainUi::Instanse->transform()->Find("LootStartWindows")->gameObject()->activeSelf());
     Chain().RewardLevlWinWindowsClose();
     EXPECT_EQ(Chain().GetCurrentTypeQuest(), Type::GO_TO_POINT);
+}
+
+TEST_F(ArcadeQuestScene, FingerAfterTheRewardPanelShortWithTheFlag) {
+    struct Case {
+        bool flag;
+        float hiddenAt, shownAt;  // seconds after the reward panel opens
+    };
+    for (const Case& c : {Case{false, 2.8f, 3.2f}, Case{true, 0.5f, 0.9f}}) {
+        SCOPED_TRACE(c.flag);
+        SaveArcade arcade;
+        arcade.FirstLoad = false;
+        std::vector<QuestDataSetting> editor = TwoQuests();
+        editor[0].ShowFingerComplitedQuest = c.flag;
+        Enter(editor, arcade);
+        Chain().TrySetValue(Type::GO_TO_POINT, "", 1, R::none);
+        StepSeconds(1.05f);
+        ASSERT_TRUE(Ui("Revard")->activeSelf());
+        StepSeconds(c.hiddenAt);
+        EXPECT_FALSE(Ui("Finger")->activeSelf());
+        StepSeconds(c.shownAt - c.hiddenAt);
+        EXPECT_TRUE(Ui("Finger")->activeSelf());
+        Chain().RewardTaking();
+        EXPECT_FALSE(Ui("Finger")->activeSelf()) << "the tap takes the finger away";
+    }
+}
+
+TEST_F(ArcadeQuestScene, StartDelayRunsOnlyTheFirstTime) {
+    SaveArcade arcade;
+    arcade.FirstLoad = false;
+    std::vector<QuestDataSetting> editor = TwoQuests();
+    editor[0].WaitTimeToStart = 2;
+    Enter(editor, arcade);
+    StepSeconds(1.5f);
+    EXPECT_FALSE(Ui("Quests")->activeSelf()) << "waiting its start delay";
+    StepSeconds(1.f);
+    EXPECT_TRUE(Ui("Quests")->activeSelf());
+
+    Load(editor);  // the scene again, on the saved chain
+    StepSeconds(0.2f);
+    EXPECT_TRUE(Ui("Quests")->activeSelf()) << "shown at once after a restart";
+}
+
+TEST_F(ArcadeQuestScene, ContractFingerOnlyForAContractQuest) {
+    SaveArcade arcade;
+    arcade.FirstLoad = false;
+    Enter({Entry("contract", Type::COMPLITING_CONTRACT, 3), Entry("go", Type::GO_TO_POINT, 1)}, arcade);
+    ArcadeMainUi& hud = *ArcadeMainUi::Instanse;
+    engine::GameObject* finger = hud._toContractBtn->transform()->Find("Finger")->gameObject();
+    hud.ShowBtnContract();
+    EXPECT_TRUE(finger->activeSelf());
+    hud.HideBtnContract();
+    EXPECT_FALSE(finger->activeSelf());
+
+    Chain().TrySetValue(Type::COMPLITING_CONTRACT, "", 3, R::none);
+    StepSeconds(1.2f);
+    Chain().RewardTaking();
+    StepSeconds(2.2f);
+    ASSERT_EQ(Chain().GetCurrentTypeQuest(), Type::GO_TO_POINT);
+    hud.ShowBtnContract();
+    EXPECT_TRUE(hud._toContractBtn->activeSelf());
+    EXPECT_FALSE(finger->activeSelf()) << "the quest at the moment of entering decides";
 }
