@@ -13,6 +13,7 @@
 #include "game/scripts/arcade/core/Buildings/IUpgradeBuild.h"
 #include "game/scripts/arcade/core/Producers/IFreeResursBtn.h"
 #include "game/scripts/arcade/ui/ArcadeMainUi.h"
+#include "game/scripts/arcade/ui/ArcadeSettingBtnUI.h"
 #include "game/scripts/arcade/ui/ColliderForUi.h"
 #include "game/scripts/arcade/ui/FadeTrigger.h"
 #include "tests/game/arcade/ArcadeFixture.h"
@@ -306,4 +307,42 @@ TEST_F(ArcadeLabels, FadeInWhileInsideOutAfterLeaving) {
         trigger->OnTriggerExit(Body(c.visitor));
         StepSeconds(0.7f);
     }
+}
+
+namespace {
+constexpr const char* kSettings = R"({ "objects": [
+  { "name": "ArcadeGameController", "components": [ { "type": "ArcadeGameController" } ] },
+  { "name": "ArcadeSetting", "components": [ { "type": "ArcadeSetting" } ] },
+  { "name": "builds" },
+  { "name": "SOUND_Btn", "components": [ { "type": "ArcadeSettingBtnUI", "fields": {
+      "enable": {"ref": "SOUND_Btn/On"}, "disable": {"ref": "SOUND_Btn/Off"} } } ],
+    "children": [ { "name": "On", "active": false }, { "name": "Off", "active": false } ] },
+  { "name": "VIBRO_Btn", "components": [ { "type": "ArcadeSettingBtnUI", "fields": {
+      "enable": {"ref": "VIBRO_Btn/On"}, "disable": {"ref": "VIBRO_Btn/Off"} } } ],
+    "children": [ { "name": "On", "active": false }, { "name": "Off", "active": false } ] },
+  { "name": "Other_Btn", "components": [ { "type": "ArcadeSettingBtnUI", "fields": {
+      "enable": {"ref": "Other_Btn/On"}, "disable": {"ref": "Other_Btn/Off"} } } ],
+    "children": [ { "name": "On", "active": false }, { "name": "Off", "active": false } ] } ] })";
+}  // namespace
+
+class ArcadeSettingButtons : public ArcadeSceneTest {};
+
+TEST_F(ArcadeSettingButtons, EachButtonShowsItsOwnFlag) {
+    Save save;
+    save.musucEnable = true;
+    save.vibroEnable = false;
+    ASSERT_TRUE(SaveFile::Write(save));
+    ASSERT_NO_FATAL_FAILURE(EnterScene(kSettings));
+    auto shown = [](const std::string& path) { return engine::GameObject::FindByPath(path)->activeSelf(); };
+    EXPECT_TRUE(shown("SOUND_Btn/On"));
+    EXPECT_FALSE(shown("SOUND_Btn/Off"));
+    EXPECT_FALSE(shown("VIBRO_Btn/On"));
+    EXPECT_TRUE(shown("VIBRO_Btn/Off"));
+    EXPECT_FALSE(shown("Other_Btn/On")) << "another name changes nothing";
+    EXPECT_FALSE(shown("Other_Btn/Off"));
+
+    ArcadeGameController::Instance->setVibro();
+    engine::GameObject::Find("VIBRO_Btn")->GetComponent<ArcadeSettingBtnUI>()->Refresh();
+    EXPECT_TRUE(shown("VIBRO_Btn/On"));
+    EXPECT_FALSE(shown("VIBRO_Btn/Off"));
 }
