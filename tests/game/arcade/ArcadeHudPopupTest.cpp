@@ -26,6 +26,7 @@ public:
     int lastLevel = 2;
     int cost = 30;
     bool offer = true;
+    bool upgradable = true;
     int upgrades = 0;
     int adsStarted = 0;
 
@@ -41,7 +42,7 @@ public:
     int GetCapacityInLevel(bool) override { return 10; }
     float GetTotalTimeToGetResurs(int) override { return 1; }
     int GetMaxCapacityResurs(int next, bool) override { return 10 * (level + next); }
-    bool CanShowBtnUpgrade() override { return true; }
+    bool CanShowBtnUpgrade() override { return upgradable; }
     bool CanUpgrade() override { return IsMaxLevel() && cost <= 100; }
     bool IsMaxLevel() override { return level < lastLevel; }
     int GetCostUpgrade() override { return cost; }
@@ -169,12 +170,15 @@ TEST_F(ArcadeHudPopup, EnteringABuildingShowsItsPopupAndLeavingKeepsThePanel) {
     EXPECT_FALSE(Find("Panel")->activeSelf());
 }
 
-TEST_F(ArcadeHudPopup, NoOfferHidesTheAdButton) {
-    Build().offer = false;
-    Find("Popup/AD_btn_res")->SetActive(true);
+TEST_F(ArcadeHudPopup, NoOfferOrNoUpgradeHidesItsButton) {
     Zone().OnTriggerEnter(HeroBody());
-    EXPECT_FALSE(Find("Popup/AD_btn_res")->activeSelf());
+    Zone().OnTriggerExit(HeroBody());
+    Build().offer = false;
+    Build().upgradable = false;
+    Zone().OnTriggerEnter(HeroBody());
     EXPECT_TRUE(Find("Popup")->activeSelf());
+    EXPECT_FALSE(Find("Popup/AD_btn_res")->activeSelf());
+    EXPECT_FALSE(Find("Popup/UP_btn")->activeSelf()) << "no button left over from the last visit";
 }
 
 TEST_F(ArcadeHudPopup, DuringACameraFlightTheZoneShowsNothingYetFollows) {

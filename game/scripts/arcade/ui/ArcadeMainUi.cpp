@@ -167,18 +167,17 @@ void ArcadeMainUi::ShowUpdateUi(IUpgradeBuild& build) {
     }
     _lastBuild = &build;
     const engine::Ref<IUpgradeBuild> handle = &build;
-    if (build.CanShowBtnUpgrade()) {
-        if (engine::GameObject* up = Child(_updataBuildUi.get(), "UP_btn")) {
-            up->SetActive(true);
-            Show(Child(up, "Attention_shop"), build.CanUpgrade());
-            if (auto* button = up->GetComponent<engine::Button>()) {
-                button->onClick = {};
-                button->onClick.AddListener([this, handle] {
-                    if (IUpgradeBuild* b = handle.get()) {
-                        ShowUpdateUiBtnOpen(*b, true);
-                    }
-                });
-            }
+    if (engine::GameObject* up = Child(_updataBuildUi.get(), "UP_btn")) {
+        // Hidden when this building has no upgrade: left up, it would open the last building's panel.
+        up->SetActive(build.CanShowBtnUpgrade());
+        Show(Child(up, "Attention_shop"), build.CanShowBtnUpgrade() && build.CanUpgrade());
+        if (auto* button = up->GetComponent<engine::Button>()) {
+            button->onClick = {};
+            button->onClick.AddListener([this, handle] {
+                if (IUpgradeBuild* b = handle.get()) {
+                    ShowUpdateUiBtnOpen(*b, true);
+                }
+            });
         }
     }
     _updataBuildUi->SetActive(true);
