@@ -301,6 +301,7 @@ TEST_F(ArcadeQuestScene, EmptyEditorListAndLongerSavedChainRun) {
     done.IsComplited = done.isRewardTaked = done.IsStarting = true;
     arcade.Quests->push_back(done);
     QuestData extra = Entry("extra", Type::GO_TO_POINT, 1).Record();
+    extra.ShowArrow = true;  // its marker is looked up by code at once
     arcade.Quests->push_back(extra);
 
     Enter({}, arcade);
@@ -311,6 +312,7 @@ TEST_F(ArcadeQuestScene, EmptyEditorListAndLongerSavedChainRun) {
     Enter({TwoQuests()[0]}, arcade);
     ASSERT_TRUE(Chain().CurrentQuest());
     EXPECT_EQ(Chain().CurrentQuest()->Code, "extra") << "the extra saved record stays and shows";
+    EXPECT_GE(log_->Count(engine::LogType::Error, "GetArrow error code=extra"), 1) << "no editor entry for its marker";
     Chain().TrySetValue(Type::GO_TO_POINT, "", 1, R::none);
     EXPECT_TRUE(Chain().GetCurrentQuestIsComplited());
 }
