@@ -116,8 +116,7 @@ protected:
         Save save;
         save.money = 0;
         save.currLevel = 16;
-        ASSERT_TRUE(SaveFile::Write(save));
-        EnterScene(kScene);
+        EnterScene(kScene, save);
     }
     static ArcadeMainUi& Hud() { return *ArcadeMainUi::Instanse; }
     static engine::GameObject* Find(std::string_view path) {
@@ -335,8 +334,7 @@ TEST_F(ArcadeSettingButtons, EachButtonShowsItsOwnFlag) {
     Save save;
     save.musucEnable = true;
     save.vibroEnable = false;
-    ASSERT_TRUE(SaveFile::Write(save));
-    ASSERT_NO_FATAL_FAILURE(EnterScene(kSettings));
+    ASSERT_NO_FATAL_FAILURE(EnterScene(kSettings, save));
     auto shown = [](const std::string& path) { return engine::GameObject::FindByPath(path)->activeSelf(); };
     EXPECT_TRUE(shown("SOUND_Btn/On"));
     EXPECT_FALSE(shown("SOUND_Btn/Off"));

@@ -3,12 +3,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/MaxAdsArcade.h"
 #include "game/foundation/SaveFile.h"
+#include "game/foundation/TimerForAds.h"
 #include "game/scripts/arcade/core/ArcadeGameController.h"
 #include "game/scripts/arcade/core/ArcadeSaveBridge.h"
+#include "game/scripts/arcade/ui/AdsBtnCheckNew.h"
 #include "game/scripts/arcade/ui/LootStartWindowsUi.h"
-#include "tests/platform/PlatformFixture.h"
+#include "tests/game/arcade/ArcadeFixture.h"
+#include "tests/game/foundation/AdsFixture.h"
 
 TEST(ArcadeLootWindow, Title) {
     EXPECT_EQ(LootStartWindowsUi::Title(1), "REWARD FOR 1 LEVEL");
@@ -27,22 +33,17 @@ constexpr const char* kScene = R"({ "objects": [
                   { "name": "R2", "components": [ { "type": "Text" } ] } ] } ] })";
 }  // namespace
 
-class ArcadeLootWindowScene : public PlatformTest {};
+class ArcadeLootWindowScene : public ArcadeSceneTest {};
 
 TEST_F(ArcadeLootWindowScene, PaysOnceAndHonoursTheAdGuard) {
-    Install();
     Save save;
     save.money = 10;
-    ASSERT_TRUE(SaveFile::Write(save));
-    SaveArcade arcade;
-    arcade.FirstLoad = false;
+    SaveArcade arcade = Visited();
     arcade.CountWinLevelmain = 2;
     arcade.SaveResursToWin = engine::io::List<ResursDataSave>();
     arcade.SaveResursToWin->assign(
         {{ResursTypeEnum::arcadeMoney, 3}, {ResursTypeEnum::mainMoney, 50}, {ResursTypeEnum::MoneyCoin, 1}});
-    ASSERT_TRUE(ArcadeSaveBridge::Write(arcade));
-    ASSERT_TRUE(harness_->LoadSceneText(kScene, "level_arcade_1"));
-    Step(1);
+    ASSERT_NO_FATAL_FAILURE(EnterScene(kScene, save, arcade));
     LootStartWindowsUi& window = *LootStartWindowsUi::Instance;
     EXPECT_EQ(window._win_text->text, "REWARD FOR 2 LEVELS");
     EXPECT_EQ(window._reward_2_text->text, "+50");
@@ -61,10 +62,6 @@ TEST_F(ArcadeLootWindowScene, PaysOnceAndHonoursTheAdGuard) {
     EXPECT_FALSE(window.gameObject()->activeSelf());
     EXPECT_EQ(SaveFile::Load().money, 60) << "the campaign money is in the campaign file at once";
 }
-
-#include "engine/core/Transform.h"
-#include "engine/ui/Button.h"
-#include "game/scripts/arcade/ui/AdsBtnCheckNew.h"
 
 namespace {
 constexpr const char* kAdButton = R"({ "objects": [
@@ -88,10 +85,6 @@ TEST_F(ArcadeLootWindowScene, AdButtonIsOffWhileNoAdIsReady) {
     button->TryShowAdsMoney();  // no ad service: nothing happens
     EXPECT_FALSE(button->_showRewartStart);
 }
-
-#include "game/foundation/MaxAdsArcade.h"
-#include "game/foundation/TimerForAds.h"
-#include "tests/game/foundation/AdsFixture.h"
 
 namespace {
 class ArcadeLootWindowAds : public AdsTest {
