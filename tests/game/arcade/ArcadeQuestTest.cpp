@@ -390,3 +390,39 @@ TEST_F(ArcadeQuestScene, ContractFingerOnlyForAContractQuest) {
     EXPECT_TRUE(hud._toContractBtn->activeSelf());
     EXPECT_FALSE(finger->activeSelf()) << "the quest at the moment of entering decides";
 }
+
+TEST_F(ArcadeQuestScene, ACampaignWinCountsOnceAndAnyDisplayUsesItUp) {
+    struct Case {
+        const char* what;
+        Type first;
+        bool completes;
+    };
+    for (const Case& c : {Case{"a contract quest takes the win whole", Type::COMPLITING_CONTRACT, true},
+                          Case{"another quest uses it up all the same", Type::GO_TO_POINT, false}}) {
+        SCOPED_TRACE(c.what);
+        Save save;
+        save.currLevel = 16;
+        save.winLevelForQuest = true;  // however many wins since the last visit
+        ASSERT_TRUE(SaveFile::Write(save));
+        SaveArcade arcade;
+        arcade.FirstLoad = false;
+        Enter({Entry("first", c.first, 3), Entry("contract", Type::COMPLITING_CONTRACT, 3)}, arcade);
+        StepSeconds(1.7f);
+        EXPECT_EQ(Chain().GetCurrentQuestIsComplited(), c.completes);
+        EXPECT_FALSE(SaveFile::Load().winLevelForQuest) << "the flag is cleared";
+    }
+}
+
+TEST_F(ArcadeQuestScene, ABuiltBlacksmithCompletesItsQuest) {
+    SaveArcade arcade;
+    arcade.FirstLoad = false;
+    BuildSave smith;
+    smith.NameBuild = "Build_blcksmth";
+    smith.BuildType = BuildSave::BuildTypeEnum::buildingConstrictor;
+    smith.IsBuilded = true;
+    arcade.Builds->push_back(smith);
+    Enter({Entry("smith", Type::BUILD_BUILDING, 1, "Build_blcksmth"), Entry("go", Type::GO_TO_POINT, 1)}, arcade);
+    EXPECT_FALSE(Chain().GetCurrentQuestIsComplited());
+    StepSeconds(1.7f);
+    EXPECT_TRUE(Chain().GetCurrentQuestIsComplited()) << "built before the quest came up";
+}
