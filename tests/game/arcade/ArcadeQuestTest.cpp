@@ -181,10 +181,12 @@ TEST(ArcadeQuest, MigrationByIndex) {
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/SaveFile.h"
 #include "game/scripts/arcade/core/ArcadeGameController.h"
 #include "game/scripts/arcade/core/ArcadeSaveBridge.h"
+#include "game/scripts/arcade/core/Quest/ArrowQuestCollider.h"
 #include "game/scripts/arcade/ui/ArcadeMainUi.h"
 #include "platform/analytics/Analytics.h"
 #include "tests/platform/PlatformFixture.h"
@@ -204,6 +206,12 @@ constexpr const char* kQuestScene = R"({ "objects": [
   { "name": "HUD", "components": [ { "type": "ArcadeMainUi", "fields": { "_toContractBtn": {"ref": "HUD/Contract"} } } ],
     "children": [ { "name": "LootStartWindows", "active": false },
                   { "name": "Contract", "active": false, "children": [ { "name": "Finger", "active": false } ] } ] },
+  { "name": "Hero", "tag": "Hero", "components": [ { "type": "SphereCollider", "fields": { "radius": 0.5 } } ] },
+  { "name": "Cart", "components": [ { "type": "SphereCollider", "fields": { "radius": 0.5 } } ] },
+  { "name": "Marker", "position": [100, 0, 0], "components": [
+      { "type": "SphereCollider", "fields": { "isTrigger": true, "radius": 1 } },
+      { "type": "ArrowQuestCollider", "fields": { "_arrow": {"ref": "Marker/Arrow"} } } ],
+    "children": [ { "name": "Arrow" } ] },
   { "name": "QuestController", "components": [ { "type": "QuestController", "fields": { "_questUiObject": {"ref": "QuestUi"} } } ] } ] })";
 
 class ArcadeQuestScene : public PlatformTest {
@@ -425,4 +433,22 @@ TEST_F(ArcadeQuestScene, ABuiltBlacksmithCompletesItsQuest) {
     EXPECT_FALSE(Chain().GetCurrentQuestIsComplited());
     StepSeconds(1.7f);
     EXPECT_TRUE(Chain().GetCurrentQuestIsComplited()) << "built before the quest came up";
+}
+
+TEST_F(ArcadeQuestScene, StandingAtTheMarkerCompletesAGoToPointQuest) {
+    SaveArcade arcade;
+    arcade.FirstLoad = false;
+    Enter({Entry("wagon", Type::GO_TO_POINT, 1), Entry("go", Type::GO_TO_POINT, 1)}, arcade);
+    auto* marker = engine::GameObject::Find("Marker")->GetComponent<ArrowQuestCollider>();
+    auto body = [](const char* name) -> engine::Collider& {
+        return *engine::GameObject::Find(name)->GetComponent<engine::Collider>();
+    };
+    marker->OnTriggerStay(body("Cart"));
+    EXPECT_FALSE(Chain().GetCurrentQuestIsComplited()) << "only the hero counts";
+    EXPECT_TRUE(marker->_arrow->activeSelf());
+    marker->OnTriggerStay(body("Hero"));
+    EXPECT_TRUE(Chain().GetCurrentQuestIsComplited());
+    EXPECT_FALSE(marker->_arrow->activeSelf());
+    marker->OnTriggerExit(body("Hero"));
+    EXPECT_TRUE(marker->_arrow->activeSelf());
 }
