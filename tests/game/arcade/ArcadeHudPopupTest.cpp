@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/SaveFile.h"
@@ -57,6 +58,7 @@ ENGINE_REGISTER_CLASS(HudTestBuild)
 
 namespace {
 constexpr const char* kScene = R"({ "objects": [
+  { "name": "Main Camera", "tag": "MainCamera", "position": [40, 2, -20], "components": [ { "type": "Camera" } ] },
   { "name": "ArcadeGameController", "components": [ { "type": "ArcadeGameController" } ] },
   { "name": "ArcadeSetting", "components": [ { "type": "ArcadeSetting" } ] },
   { "name": "builds" },
@@ -136,6 +138,18 @@ TEST_F(ArcadeHudPopup, EnteringABuildingShowsItsPopupAndLeavingKeepsThePanel) {
     Zone().OnTriggerEnter(HeroBody());
     EXPECT_TRUE(Zone()._showing);
     EXPECT_TRUE(Find("Popup")->activeSelf());
+    // Over the building's pivot, and following it while the hero stays.
+    auto onScreen = [] {
+        const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(
+            engine::GameObject::Find("Quarry/Pivot_canvas")->transform()->position());
+        return engine::Vector3{p.x, p.y, 0};
+    };
+    EXPECT_EQ(Find("Popup")->transform()->position(), onScreen());
+    const engine::Vector3 first = onScreen();
+    engine::GameObject::Find("Quarry")->transform()->setPosition({42, 1, 0});
+    Step(1);
+    EXPECT_NE(onScreen(), first);
+    EXPECT_EQ(Find("Popup")->transform()->position(), onScreen());
     EXPECT_TRUE(Find("Popup/AD_btn_res")->activeSelf()) << "the offer can show";
     EXPECT_EQ(TextOf("Popup/AD_btn_res/txt_res"), "+5");
     EXPECT_TRUE(Find("Popup/UP_btn")->activeSelf());

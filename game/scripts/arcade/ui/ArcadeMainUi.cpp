@@ -281,7 +281,9 @@ void ArcadeMainUi::SetPositionUpdateUi(engine::Transform& parent) {
         pivot = &parent;
     }
     if (_updataBuildUi && _camera) {
-        _updataBuildUi->transform()->setPosition(_camera->WorldToScreenPoint(pivot->position()));
+        // Overlay canvas: world corners are screen pixels; the depth is not a canvas coordinate.
+        const engine::Vector3 screen = _camera->WorldToScreenPoint(pivot->position());
+        _updataBuildUi->transform()->setPosition({screen.x, screen.y, 0});
     }
 }
 void ArcadeMainUi::ShowSellBackPack() {
