@@ -384,10 +384,15 @@ void ArcadeMainUi::closeShop() {
         tween->TweenCompleted -= _shopClosing;
     }
     // One-time: removes itself, so a later open's fade-in does not close the shop.
-    _shopClosing = tween->TweenCompleted.Add([this, tween] {
-        tween->TweenCompleted -= _shopClosing;
-        _shopClosing = 0;
-        Show(_shop.get(), false);
+    const engine::Ref<ArcadeMainUi> self = this;  // the shop may outlive the HUD in a scene change
+    _shopClosing = tween->TweenCompleted.Add([self, tween] {
+        ArcadeMainUi* ui = self.get();
+        if (!ui) {
+            return;
+        }
+        tween->TweenCompleted -= ui->_shopClosing;
+        ui->_shopClosing = 0;
+        Show(ui->_shop.get(), false);
     });
     tween->Begin(1, 0);
 }
