@@ -10,6 +10,7 @@
 
 #include "engine/content/Resources.h"
 #include "engine/content/SceneManager.h"
+#include "game/foundation/SaveFile.h"
 #include "game/scripts/arcade/core/ArcadeSaveBridge.h"
 #include "game/scripts/arcade/core/QuestDataSetting.h"
 #include "tests/platform/PlatformFixture.h"
@@ -53,6 +54,12 @@ protected:
             for (const auto& line : log_->lines()) ADD_FAILURE() << line.text;
         ASSERT_TRUE(loaded);
         Step(1);
+    }
+    /// The same over the campaign save `campaign`, written first.
+    void EnterScene(const char* scene, const Save& campaign, const SaveArcade& arcade = Visited()) {
+        Install();
+        ASSERT_TRUE(SaveFile::Write(campaign));
+        EnterScene(scene, arcade);
     }
     /// Installs the services, writes `arcade` and loads the shipped "level_arcade_1" by name; two frames run.
     void EnterShippedScene(const SaveArcade& arcade = Visited()) {
