@@ -583,8 +583,6 @@ WAITING_FOR_BINDING = {
     "ArcadeUIShopFace": {"listItem_1", "_attempt", "_lockBtn", "_unlockBtn", "hatConteyner", "clothMesh",
                          "riffleConteyner"},
     "ArcadeMainUi": {"_sellResursWindows", "_heroUpdateWindows"},
-    "QuestDataSetting": {"Code", "DescriptionText", "TextItemForComplited", "OpenSomethingAfterComplited",
-                         "NeedToComplited", "Reward", "ValueResursInner"},
 }
 
 
