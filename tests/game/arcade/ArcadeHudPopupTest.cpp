@@ -68,9 +68,17 @@ constexpr const char* kScene = R"({ "objects": [
         "_moneyText": {"ref": "HUD/Money/Text", "component": "Text"},
         "_updataBuildUi": {"ref": "HUD/Popup"},
         "_updataBuildInfoUi": {"ref": "HUD/Panel"},
-        "_shop": {"ref": "HUD/ShopCanvas"} } } ],
+        "_shop": {"ref": "HUD/ShopCanvas"},
+        "_sellResursWindows": {"ref": "HUD/Sell", "component": "SellResursWindowsUi"},
+        "_heroUpdateWindows": {"ref": "HUD/Upgrade", "component": "HeroUpgradeWindowsUI"},
+        "_arcadeHelper": {"ref": "HUD/Helper"} } } ],
     "children": [
       { "name": "Money", "children": [ { "name": "Text", "components": [ { "type": "Text" } ] } ] },
+      { "name": "Helper" },
+      { "name": "Sell", "active": false, "components": [ { "type": "SellResursWindowsUi", "fields": {
+            "_slotsParent": {"ref": "HUD/Sell/Rows"} } } ],
+        "children": [ { "name": "Rows" } ] },
+      { "name": "Upgrade", "active": false, "components": [ { "type": "HeroUpgradeWindowsUI" } ] },
       { "name": "Popup", "active": false, "children": [
           { "name": "UP_btn", "active": false, "components": [ { "type": "Button" } ],
             "children": [ { "name": "Attention_shop", "active": false } ] },
@@ -199,6 +207,28 @@ TEST_F(ArcadeHudPopup, ShopFadesInAndOutAndReopensCleanly) {
     StepSeconds(0.5f);
     EXPECT_TRUE(Find("ShopCanvas")->activeSelf());
     EXPECT_TRUE(Find("ShopCanvas/Shop/Button_close")->GetComponent<engine::Button>()->interactable());
+}
+
+TEST_F(ArcadeHudPopup, SellAndUpgradeWindows) {
+    Hud().ShowSellBackPack();
+    EXPECT_FALSE(Find("Sell")->activeSelf()) << "nothing to sell";
+    EXPECT_FALSE(Find("Helper")->activeSelf()) << "the hint goes all the same";
+
+    ArcadeGameController::Instance->SetResurse(ResursTypeEnum::wood, 2, false);
+    ArcadeGameController::Instance->StopAllClickToUi = true;
+    Hud().ShowSellBackPack();
+    Hud().ShowBtnUpgradeHero();
+    EXPECT_FALSE(Find("Sell")->activeSelf()) << "locked during a camera flight";
+    EXPECT_FALSE(Find("Upgrade")->activeSelf());
+    ArcadeGameController::Instance->StopAllClickToUi = false;
+    Hud().ShowSellBackPack();
+    EXPECT_TRUE(Find("Sell")->activeSelf());
+
+    Hud().ShowBtnUpgradeHero();
+    EXPECT_TRUE(Find("Upgrade")->activeSelf());
+    Hud().HideUpgradeHeroUi();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Find("Upgrade")->activeSelf());
 }
 
 TEST_F(ArcadeHudPopup, MarkersFollowWhatIsHeld) {

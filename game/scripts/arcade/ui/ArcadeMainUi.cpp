@@ -1,5 +1,7 @@
 #include "game/scripts/arcade/ui/ArcadeMainUi.h"
 
+#include "game/scripts/arcade/ui/UiFind.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -16,7 +18,10 @@
 #include "game/scripts/arcade/core/Quest/QuestController.h"
 #include "game/scripts/arcade/ui/MoneySpawn.h"
 #include "game/UI/tweens/TweenAlpha.h"
+#include "game/scripts/arcade/core/Buildings/BuildingHelpers.h"
 #include "game/scripts/arcade/core/Buildings/IUpgradeBuild.h"
+#include "game/scripts/arcade/ui/HeroUpgradeWindowsUI.h"
+#include "game/scripts/arcade/ui/SellResursWindowsUi.h"
 #include "game/scripts/arcade/core/Producers/IFreeResursBtn.h"
 #include "game/scripts/arcade/hero/HeroControllerArcade.h"
 #include "engine/ui/Image.h"
@@ -24,32 +29,9 @@
 ENGINE_REGISTER_CLASS(ArcadeMainUi)
 
 namespace {
-engine::GameObject* Child(engine::GameObject* root, std::string_view path) {
-    if (!root) {
-        return nullptr;
-    }
-    engine::Transform* t = root->transform()->Find(path);
-    return t ? t->gameObject() : nullptr;
-}
-
-template <class T>
-T* ChildComponent(engine::GameObject* root, std::string_view path) {
-    engine::GameObject* go = Child(root, path);
-    return go ? go->GetComponent<T>() : nullptr;
-}
-
-void PlayWindow(engine::GameObject* go, std::string_view state) {
-    if (auto* anim = go ? go->GetComponent<engine::Animator>() : nullptr) {
-        anim->setEnabled(true);
-        anim->Play(state);
-    }
-}
-
-void Show(engine::GameObject* go, bool on) {
-    if (go) {
-        go->SetActive(on);
-    }
-}
+using arcade_ui::Child;
+using arcade_ui::ChildComponent;
+using arcade_ui::Show;
 
 void SetText(engine::GameObject* root, std::string_view path, const std::string& value) {
     if (auto* text = ChildComponent<engine::Text>(root, path)) {
@@ -57,36 +39,12 @@ void SetText(engine::GameObject* root, std::string_view path, const std::string&
     }
 }
 
-std::string_view KindName(ResursTypeEnum kind) {
-    switch (kind) {
-        case ResursTypeEnum::none:
-            return "none";
-        case ResursTypeEnum::wood:
-            return "wood";
-        case ResursTypeEnum::rock:
-            return "rock";
-        case ResursTypeEnum::woodBoard:
-            return "woodBoard";
-        case ResursTypeEnum::arcadeMoney:
-            return "arcadeMoney";
-        case ResursTypeEnum::mainMoney:
-            return "mainMoney";
-        case ResursTypeEnum::MoneyCoin:
-            return "MoneyCoin";
-    }
-    return "none";
-}
-
 std::string OwnerName(IFreeResursBtn& res) {
     auto* c = dynamic_cast<engine::Component*>(&res);
     return c ? c->gameObject()->name() : std::string("offer");
 }
 
-void WindowSound() {
-    if (SoundControllerArcade::Sound) {
-        SoundControllerArcade::Sound->playSound("sound/Arcade_sounds/UI_window", 1, 0, nullptr);
-    }
-}
+void WindowSound() { PlayArcadeSound("sound/Arcade_sounds/UI_window"); }
 
 void OpenPage(std::string_view path) {
     const std::string url = platform::Services::settings().keys.privacyHost + std::string(path);
@@ -224,7 +182,7 @@ void ArcadeMainUi::ShowUpdateUi(IUpgradeBuild& build) {
         }
     }
     _updataBuildUi->SetActive(true);
-    PlayWindow(_updataBuildUi.get(), "IN_window");
+    PlayWindowClip(_updataBuildUi.get(), "IN_window");
     Show(Child(_updataBuildUi.get(), "Finger"), QuestWantsRockUpgrade());
 }
 void ArcadeMainUi::ShowUpdateUiBtnOpen(IUpgradeBuild& build, bool showAnim) {
@@ -235,12 +193,7 @@ void ArcadeMainUi::ShowUpdateUiBtnOpen(IUpgradeBuild& build, bool showAnim) {
     _lastBuild = &build;
     const engine::Ref<IUpgradeBuild> handle = &build;
     engine::GameObject* slot = Child(_updataBuildInfoUi.get(), "Slot_Upgrade");
-    if (const ResursImage* entry = ImageOf(build.GetMainResurs(false))) {
-        if (auto* img = ChildComponent<engine::Image>(slot, "Img")) {
-            img->sprite = entry->image;
-            img->color = entry->color;
-        }
-    }
+    PaintResursIcon(ChildComponent<engine::Image>(slot, "Img"), build.GetMainResurs(false), Setting());
     SetText(slot, "Text_upgr", build.GetDescription());
     SetText(slot, "Text_lvl", "Lvl " + std::to_string(build.GetCurrLevel()));
     SetText(slot, "Text_param", std::to_string(build.GetMaxCapacityResurs(0, true)));
@@ -259,13 +212,10 @@ void ArcadeMainUi::ShowUpdateUiBtnOpen(IUpgradeBuild& build, bool showAnim) {
             });
         }
     }
-    if (_canvasGroupBuildInfo) {
-        _canvasGroupBuildInfo->interactable = true;
-        _canvasGroupBuildInfo->blocksRaycasts = true;
-    }
+    SetWindowBlocking(_canvasGroupBuildInfo.get(), true);
     _updataBuildInfoUi->SetActive(true);
     if (showAnim) {
-        PlayWindow(_updataBuildInfoUi.get(), "IN_window");
+        PlayWindowClip(_updataBuildInfoUi.get(), "IN_window");
     }
     Show(Child(_updataBuildInfoUi.get(), "Finger"),
          QuestWantsRockUpgrade() && _questContr && !_questContr->GetCurrentQuestIsComplited());
@@ -280,23 +230,20 @@ void ArcadeMainUi::HideUpdateUi() {
     if (!_updataBuildUi) {
         return;
     }
-    PlayWindow(_updataBuildUi.get(), "OUT_window");
+    PlayWindowClip(_updataBuildUi.get(), "OUT_window");
     StartCoroutine(DeactivateLater(_updataBuildUi));
 }
 void ArcadeMainUi::HideUpdateUiBtn() {
-    if (_canvasGroupBuildInfo) {
-        _canvasGroupBuildInfo->interactable = false;
-        _canvasGroupBuildInfo->blocksRaycasts = false;
-    }
+    SetWindowBlocking(_canvasGroupBuildInfo.get(), false);
     if (!_updataBuildInfoUi) {
         return;
     }
-    PlayWindow(_updataBuildInfoUi.get(), "OUT_window");
+    PlayWindowClip(_updataBuildInfoUi.get(), "OUT_window");
     WindowSound();
     StartCoroutine(DeactivateLater(_updataBuildInfoUi));
 }
 void ArcadeMainUi::ShowAdsBtnUniversal(IFreeResursBtn& res) {
-    engine::Log::Info("ShowAdsBtnUniversal " + OwnerName(res) + " resType:" + std::string(KindName(res.GetResurs())) +
+    engine::Log::Info("ShowAdsBtnUniversal " + OwnerName(res) + " resType:" + std::string(ResursName(res.GetResurs())) +
                       " resCount:" + std::to_string(res.GetCount()));
     if (Locked() || !_updataBuildUi) {
         return;
@@ -304,12 +251,7 @@ void ArcadeMainUi::ShowAdsBtnUniversal(IFreeResursBtn& res) {
     Show(Child(_updataBuildUi.get(), "Finger"), false);
     Show(Child(_updataBuildUi.get(), "UP_btn"), false);
     if (engine::GameObject* ad = Child(_updataBuildUi.get(), "AD_btn_res")) {
-        if (const ResursImage* entry = ImageOf(res.GetResurs())) {
-            if (auto* icon = ChildComponent<engine::Image>(ad, "Icon_res")) {
-                icon->sprite = entry->image;
-                icon->color = entry->color;
-            }
-        }
+        PaintResursIcon(ChildComponent<engine::Image>(ad, "Icon_res"), res.GetResurs(), Setting());
         SetText(ad, "txt_res", "+" + std::to_string(res.GetCount()));
         if (auto* button = ad->GetComponent<engine::Button>()) {
             button->onClick = {};
@@ -323,7 +265,7 @@ void ArcadeMainUi::ShowAdsBtnUniversal(IFreeResursBtn& res) {
         ad->SetActive(true);
     }
     _updataBuildUi->SetActive(true);
-    PlayWindow(_updataBuildUi.get(), "IN_window");
+    PlayWindowClip(_updataBuildUi.get(), "IN_window");
 }
 void ArcadeMainUi::HideAdsBtnUniversal() { Show(Child(_updataBuildUi.get(), "AD_btn_res"), false); }
 void ArcadeMainUi::HideAdsBtnUniversal(bool onlyAds) {
@@ -343,15 +285,45 @@ void ArcadeMainUi::SetPositionUpdateUi(engine::Transform& parent) {
         _updataBuildUi->transform()->setPosition(_camera->WorldToScreenPoint(pivot->position()));
     }
 }
-void ArcadeMainUi::ShowSellBackPack() {}
-void ArcadeMainUi::ShowBtnUpgradeHero() {}
-void ArcadeMainUi::HideUpgradeHeroUi() {}
+void ArcadeMainUi::ShowSellBackPack() {
+    if (Locked()) {
+        return;
+    }
+    HideHelperArcade();
+    WindowSound();
+    if (!_sellResursWindows || _sellResursWindows->gameObject()->activeSelf() || !_gc || _gc->ResursIsEmpty()) {
+        return;
+    }
+    if (HeroControllerArcade::instance) {
+        HeroControllerArcade::instance->StopHero();
+    }
+    _sellResursWindows->Open();
+}
+void ArcadeMainUi::ShowBtnUpgradeHero() {
+    if (Locked()) {
+        return;
+    }
+    if (HeroControllerArcade::instance) {
+        HeroControllerArcade::instance->StopHero();
+    }
+    if (_heroUpdateWindows) {
+        _heroUpdateWindows->Open();
+    }
+}
+void ArcadeMainUi::HideUpgradeHeroUi() {
+    if (_heroUpdateWindows) {
+        _heroUpdateWindows->Hide();
+    }
+    if (_gc) {
+        _gc->TryShowAdsInterstitial();
+    }
+}
 void ArcadeMainUi::ShowOrHideInfoIsFullBack(bool show) {
     if (!show || !_infoIsFullBack || _infoIsFullBack->activeSelf()) {
         return;  // a notice already up is not restarted
     }
     _infoIsFullBack->SetActive(true);
-    PlayWindow(_infoIsFullBack.get(), "IN_window");
+    PlayWindowClip(_infoIsFullBack.get(), "IN_window");
     StartCoroutine(HideFullNoticeLater());
 }
 void ArcadeMainUi::ShowMoneyEffect(engine::Transform& start, int count, int cost) {
@@ -438,7 +410,7 @@ void ArcadeMainUi::goToGDPR() { OpenPage("/policy#privacy"); }
 void ArcadeMainUi::goToGDPTerm() { OpenPage("/policy#terms"); }
 engine::Routine ArcadeMainUi::HideFullNoticeLater() {
     co_await engine::WaitForSeconds(2);
-    PlayWindow(_infoIsFullBack.get(), "OUT_window");
+    PlayWindowClip(_infoIsFullBack.get(), "OUT_window");
     co_await engine::WaitForSeconds(0.2f);
     if (_infoIsFullBack) {
         _infoIsFullBack->SetActive(false);
@@ -457,18 +429,7 @@ bool ArcadeMainUi::QuestWantsRockUpgrade() const {
            _questContr->GetCurrentQuestTextItemForComplited() == "rock";
 }
 
-const ResursImage* ArcadeMainUi::ImageOf(ResursTypeEnum kind) const {
-    ArcadeSetting* setting = _setting ? _setting.get() : ArcadeSetting::Instanse.get();
-    if (!setting) {
-        return nullptr;
-    }
-    for (const ResursImage& entry : setting->ImageListForResurs) {
-        if (entry.ResursType == kind) {
-            return &entry;
-        }
-    }
-    return nullptr;
-}
+const ArcadeSetting* ArcadeMainUi::Setting() const { return _setting ? _setting.get() : ArcadeSetting::Instanse.get(); }
 
 void ArcadeMainUi::Bind(engine::ClassInfo<ArcadeMainUi>& c) {
     c.Field("_woodText", &ArcadeMainUi::_woodText);
@@ -482,6 +443,8 @@ void ArcadeMainUi::Bind(engine::ClassInfo<ArcadeMainUi>& c) {
     c.Field("_updataBuildUi", &ArcadeMainUi::_updataBuildUi);
     c.Field("_updataBuildInfoUi", &ArcadeMainUi::_updataBuildInfoUi);
     c.Field("_shop", &ArcadeMainUi::_shop);
+    c.Field("_sellResursWindows", &ArcadeMainUi::_sellResursWindows);
+    c.Field("_heroUpdateWindows", &ArcadeMainUi::_heroUpdateWindows);
     c.Field("settingWindows", &ArcadeMainUi::settingWindows);
     c.Field("_infoIsFullBack", &ArcadeMainUi::_infoIsFullBack);
     c.Field("_fightBtn", &ArcadeMainUi::_fightBtn);
