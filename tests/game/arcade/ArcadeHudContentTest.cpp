@@ -53,6 +53,7 @@ TEST_F(ArcadeHudContent, TheCanvasFindsEveryPieceItNames) {
                 hud._infoIsFullBack && hud._fightBtn && hud._arcadeHelper);
     EXPECT_TRUE(hud._shopBtn && hud._attempShot && hud._closeBtn && hud._backPackBtn && hud._canvasGroupBuildInfo);
     EXPECT_TRUE(hud._moneySpawn && hud._questContr);
+    EXPECT_TRUE(hud._sellResursWindows && hud._heroUpdateWindows) << "the buildings' windows sit in the canvas";
 
     // Counters as a new visit shows them: the goods hide at 0, the coins stay, the bag is empty.
     for (const char* counter : {"Wood", "Rock", "WoodBoard", "ArcadeMoney"}) EXPECT_FALSE(Shown(counter)) << counter;
