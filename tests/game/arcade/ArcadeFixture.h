@@ -65,6 +65,10 @@ protected:
     void EnterShippedScene(const SaveArcade& arcade = Visited()) {
         Install();
         ASSERT_TRUE(ArcadeSaveBridge::Write(arcade));
+        LoadShippedScene();
+    }
+    /// Loads the shipped "level_arcade_1" by name over the saves already written; two frames run.
+    void LoadShippedScene() {
         const bool loaded = bool(engine::SceneManager::LoadScene("level_arcade_1"));
         if (!loaded)
             for (const auto& line : log_->lines()) ADD_FAILURE() << line.text;
