@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/Arcade/Deathmatch/Scripts/Enemy/EnemyBot.h"
+#include "game/Arcade/Deathmatch/Scripts/Hero/HeroBullet.h"
 #include "game/Arcade/Deathmatch/Scripts/Hero/HeroController.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/AudioManager.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/EnemyManager.h"
@@ -110,6 +111,14 @@ protected:
     void Enter(Save save = Save{}, int spawnPoints = 9, float seconds = 0.1f, std::string_view hero = kHero) {
         ASSERT_TRUE(SaveFile::Write(save));
         ASSERT_TRUE(harness_->LoadSceneText(Scene(Points(spawnPoints), hero), "deathmatch"));
+        StepSeconds(seconds);
+    }
+    // The shipped scene 94 for a level-15 player.
+    void EnterShipped(float seconds) {
+        Save save;
+        save.currLevel = 15;
+        ASSERT_TRUE(SaveFile::Write(save));
+        ASSERT_TRUE(harness_->LoadScene(94));
         StepSeconds(seconds);
     }
     DmLevel* Level() const { return DmLevel::Instance.get(); }
@@ -452,11 +461,7 @@ TEST_F(DeathmatchTest, TheHerosLifeShieldDeathAndRespawn) {
 // The shipped scene 94 through a real load: its parts are wired and a whole match plays out.
 TEST_F(DeathmatchTest, TheShippedSceneLoadsAndPlaysAMatchToItsEnd) {
     engine::LogCapture log;
-    Save save;
-    save.currLevel = 15;
-    ASSERT_TRUE(SaveFile::Write(save));
-    ASSERT_TRUE(harness_->LoadScene(94));
-    StepSeconds(1);
+    EnterShipped(1);
     auto* hero = Deathmatch::HeroController::instance.get();
     ASSERT_NE(hero, nullptr);
     EXPECT_TRUE(hero->isInit);
@@ -645,4 +650,26 @@ TEST_F(DeathmatchTest, TheTouchHintHidesOnATouchAndComesBack) {
     tap();
     StepSeconds(2.5f);
     EXPECT_FALSE(hint->activeSelf());
+}
+
+// In the shipped scene a bot a few metres ahead is aimed at and shot: the bullets are content too.
+TEST_F(DeathmatchTest, TheHeroShootsABotNearHimInTheShippedScene) {
+    engine::LogCapture log;
+    EnterShipped(3);  // the match runs from 2.5 s
+    auto* hero = Deathmatch::HeroController::instance.get();
+    ASSERT_TRUE(hero && Roster());
+    std::shared_ptr<Deathmatch::EnemyManager::EnemyData> bot;
+    for (const auto& e : Roster()->EnemysDataList())
+        if (!e->isHero && !e->inReserve && e->botScript) bot = e;
+    ASSERT_TRUE(bot) << "no bot in play";
+    hero->firstMove = true;
+    int bullets = 0;
+    for (int i = 0; i < 60 && bullets == 0; ++i) {
+        // Keep him 3 m in front of the bot, inside the view and with nothing between.
+        hero->transform()->setPosition(bot->trnsfrm->position() + engine::Vector3{0, 0.4f, -3});
+        harness_->StepFrames(1);
+        for (const auto* b : engine::Object::FindObjectsOfType<Deathmatch::HeroBullet>()) bullets += b != nullptr;
+    }
+    EXPECT_GT(bullets, 0);
+    for (const auto& line : log.lines()) EXPECT_NE(line.type, engine::LogType::Error) << line.text;
 }
