@@ -25,7 +25,7 @@ def fill(scene):
                 fields["enemyPrefabList"] = [{"asset": f"prebaf/Deathmatch/Bot_{i}"} for i in (1, 2, 3)]
     level = _find(objects, "LevelManager")
     if level is not None:
-        level.setdefault("components", []).append({"type": "Deathmatch.FaceAndClothManager"})
+        level.setdefault("components", []).append(_looks())
     objects.append({"name": "SuperPowerSpawner", "components": [{"type": "SuperPowerSpawner", "fields": {
         "shotgunPowerPrefab": {"asset": "prebaf/Deathmatch/ShotgunPickup"},
         "machineGunPowerPrefab": {"asset": "prebaf/Deathmatch/MachineGunPickup"},
@@ -45,6 +45,18 @@ def fill(scene):
         "children": [{"name": "Center", "position": [0, 1.5, 0]}] +
                     [{"name": n, "position": p, "components": [{"type": "BoxCollider", "fields": {"size": s}}]}
                      for n, p, s in walls]})
+
+
+def _looks():
+    """The looks manager with the campaign's catalogues: one entry per skin and rifle id 1..12, and
+    entry 0 a copy of entry 1 so that every id the shops can set finds its look."""
+    ids = [1] + list(range(1, 13))
+    return {"type": "Deathmatch.FaceAndClothManager", "fields": {
+        "allHeroCloathTexture": [{"asset": f"Textures/Heroes/Hero_skin_{i}"} for i in ids],
+        "allHeroHadMaterial": [{"asset": f"prebaf/Hero/Hats/Hat_{i}"} for i in ids],
+        "allHeroRiffles": [{"asset": f"prebaf/Hero/Guns/Gun_{i}"} for i in ids],
+        "faceMaterial": {"asset": "Materials/Deathmatch/Face"},
+        "clothMaterial": {"asset": "Materials/Deathmatch/Cloth"}}}
 
 
 def _rect(amin, amax, position=(0, 0), size=(0, 0), pivot=None):

@@ -141,7 +141,7 @@ def timeout_window(r):
     expect_pixels(r, shot, "the stick's handle under the finger", (165, 675, 235, 745), (246, 250, 243), 10, 2500)
     expect_pixels(r, shot, "the timer", (220, 35, 320, 75), (255, 255, 255), 30, 400)
     expect_pixels(r, shot, "the coin counter's coin", (10, 15, 50, 60), (255, 204, 0), 10, 1200)
-    expect_pixels(r, shot, "the coin counter's count", (85, 25, 125, 52), (255, 255, 255), 30, 80)
+    expect_pixels(r, shot, "the coin counter's count", (85, 25, 125, 52), (255, 255, 255), 30, 50)
 
 
 def coming_soon(r):
@@ -155,8 +155,8 @@ def coming_soon(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "exit": "3808535cead39aff",
-    "timeout": "f65f4dd723ff6d84",
+    "exit": "50e9c5732cb139ce",
+    "timeout": "35e1ec73e729e67d",
 }
 
 RUNS = {

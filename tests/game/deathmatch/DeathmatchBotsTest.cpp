@@ -34,6 +34,7 @@
 #include "game/Arcade/Deathmatch/Scripts/UI/LeadBoardUI.h"
 #include "game/Arcade/Deathmatch/Scripts/UI/WinWindow.h"
 #include "game/Arcade/Deathmatch/Scripts/World/Walls.h"
+#include "game/Arcade/Shooter/Scripts/World/HealthBarGr.h"
 #include "tests/harness/Harness.h"
 
 using Deathmatch::EnemyBot;
@@ -483,8 +484,28 @@ TEST_F(DeathmatchBotsTest, TheShippedBotTemplatesSetThemselvesUp) {
         GameObject* body = engine::Object::Instantiate(prefab.get());
         auto* bot = body->GetComponent<EnemyBot>();
         ASSERT_NE(bot, nullptr) << path;
+        auto entry = std::make_shared<EnemyData>();
+        entry->playerName = "Ann";
+        bot->enemyData = entry;
         h_.StepFrames(1);
         EXPECT_EQ(bot->name().rfind("EnemyBot ", 0), 0u) << path;
+        // The bar's first text is the name; the badge (the count's parent) hides until a power-up.
+        auto* bar = bot->healthBar.get();
+        ASSERT_NE(bar, nullptr) << path;
+        EXPECT_EQ(bar->gameObject()->GetComponentInChildren<engine::Text>(true)->text, "Ann") << path;
+        ASSERT_NE(bot->powerUpCountText.get(), nullptr) << path;
+        GameObject* badge = bot->powerUpCountText->transform()->parent()->gameObject();
+        EXPECT_FALSE(badge->activeSelf()) << path;
+        bot->MachinePowerUp(10, 5, 11, 1, 4, 8);
+        EXPECT_TRUE(badge->activeSelf()) << path;
+        EXPECT_EQ(bot->powerUpCountText->text, "10") << path;
+        EXPECT_TRUE(badge->transform()->GetChild(1)->gameObject()->activeSelf()) << "the machine gun";
+        EXPECT_FALSE(badge->transform()->GetChild(2)->gameObject()->activeSelf()) << "the shotgun";
+        bot->ShotgunPowerUp(1, 11, 10, 1, 2);
+        EXPECT_FALSE(badge->transform()->GetChild(1)->gameObject()->activeSelf()) << path;
+        EXPECT_TRUE(badge->transform()->GetChild(2)->gameObject()->activeSelf()) << path;
+        bot->CheckPowerUpEnd();
+        EXPECT_FALSE(badge->activeSelf()) << "the last shot hides it";
         EXPECT_TRUE(bot->isShieldOn) << path;
         EXPECT_TRUE(bot->enemyParts.shootPointLeft && bot->enemyParts.shootPointRight && bot->enemyParts.headRB &&
                     bot->enemyParts.bodyRB && bot->enemyParts.healthPackPrefab)

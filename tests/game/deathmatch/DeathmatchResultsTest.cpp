@@ -13,7 +13,11 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/Arcade/Deathmatch/Scripts/Enemy/EnemyBot.h"
+#include "game/Arcade/Deathmatch/Scripts/Enemy/FaceAndClothController.h"
+#include "game/Arcade/Deathmatch/Scripts/Enemy/FaceAndClothManager.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/EnemyManager.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/LevelManager.h"
 #include "game/Arcade/Deathmatch/Scripts/UI/WinWindow.h"
@@ -191,6 +195,46 @@ TEST_F(DeathmatchReplayTest, AtTimeOutTheResultsTableShowsEveryFighterAndBothRew
     for (int r = 0; r < 6; ++r) EXPECT_EQ(cell(r, 0), std::to_string(r + 1)) << r;
     EXPECT_EQ(cell(6, 0), "") << "six fighters, six rows";
     EXPECT_TRUE(win->claimButton->interactable());
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped looks: a catalogue entry for every id a shop can set (0 a copy of 1), variant 0 the
+// hero's hat and rifle ids, and a bot dressed again still wearing one hat and one rifle.
+TEST_F(DeathmatchReplayTest, TheLooksCoverEveryShopIdAndARedressKeepsOneHatAndOneRifle) {
+    Install();
+    Save save;
+    save.currLevel = 15;
+    save.currSkinPers = 12;
+    save.currSkinRiffle = 7;
+    ASSERT_TRUE(SaveFile::Write(save));
+    ASSERT_TRUE(harness_->LoadScene(94));
+    StepSeconds(3);
+    auto* looks = Deathmatch::FaceAndClothManager::instance.get();
+    ASSERT_NE(looks, nullptr);
+    for (const auto* list : {&looks->AllHeroHadMaterial(), &looks->AllHeroRiffles()}) {
+        ASSERT_EQ(list->size(), 13u);
+        EXPECT_EQ((*list)[0].get(), (*list)[1].get());
+        for (const auto& entry : *list) EXPECT_TRUE(entry);
+    }
+    ASSERT_EQ(looks->AllHeroCloathTexture().size(), 13u);
+    for (const auto& t : looks->AllHeroCloathTexture()) EXPECT_TRUE(t);
+    EXPECT_EQ(looks->EnemyHatID()[0], 12);
+    EXPECT_EQ(looks->EnemyGunID()[0], 7);
+    Deathmatch::FaceAndClothController* dressed = nullptr;
+    for (const auto& e : Deathmatch::EnemyManager::Instance->EnemysDataList())
+        if (Deathmatch::EnemyBot* bot = e->botScript.get(); bot && !dressed)
+            dressed = bot->GetComponent<Deathmatch::FaceAndClothController>();
+    ASSERT_NE(dressed, nullptr);
+    ASSERT_TRUE(dressed->face && dressed->skinnedMeshRenderer);
+    dressed->UpdateSkins();
+    dressed->UpdateSkins();
+    Step();
+    EXPECT_EQ(dressed->hatContainer->childCount(), 1);
+    EXPECT_EQ(dressed->riffleContainer->childCount(), 1);
+    EXPECT_EQ(dressed->skinnedMeshRenderer->sharedMaterials.size(), 2u);
 }
 
 }  // namespace
