@@ -750,3 +750,30 @@ TEST_F(DeathmatchTest, TheOpeningFadeTheMusicAndTheSettingsWindow) {
     Level()->LoadMainGame(false);
     EXPECT_FLOAT_EQ(music->volume, 1);
 }
+
+// The sound table: an entry (blanks read as "_") sets up and plays a source that goes with its
+// clip; the music switch off mutes it; a kind without an entry stays silent and stays.
+TEST_F(DeathmatchTest, TheSoundTableFindsMutesAndRemovesItsSources) {
+    Enter(Save{}, 9, 0.1f);
+    auto* sounds = harness_->Create("Sounds")->AddComponent<Deathmatch::AudioManager>();
+    ASSERT_EQ(Deathmatch::AudioManager::Instance.get(), sounds);
+    const auto clip = engine::AudioClip::Create("coins", 1000, 1, 1000);  // 1 s
+    Deathmatch::AudioManager::Sounds coins;
+    coins.name = "Get coins";
+    coins.volume = 0.7f;
+    coins.audioClips = {engine::Ref<engine::AudioClip>(clip.get())};
+    sounds->soundsList = {coins};
+    engine::GameObject* on = harness_->Create("On");
+    for (const bool music : {true, false}) {
+        Level()->GetSaveMainGame().musucEnable = music;
+        engine::AudioSource* s = sounds->AddAudioSourceByType(SoundTypesDeathmatch::Get_coins, on, true, -1);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->clip.get(), clip.get());
+        EXPECT_TRUE(s->isPlaying());
+        EXPECT_FLOAT_EQ(s->volume, music ? 0.7f : 0) << music;
+    }
+    engine::AudioSource* none = sounds->AddAudioSourceByType(SoundTypesDeathmatch::Win, on, true, -1);
+    EXPECT_FALSE(none->isPlaying());
+    StepSeconds(1.1f);
+    EXPECT_EQ(on->GetComponents<engine::AudioSource>().size(), 1u);  // the two coin sources went
+}
