@@ -464,6 +464,15 @@ TEST_F(DeathmatchTest, TheHerosLifeShieldDeathAndRespawn) {
     EXPECT_FALSE(hero->IsDead());
     EXPECT_EQ(hero->HeroHealth(), 90);
     EXPECT_TRUE(hero->isShieldOn);  // 4 s after a respawn
+
+    // With no spawn point to go to he comes back where he fell.
+    Enter(Save{}, 0, 3.2f);
+    hero = Deathmatch::HeroController::instance.get();
+    hero->transform()->setPosition({3, 0, 4});
+    hero->SetDamage(200, {}, nullptr);
+    StepSeconds(2.7f);
+    ASSERT_FALSE(hero->IsDead());
+    EXPECT_EQ(hero->transform()->position(), (engine::Vector3{3, 0, 4}));
 }
 
 // The shipped scene 94 through a real load: its parts are wired and a whole match plays out.

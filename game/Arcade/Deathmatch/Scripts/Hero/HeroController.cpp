@@ -640,8 +640,9 @@ void HeroController::HeroKilled(engine::Vector3 damagePoint) {
 
 engine::Routine HeroController::Respawn() {
     co_await engine::WaitForSeconds{1};
-    const EnemyManager* roster = EnemyManager::Instance.get();
-    const engine::Vector3 p = roster ? roster->GetRandomSpawnPoint() : transform()->position();
+    // Without a spawn point he comes back where he fell.
+    engine::Vector3 p = transform()->position();
+    if (const EnemyManager* roster = EnemyManager::Instance.get()) (void)roster->TryGetRandomSpawnPoint(p);
     const engine::Vector3 u = NormalizedOrZero(p - transform()->position());
     if (CameraFollow* rig = CameraFollow::Instance.get())
         rig->MoveCameraToPoint(transform()->position() + u * 10, 1, engine::Ease::InCubic, engine::Vector3::zero(),
