@@ -39,7 +39,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/foundation/SaveFile.h"
 #include "game/foundation/setting/StaticSetting.h"
+#include "platform/Services.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/device/Device.h"
 #include "tests/game/arcade/ArenaFixture.h"
 
 namespace {
@@ -754,6 +756,14 @@ TEST_F(DeathmatchTest, TheOpeningFadeTheMusicAndTheSettingsWindow) {
     options->MusicSetState(true);
     EXPECT_FALSE(music->isPaused());
     EXPECT_FLOAT_EQ(music->volume, 1);  // not the match's 0.25
+
+    // The two pages on the privacy host.
+    auto* device = dynamic_cast<platform::SimulatedDevice*>(&platform::Services::device());
+    ASSERT_NE(device, nullptr);
+    options->goToGDPR();
+    options->goToGDPTerm();
+    const std::string host = platform::Services::settings().keys.privacyHost;
+    EXPECT_EQ(device->openedUrls(), (std::vector<std::string>{host + "/policy#privacy", host + "/policy#terms"}));
 
     music->volume = 0.25f;
     Level()->LoadMainGame(false);
