@@ -156,7 +156,7 @@ def coming_soon(r):
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
     "exit": "50e9c5732cb139ce",
-    "timeout": "35e1ec73e729e67d",
+    "timeout": "e907922a60093a0a",
 }
 
 RUNS = {
