@@ -112,7 +112,7 @@ def exit_run(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "exit": "a127ce4803b08474",
+    "exit": "1394ee0085802c45",
 }
 
 RUNS = {
