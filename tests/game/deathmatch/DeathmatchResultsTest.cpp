@@ -128,13 +128,15 @@ TEST_F(DeathmatchResultsTest, AnAdPressWithNoAdReadyReportsItAndGivesThePlainCla
 
 namespace {
 
-// A match on the shipped scene 94 with five bots: the same seed twice gives the same table and
-// state; another seed gives another match.
+// A whole match on the shipped scene 94 with five bots: the same seed twice gives the same results
+// table, kills, coins and state; another seed gives another match.
 class DeathmatchReplayTest : public PlatformTest {
 protected:
     struct Outcome {
         std::uint64_t hash = 0;
-        std::vector<std::string> table;  ///< "name kills" in roster order.
+        std::vector<std::string> table;  ///< The results rows: "place | name | kills | coins".
+        std::vector<int> kills;          ///< In roster order.
+        int lootReward = 0;
         int bots = 0;
     };
     Outcome Play(int seed) {
@@ -145,14 +147,23 @@ protected:
         EXPECT_TRUE(SaveFile::Write(save));
         engine::Random::InitState(seed);
         EXPECT_TRUE(harness_->LoadScene(94));
-        StepSeconds(25);
+        StepSeconds(65);
         Outcome out;
         out.hash = harness_->StateHash();
         if (auto* roster = Deathmatch::EnemyManager::Instance.get())
             for (const auto& e : roster->EnemysDataList()) {
-                out.table.push_back(e->playerName + " " + std::to_string(e->coutnKills));
+                out.kills.push_back(e->coutnKills);
                 out.bots += e->isHero ? 0 : 1;
             }
+        if (auto* win = Deathmatch::WinWindow::FindObjectOfType<Deathmatch::WinWindow>()) {
+            out.lootReward = win->lootReward;
+            for (engine::Transform* row : win->playerListContainer->transform()->children()) {
+                std::string line;
+                for (int c = 0; c < 4; ++c)
+                    line += (c ? " | " : "") + row->GetChild(c)->gameObject()->GetComponent<engine::Text>()->text;
+                out.table.push_back(line);
+            }
+        }
         return out;
     }
 };
@@ -163,9 +174,13 @@ TEST_F(DeathmatchReplayTest, AFixedSeedReplaysTheSameMatchAndAnotherSeedDiffers)
     const Outcome again = Play(1);
     const Outcome other = Play(2);
     EXPECT_EQ(first.bots, 5);
+    ASSERT_EQ(first.table.size(), 8u);
     EXPECT_EQ(first.table, again.table);
+    EXPECT_EQ(first.kills, again.kills);
+    EXPECT_EQ(first.lootReward, again.lootReward);
     EXPECT_EQ(first.hash, again.hash);
     EXPECT_NE(first.hash, other.hash);
+    EXPECT_NE(first.table, other.table);
     for (const std::string& row : first.table) std::cout << "seed 1: " << row << "\n";
 }
 
