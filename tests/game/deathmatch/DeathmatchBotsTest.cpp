@@ -3,6 +3,8 @@
 // roster built in code (the managers sit on inactive objects so only the bots act).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
@@ -615,6 +618,96 @@ TEST(DeathmatchPickups, ThePickupSeesTheScreenEdgeTheGrantDoesNot) {
         EXPECT_EQ(SuperPowerSpawner::InViewInclusive(c.viewport), c.pickup) << c.viewport.x << "," << c.viewport.y;
         EXPECT_EQ(SuperPowerSpawner::InViewStrict(c.viewport), c.grant) << c.viewport.x << "," << c.viewport.y;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The game times at which `bot` fired during `seconds`, frame by frame.
+std::vector<float> ShotTimes(harness::Harness& h, EnemyBot* bot, float seconds) {
+    std::vector<float> shots;
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+        const float before = bot->lastFireTime;
+        h.StepFrames(1);
+        if (bot->lastFireTime != before) shots.push_back(engine::Time::time());
+    }
+    return shots;
+}
+
+TEST_F(DeathmatchBotsTest, ABotFiresOnceASecondOnlyFacingItsTargetWithAClearRayInsideItsSquare) {
+    struct Case {
+        const char* what;
+        Vector3 target;
+        bool wall, fires;
+    };
+    const float r9 = 9 * engine::Mathf::Deg2Rad, r11 = 11 * engine::Mathf::Deg2Rad;
+    for (const Case c : {Case{"ahead", {0, 0, 4}, false, true},
+                         Case{"9 degrees off", {4 * std::sin(r9), 0, 4 * std::cos(r9)}, false, true},
+                         Case{"11 degrees off", {4 * std::sin(r11), 0, 4 * std::cos(r11)}, false, false},
+                         Case{"sensed, outside the shoot square", {0, 0, 6.5f}, false, false},
+                         Case{"behind a wall", {0, 0, 4}, true, false}}) {
+        roster_->enemysDataList.clear();
+        EnemyBot* shooter = Bot({0, 0, 0}, "shooter");
+        shooter->rotationSpeed = 0;  // it keeps facing +z
+        EnemyBot* target = Bot(c.target, "target");
+        target->sensSqr = 0;  // it never aims back
+        GameObject* wall = c.wall ? Wall({0, 1, 2}, {4, 4, 0.5f}) : nullptr;
+        const std::vector<float> shots = ShotTimes(h_, shooter, 3.5f);
+        EXPECT_EQ(!shots.empty(), c.fires) << c.what;
+        for (std::size_t i = 1; i < shots.size(); ++i) EXPECT_GE(shots[i] - shots[i - 1], 1 - 1e-4f) << c.what;
+        if (c.fires) {
+            EXPECT_EQ(shots.size(), 3u) << c.what;
+        }
+        for (GameObject* go : {shooter->gameObject(), target->gameObject(), wall})
+            if (go) engine::Object::Destroy(go);
+        for (auto* b : engine::Object::FindObjectsOfType<Deathmatch::EnemyBullet>())
+            engine::Object::Destroy(b->gameObject());
+        h_.StepFrames(1);
+    }
+}
+
+TEST_F(DeathmatchBotsTest, AShotgunBlastLeavesAtMinusFiveZeroAndPlusFiveDegrees) {
+    EnemyBot* bot = Bot({0, 0, 0}, "blaster");
+    bot->ShotgunPowerUp(10, 11, 10, 1, 2);
+    bot->ShotgunShot({0, 1, 0}, {0, 0, 1});
+    std::vector<float> yaws;
+    for (auto* pellet : engine::Object::FindObjectsOfType<Deathmatch::EnemyBullet>()) {
+        const Vector3 f = pellet->transform()->forward();
+        yaws.push_back(std::atan2(f.x, f.z) * engine::Mathf::Rad2Deg);
+    }
+    std::sort(yaws.begin(), yaws.end());
+    ASSERT_EQ(yaws.size(), 3u);
+    EXPECT_NEAR(yaws[0], -5, 1e-3f);
+    EXPECT_NEAR(yaws[1], 0, 1e-3f);
+    EXPECT_NEAR(yaws[2], 5, 1e-3f);
+    EXPECT_EQ(bot->powerUpBullets, 9) << "one blast, one shot of the power-up";
+}
+
+TEST_F(DeathmatchBotsTest, ABurstCutShortByItsTargetsDeathStillUsesOneShot) {
+    EnemyBot* shooter = Bot({0, 0, 0}, "shooter");
+    EnemyBot* target = Bot({0, 0, 4}, "target");
+    target->firePause = 1000;  // it never fires back
+    h_.StepSeconds(2.6f);      // both shields down
+    shooter->MachinePowerUp(10, 5, 11, 1, 4, 8);
+    float started = -1;
+    for (int frame = 0; frame < 120 && started < 0; ++frame) {
+        h_.StepFrames(1);
+        if (shooter->lastFireTime > engine::Time::time() + 100) started = engine::Time::time();
+    }
+    ASSERT_GE(started, 0) << "the burst began";
+    auto bullets = [] { return engine::Object::FindObjectsOfType<Deathmatch::EnemyBullet>().size(); };
+    const std::size_t before = bullets() - 1;  // the burst's first bullet is out
+    h_.StepSeconds(0.13f);
+    EXPECT_EQ(bullets() - before, 2u) << "the second bullet is out";
+    target->SetDamage(1e6f, {0, 0, 1}, shooter->enemyData);
+    ASSERT_EQ(target->enemyState, EnemyStates::Dead);
+    h_.StepSeconds(0.2f);
+    EXPECT_EQ(shooter->powerUpBullets, 9);
+    EXPECT_EQ(shooter->powerUpType, PowerUpTypes::MachineGunAmmo);
+    EXPECT_LT(shooter->lastFireTime, started + 0.4f) << "the burst ended at its next step";
+    EXPECT_FLOAT_EQ(shooter->firePause, 0.25f);
+    EXPECT_EQ(bullets() - before, 2u) << "no bullet after the death";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/Arcade/Deathmatch/Scripts/Enemy/EnemyBot.h"
@@ -81,6 +82,46 @@ protected:
             ->text;
     }
 
+    /// 3 kills at multiMoney 5 (the hero's row first, yellow with shadows), then the claim.
+    void ClaimAndExpect(bool watched) {
+        Save& save = level_->GetSaveMainGame();
+        save.multiMoney = 5;
+        save.money = 40;
+        roster_->mainPlayer->coutnKills = 3;
+        Deathmatch::WinWindow* win = Window();
+        EXPECT_EQ(Cell(win, 0, 1), "ME") << "the hero leads with 3 kills";
+        engine::Text* name =
+            win->playerListContainer->transform()->GetChild(0)->GetChild(1)->gameObject()->GetComponent<engine::Text>();
+        EXPECT_EQ(name->color, (engine::Color{1, 239.0f / 255.0f, 0, 1}));
+        for (int c = 0; c < 4; ++c) {
+            auto* shadow = win->playerListContainer->transform()
+                               ->GetChild(0)
+                               ->GetChild(c)
+                               ->gameObject()
+                               ->GetComponent<engine::Shadow>();
+            ASSERT_NE(shadow, nullptr) << c;
+            EXPECT_EQ(shadow->effectDistance, (engine::Vector2{0, -6}));
+            EXPECT_EQ(shadow->effectColor, (engine::Color{0, 0, 0, 0.2f}));
+        }
+        EXPECT_EQ(win->playerListContainer->transform()
+                      ->GetChild(1)
+                      ->GetChild(1)
+                      ->gameObject()
+                      ->GetComponent<engine::Shadow>(),
+                  nullptr);
+        win->x3_wached = watched;
+        const int filed = SaveFile::Load().money;
+        win->Claim();
+        EXPECT_FALSE(win->claimButton->interactable());
+        EXPECT_FALSE(win->claimAdsButton->interactable());
+        StepSeconds(1.9f);
+        EXPECT_EQ(SaveFile::Load().money, filed) << "not before the count-up ends";
+        StepSeconds(0.2f);
+        const int paid = watched ? 300 : 100;
+        EXPECT_EQ(level_->GetSaveMainGame().money, 40 + paid) << watched;
+        EXPECT_EQ(SaveFile::Load().money, 40 + paid) << watched;
+    }
+
     std::shared_ptr<platform::RecordingAnalytics> analytics_;
     engine::GameObject* managers_ = nullptr;
     Deathmatch::LevelManager* level_ = nullptr;
@@ -108,6 +149,13 @@ TEST_F(DeathmatchResultsTest, TheTableOrdersByKillsStablyAndPaysKillsTimesTheCoi
         EXPECT_EQ(third->anchoredPosition(), (engine::Vector2{402, -237}));
     }
 }
+
+// 3 kills at multiMoney 5: 30 of loot and 70 for the match, three times after a watched ad; the
+// money reaches the file when the 2 s count-up ends. The claim leaves for the campaign, so each
+// case plays in a scene of its own.
+TEST_F(DeathmatchResultsTest, ThePlainClaimPaysBothRewardsOnce) { ClaimAndExpect(false); }
+
+TEST_F(DeathmatchResultsTest, TheClaimAfterAWatchedAdPaysThreeTimes) { ClaimAndExpect(true); }
 
 TEST_F(DeathmatchResultsTest, AnAdPressWithNoAdReadyReportsItAndGivesThePlainClaimBack) {
     Deathmatch::WinWindow* win = Window();
