@@ -116,8 +116,8 @@ def match_claim_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "match-claim": "6a9e709c36fa03a7",
-    "match-x3": "944429cab76dadbe",
+    "match-claim": "808a9a94e6044775",
+    "match-x3": "b759b84c46d4bbb4",
 }
 
 RUNS = {

@@ -577,13 +577,13 @@ TEST_F(DeathmatchBotsTest, ABotWalkingOverAPickupLeavesIt) {
 
 namespace {
 
-// A 40 x 40 m floor with its navmesh.
-void Floor(harness::Harness& h, GameObject* parent = nullptr) {
-    GameObject* ground = h.Create("Ground", parent);
+// A floor `size` m square with its navmesh.
+void Floor(harness::Harness& h, float size = 40) {
+    GameObject* ground = h.Create("Ground");
     auto* surface = ground->AddComponent<engine::NavMeshSurface>();
     GameObject* slab = h.Create("Slab", ground);
     slab->transform()->setPosition({0, -0.5f, 0});
-    slab->AddComponent<engine::BoxCollider>()->setSize({40, 1, 40});
+    slab->AddComponent<engine::BoxCollider>()->setSize({size, 1, size});
     ASSERT_TRUE(surface->BuildNavMesh());
 }
 
@@ -603,6 +603,23 @@ TEST_F(DeathmatchBotsTest, ACrowdedIdleBotWalksAwayOnAPathThatKeepsItsDistance) 
     EXPECT_GT(engine::Vector3::Distance(bot->transform()->position(), other->transform()->position()), 2.5f);
 }
 
+// On a 3 m floor no escape of 5 m or more exists: after seven tries the bot plans to where it
+// stands and stays there.
+TEST_F(DeathmatchBotsTest, ACrowdedBotWithNoWayOutStaysWhereItIs) {
+    Floor(h_, 3);
+    EnemyBot* bot = Bot({0, 0, 0}, "cornered", true);
+    EnemyBot* other = Bot({1, 0, 0}, "crowder", true);
+    for (EnemyBot* b : {bot, other}) b->sensSqr = 0;
+    other->stopRadius = 0;
+    h_.StepFrames(2);
+    EXPECT_LT(engine::Vector3::Distance(bot->pointToMove, {0, 0, 0}), 0.2f) << "its own position";
+    h_.StepSeconds(2);
+    ASSERT_NE(bot->enemyState, EnemyStates::Dead);
+    Vector3 at = bot->transform()->position();
+    at.y = 0;
+    EXPECT_LT(at.magnitude(), 0.1f) << "it stays where it stood";
+    EXPECT_NE(bot->enemyState, EnemyStates::Walk) << "not walking on the spot";
+}
 }  // namespace
 
 namespace {
@@ -708,6 +725,44 @@ TEST_F(DeathmatchBotsTest, ABurstCutShortByItsTargetsDeathStillUsesOneShot) {
     EXPECT_LT(shooter->lastFireTime, started + 0.4f) << "the burst ended at its next step";
     EXPECT_FLOAT_EQ(shooter->firePause, 0.25f);
     EXPECT_EQ(bullets() - before, 2u) << "no bullet after the death";
+}
+
+}  // namespace
+
+namespace {
+
+// A camera at the origin looking along +z: one spawn point 10 m ahead (visible), one behind.
+TEST(DeathmatchPickups, AMapPickupEveryFiveSecondsOnAFreeVisiblePointBlockedTenSecondsAfterCollection) {
+    harness::Harness h;
+    engine::Random::InitState(3);
+    auto* cam = h.Create("Main Camera")->AddComponent<engine::Camera>();
+    cam->gameObject()->setTag("MainCamera");
+    GameObject* points = h.Create("Points");
+    h.Create("Ahead", points)->transform()->setPosition({0, 0, 10});
+    h.Create("Behind", points)->transform()->setPosition({0, 0, -10});
+    auto* spawner = h.Create("SuperPowerSpawner")->AddComponent<SuperPowerSpawner>();
+    spawner->spawnPointsContainer = points->transform();
+    spawner->shotgunPowerPrefab = engine::Resources::Load<GameObject>("prebaf/Deathmatch/ShotgunPickup");
+    spawner->machineGunPowerPrefab = engine::Resources::Load<GameObject>("prebaf/Deathmatch/MachineGunPickup");
+    auto items = [] { return engine::Object::FindObjectsOfType<PowerUpItem>(); };
+    h.StepSeconds(4.9f);
+    EXPECT_TRUE(items().empty());
+    h.StepSeconds(0.2f);
+    ASSERT_EQ(items().size(), 1u);
+    PowerUpItem* first = items().front();
+    EXPECT_EQ(first->spawnPointIndex, 0) << "only the visible point";
+    EXPECT_EQ(first->transform()->position(), (Vector3{0, 1, 10}));
+    EXPECT_NE(first->itemType, PowerUpTypes::HealthPack);
+    h.StepSeconds(5);
+    EXPECT_EQ(items().size(), 1u) << "the visible point is taken, the other is off screen";
+    // Collected at about 10.1 s: the point stays blocked until about 20.1 s, so the 15 s and 20 s
+    // draws find nothing and the 25 s one places the next pickup.
+    spawner->FreeSpawnPoint(first->spawnPointIndex);
+    engine::Object::Destroy(first->gameObject());
+    h.StepSeconds(10.4f);
+    EXPECT_TRUE(items().empty()) << "blocked through the 20 s draw";
+    h.StepSeconds(4.7f);
+    EXPECT_EQ(items().size(), 1u);
 }
 
 }  // namespace
