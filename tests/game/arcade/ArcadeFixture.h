@@ -2,8 +2,38 @@
 // Small arcade scenes through real loads, with the arcade save seeded in the scratch data folder.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "engine/content/Resources.h"
+#include "engine/content/SceneManager.h"
 #include "game/scripts/arcade/core/ArcadeSaveBridge.h"
 #include "tests/platform/PlatformFixture.h"
+
+/// Scene objects many arcade fixtures share (no trailing comma): a piece template, the pools on
+/// it and the hero standing at (0, 0, 5).
+inline constexpr const char* kArcadePoolsAndHero = R"(
+  { "name": "templates", "active": false, "children": [ { "name": "piece" } ] },
+  { "name": "pools", "components": [ { "type": "ResursPartPools", "fields": {
+      "_wood": { "ref": "templates/piece" }, "_rock": { "ref": "templates/piece" },
+      "_arcadeMoney": { "ref": "templates/piece" }, "_mainMoney": { "ref": "templates/piece" },
+      "_moneyCoin": { "ref": "templates/piece" } } } ] },
+  { "name": "Hero", "tag": "Hero", "position": [0, 0, 5], "components": [
+      { "type": "Rigidbody", "fields": { "useGravity": false } },
+      { "type": "HeroControllerArcade" } ] })";
+
+/// Writes each (name, JSON) as the template "Arcade/<name>" of a content folder under `root` and
+/// loads resources from there.
+inline void UseArcadeTemplates(const std::filesystem::path& root,
+                               std::initializer_list<std::pair<const char*, const char*>> templates) {
+    const auto dir = root / "content" / "resources" / "Arcade";
+    std::filesystem::create_directories(dir);
+    for (const auto& [name, text] : templates) std::ofstream(dir / (std::string(name) + ".template.json")) << text;
+    engine::Resources::SetContentRoot(root / "content");
+}
 
 class ArcadeSceneTest : public PlatformTest {
 protected:
@@ -22,5 +52,13 @@ protected:
             for (const auto& line : log_->lines()) ADD_FAILURE() << line.text;
         ASSERT_TRUE(loaded);
         Step(1);
+    }
+    /// Loads the shipped "level_arcade_1" by name, as the campaign's entry does; two frames run.
+    void LoadShippedScene() {
+        const bool loaded = bool(engine::SceneManager::LoadScene("level_arcade_1"));
+        if (!loaded)
+            for (const auto& line : log_->lines()) ADD_FAILURE() << line.text;
+        ASSERT_TRUE(loaded);
+        Step(2);
     }
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -10,6 +11,13 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/input/Input.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Renderer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -45,8 +53,12 @@ using Deathmatch::GameManager;
 using DmLevel = Deathmatch::LevelManager;
 using Deathmatch::MainUI;
 
+// A bare hero: the model's two children and the ring.
+constexpr std::string_view kHero = R"({ "name": "Hero", "components": [ { "type": "Deathmatch.HeroController" } ],
+    "children": [ { "name": "Model0" }, { "name": "Model1" }, { "name": "Ring" } ] })";
+
 // The mode's services and canvas; the spawn container's children come from `spawnPoints`.
-std::string Scene(const std::string& spawnPoints) {
+std::string Scene(const std::string& spawnPoints, std::string_view hero = kHero) {
     return R"({ "objects": [
   { "name": "MaxAds", "components": [ { "type": "MaxAds" } ] },
   { "name": "TimerForAds", "components": [ { "type": "TimerForAds" } ] },
@@ -58,6 +70,7 @@ std::string Scene(const std::string& spawnPoints) {
       "timerText": { "ref": "Canvas/Header/Timer", "component": "Text" },
       "moneyText": { "ref": "Canvas/Money", "component": "Text" },
       "winLayer": { "ref": "Canvas/Win" },
+      "helper": { "ref": "Canvas/Helper" },
       "exitLayer": { "ref": "Canvas/Exit" } } } ],
     "children": [
       { "name": "Header", "components": [ { "type": "Deathmatch.TopVeiwHeader", "fields": {
@@ -69,13 +82,14 @@ std::string Scene(const std::string& spawnPoints) {
           { "name": "Finish", "active": false, "children": [ { "name": "Count", "components": [ { "type": "Text" } ] } ] } ] },
       { "name": "Money", "components": [ { "type": "Text" } ] },
       { "name": "Win", "active": false },
+      { "name": "Helper", "active": false },
       { "name": "Exit", "active": false },
       { "name": "DevButton" },
       { "name": "DevPanel", "active": false },
       { "name": "Dev", "components": [ { "type": "Deathmatch.DevUI", "fields": {
           "devButton": { "ref": "Canvas/DevButton" }, "devLayer": { "ref": "Canvas/DevPanel" } } } ] } ] },
-  { "name": "Hero", "components": [ { "type": "Deathmatch.HeroController" } ],
-    "children": [ { "name": "Model0" }, { "name": "Model1" }, { "name": "Ring" } ] },
+  )" + std::string(hero) +
+           R"(,
   { "name": "EnemyManager", "components": [ { "type": "Deathmatch.EnemyManager", "fields": {
       "activePlayers": 0, "spawnPoints": { "ref": "EnemyManager/Spawns" } } } ],
     "children": [ { "name": "Spawns", "children": [ )" +
@@ -93,9 +107,9 @@ std::string Points(int n) {
 // The arena's fixture: services, recorded analytics and its event helpers.
 class DeathmatchTest : public ArenaTest {
 protected:
-    void Enter(Save save = Save{}, int spawnPoints = 9, float seconds = 0.1f) {
+    void Enter(Save save = Save{}, int spawnPoints = 9, float seconds = 0.1f, std::string_view hero = kHero) {
         ASSERT_TRUE(SaveFile::Write(save));
-        ASSERT_TRUE(harness_->LoadSceneText(Scene(Points(spawnPoints)), "deathmatch"));
+        ASSERT_TRUE(harness_->LoadSceneText(Scene(Points(spawnPoints), hero), "deathmatch"));
         StepSeconds(seconds);
     }
     DmLevel* Level() const { return DmLevel::Instance.get(); }
@@ -500,4 +514,135 @@ TEST_F(DeathmatchTest, TheHeroAimsOnlyAfterHisFirstMove) {
     StepSeconds(0.3f);
     EXPECT_EQ(hero->_targetShooting.get(), bot);
     EXPECT_EQ(hero->CurrentHeroState(), Deathmatch::HeroController::HeroState::shoot);
+}
+
+namespace {
+
+// A hero with a body, a bone under his model, the shield, and a ragdoll template whose torso
+// (child 1 -> child 0) shares the bone's name; the health pickup's effect on the spawner.
+constexpr std::string_view kBodyHero = R"({ "name": "Hero", "components": [
+      { "type": "Rigidbody", "fields": { "useGravity": false } }, { "type": "CapsuleCollider" },
+      { "type": "Deathmatch.HeroController", "fields": { "shootingParts": {
+          "heroRagdollPrefab": { "ref": "Ragdoll" }, "shield": { "ref": "Hero/Force_Shield" } } } } ],
+    "children": [
+      { "name": "Model0", "children": [ { "name": "Spine", "position": [0.5, 1.2, 0], "rotation": [0, 90, 0] },
+                                        { "name": "Holster", "active": false } ] },
+      { "name": "Model1" }, { "name": "Ring" },
+      { "name": "Force_Shield", "active": false, "components": [ { "type": "MeshRenderer" } ] } ] },
+  { "name": "Ragdoll", "position": [100, 0, 100], "children": [
+      { "name": "Holster" },
+      { "name": "Hips", "children": [ { "name": "Spine", "components": [
+          { "type": "Rigidbody", "fields": { "useGravity": false } } ] } ] } ] },
+  { "name": "HealVfx", "position": [0, -50, 0] },
+  { "name": "Spawner", "components": [ { "type": "SuperPowerSpawner", "fields": {
+      "healthVFXPrefab": { "ref": "HealVfx" } } } ] })";
+
+engine::Color ShieldColorOf(const Deathmatch::HeroController& hero) {
+    engine::MaterialPropertyBlock block;
+    hero.shieldRenderer->GetPropertyBlock(block);
+    return block.GetColor("_Color");
+}
+
+}  // namespace
+
+// The shield's colour holds for its time, then fades to black over 0.5 s and the shield goes.
+TEST_F(DeathmatchTest, TheShieldHoldsItsColourThenFadesToBlack) {
+    Enter(Save{}, 9, 1.0f, kBodyHero);  // set up at 0.5 s: shield until 2.5 s, faded by 3 s
+    auto* hero = Deathmatch::HeroController::instance.get();
+    ASSERT_TRUE(hero && hero->shieldRenderer);
+    engine::GameObject* shield = harness_->Find("Hero/Force_Shield");
+    const engine::Color on{1, 199.0f / 255.0f, 0, 1};
+    EXPECT_EQ(ShieldColorOf(*hero), on);
+    EXPECT_TRUE(shield->activeSelf());
+    StepSeconds(1.75f);  // 2.75 s: half way through the fade
+    const engine::Color mid = ShieldColorOf(*hero);
+    EXPECT_GT(mid.r, 0.05f);
+    EXPECT_LT(mid.r, 0.95f);
+    EXPECT_TRUE(hero->isShieldOn);
+    StepSeconds(0.35f);
+    EXPECT_EQ(ShieldColorOf(*hero), (engine::Color{0, 0, 0, 1}));
+    EXPECT_FALSE(hero->isShieldOn);
+    EXPECT_FALSE(shield->activeSelf());
+    // The respawn's shield starts from the full colour again.
+    hero->TurnOnShield(3.5f);
+    EXPECT_EQ(ShieldColorOf(*hero), on);
+}
+
+// A hit flashes the active parts only; the fall poses the ragdoll like the body, pushes its torso
+// away from the shot and takes the body out of play until the respawn; the pickup's effect goes.
+TEST_F(DeathmatchTest, TheHitFlashTheRagdollsFallAndTheHealingEffect) {
+    Enter(Save{}, 9, 3.2f, kBodyHero);  // the set-up shield is gone by 3 s
+    auto* hero = Deathmatch::HeroController::instance.get();
+    ASSERT_TRUE(hero && !hero->isShieldOn);
+    hero->transform()->setPosition({2, 0, 3});
+    const int flash = engine::Layers::NameToLayer("HitLightLayer");
+    const int normal = engine::Layers::NameToLayer("HeroShooter");
+    ASSERT_GE(flash, 0);
+    engine::GameObject* holster = harness_->Find("Hero/Model0/Holster");
+    const int holsterLayer = holster->layer();
+    auto shooter = Roster()->EnemysDataList().front();
+    hero->SetDamage(10, {}, shooter);
+    EXPECT_EQ(hero->gameObject()->layer(), flash);
+    EXPECT_EQ(harness_->Find("Hero/Model0/Spine")->layer(), flash);
+    EXPECT_EQ(holster->layer(), holsterLayer);  // inactive: left alone
+    StepSeconds(0.15f);
+    EXPECT_EQ(hero->gameObject()->layer(), normal);
+    EXPECT_EQ(harness_->Find("Hero/Model0/Spine")->layer(), normal);
+
+    hero->SetDamage(200, {1, 0, 3}, shooter);  // shot from the -x side
+    ASSERT_TRUE(hero->IsDead());
+    engine::GameObject* ragdoll = hero->ragDoll.get();
+    ASSERT_NE(ragdoll, nullptr);
+    engine::Transform* torso = ragdoll->transform()->GetChild(1)->GetChild(0);
+    const engine::Transform* bone = harness_->Find("Hero/Model0/Spine")->transform();
+    EXPECT_LT(engine::Vector3::Distance(torso->position(), bone->position()), 1e-4f);
+    EXPECT_GT(std::abs(engine::Quaternion::Dot(torso->rotation(), bone->rotation())), 0.9999f);
+    EXPECT_TRUE(hero->GetComponent<engine::Rigidbody>()->isKinematic());
+    EXPECT_FALSE(hero->GetComponent<engine::CapsuleCollider>()->enabled());
+    EXPECT_FALSE(harness_->Find("Hero/Model0")->activeSelf());
+    StepSeconds(0.2f);
+    const engine::Vector3 v = torso->GetComponent<engine::Rigidbody>()->velocity();
+    EXPECT_GT(v.x, 1);  // 150 + 100 + 100 along +x
+    EXPECT_NEAR(v.y, 0, 1e-3f);
+    EXPECT_NEAR(v.z, 0, 1e-3f);
+    StepSeconds(2.5f);
+    ASSERT_FALSE(hero->IsDead());
+    EXPECT_FALSE(hero->ragDoll);
+    EXPECT_FALSE(hero->GetComponent<engine::Rigidbody>()->isKinematic());
+    EXPECT_TRUE(hero->GetComponent<engine::CapsuleCollider>()->enabled());
+    EXPECT_TRUE(harness_->Find("Hero/Model0")->activeSelf());
+
+    const int children = hero->transform()->childCount();
+    hero->HealthPowerUp(0.2f);
+    ASSERT_EQ(hero->transform()->childCount(), children + 1);
+    EXPECT_EQ(hero->transform()->GetChild(children)->position(), hero->transform()->position());
+    StepSeconds(4.1f);
+    EXPECT_EQ(hero->transform()->childCount(), children);
+}
+
+// The touch hint: shown at the set-up; a new finger hides it and brings it back 2 s later, a
+// finger during the wait starts the 2 s again, and a hint hidden with nothing pending stays hidden.
+TEST_F(DeathmatchTest, TheTouchHintHidesOnATouchAndComesBack) {
+    Enter(Save{}, 9, 0.7f);
+    GameManager::Instance->StartGame();
+    engine::GameObject* hint = harness_->Find("Canvas/Helper");
+    EXPECT_TRUE(hint->activeSelf());
+    auto tap = [this] {
+        harness_->Touch(0, engine::Input::FingerEvent::Down, {100, 100});
+        harness_->StepFrames(2);
+        harness_->Touch(0, engine::Input::FingerEvent::Up, {100, 100});
+        harness_->StepFrames(2);
+    };
+    tap();
+    EXPECT_FALSE(hint->activeSelf());
+    StepSeconds(1.5f);
+    tap();  // during the wait: the 2 s start again
+    StepSeconds(1.5f);
+    EXPECT_FALSE(hint->activeSelf());
+    StepSeconds(0.6f);
+    EXPECT_TRUE(hint->activeSelf());
+    MainUI::Instance->SetHelperState(false);
+    tap();
+    StepSeconds(2.5f);
+    EXPECT_FALSE(hint->activeSelf());
 }

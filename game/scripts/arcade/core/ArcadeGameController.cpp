@@ -20,6 +20,14 @@
 #include "game/foundation/setting/StaticSetting.h"
 #include "game/scripts/arcade/core/ArcadeSaveBridge.h"
 #include "game/scripts/arcade/core/ArcadeSetting.h"
+#include "game/scripts/arcade/core/Buildings/BuildingConstruction.h"
+#include "game/scripts/arcade/core/Buildings/PlaceForBuild.h"
+#include "game/scripts/arcade/core/Passages/StayersOrGateBuilding.h"
+#include "game/scripts/arcade/core/Producers/BuildAutoResours.h"
+#include "game/scripts/arcade/core/Producers/ProdactionBuild.h"
+#include "game/scripts/arcade/core/Quest/QuestController.h"
+#include "game/scripts/arcade/core/Sellers/BlackSmit.h"
+#include "game/scripts/arcade/ui/ArcadeMainUi.h"
 #include "game/scripts/arcade/hero/HeroControllerArcade.h"
 
 ENGINE_REGISTER_CLASS(ArcadeGameController)
@@ -70,8 +78,17 @@ void ArcadeGameController::CheckFirstLoad() {
     const FirstVisitMoney visit = FirstVisit(saveMainGame.money);
     saveMainGame.money = visit.money;
     Entry(ResursTypeEnum::mainMoney).SetStartValue(visit.money);
-    // The first building's price is set by its place when it starts (it reads this).
     _firstBuildPrice = visit.price;
+    if (engine::GameObject* serif = BuildChild("Place_serif"))
+        if (auto* place = serif->GetComponent<PlaceForBuild>()) {
+            for (ResursData& r : place->ResursNeed())
+                if (r.ResursType == ResursTypeEnum::mainMoney) {
+                    r.Count = visit.price;
+                    break;
+                }
+            // The price goes out with this visit's first write, not only once the site opens.
+            RecordBuild("Place_serif", BuildSave::BuildTypeEnum::place);
+        }
     if (_save.SaveResursToWin && !_save.SaveResursToWin->empty() && (*_save.SaveResursToWin)[0].Val > 0) {
         auto& waiting = *_save.SaveResursToWin;
         for (std::size_t i = 0; i < 3 && i < waiting.size(); ++i) {
@@ -102,7 +119,7 @@ void ArcadeGameController::Start() {
 }
 
 void ArcadeGameController::QuitSequence() {
-    SavaAllBuildData();
+    RecordAllBuilds();
     Save();
     SaveMain();
 }
@@ -194,6 +211,8 @@ void ArcadeGameController::SetMaxCapacity() {
 // ----- saving -----
 
 void ArcadeGameController::Save() {
+    if (_holdWrites) return;
+    RefreshBuildRecords();
     _save.Wood = GetResurse(ResursTypeEnum::wood);
     _save.Rock = GetResurse(ResursTypeEnum::rock);
     _save.WoodBoard = GetResurse(ResursTypeEnum::woodBoard);
@@ -216,38 +235,142 @@ BuildSave* ArcadeGameController::FindBuildSave(std::string_view name) {
     return nullptr;
 }
 
-void ArcadeGameController::SaveBuildData(const std::string& nameBuild, BuildSave::BuildTypeEnum type) {
-    engine::GameObject* object = BuildChild(nameBuild);
-    BuildSave* record = FindBuildSave(nameBuild);
-    const auto placeOf = [object](BuildSave& b) {
-        if (!object) return;
-        b.Rotation = engine::FormatVector(object->transform()->localEulerAngles());
-        b.Position = engine::FormatVector(object->transform()->position());
-    };
-    // Only plain buildings are recorded here; places, sites, producers, converters, the
-    // blacksmith, stairs and gates add their own state when they land.
-    if (record) {
-        if (record->BuildType == BuildSave::BuildTypeEnum::none) {
-            record->Name = nameBuild;
-            placeOf(*record);
-        }
-    } else if (type == BuildSave::BuildTypeEnum::none) {
-        BuildSave b;
-        b.Name = nameBuild;
+namespace {
+/// The fields of a finished building's record: name and point, and when new, the plain flags.
+void BuildingRecord(BuildSave& b, const engine::GameObject& object, bool fresh) {
+    if (fresh) {
         b.CanBuild = false;
         b.IsBuilded = true;
         b.NameStroika = std::string();
         b.NameBuild = std::string();
         b.ResursNeed.reset();
-        b.BuildType = type;
-        placeOf(b);
-        _save.Builds->push_back(std::move(b));
     }
+    b.Name = object.name();
+    b.Rotation = engine::FormatVector(object.transform()->localEulerAngles());
+    b.Position = engine::FormatVector(object.transform()->position());
+}
+}  // namespace
+
+bool ArcadeGameController::FillBuildRecord(BuildSave& b, BuildSave::BuildTypeEnum kind,
+                                           const engine::GameObject& object, bool fresh) {
+    using Kind = BuildSave::BuildTypeEnum;
+    switch (kind) {
+        case Kind::none:
+            BuildingRecord(b, object, fresh);
+            return true;
+        case Kind::place: {
+            const auto* place = object.GetComponent<PlaceForBuild>();
+            if (!place) return false;
+            place->FillRecord(b);
+            return true;
+        }
+        case Kind::buildingConstrictor: {
+            const auto* site = object.GetComponent<BuildingConstruction>();
+            if (!site) return false;
+            site->FillRecord(b);
+            return true;
+        }
+        case Kind::autoResurs: {
+            const auto* producer = object.GetComponent<BuildAutoResours>();
+            if (!producer) return false;
+            BuildingRecord(b, object, fresh);
+            b.InResurs = producer->CurrCapacity();
+            b.level = producer->CurrLevel();
+            b.FreeAdsBtnData = producer->FreeAdsData();
+            return true;
+        }
+        case Kind::prodaction: {
+            const auto* converter = object.GetComponent<ProdactionBuild>();
+            if (!converter) return false;
+            BuildingRecord(b, object, fresh);
+            b.InResurs = converter->CurrCapacityIn();
+            b.OutResurs = converter->CurrCapacityOut();
+            b.level = converter->CurrLevel();
+            b.FreeAdsBtnData = converter->FreeAdsData();
+            return true;
+        }
+        case Kind::blackSmit: {
+            const auto* smith = object.GetComponent<BlackSmit>();
+            if (!smith) return false;
+            BuildingRecord(b, object, fresh);
+            b.level = smith->CurrLevel();
+            b.BlackSmitData = smith->BLdata();
+            b.FreeAdsBtnData = smith->FreeAdsData();
+            return true;
+        }
+        case Kind::stayerOrGate: {
+            const auto* passage = object.GetComponent<StayersOrGateBuilding>();
+            if (!passage) return false;
+            if (fresh) {
+                b.CanBuild = true;
+                b.NameStroika = std::string();
+                b.NameBuild = std::string();
+            }
+            passage->FillRecord(b);
+            return true;
+        }
+    }
+    return false;
+}
+
+engine::GameObject* ArcadeGameController::RecordedObject(const std::string& name, BuildSave::BuildTypeEnum kind) const {
+    if (engine::GameObject* child = BuildChild(name)) return child;
+    // Stairs and gates may stand outside "builds".
+    if (kind == BuildSave::BuildTypeEnum::stayerOrGate)
+        if (engine::GameObject* passage = engine::GameObject::Find(name))
+            if (passage->GetComponent<StayersOrGateBuilding>()) return passage;
+    return nullptr;
+}
+
+void ArcadeGameController::RecordBuild(const std::string& nameBuild, BuildSave::BuildTypeEnum type) {
+    if (BuildSave* record = FindBuildSave(nameBuild)) {
+        if (engine::GameObject* object = RecordedObject(nameBuild, record->BuildType))
+            FillBuildRecord(*record, record->BuildType, *object, false);
+        return;
+    }
+    engine::GameObject* object = RecordedObject(nameBuild, type);
+    if (!object) {
+        engine::Log::Warning("ArcadeGameController: no building \"" + nameBuild + "\" to record");
+        return;
+    }
+    BuildSave b;
+    b.BuildType = type;
+    if (FillBuildRecord(b, type, *object, true)) _save.Builds->push_back(std::move(b));
+}
+
+void ArcadeGameController::RefreshBuildRecords() {
+    if (!_buildsLoaded) return;
+    // Payments lower the inventory without a save of their own; the records they changed go out
+    // with every write so that a kill never keeps a price that was already paid.
+    for (BuildSave& b : *_save.Builds) {
+        if (b.BuildType == BuildSave::BuildTypeEnum::none || !b.Name) continue;
+        if (engine::GameObject* object = RecordedObject(*b.Name, b.BuildType))
+            FillBuildRecord(b, b.BuildType, *object, false);
+    }
+}
+
+void ArcadeGameController::SaveBuildData(const std::string& nameBuild, BuildSave::BuildTypeEnum type) {
+    RecordBuild(nameBuild, type);
     Save();
 }
 
+void ArcadeGameController::RecordAllBuilds() {
+    engine::GameObject* builds = _buildCont.get();
+    if (!builds || !_buildsLoaded) return;  // before the restore the objects still hold the editor's state
+    // One write for the lot: each child's own save would rewrite the whole file.
+    _holdWrites = true;
+    engine::Transform* t = builds->transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+        engine::GameObject* child = t->GetChild(i)->gameObject();
+        if (child->CompareTag("EditorOnly")) continue;
+        if (auto* saving = child->GetComponent<ISaveBuildData>()) saving->SaveBuildData();
+    }
+    _holdWrites = false;
+}
+
 void ArcadeGameController::SavaAllBuildData() {
-    // Each saving building answers for itself; none is in this scene yet.
+    RecordAllBuilds();
+    Save();
 }
 
 // ----- buildings -----
@@ -293,19 +416,74 @@ engine::GameObject* ArcadeGameController::CreateBuilding(std::string_view templa
 }
 
 void ArcadeGameController::LoadBuildData() {
+    using Kind = BuildSave::BuildTypeEnum;
     for (const BuildSave& b : *_save.Builds) {
         const std::string name = b.Name.value_or("");
-        if (BuildChild(name)) continue;  // places restore from their record when they land
-        if (b.BuildType == BuildSave::BuildTypeEnum::none) CreateBuilding(name, name);
+        if (engine::GameObject* child = BuildChild(name)) {
+            if (auto* place = child->GetComponent<PlaceForBuild>()) {
+                place->SetNameStroika(b.NameStroika.value_or(""));
+                place->SetNameCompliteBuild(b.NameBuild.value_or(""));
+                place->Restore(b);
+            }
+            continue;  // stairs and gates read their record themselves
+        }
+        const FreeAdsBtnDataSave ads = b.FreeAdsBtnData.value_or(FreeAdsBtnDataSave{});
+        switch (b.BuildType) {
+            case Kind::none:
+                CreateBuilding(name, name);
+                break;
+            case Kind::buildingConstrictor: {
+                if (b.IsBuilded) break;
+                const std::string finished = b.NameBuild.value_or("");
+                engine::GameObject* site = CreateBuilding(b.NameStroika.value_or(""), finished);
+                if (auto* bc = site ? site->GetComponent<BuildingConstruction>() : nullptr) {
+                    std::vector<ResursData> owed;
+                    if (b.ResursNeed)
+                        for (const ResursDataSave& r : *b.ResursNeed) owed.emplace_back(r.Val, r.Type);
+                    bc->SetData(owed, finished);
+                }
+                break;
+            }
+            case Kind::autoResurs:
+                if (engine::GameObject* o = CreateBuilding(name, name))
+                    if (auto* producer = o->GetComponent<BuildAutoResours>())
+                        producer->SetData(b.level, b.InResurs, ads);
+                break;
+            case Kind::prodaction:
+                if (engine::GameObject* o = CreateBuilding(name, name))
+                    if (auto* converter = o->GetComponent<ProdactionBuild>())
+                        converter->SetData(b.level, b.InResurs, b.OutResurs, ads);
+                break;
+            case Kind::blackSmit:
+                if (engine::GameObject* o = CreateBuilding(name, name))
+                    if (auto* smith = o->GetComponent<BlackSmit>())
+                        smith->SetData(b.level, b.BlackSmitData.value_or(BlackSmitDataSave{}), ads);
+                break;
+            case Kind::place:
+            case Kind::stayerOrGate:
+                break;
+        }
     }
+    _buildsLoaded = true;
 }
 
-engine::Vector3 ArcadeGameController::GetPosBuild(const std::string&) const {
-    return {};  // the places that answer this come with the building sites
+const PlaceForBuild* ArcadeGameController::PlaceBuilding(std::string_view name) const {
+    engine::GameObject* builds = _buildCont.get();
+    if (!builds) return nullptr;
+    const std::string finished = StripClone(name);
+    for (const PlaceForBuild* place : builds->GetComponentsInChildren<PlaceForBuild>())
+        if (place->NameCompliteBuild() == finished) return place;
+    return nullptr;
 }
 
-engine::Quaternion ArcadeGameController::GetEulerBuild(const std::string&) const {
-    return engine::Quaternion::identity();
+engine::Vector3 ArcadeGameController::GetPosBuild(const std::string& name) const {
+    const PlaceForBuild* place = PlaceBuilding(name);
+    return place ? place->transform()->position() : engine::Vector3{};
+}
+
+engine::Quaternion ArcadeGameController::GetEulerBuild(const std::string& name) const {
+    const PlaceForBuild* place = PlaceBuilding(name);
+    return place ? place->transform()->localRotation() : engine::Quaternion::identity();
 }
 
 bool ArcadeGameController::BuildIsBuilded(const std::string& name, BuildSave::BuildTypeEnum type) const {
@@ -329,8 +507,12 @@ std::string_view ArcadeGameController::NextPlaceFor(std::string_view complitedNa
 }
 
 void ArcadeGameController::OpenNextBuild(const std::string& complitedName) {
-    // The places made buildable here come with the building sites.
-    (void)NextPlaceFor(complitedName);
+    const std::string_view placeName = NextPlaceFor(complitedName);
+    if (placeName.empty()) return;
+    if (engine::GameObject* child = BuildChild(placeName))
+        if (auto* place = child->GetComponent<PlaceForBuild>()) place->SetCanBuilding(true);
+    if (complitedName == "Build_seriff")
+        if (ArcadeMainUi* ui = ArcadeMainUi::Instanse.get()) ui->CheckOpenFight();
 }
 
 // ----- tools, trader, gates and carts -----
@@ -343,15 +525,73 @@ const engine::io::List<BlackSmitDataSave::ToolsTypeEnum>& ArcadeGameController::
     return *_save.ToolsOpen;
 }
 
-void ArcadeGameController::CheckCanOpenNewTemporarySeller() { LoadTemporarySeller(); }
-void ArcadeGameController::LoadTemporarySeller() {}
+namespace {
+bool QuestDone(std::string_view key, bool needRewardTaked) {
+    QuestController* quests = QuestController::Instance.get();
+    return quests && quests->QuestIsComplited(key, needRewardTaked);
+}
+}  // namespace
+
+void ArcadeGameController::CheckCanOpenNewTemporarySeller() {
+    using Tool = BlackSmitDataSave::ToolsTypeEnum;
+    const bool due = BuildIsBuilded("Build_seriff", BuildSave::BuildTypeEnum::buildingConstrictor) &&
+                     !HaveTool(Tool::AXE) && QuestDone("OpenTemplateTraderAxe", true);
+    if (due && (!_save.TempSeller || _save.TempSeller->Tool == Tool::NONE)) {
+        TemporarySeller seller("Place_trader_1", Tool::AXE);
+        if (engine::GameObject* place = BuildChild("Place_trader_1"))
+            if (auto* offer = place->GetComponent<TemporarySellerToolsData>()) seller.SetBlackSmitData(offer->Data);
+        _save.TempSeller = std::move(seller);
+        Save();
+    }
+    LoadTemporarySeller();
+}
+
+void ArcadeGameController::LoadTemporarySeller() {
+    if (!_save.TempSeller || _save.TempSeller->Tool == BlackSmitDataSave::ToolsTypeEnum::NONE) return;
+    // Once per scene: every completed quest asks again, and a second trader would stand in the first.
+    if (engine::GameObject* built = _lastSeller.get(); built && built->activeSelf()) return;
+    engine::GameObject* child = BuildChild(_save.TempSeller->NameBuildOpen.value_or(""));
+    auto* place = child ? child->GetComponent<PlaceForBuild>() : nullptr;
+    if (!place) return;
+    _lastSeller = place->BuildTemporarySeller(_save.TempSeller->GetBlackSmitData().value_or(BlackSmitDataSave{}));
+}
+
 void ArcadeGameController::HideTempSeller() {
+    if (_lastSeller) StartCoroutine(HideSellerLater());
+}
+
+engine::Routine ArcadeGameController::HideSellerLater() {
+    co_await engine::WaitForSeconds(0.5f);
     if (engine::GameObject* seller = _lastSeller.get()) seller->SetActive(false);
 }
-void ArcadeGameController::OpenPick() {}
-void ArcadeGameController::CheckOpenGateOrSrayrs() {}
-void ArcadeGameController::ShowOrHideTelejki() {}
-void ArcadeGameController::ShowTelejki() { ShowOrHideTelejki(); }
+
+void ArcadeGameController::OpenPick() {
+    engine::GameObject* builds = _buildCont.get();
+    if (BlackSmit* smith = builds ? builds->GetComponentInChildren<BlackSmit>() : nullptr) smith->OpenPick();
+}
+
+void ArcadeGameController::CheckOpenGateOrSrayrs() {
+    if (QuestDone("OpenTemplateTraderAxe", false)) {
+        if (engine::GameObject* wall = BuildChild("Temp")) wall->SetActive(false);
+        return;
+    }
+    // Stairs and gates may stand outside "builds"; every active one in the scene is meant.
+    for (StayersOrGateBuilding* passage : engine::Object::FindObjectsOfType<StayersOrGateBuilding>())
+        if (engine::Transform* first = passage->transform()->Find("State_1")) first->gameObject()->SetActive(false);
+}
+
+void ArcadeGameController::ShowOrHideTelejki() {
+    // The free-resource carts come with the producers' offers; until they are in the scene there
+    // is nothing to show.
+    (void)QuestDone("OpenTelejki", false);
+}
+
+void ArcadeGameController::ShowTelejki() { StartCoroutine(ShowTelejkiLater()); }
+
+engine::Routine ArcadeGameController::ShowTelejkiLater() {
+    co_await engine::WaitForSeconds(0.5f);
+    ShowOrHideTelejki();
+}
 
 // ----- hero upgrades and campaign links -----
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
@@ -22,6 +23,7 @@ class AudioSource;
 class ArcadeSetting;
 class HeroControllerArcade;
 class MaxAdsArcade;
+class PlaceForBuild;
 
 /// The hub of the arcade scene: both save records, the inventory the hero carries, the hero's
 /// upgrades, the restoring and recording of buildings, the unlock chain, the hero's looks, music,
@@ -181,9 +183,24 @@ public:
 
 private:
     void CheckFirstLoad();
+    /// Fills `b` as a record of `kind` from `object`; false when the object lacks that kind's part.
+    static bool FillBuildRecord(BuildSave& b, BuildSave::BuildTypeEnum kind, const engine::GameObject& object,
+                                bool fresh);
+    engine::GameObject* RecordedObject(const std::string& name, BuildSave::BuildTypeEnum kind) const;
+    /// SaveBuildData without the write.
+    void RecordBuild(const std::string& nameBuild, BuildSave::BuildTypeEnum type);
+    /// Every saving child of "builds" records itself; nothing is written.
+    void RecordAllBuilds();
+    /// Brings every record whose object is in the scene up to date (before each write).
+    void RefreshBuildRecords();
+    const PlaceForBuild* PlaceBuilding(std::string_view name) const;
+    engine::Routine HideSellerLater();
+    engine::Routine ShowTelejkiLater();
     ResursData& Entry(ResursTypeEnum type);
     BuildSave* FindBuildSave(std::string_view name);
 
     int _firstBuildPrice = 0;
+    bool _holdWrites = false;      // SavaAllBuildData writes once for all its children
+    bool _buildsLoaded = false;    // LoadBuildData has run: the objects hold the saved state
     AdSubscription _interstitial;  // the shown interstitial's four handlers
 };

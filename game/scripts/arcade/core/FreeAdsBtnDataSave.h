@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/ClassInfo.h"
 #include "engine/io/Record.h"
 #include "game/scripts/arcade/core/ResursTypeEnum.h"
 
@@ -15,6 +16,14 @@ public:
         : TypeResurs(type), Count(val), RespawnTime(timeRespawn) {}
 
     bool operator==(const FreeAdsBtnDataSave&) const = default;
+
+    /// Editor form, so content can set a building's or a cart's offer.
+    static void Bind(engine::ClassInfo<FreeAdsBtnDataSave>& c) {
+        c.Field("TypeResurs", &FreeAdsBtnDataSave::TypeResurs);
+        c.Field("Count", &FreeAdsBtnDataSave::Count);
+        c.Field("RespawnTime", &FreeAdsBtnDataSave::RespawnTime);
+        c.Field("CanShow", &FreeAdsBtnDataSave::CanShow);
+    }
 
     static void Describe(engine::io::RecordInfo<FreeAdsBtnDataSave>& r) {
         r.Name("FreeAdsBtnDataSave");

@@ -1,5 +1,7 @@
 #include "game/scripts/arcade/ui/ArcadeMainUi.h"
 
+#include "game/scripts/arcade/ui/UiFind.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -15,29 +17,55 @@
 #include "platform/Services.h"
 #include "game/scripts/arcade/core/Quest/QuestController.h"
 #include "game/scripts/arcade/ui/MoneySpawn.h"
+#include "game/UI/tweens/TweenAlpha.h"
+#include "game/scripts/arcade/core/Buildings/IUpgradeBuild.h"
+#include "game/scripts/arcade/core/Producers/IFreeResursBtn.h"
+#include "game/scripts/arcade/hero/HeroControllerArcade.h"
+#include "engine/ui/Image.h"
 
 ENGINE_REGISTER_CLASS(ArcadeMainUi)
 
 namespace {
-engine::GameObject* Child(engine::GameObject* root, std::string_view path) {
-    if (!root) {
-        return nullptr;
-    }
-    engine::Transform* t = root->transform()->Find(path);
-    return t ? t->gameObject() : nullptr;
-}
-
-template <class T>
-T* ChildComponent(engine::GameObject* root, std::string_view path) {
-    engine::GameObject* go = Child(root, path);
-    return go ? go->GetComponent<T>() : nullptr;
-}
+using arcade_ui::Child;
+using arcade_ui::ChildComponent;
+using arcade_ui::Show;
 
 void PlayWindow(engine::GameObject* go, std::string_view state) {
     if (auto* anim = go ? go->GetComponent<engine::Animator>() : nullptr) {
         anim->setEnabled(true);
         anim->Play(state);
     }
+}
+
+void SetText(engine::GameObject* root, std::string_view path, const std::string& value) {
+    if (auto* text = ChildComponent<engine::Text>(root, path)) {
+        text->text = value;
+    }
+}
+
+std::string_view KindName(ResursTypeEnum kind) {
+    switch (kind) {
+        case ResursTypeEnum::none:
+            return "none";
+        case ResursTypeEnum::wood:
+            return "wood";
+        case ResursTypeEnum::rock:
+            return "rock";
+        case ResursTypeEnum::woodBoard:
+            return "woodBoard";
+        case ResursTypeEnum::arcadeMoney:
+            return "arcadeMoney";
+        case ResursTypeEnum::mainMoney:
+            return "mainMoney";
+        case ResursTypeEnum::MoneyCoin:
+            return "MoneyCoin";
+    }
+    return "none";
+}
+
+std::string OwnerName(IFreeResursBtn& res) {
+    auto* c = dynamic_cast<engine::Component*>(&res);
+    return c ? c->gameObject()->name() : std::string("offer");
 }
 
 void WindowSound() {
@@ -161,14 +189,136 @@ void ArcadeMainUi::HideBtnContract() {
         finger->SetActive(false);
     }
 }
-void ArcadeMainUi::ShowUpdateUi(IUpgradeBuild&) {}
-void ArcadeMainUi::ShowUpdateUiBtnOpen(IUpgradeBuild&, bool) {}
-void ArcadeMainUi::UpgradeBuildAdsComplited() {}
-void ArcadeMainUi::HideUpdateUi() {}
-void ArcadeMainUi::HideUpdateUiBtn() {}
-void ArcadeMainUi::ShowAdsBtnUniversal(IFreeResursBtn&) {}
-void ArcadeMainUi::HideAdsBtnUniversal() {}
-void ArcadeMainUi::HideAdsBtnUniversal(bool) {}
+void ArcadeMainUi::ShowUpdateUi(IUpgradeBuild& build) {
+    if (Locked() || !_updataBuildUi) {
+        return;
+    }
+    _lastBuild = &build;
+    const engine::Ref<IUpgradeBuild> handle = &build;
+    if (build.CanShowBtnUpgrade()) {
+        if (engine::GameObject* up = Child(_updataBuildUi.get(), "UP_btn")) {
+            up->SetActive(true);
+            Show(Child(up, "Attention_shop"), build.CanUpgrade());
+            if (auto* button = up->GetComponent<engine::Button>()) {
+                button->onClick = {};
+                button->onClick.AddListener([this, handle] {
+                    if (IUpgradeBuild* b = handle.get()) {
+                        ShowUpdateUiBtnOpen(*b, true);
+                    }
+                });
+            }
+        }
+    }
+    _updataBuildUi->SetActive(true);
+    PlayWindow(_updataBuildUi.get(), "IN_window");
+    Show(Child(_updataBuildUi.get(), "Finger"), QuestWantsRockUpgrade());
+}
+void ArcadeMainUi::ShowUpdateUiBtnOpen(IUpgradeBuild& build, bool showAnim) {
+    if (Locked() || !_updataBuildInfoUi) {
+        return;
+    }
+    WindowSound();
+    _lastBuild = &build;
+    const engine::Ref<IUpgradeBuild> handle = &build;
+    engine::GameObject* slot = Child(_updataBuildInfoUi.get(), "Slot_Upgrade");
+    if (const ResursImage* entry = ImageOf(build.GetMainResurs(false))) {
+        if (auto* img = ChildComponent<engine::Image>(slot, "Img")) {
+            img->sprite = entry->image;
+            img->color = entry->color;
+        }
+    }
+    SetText(slot, "Text_upgr", build.GetDescription());
+    SetText(slot, "Text_lvl", "Lvl " + std::to_string(build.GetCurrLevel()));
+    SetText(slot, "Text_param", std::to_string(build.GetMaxCapacityResurs(0, true)));
+    SetText(slot, "Text_nextParam", std::to_string(build.GetMaxCapacityResurs(1, true)));
+    if (engine::GameObject* upgrade = Child(slot, "Upgrade_btn")) {
+        // IsMaxLevel answers true while a level is still for sale.
+        SetText(upgrade, "Txt", build.IsMaxLevel() ? std::to_string(build.GetCostUpgrade()) : std::string("MAX"));
+        if (auto* button = upgrade->GetComponent<engine::Button>()) {
+            button->setInteractable(build.CanUpgrade());
+            button->onClick = {};
+            button->onClick.AddListener([this, handle] {
+                if (IUpgradeBuild* b = handle.get()) {
+                    b->UpgradeBuildData();
+                    ShowUpdateUiBtnOpen(*b, false);
+                }
+            });
+        }
+    }
+    if (_canvasGroupBuildInfo) {
+        _canvasGroupBuildInfo->interactable = true;
+        _canvasGroupBuildInfo->blocksRaycasts = true;
+    }
+    _updataBuildInfoUi->SetActive(true);
+    if (showAnim) {
+        PlayWindow(_updataBuildInfoUi.get(), "IN_window");
+    }
+    Show(Child(_updataBuildInfoUi.get(), "Finger"),
+         QuestWantsRockUpgrade() && _questContr && !_questContr->GetCurrentQuestIsComplited());
+    Show(Child(_updataBuildUi.get(), "Finger"), false);
+}
+void ArcadeMainUi::UpgradeBuildAdsComplited() {
+    if (IUpgradeBuild* build = _lastBuild.get()) {
+        ShowUpdateUiBtnOpen(*build, true);
+    }
+}
+void ArcadeMainUi::HideUpdateUi() {
+    if (!_updataBuildUi) {
+        return;
+    }
+    PlayWindow(_updataBuildUi.get(), "OUT_window");
+    StartCoroutine(DeactivateLater(_updataBuildUi));
+}
+void ArcadeMainUi::HideUpdateUiBtn() {
+    if (_canvasGroupBuildInfo) {
+        _canvasGroupBuildInfo->interactable = false;
+        _canvasGroupBuildInfo->blocksRaycasts = false;
+    }
+    if (!_updataBuildInfoUi) {
+        return;
+    }
+    PlayWindow(_updataBuildInfoUi.get(), "OUT_window");
+    WindowSound();
+    StartCoroutine(DeactivateLater(_updataBuildInfoUi));
+}
+void ArcadeMainUi::ShowAdsBtnUniversal(IFreeResursBtn& res) {
+    engine::Log::Info("ShowAdsBtnUniversal " + OwnerName(res) + " resType:" + std::string(KindName(res.GetResurs())) +
+                      " resCount:" + std::to_string(res.GetCount()));
+    if (Locked() || !_updataBuildUi) {
+        return;
+    }
+    Show(Child(_updataBuildUi.get(), "Finger"), false);
+    Show(Child(_updataBuildUi.get(), "UP_btn"), false);
+    if (engine::GameObject* ad = Child(_updataBuildUi.get(), "AD_btn_res")) {
+        if (const ResursImage* entry = ImageOf(res.GetResurs())) {
+            if (auto* icon = ChildComponent<engine::Image>(ad, "Icon_res")) {
+                icon->sprite = entry->image;
+                icon->color = entry->color;
+            }
+        }
+        SetText(ad, "txt_res", "+" + std::to_string(res.GetCount()));
+        if (auto* button = ad->GetComponent<engine::Button>()) {
+            button->onClick = {};
+            const engine::Ref<IFreeResursBtn> offer = &res;
+            button->onClick.AddListener([offer] {
+                if (IFreeResursBtn* o = offer.get()) {
+                    o->AdsComplited();
+                }
+            });
+        }
+        ad->SetActive(true);
+    }
+    _updataBuildUi->SetActive(true);
+    PlayWindow(_updataBuildUi.get(), "IN_window");
+}
+void ArcadeMainUi::HideAdsBtnUniversal() { Show(Child(_updataBuildUi.get(), "AD_btn_res"), false); }
+void ArcadeMainUi::HideAdsBtnUniversal(bool onlyAds) {
+    if (onlyAds) {
+        HideAdsBtnUniversal();
+    } else {
+        HideUpdateUi();
+    }
+}
 void ArcadeMainUi::SetPositionUpdateUi(engine::Transform& parent) {
     engine::Transform* pivot = parent.Find("Pivot_canvas");
     if (!pivot) {
@@ -209,8 +359,51 @@ void ArcadeMainUi::HideHelperArcade() {
         _arcadeHelper->SetActive(false);
     }
 }
-void ArcadeMainUi::openShop() {}
-void ArcadeMainUi::closeShop() {}
+void ArcadeMainUi::openShop() {
+    if (Locked() || !_shop) {
+        return;
+    }
+    HideHelperArcade();
+    WindowSound();
+    Show(_shopBtn.get(), false);
+    if (_closeBtn) {
+        _closeBtn->setInteractable(true);
+    }
+    if (auto* group = _shop->GetComponent<engine::CanvasGroup>()) {
+        group->alpha = 0;
+    }
+    _shop->SetActive(true);
+    if (auto* tween = _shop->GetComponent<TweenAlpha>()) {
+        if (_shopClosing) {
+            tween->TweenCompleted -= _shopClosing;
+            _shopClosing = 0;
+        }
+        tween->Begin(0, 1);
+    }
+}
+void ArcadeMainUi::closeShop() {
+    WindowSound();
+    Show(_shopBtn.get(), true);
+    if (_closeBtn) {
+        _closeBtn->setInteractable(false);
+    }
+    CheckAtemptShop();
+    auto* tween = _shop ? _shop->GetComponent<TweenAlpha>() : nullptr;
+    if (!tween) {
+        Show(_shop.get(), false);
+        return;
+    }
+    if (_shopClosing) {
+        tween->TweenCompleted -= _shopClosing;
+    }
+    // One-time: removes itself, so a later open's fade-in does not close the shop.
+    _shopClosing = tween->TweenCompleted.Add([this, tween] {
+        tween->TweenCompleted -= _shopClosing;
+        _shopClosing = 0;
+        Show(_shop.get(), false);
+    });
+    tween->Begin(1, 0);
+}
 void ArcadeMainUi::showSettingUI() {
     if (Locked()) {
         return;
@@ -238,7 +431,30 @@ engine::Routine ArcadeMainUi::HideFullNoticeLater() {
     }
 }
 
+engine::Routine ArcadeMainUi::DeactivateLater(engine::Ref<engine::GameObject> go) {
+    co_await engine::WaitForSeconds(0.2f);
+    Show(go.get(), false);
+}
+
 bool ArcadeMainUi::Locked() const { return _gc && _gc->StopAllClickToUi; }
+
+bool ArcadeMainUi::QuestWantsRockUpgrade() const {
+    return _questContr && _questContr->GetCurrentTypeQuest() == QuestData::QuestTypeEnum::UPGRADE_LEVEL &&
+           _questContr->GetCurrentQuestTextItemForComplited() == "rock";
+}
+
+const ResursImage* ArcadeMainUi::ImageOf(ResursTypeEnum kind) const {
+    ArcadeSetting* setting = _setting ? _setting.get() : ArcadeSetting::Instanse.get();
+    if (!setting) {
+        return nullptr;
+    }
+    for (const ResursImage& entry : setting->ImageListForResurs) {
+        if (entry.ResursType == kind) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
 
 void ArcadeMainUi::Bind(engine::ClassInfo<ArcadeMainUi>& c) {
     c.Field("_woodText", &ArcadeMainUi::_woodText);
@@ -267,4 +483,6 @@ void ArcadeMainUi::Bind(engine::ClassInfo<ArcadeMainUi>& c) {
     c.Method("goToGDPTerm", &ArcadeMainUi::goToGDPTerm);
     c.Method("ShowBtnContract", &ArcadeMainUi::ShowBtnContract);
     c.Method("HideBtnContract", &ArcadeMainUi::HideBtnContract);
+    c.Method("ShowSellBackPack", &ArcadeMainUi::ShowSellBackPack);
+    c.Method("HideUpgradeHeroUi", &ArcadeMainUi::HideUpgradeHeroUi);
 }

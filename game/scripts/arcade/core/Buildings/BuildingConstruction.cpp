@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/scripts/arcade/core/ArcadeGameController.h"
 #include "game/scripts/arcade/core/ArcadeSetting.h"
+#include "game/scripts/arcade/core/Buildings/BuildingHelpers.h"
 #include "game/scripts/arcade/core/Buildings/PlaceForBuild.h"
 #include "game/scripts/arcade/core/Pools/ResursPartPools.h"
 #include "game/scripts/arcade/core/Producers/BuildAutoResours.h"
@@ -162,14 +163,8 @@ void BuildingConstruction::DrawBoard(engine::Transform& board, const std::vector
         if (auto* text = row->gameObject()->GetComponentInChildren<engine::Text>(true))
             text->text = std::to_string(price[i].Count);
         engine::Transform* icon = row->Find("res_icon");
-        auto* image = icon ? icon->gameObject()->GetComponent<engine::Image>() : nullptr;
-        if (!image || !setting) continue;
-        for (const ResursImage& ri : setting->ImageListForResurs)
-            if (ri.ResursType == price[i].ResursType) {
-                image->sprite = ri.image;
-                image->color = ri.color;
-                break;
-            }
+        PaintResursIcon(icon ? icon->gameObject()->GetComponent<engine::Image>() : nullptr, price[i].ResursType,
+                        setting);
     }
 }
 

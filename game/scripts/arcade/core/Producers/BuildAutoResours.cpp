@@ -9,6 +9,7 @@
 #include "game/foundation/MaxAdsArcade.h"
 #include "game/scripts/arcade/core/ArcadeGameController.h"
 #include "game/scripts/arcade/core/ArcadeSetting.h"
+#include "game/scripts/arcade/core/Buildings/BuildingHelpers.h"
 #include "game/scripts/arcade/core/Pools/ResursPartPools.h"
 #include "game/scripts/arcade/core/Producers/PieceFlight.h"
 #include "game/scripts/arcade/hero/HeroControllerArcade.h"
@@ -63,12 +64,12 @@ void BuildAutoResours::SpendResursToHero(HeroControllerArcade& hero) {
     RedrawText();
     RedrawHeap();
     if (ArcadeGameController* gc = _gc.get()) gc->SetResurse(_resursType, 1, true);
-    engine::Transform* target = hero.InOutPointResurs ? hero.InOutPointResurs->transform() : hero.transform();
     const engine::Ref<engine::Animator> anim = _canvasAnim;
     // With the gate shut the unit is taken without a piece.
-    FlyGatedPieceTo(_resursType, _outPoint ? _outPoint->position() : transform()->position(), *target, [anim] {
-        if (engine::Animator* a = anim.get()) a->setEnabled(false);
-    });
+    FlyGatedPieceTo(_resursType, _outPoint ? _outPoint->position() : transform()->position(), HeroResursPoint(hero),
+                    [anim] {
+                        if (engine::Animator* a = anim.get()) a->setEnabled(false);
+                    });
 }
 
 void BuildAutoResours::SaveBuildData() {
@@ -151,6 +152,7 @@ void BuildAutoResours::Bind(engine::ClassInfo<BuildAutoResours>& c) {
     c.Field("_startCapacity", &BuildAutoResours::_startCapacity);
     c.Field("_capacityInLevel", &BuildAutoResours::_capacityInLevel);
     c.Field("_timeToGetResurs", &BuildAutoResours::_timeToGetResurs);
+    c.Field("_freeAdsData", &BuildAutoResours::_freeAdsData);
     c.Field("_resursForUpdate", &BuildAutoResours::_resursForUpdate);
     c.Field("_infoDescriptionUpgrade", &BuildAutoResours::_infoDescriptionUpgrade);
     c.Field("_textUi", &BuildAutoResours::_textUi);

@@ -1,3 +1,4 @@
+#include "game/scripts/arcade/core/Buildings/BuildingHelpers.h"
 #include "game/scripts/arcade/core/Producers/ProdactionBuild.h"
 
 #include "engine/animation/Animator.h"
@@ -21,17 +22,7 @@ ENGINE_REGISTER_CLASS(OutProdaction)
 namespace {
 void SetIcon(engine::Transform* row, ResursTypeEnum kind, const ArcadeSetting* setting) {
     engine::Transform* icon = row ? row->Find("res_icon") : nullptr;
-    auto* image = icon ? icon->gameObject()->GetComponent<engine::Image>() : nullptr;
-    if (!image || !setting) return;
-    for (const ResursImage& ri : setting->ImageListForResurs)
-        if (ri.ResursType == kind) {
-            image->sprite = ri.image;
-            image->color = ri.color;
-            return;
-        }
-}
-engine::Transform* HeroPoint(HeroControllerArcade& hero) {
-    return hero.InOutPointResurs ? hero.InOutPointResurs->transform() : hero.transform();
+    PaintResursIcon(icon ? icon->gameObject()->GetComponent<engine::Image>() : nullptr, kind, setting);
 }
 }  // namespace
 
@@ -100,7 +91,7 @@ void ProdactionBuild::GetResursToHeroForLoad(HeroControllerArcade& hero) {
     gc->SpendResurse(_resursInType, 1, true, false);
     _currCapacityIn = std::min(_currCapacityIn + 1, _maxCapacityIn);
     RedrawText();
-    JumpGatedPieceTo(_resursInType, HeroPoint(hero)->position(), transform()->position());
+    JumpGatedPieceTo(_resursInType, HeroResursPoint(hero).position(), transform()->position());
 }
 
 void ProdactionBuild::GetOutResursToHero(HeroControllerArcade& hero) {
@@ -112,7 +103,7 @@ void ProdactionBuild::GetOutResursToHero(HeroControllerArcade& hero) {
     if (ArcadeGameController* gc = _gc.get()) gc->SetResurse(_resursOutType, 1, true);
     RedrawText();
     StartAnim();
-    FlyGatedPieceTo(_resursOutType, transform()->position() + engine::Vector3{0, 1, 0}, *HeroPoint(hero));
+    FlyGatedPieceTo(_resursOutType, transform()->position() + engine::Vector3{0, 1, 0}, HeroResursPoint(hero));
 }
 
 void ProdactionBuild::StartAnim() {
@@ -181,6 +172,7 @@ void ProdactionBuild::Bind(engine::ClassInfo<ProdactionBuild>& c) {
     c.Field("_timeToCreateResurs", &ProdactionBuild::_timeToCreateResurs);
     c.Field("_capacityLevelIn", &ProdactionBuild::_capacityLevelIn);
     c.Field("_capacityLevelOut", &ProdactionBuild::_capacityLevelOut);
+    c.Field("_freeAdsData", &ProdactionBuild::_freeAdsData);
     c.Field("_resursForUpdate", &ProdactionBuild::_resursForUpdate);
     c.Field("_infoDescriptionUpgrade", &ProdactionBuild::_infoDescriptionUpgrade);
     c.Method("UpgradeBuildData", &ProdactionBuild::UpgradeBuildData);

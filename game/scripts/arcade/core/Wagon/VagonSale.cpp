@@ -7,18 +7,13 @@
 #include "engine/physics/Collider.h"
 #include "game/scripts/arcade/core/ArcadeGameController.h"
 #include "game/scripts/arcade/core/ArcadeSetting.h"
+#include "game/scripts/arcade/core/Buildings/BuildingHelpers.h"
 #include "game/scripts/arcade/core/Pools/ResursPartPools.h"
 #include "game/scripts/arcade/core/Producers/PieceFlight.h"
 #include "game/scripts/arcade/hero/HeroControllerArcade.h"
 
 ENGINE_REGISTER_CLASS(VagonSale)
 ENGINE_REGISTER_CLASS(VagonSaleCollider)
-
-namespace {
-engine::Transform* HeroPoint(HeroControllerArcade& hero) {
-    return hero.InOutPointResurs ? hero.InOutPointResurs->transform() : hero.transform();
-}
-}  // namespace
 
 void VagonSale::Start() {
     _gc = ArcadeGameController::Instance;
@@ -45,7 +40,7 @@ bool VagonSale::SellArcadeMoney(HeroControllerArcade& hero) {
     gc->SetResurse(ResursTypeEnum::mainMoney, Rate(), true);
     const engine::Ref<VagonSale> self(this);
     const engine::Ref<HeroControllerArcade> heroRef(&hero);
-    JumpGatedPieceTo(ResursTypeEnum::arcadeMoney, HeroPoint(hero)->position(),
+    JumpGatedPieceTo(ResursTypeEnum::arcadeMoney, HeroResursPoint(hero).position(),
                      _inPoint ? _inPoint->position() : transform()->position(), [self, heroRef] {
                          if (VagonSale* w = self.get()) w->StartCoroutine(w->SendMoneyLater(heroRef));
                      });
@@ -64,7 +59,7 @@ engine::Routine VagonSale::SendMoneyLater(engine::Ref<HeroControllerArcade> hero
     piece->SetActive(true);
     const engine::Ref<engine::GameObject> pieceRef(piece);
     const engine::Ref<ResursPartPools> poolRef(pools);
-    setting->MyDoJump(*piece, *HeroPoint(*h), [pieceRef, poolRef] {
+    setting->MyDoJump(*piece, HeroResursPoint(*h), [pieceRef, poolRef] {
         if (ResursPartPools* p = poolRef.get(); p && pieceRef) p->SetToPool(ResursTypeEnum::mainMoney, *pieceRef.get());
     });
 }
