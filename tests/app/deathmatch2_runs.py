@@ -116,8 +116,8 @@ def match_claim_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "match-claim": "808a9a94e6044775",
-    "match-x3": "b759b84c46d4bbb4",
+    "match-claim": "25563d25a858b620",
+    "match-x3": "f28c09cc9430329b",
 }
 
 RUNS = {
