@@ -108,7 +108,7 @@ WOOD_TAKEN = 1
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "chop": "afebc0396fea2812",
+    "chop": "d7df78c2b7f64a2c",
 }
 
 RUNS = {
