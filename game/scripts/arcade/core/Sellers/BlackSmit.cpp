@@ -181,6 +181,7 @@ void BlackSmit::ShowChest() {
 void BlackSmit::Bind(engine::ClassInfo<BlackSmit>& c) {
     c.Field("_toolsOpeningSetting", &BlackSmit::_toolsOpeningSetting);
     c.Field("_freeAdsData", &BlackSmit::_freeAdsData);
+    c.Field("_blData", &BlackSmit::_blData);
     c.Field("_currLevel", &BlackSmit::_currLevel);
     c.Method("OpenPick", &BlackSmit::OpenPick);
     c.Method("AdsComplited", &BlackSmit::AdsComplited);

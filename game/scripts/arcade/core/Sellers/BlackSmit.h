@@ -122,8 +122,10 @@ private:
 /// The trader's offer, set on its place.
 class TemporarySellerToolsData : public engine::Component {
 public:
-    BlackSmitDataSave Data;
-    static void Bind(engine::ClassInfo<TemporarySellerToolsData>&) {}
+    BlackSmitDataSave Data;  ///< The trader's offer on this place.
+    static void Bind(engine::ClassInfo<TemporarySellerToolsData>& c) {
+        c.Field("Data", &TemporarySellerToolsData::Data);
+    }
 };
 
 /// The blacksmith's tool zone.
