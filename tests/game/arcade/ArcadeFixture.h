@@ -10,6 +10,7 @@
 
 #include "engine/content/Resources.h"
 #include "engine/content/SceneManager.h"
+#include "game/foundation/SaveFile.h"
 #include "game/scripts/arcade/core/ArcadeSaveBridge.h"
 #include "game/scripts/arcade/core/QuestDataSetting.h"
 #include "tests/platform/PlatformFixture.h"
@@ -54,7 +55,19 @@ protected:
         ASSERT_TRUE(loaded);
         Step(1);
     }
-    /// Loads the shipped "level_arcade_1" by name, as the campaign's entry does; two frames run.
+    /// The same over the campaign save `campaign`, written first.
+    void EnterScene(const char* scene, const Save& campaign, const SaveArcade& arcade = Visited()) {
+        Install();
+        ASSERT_TRUE(SaveFile::Write(campaign));
+        EnterScene(scene, arcade);
+    }
+    /// Installs the services, writes `arcade` and loads the shipped "level_arcade_1" by name; two frames run.
+    void EnterShippedScene(const SaveArcade& arcade = Visited()) {
+        Install();
+        ASSERT_TRUE(ArcadeSaveBridge::Write(arcade));
+        LoadShippedScene();
+    }
+    /// Loads the shipped "level_arcade_1" by name over the saves already written; two frames run.
     void LoadShippedScene() {
         const bool loaded = bool(engine::SceneManager::LoadScene("level_arcade_1"));
         if (!loaded)
