@@ -31,15 +31,7 @@ constexpr const char* kSceneHead = R"({ "objects": [
   )";
 constexpr const char* kSceneTail = R"(,
   { "name": "builds", "children": [
-    { "name": "Place_lumber", "components": [ { "type": "PlaceForBuild" } ] } ] },
-  { "name": "templates", "active": false, "children": [ { "name": "piece" } ] },
-  { "name": "pools", "components": [ { "type": "ResursPartPools", "fields": {
-      "_wood": { "ref": "templates/piece" }, "_rock": { "ref": "templates/piece" },
-      "_arcadeMoney": { "ref": "templates/piece" }, "_mainMoney": { "ref": "templates/piece" },
-      "_moneyCoin": { "ref": "templates/piece" } } } ] },
-  { "name": "Hero", "tag": "Hero", "position": [0, 0, 5], "components": [
-      { "type": "Rigidbody", "fields": { "useGravity": false } },
-      { "type": "HeroControllerArcade" } ] } ] })";
+    { "name": "Place_lumber", "components": [ { "type": "PlaceForBuild" } ] } ] },)";
 
 // A site with a three-row board, and the finished building it turns into.
 constexpr const char* kSite = R"({"root": {"name": "Stroika_lumber", "components": [{"type": "BuildingConstruction",
@@ -51,21 +43,15 @@ constexpr const char* kSite = R"({"root": {"name": "Stroika_lumber", "components
     {"name": "Res_price_3", "children": [{"name": "t", "components": [{"type": "Text"}]}]}]}]}})";
 constexpr const char* kBuilt = R"({"root": {"name": "Build_lumber"}})";
 
-class ArcadeBuildingsTest : public PlatformTest {
+class ArcadeBuildingsTest : public ArcadeSceneTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
         Install();
-        const auto dir = temp_.path() / "content" / "resources" / "Arcade";
-        std::filesystem::create_directories(dir);
-        std::ofstream(dir / "Stroika_lumber.template.json") << kSite;
-        std::ofstream(dir / "Build_lumber.template.json") << kBuilt;
-        engine::Resources::SetContentRoot(temp_.path() / "content");
-        SaveArcade arcade;
-        arcade.FirstLoad = false;
-        ASSERT_TRUE(ArcadeSaveBridge::Write(arcade));
-        ASSERT_TRUE(
-            harness_->LoadSceneText(std::string(kSceneHead) + kArcadeQuestObjects + kSceneTail, "level_arcade_1"));
+        UseArcadeTemplates(temp_.path(), {{"Stroika_lumber", kSite}, {"Build_lumber", kBuilt}});
+        ASSERT_TRUE(ArcadeSaveBridge::Write(Visited()));
+        ASSERT_TRUE(harness_->LoadSceneText(
+            std::string(kSceneHead) + kArcadeQuestObjects + kSceneTail + kArcadePoolsAndHero + "]}", "level_arcade_1"));
         QuestController::Instance->_questsDataSettingStart = {
             ArcadeQuestEntry("build", QuestData::QuestTypeEnum::BUILD_BUILDING, 1, "Build_lumber")};
         Step(1);
