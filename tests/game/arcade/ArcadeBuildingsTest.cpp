@@ -42,13 +42,16 @@ constexpr const char* kSite = R"({"root": {"name": "Stroika_lumber", "components
     {"name": "Res_price_2", "children": [{"name": "t", "components": [{"type": "Text"}]}]},
     {"name": "Res_price_3", "children": [{"name": "t", "components": [{"type": "Text"}]}]}]}]}})";
 constexpr const char* kBuilt = R"({"root": {"name": "Build_lumber"}})";
+constexpr const char* kSmith = R"({"root": {"name": "Build_blcksmth", "components": [{"type": "BlackSmit", "fields": {
+  "_freeAdsData": {"TypeResurs": 5, "Count": 100, "RespawnTime": 120}}}]}})";
 
 class ArcadeBuildingsTest : public ArcadeSceneTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
         Install();
-        UseArcadeTemplates(temp_.path(), {{"Stroika_lumber", kSite}, {"Build_lumber", kBuilt}});
+        UseArcadeTemplates(temp_.path(),
+                           {{"Stroika_lumber", kSite}, {"Build_lumber", kBuilt}, {"Build_blcksmth", kSmith}});
         ASSERT_TRUE(ArcadeSaveBridge::Write(Visited()));
         ASSERT_TRUE(harness_->LoadSceneText(
             std::string(kSceneHead) + kArcadeQuestObjects + kSceneTail + kArcadePoolsAndHero + "]}", "level_arcade_1"));
@@ -285,4 +288,25 @@ TEST_F(ArcadeBuildingsTest, CompletingBuildLumberReportsItAndOpensPlaceLumber) {
     ASSERT_TRUE(site.IsComplited());
     EXPECT_TRUE(QuestController::Instance->GetCurrentQuestIsComplited()) << "the quest counts \"Build_lumber\"";
     EXPECT_TRUE(place->CanBuilding()) << "the unlock chain opens \"Place_lumber\"";
+}
+
+TEST_F(ArcadeBuildingsTest, AFinishedBlacksmithIsRecordedAsOneAtOnce) {
+    auto* place = engine::GameObject::Find("Place_lumber")->GetComponent<PlaceForBuild>();
+    place->_nameStroika = "Stroika_lumber";
+    place->_nameCompliteBuild = "Build_blcksmth";
+    place->_resursNeed = {{0, R::wood}};
+    place->_isBuilded = true;
+    ASSERT_NE(place->BuildStroika(), nullptr);
+    const SaveArcade stored = ArcadeSaveBridge::Load();  // as a kill right after would leave it
+    int smiths = 0, plain = 0;
+    for (const BuildSave& b : *stored.Builds) {
+        smiths += b.BuildType == BuildSave::BuildTypeEnum::blackSmit;
+        plain += b.BuildType == BuildSave::BuildTypeEnum::none;
+        if (b.BuildType == BuildSave::BuildTypeEnum::blackSmit) {
+            ASSERT_TRUE(b.FreeAdsBtnData);
+            EXPECT_EQ(b.FreeAdsBtnData->Count, 100) << "the chest's offer is in the file";
+        }
+    }
+    EXPECT_EQ(smiths, 1);
+    EXPECT_EQ(plain, 0);
 }
