@@ -13,7 +13,10 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/SaveFile.h"
 #include "game/scripts/arcade/core/ArcadeGameController.h"
+#include "engine/physics/Collider.h"
 #include "game/scripts/arcade/core/ArcadeSetting.h"
+#include "game/scripts/arcade/core/Buildings/ColliderToUpgrade.h"
+#include "game/scripts/arcade/hero/HeroControllerArcade.h"
 #include "game/scripts/arcade/core/Quest/QuestController.h"
 #include "game/scripts/arcade/ui/ArcadeMainUi.h"
 #include "game/scripts/arcade/ui/HeroUpdateSlotUi.h"
@@ -35,6 +38,11 @@ constexpr const char* kSceneHead = R"({ "objects": [
   { "name": "builds" },
   )";
 constexpr const char* kSceneTail = R"(,
+  { "name": "HUD", "components": [ { "type": "ArcadeMainUi", "fields": {
+      "_heroUpdateWindows": {"ref": "UI/Upgrade", "component": "HeroUpgradeWindowsUI"} } } ] },
+  { "name": "Zone_upgrade", "components": [ { "type": "ColliderToUpgrade" } ] },
+  { "name": "Hero", "tag": "Hero", "components": [ { "type": "Rigidbody", "fields": { "useGravity": false } },
+      { "type": "SphereCollider", "fields": { "radius": 0.4 } }, { "type": "HeroControllerArcade" } ] },
   { "name": "Templates", "active": false, "children": [
       { "name": "Row", "components": [ { "type": "RectTransform", "fields": { "sizeDelta": [900, 150] } },
                                        { "type": "SellSlotUi" } ],
@@ -371,4 +379,22 @@ TEST_F(ArcadeWindowsContent, TheUpgradeWindowShowsFourRowsAndBuys) {
     upgrade->Hide();
     StepSeconds(0.5f);
     EXPECT_FALSE(upgrade->gameObject()->activeSelf());
+}
+
+TEST_F(ArcadeWindows, TheUpgradeZoneOpensTheWindowOnceAStandingHeroIsInAndClosesItWhenHeLeaves) {
+    Enter(1000);
+    HeroControllerArcade& hero = *HeroControllerArcade::instance;
+    auto& zone = *engine::GameObject::Find("Zone_upgrade")->GetComponent<ColliderToUpgrade>();
+    engine::Collider& body = *hero.gameObject()->GetComponent<engine::Collider>();
+    hero._canSpendResurs = false;
+    zone.OnTriggerStay(body);
+    EXPECT_FALSE(Find("Upgrade")->activeSelf()) << "not while walking";
+    hero._canSpendResurs = true;
+    zone.OnTriggerStay(body);
+    EXPECT_TRUE(Find("Upgrade")->activeSelf());
+    EXPECT_TRUE(zone._showing);
+    zone.OnTriggerExit(body);
+    StepSeconds(0.3f);
+    EXPECT_FALSE(Find("Upgrade")->activeSelf());
+    EXPECT_FALSE(zone._showing);
 }
