@@ -31,6 +31,23 @@ nlohmann::ordered_json EventJson(const AnalyticsEvent& event) {
 RecordingAnalytics::RecordingAnalytics(RecordingAnalyticsSettings settings)
     : _settings(std::move(settings)), _log(_settings.logName, _settings.writeLog) {}
 
+std::optional<std::string> AnalyticsEvent::Text(std::string_view key) const {
+    for (const auto& p : parameters)
+        if (p.name == key) {
+            if (const auto* text = std::get_if<std::string>(&p.value)) return *text;
+            if (const auto* number = std::get_if<std::int64_t>(&p.value)) return std::to_string(*number);
+            return std::nullopt;
+        }
+    return std::nullopt;
+}
+
+std::vector<AnalyticsEvent> RecordingAnalytics::EventsNamed(std::string_view name) const {
+    std::vector<AnalyticsEvent> out;
+    for (const auto& e : _events)
+        if (e.name == name) out.push_back(e);
+    return out;
+}
+
 std::string RecordingAnalytics::ToJsonLine(const AnalyticsEvent& event) { return EventLog::Dump(EventJson(event)); }
 
 void RecordingAnalytics::LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) {

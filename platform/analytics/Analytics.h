@@ -28,6 +28,8 @@ struct AnalyticsEvent {
     std::string name;
     std::vector<AnalyticsParameter> parameters;
     bool operator==(const AnalyticsEvent&) const = default;
+    /// The first parameter `key` as text (an integer in decimal); none when absent or a real number.
+    [[nodiscard]] std::optional<std::string> Text(std::string_view key) const;
 };
 
 /// The four consent signals and their two answers.
@@ -89,6 +91,8 @@ public:
 
     /// Every event logged since creation or the last Clear, oldest first.
     const std::vector<AnalyticsEvent>& Events() const { return _events; }
+    /// The events called `name`, oldest first.
+    [[nodiscard]] std::vector<AnalyticsEvent> EventsNamed(std::string_view name) const;
     /// Forgets the recorded events (the log file is left as it is).
     void Clear() { _events.clear(); }
     const ConsentSignals& Consent() const { return _consent; }

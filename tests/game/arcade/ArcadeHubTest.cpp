@@ -8,12 +8,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Transform.h"
 #include "game/foundation/SaveFile.h"
 #include "game/foundation/TimerForAds.h"
 #include "game/scripts/arcade/core/ArcadeGameController.h"
 #include "game/scripts/arcade/core/ArcadeSaveBridge.h"
 #include "game/scripts/arcade/core/ArcadeSetting.h"
+#include "game/scripts/arcade/core/QuestDataSetting.h"
 #include "platform/analytics/Analytics.h"
 #include "tests/platform/PlatformFixture.h"
 
@@ -282,3 +284,23 @@ TEST_F(ArcadeHubTest, TuningPricesEffectsAndGate) {
 }
 
 }  // namespace
+
+TEST(ArcadeHub, AQuestEntryReadsEveryFieldTheChainKeys) {
+    QuestDataSetting q;
+    const auto text = R"({"QuestType": 2, "Code": "wood_1", "DescriptionText": "Chop wood",
+        "TextItemForComplited": "Tree", "OpenSomethingAfterComplited": "OpenTelejki", "ValueToComplited": 5,
+        "NeedToComplited": {"Type": 1, "Val": 5}, "Reward": {"Type": 4, "Val": 20}, "ValueResursInner": null,
+        "ShowFingerComplitedQuest": true})";
+    ASSERT_EQ(engine::ReadJsonValue(nlohmann::json::parse(text), q), "");
+    EXPECT_EQ(q.Code.value_or(""), "wood_1");
+    EXPECT_EQ(q.DescriptionText.value_or(""), "Chop wood");
+    EXPECT_EQ(q.TextItemForComplited.value_or(""), "Tree");
+    EXPECT_EQ(q.OpenSomethingAfterComplited.value_or(""), "OpenTelejki");
+    EXPECT_EQ(q.NeedToComplited, ResursDataSave(ResursTypeEnum::wood, 5));
+    EXPECT_EQ(q.Reward, ResursDataSave(ResursTypeEnum::arcadeMoney, 20));
+    EXPECT_FALSE(q.ValueResursInner.has_value());
+    EXPECT_TRUE(q.ShowFingerComplitedQuest);
+    EXPECT_EQ(q.Record().Code, q.Code);
+    for (const char* bad : {R"({"Code": 3})", R"({"Reward": {"Type": "wood"}})", R"({"Reward": [1, 2]})"})
+        EXPECT_NE(engine::ReadJsonValue(nlohmann::json::parse(bad), q), "") << bad;
+}

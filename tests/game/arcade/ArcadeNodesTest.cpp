@@ -12,6 +12,7 @@
 #include "game/scripts/arcade/core/Pools/InstancedProgressBar.h"
 #include "game/scripts/arcade/core/Pools/ResourceParticleMovingBeh.h"
 #include "game/scripts/arcade/core/Pools/ResursPartPools.h"
+#include "game/scripts/arcade/core/Quest/QuestController.h"
 #include "game/scripts/arcade/hero/HeroControllerArcade.h"
 #include "game/scripts/arcade/resurs/ResursController.h"
 #include "game/scripts/arcade/resurs/ResursPart.h"
@@ -44,8 +45,20 @@ protected:
     void SetUp() override {
         ArcadeSceneTest::SetUp();
         EnterScene(kScene);
-        ResursPart::ExtractedPieces = 0;
     }
+    /// A quest chain whose current quest counts extracted pieces (target 5).
+    static QuestData& ExtractQuest() {
+        auto* quests = engine::GameObject::Create("quests")->AddComponent<QuestController>();
+        QuestData q;
+        q.QuestType = QuestData::QuestTypeEnum::EXTRACT_RESURS;
+        q.IsStarting = true;
+        q.NeedToComplited = ResursDataSave(ResursTypeEnum::wood, 5);
+        quests->_init = true;  // no editor chain to load: this one quest is current
+        quests->_questsDataSave = {q};
+        quests->_currentQuest = 0;
+        return quests->_questsDataSave[0];
+    }
+    static int Counted(const QuestData& q) { return q.ValueResursInner ? q.ValueResursInner->Val : 0; }
     ArcadeGameController& Hub() const { return *ArcadeGameController::Instance; }
     ResursController& Tree() const { return *engine::GameObject::Find("tree")->GetComponent<ResursController>(); }
     ResursPartPools& Pools() const { return *ResursPartPools::Instance; }
@@ -81,6 +94,7 @@ TEST_F(ArcadeNodesTest, HitsPerUnitByDamage) {
 }
 
 TEST_F(ArcadeNodesTest, APieceLandsFliesToTheHeroAndIsCountedOnce) {
+    QuestData& quest = ExtractQuest();
     for (int i = 0; i < 3; ++i) Tree().ExtractOne(1);
     ASSERT_EQ(Pieces().size(), 1u);
     StepSeconds(0.6f);  // the jump lands
@@ -89,12 +103,13 @@ TEST_F(ArcadeNodesTest, APieceLandsFliesToTheHeroAndIsCountedOnce) {
     StepSeconds(2);
     EXPECT_TRUE(Pieces().empty());
     EXPECT_EQ(Hub().GetResurse(ResursTypeEnum::wood), 1);
-    EXPECT_EQ(ResursPart::ExtractedPieces, 1);
+    EXPECT_EQ(Counted(quest), 1);
     EXPECT_EQ(ArcadeSaveBridge::TryLoad()->Wood, 1) << "the first wood ever is saved at once";
     EXPECT_EQ(Pools()._woodPoolList.size(), 5u) << "back in its pool";
 }
 
 TEST_F(ArcadeNodesTest, AFullBackpackLeavesWoodTintedButTakesMainMoney) {
+    const QuestData& quest = ExtractQuest();
     Hub().SetResurse(ResursTypeEnum::wood, Hub().MaxBackPackCapacity(), false);
     for (int i = 0; i < 3; ++i) Tree().ExtractOne(1);
     StepSeconds(0.6f);
@@ -113,12 +128,13 @@ TEST_F(ArcadeNodesTest, AFullBackpackLeavesWoodTintedButTakesMainMoney) {
     money->OnTriggerEnter(HeroBody());
     StepSeconds(2);
     EXPECT_EQ(Hub().GetResurse(ResursTypeEnum::mainMoney), before + 1);
-    EXPECT_EQ(ResursPart::ExtractedPieces, 1);
+    EXPECT_EQ(Counted(quest), 1) << "money counts for the extraction quest too";
 
     Hub().SpendResurse(ResursTypeEnum::wood, 10, false, false);
     wood->OnTriggerStay(HeroBody());  // still in the trigger: it flies once there is room
     StepSeconds(2);
     EXPECT_EQ(Hub().GetResurse(ResursTypeEnum::wood), Hub().MaxBackPackCapacity() - 10 + 1);
+    EXPECT_EQ(Counted(quest), 2);
 }
 
 TEST_F(ArcadeNodesTest, AnEmptyNodeRegrowsAfterItsTime) {

@@ -73,18 +73,10 @@ protected:
     }
 
     [[nodiscard]] std::vector<platform::AnalyticsEvent> Events(std::string_view name) const {
-        std::vector<platform::AnalyticsEvent> out;
-        for (const auto& e : analytics_->Events())
-            if (e.name == name) out.push_back(e);
-        return out;
+        return analytics_->EventsNamed(name);
     }
     static std::string Param(const platform::AnalyticsEvent& e, std::string_view name) {
-        for (const auto& p : e.parameters)
-            if (p.name == name) {
-                if (const auto* text = std::get_if<std::string>(&p.value)) return *text;
-                if (const auto* number = std::get_if<std::int64_t>(&p.value)) return std::to_string(*number);
-            }
-        return "<none>";
+        return e.Text(name).value_or("<none>");
     }
     static std::vector<std::string> Names(const platform::AnalyticsEvent& e) {
         std::vector<std::string> out;

@@ -122,18 +122,11 @@ protected:
     }
     /// Events named `name`, oldest first.
     [[nodiscard]] std::vector<platform::AnalyticsEvent> Events(std::string_view name) const {
-        std::vector<platform::AnalyticsEvent> out;
-        for (const auto& e : analytics_->Events())
-            if (e.name == name) out.push_back(e);
-        return out;
+        return analytics_->EventsNamed(name);
     }
     /// The text of parameter `name` of `e` ("" when absent).
     static std::string Param(const platform::AnalyticsEvent& e, std::string_view name) {
-        for (const auto& p : e.parameters)
-            if (p.name == name) {
-                if (const auto* text = std::get_if<std::string>(&p.value)) return *text;
-            }
-        return {};
+        return e.Text(name).value_or("");
     }
     void Step(int frames) { harness_->StepFrames(frames); }
 

@@ -13,7 +13,12 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/Arcade/Deathmatch/Scripts/Enemy/EnemyBot.h"
+#include "game/Arcade/Deathmatch/Scripts/Enemy/FaceAndClothController.h"
+#include "game/Arcade/Deathmatch/Scripts/Enemy/FaceAndClothManager.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/EnemyManager.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/LevelManager.h"
 #include "game/Arcade/Deathmatch/Scripts/UI/WinWindow.h"
@@ -77,6 +82,46 @@ protected:
             ->text;
     }
 
+    /// 3 kills at multiMoney 5 (the hero's row first, yellow with shadows), then the claim.
+    void ClaimAndExpect(bool watched) {
+        Save& save = level_->GetSaveMainGame();
+        save.multiMoney = 5;
+        save.money = 40;
+        roster_->mainPlayer->coutnKills = 3;
+        Deathmatch::WinWindow* win = Window();
+        EXPECT_EQ(Cell(win, 0, 1), "ME") << "the hero leads with 3 kills";
+        engine::Text* name =
+            win->playerListContainer->transform()->GetChild(0)->GetChild(1)->gameObject()->GetComponent<engine::Text>();
+        EXPECT_EQ(name->color, (engine::Color{1, 239.0f / 255.0f, 0, 1}));
+        for (int c = 0; c < 4; ++c) {
+            auto* shadow = win->playerListContainer->transform()
+                               ->GetChild(0)
+                               ->GetChild(c)
+                               ->gameObject()
+                               ->GetComponent<engine::Shadow>();
+            ASSERT_NE(shadow, nullptr) << c;
+            EXPECT_EQ(shadow->effectDistance, (engine::Vector2{0, -6}));
+            EXPECT_EQ(shadow->effectColor, (engine::Color{0, 0, 0, 0.2f}));
+        }
+        EXPECT_EQ(win->playerListContainer->transform()
+                      ->GetChild(1)
+                      ->GetChild(1)
+                      ->gameObject()
+                      ->GetComponent<engine::Shadow>(),
+                  nullptr);
+        win->x3_wached = watched;
+        const int filed = SaveFile::Load().money;
+        win->Claim();
+        EXPECT_FALSE(win->claimButton->interactable());
+        EXPECT_FALSE(win->claimAdsButton->interactable());
+        StepSeconds(1.9f);
+        EXPECT_EQ(SaveFile::Load().money, filed) << "not before the count-up ends";
+        StepSeconds(0.2f);
+        const int paid = watched ? 300 : 100;
+        EXPECT_EQ(level_->GetSaveMainGame().money, 40 + paid) << watched;
+        EXPECT_EQ(SaveFile::Load().money, 40 + paid) << watched;
+    }
+
     std::shared_ptr<platform::RecordingAnalytics> analytics_;
     engine::GameObject* managers_ = nullptr;
     Deathmatch::LevelManager* level_ = nullptr;
@@ -105,6 +150,13 @@ TEST_F(DeathmatchResultsTest, TheTableOrdersByKillsStablyAndPaysKillsTimesTheCoi
     }
 }
 
+// 3 kills at multiMoney 5: 30 of loot and 70 for the match, three times after a watched ad; the
+// money reaches the file when the 2 s count-up ends. The claim leaves for the campaign, so each
+// case plays in a scene of its own.
+TEST_F(DeathmatchResultsTest, ThePlainClaimPaysBothRewardsOnce) { ClaimAndExpect(false); }
+
+TEST_F(DeathmatchResultsTest, TheClaimAfterAWatchedAdPaysThreeTimes) { ClaimAndExpect(true); }
+
 TEST_F(DeathmatchResultsTest, AnAdPressWithNoAdReadyReportsItAndGivesThePlainClaimBack) {
     Deathmatch::WinWindow* win = Window();
     win->ShowAds(3);
@@ -124,13 +176,15 @@ TEST_F(DeathmatchResultsTest, AnAdPressWithNoAdReadyReportsItAndGivesThePlainCla
 
 namespace {
 
-// A match on the shipped scene 94 with five bots: the same seed twice gives the same table and
-// state; another seed gives another match.
+// A whole match on the shipped scene 94 with five bots: the same seed twice gives the same results
+// table, kills, coins and state; another seed gives another match.
 class DeathmatchReplayTest : public PlatformTest {
 protected:
     struct Outcome {
         std::uint64_t hash = 0;
-        std::vector<std::string> table;  ///< "name kills" in roster order.
+        std::vector<std::string> table;  ///< The results rows: "place | name | kills | coins".
+        std::vector<int> kills;          ///< In roster order.
+        int lootReward = 0;
         int bots = 0;
     };
     Outcome Play(int seed) {
@@ -141,14 +195,23 @@ protected:
         EXPECT_TRUE(SaveFile::Write(save));
         engine::Random::InitState(seed);
         EXPECT_TRUE(harness_->LoadScene(94));
-        StepSeconds(25);
+        StepSeconds(65);
         Outcome out;
         out.hash = harness_->StateHash();
         if (auto* roster = Deathmatch::EnemyManager::Instance.get())
             for (const auto& e : roster->EnemysDataList()) {
-                out.table.push_back(e->playerName + " " + std::to_string(e->coutnKills));
+                out.kills.push_back(e->coutnKills);
                 out.bots += e->isHero ? 0 : 1;
             }
+        if (auto* win = Deathmatch::WinWindow::FindObjectOfType<Deathmatch::WinWindow>()) {
+            out.lootReward = win->lootReward;
+            for (engine::Transform* row : win->playerListContainer->transform()->children()) {
+                std::string line;
+                for (int c = 0; c < 4; ++c)
+                    line += (c ? " | " : "") + row->GetChild(c)->gameObject()->GetComponent<engine::Text>()->text;
+                out.table.push_back(line);
+            }
+        }
         return out;
     }
 };
@@ -159,9 +222,13 @@ TEST_F(DeathmatchReplayTest, AFixedSeedReplaysTheSameMatchAndAnotherSeedDiffers)
     const Outcome again = Play(1);
     const Outcome other = Play(2);
     EXPECT_EQ(first.bots, 5);
+    ASSERT_EQ(first.table.size(), 8u);
     EXPECT_EQ(first.table, again.table);
+    EXPECT_EQ(first.kills, again.kills);
+    EXPECT_EQ(first.lootReward, again.lootReward);
     EXPECT_EQ(first.hash, again.hash);
     EXPECT_NE(first.hash, other.hash);
+    EXPECT_NE(first.table, other.table);
     for (const std::string& row : first.table) std::cout << "seed 1: " << row << "\n";
 }
 
@@ -191,6 +258,46 @@ TEST_F(DeathmatchReplayTest, AtTimeOutTheResultsTableShowsEveryFighterAndBothRew
     for (int r = 0; r < 6; ++r) EXPECT_EQ(cell(r, 0), std::to_string(r + 1)) << r;
     EXPECT_EQ(cell(6, 0), "") << "six fighters, six rows";
     EXPECT_TRUE(win->claimButton->interactable());
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped looks: a catalogue entry for every id a shop can set (0 a copy of 1), variant 0 the
+// hero's hat and rifle ids, and a bot dressed again still wearing one hat and one rifle.
+TEST_F(DeathmatchReplayTest, TheLooksCoverEveryShopIdAndARedressKeepsOneHatAndOneRifle) {
+    Install();
+    Save save;
+    save.currLevel = 15;
+    save.currSkinPers = 12;
+    save.currSkinRiffle = 7;
+    ASSERT_TRUE(SaveFile::Write(save));
+    ASSERT_TRUE(harness_->LoadScene(94));
+    StepSeconds(3);
+    auto* looks = Deathmatch::FaceAndClothManager::instance.get();
+    ASSERT_NE(looks, nullptr);
+    for (const auto* list : {&looks->AllHeroHadMaterial(), &looks->AllHeroRiffles()}) {
+        ASSERT_EQ(list->size(), 13u);
+        EXPECT_EQ((*list)[0].get(), (*list)[1].get());
+        for (const auto& entry : *list) EXPECT_TRUE(entry);
+    }
+    ASSERT_EQ(looks->AllHeroCloathTexture().size(), 13u);
+    for (const auto& t : looks->AllHeroCloathTexture()) EXPECT_TRUE(t);
+    EXPECT_EQ(looks->EnemyHatID()[0], 12);
+    EXPECT_EQ(looks->EnemyGunID()[0], 7);
+    Deathmatch::FaceAndClothController* dressed = nullptr;
+    for (const auto& e : Deathmatch::EnemyManager::Instance->EnemysDataList())
+        if (Deathmatch::EnemyBot* bot = e->botScript.get(); bot && !dressed)
+            dressed = bot->GetComponent<Deathmatch::FaceAndClothController>();
+    ASSERT_NE(dressed, nullptr);
+    ASSERT_TRUE(dressed->face && dressed->skinnedMeshRenderer);
+    dressed->UpdateSkins();
+    dressed->UpdateSkins();
+    Step();
+    EXPECT_EQ(dressed->hatContainer->childCount(), 1);
+    EXPECT_EQ(dressed->riffleContainer->childCount(), 1);
+    EXPECT_EQ(dressed->skinnedMeshRenderer->sharedMaterials.size(), 2u);
 }
 
 }  // namespace

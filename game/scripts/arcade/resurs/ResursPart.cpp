@@ -12,6 +12,7 @@
 #include "game/scripts/arcade/core/ArcadeSetting.h"
 #include "game/scripts/arcade/core/Pools/ResursPartPools.h"
 #include "game/scripts/arcade/core/Pools/SoundControllerArcade.h"
+#include "game/scripts/arcade/core/Quest/QuestController.h"
 #include "game/scripts/arcade/hero/HeroControllerArcade.h"
 
 ENGINE_REGISTER_CLASS(ResursPart)
@@ -113,8 +114,9 @@ void ResursPart::PickUp() {
         gc->SetResurse(_resursType, 1, true);
         gc->TryShowAdsInterstitial();
     }
-    // The quest chain counts every piece for EXTRACT_RESURS once it is in the scene.
-    ExtractedPieces += 1;
+    // Every piece counts, whatever its kind.
+    if (QuestController* quests = QuestController::Instance.get())
+        quests->TrySetValue(QuestData::QuestTypeEnum::EXTRACT_RESURS, "", 1, ResursTypeEnum::none);
     if (ResursPartPools* pools = ResursPartPools::Instance.get()) pools->SetToPool(_resursType, *piece);
     engine::Object::Destroy(this);
 }

@@ -26,9 +26,6 @@ public:
     engine::Ref<engine::MeshRenderer> _mesh;            ///< The piece's renderer.
     engine::Ref<HeroControllerArcade> _hero;            ///< The hero.
 
-    /// Pieces taken into the backpack in this run (every kind counts, as the quest chain does).
-    static inline int ExtractedPieces = 0;
-
     void Awake() override;
     /// Starts the full-backpack tint check.
     void Start() override;

@@ -1,5 +1,7 @@
 #include "game/scripts/arcade/ui/ArcadeMainUi.h"
 
+#include "game/scripts/arcade/ui/UiFind.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -15,36 +17,34 @@
 #include "platform/Services.h"
 #include "game/scripts/arcade/core/Quest/QuestController.h"
 #include "game/scripts/arcade/ui/MoneySpawn.h"
+#include "game/UI/tweens/TweenAlpha.h"
+#include "game/scripts/arcade/core/Buildings/BuildingHelpers.h"
+#include "game/scripts/arcade/core/Buildings/IUpgradeBuild.h"
+#include "game/scripts/arcade/ui/HeroUpgradeWindowsUI.h"
+#include "game/scripts/arcade/ui/SellResursWindowsUi.h"
+#include "game/scripts/arcade/core/Producers/IFreeResursBtn.h"
+#include "game/scripts/arcade/hero/HeroControllerArcade.h"
+#include "engine/ui/Image.h"
 
 ENGINE_REGISTER_CLASS(ArcadeMainUi)
 
 namespace {
-engine::GameObject* Child(engine::GameObject* root, std::string_view path) {
-    if (!root) {
-        return nullptr;
-    }
-    engine::Transform* t = root->transform()->Find(path);
-    return t ? t->gameObject() : nullptr;
-}
+using arcade_ui::Child;
+using arcade_ui::ChildComponent;
+using arcade_ui::Show;
 
-template <class T>
-T* ChildComponent(engine::GameObject* root, std::string_view path) {
-    engine::GameObject* go = Child(root, path);
-    return go ? go->GetComponent<T>() : nullptr;
-}
-
-void PlayWindow(engine::GameObject* go, std::string_view state) {
-    if (auto* anim = go ? go->GetComponent<engine::Animator>() : nullptr) {
-        anim->setEnabled(true);
-        anim->Play(state);
+void SetText(engine::GameObject* root, std::string_view path, const std::string& value) {
+    if (auto* text = ChildComponent<engine::Text>(root, path)) {
+        text->text = value;
     }
 }
 
-void WindowSound() {
-    if (SoundControllerArcade::Sound) {
-        SoundControllerArcade::Sound->playSound("sound/Arcade_sounds/UI_window", 1, 0, nullptr);
-    }
+std::string OwnerName(IFreeResursBtn& res) {
+    auto* c = dynamic_cast<engine::Component*>(&res);
+    return c ? c->gameObject()->name() : std::string("offer");
 }
+
+void WindowSound() { PlayArcadeSound("sound/Arcade_sounds/UI_window"); }
 
 void OpenPage(std::string_view path) {
     const std::string url = platform::Services::settings().keys.privacyHost + std::string(path);
@@ -161,14 +161,119 @@ void ArcadeMainUi::HideBtnContract() {
         finger->SetActive(false);
     }
 }
-void ArcadeMainUi::ShowUpdateUi(IUpgradeBuild&) {}
-void ArcadeMainUi::ShowUpdateUiBtnOpen(IUpgradeBuild&, bool) {}
-void ArcadeMainUi::UpgradeBuildAdsComplited() {}
-void ArcadeMainUi::HideUpdateUi() {}
-void ArcadeMainUi::HideUpdateUiBtn() {}
-void ArcadeMainUi::ShowAdsBtnUniversal(IFreeResursBtn&) {}
-void ArcadeMainUi::HideAdsBtnUniversal() {}
-void ArcadeMainUi::HideAdsBtnUniversal(bool) {}
+void ArcadeMainUi::ShowUpdateUi(IUpgradeBuild& build) {
+    if (Locked() || !_updataBuildUi) {
+        return;
+    }
+    _lastBuild = &build;
+    const engine::Ref<IUpgradeBuild> handle = &build;
+    if (engine::GameObject* up = Child(_updataBuildUi.get(), "UP_btn")) {
+        // Hidden when this building has no upgrade: left up, it would open the last building's panel.
+        up->SetActive(build.CanShowBtnUpgrade());
+        Show(Child(up, "Attention_shop"), build.CanShowBtnUpgrade() && build.CanUpgrade());
+        if (auto* button = up->GetComponent<engine::Button>()) {
+            button->onClick = {};
+            button->onClick.AddListener([this, handle] {
+                if (IUpgradeBuild* b = handle.get()) {
+                    ShowUpdateUiBtnOpen(*b, true);
+                }
+            });
+        }
+    }
+    _updataBuildUi->SetActive(true);
+    PlayWindowClip(_updataBuildUi.get(), "IN_window");
+    Show(Child(_updataBuildUi.get(), "Finger"), QuestWantsRockUpgrade());
+}
+void ArcadeMainUi::ShowUpdateUiBtnOpen(IUpgradeBuild& build, bool showAnim) {
+    if (Locked() || !_updataBuildInfoUi) {
+        return;
+    }
+    WindowSound();
+    _lastBuild = &build;
+    const engine::Ref<IUpgradeBuild> handle = &build;
+    engine::GameObject* slot = Child(_updataBuildInfoUi.get(), "Slot_Upgrade");
+    PaintResursIcon(ChildComponent<engine::Image>(slot, "Img"), build.GetMainResurs(false), Setting());
+    SetText(slot, "Text_upgr", build.GetDescription());
+    SetText(slot, "Text_lvl", "Lvl " + std::to_string(build.GetCurrLevel()));
+    SetText(slot, "Text_param", std::to_string(build.GetMaxCapacityResurs(0, true)));
+    SetText(slot, "Text_nextParam", std::to_string(build.GetMaxCapacityResurs(1, true)));
+    if (engine::GameObject* upgrade = Child(slot, "Upgrade_btn")) {
+        // IsMaxLevel answers true while a level is still for sale.
+        SetText(upgrade, "Txt", build.IsMaxLevel() ? std::to_string(build.GetCostUpgrade()) : std::string("MAX"));
+        if (auto* button = upgrade->GetComponent<engine::Button>()) {
+            button->setInteractable(build.CanUpgrade());
+            button->onClick = {};
+            button->onClick.AddListener([this, handle] {
+                if (IUpgradeBuild* b = handle.get()) {
+                    b->UpgradeBuildData();
+                    ShowUpdateUiBtnOpen(*b, false);
+                }
+            });
+        }
+    }
+    SetWindowBlocking(_canvasGroupBuildInfo.get(), true);
+    _updataBuildInfoUi->SetActive(true);
+    if (showAnim) {
+        PlayWindowClip(_updataBuildInfoUi.get(), "IN_window");
+    }
+    Show(Child(_updataBuildInfoUi.get(), "Finger"),
+         QuestWantsRockUpgrade() && _questContr && !_questContr->GetCurrentQuestIsComplited());
+    Show(Child(_updataBuildUi.get(), "Finger"), false);
+}
+void ArcadeMainUi::UpgradeBuildAdsComplited() {
+    if (IUpgradeBuild* build = _lastBuild.get()) {
+        ShowUpdateUiBtnOpen(*build, true);
+    }
+}
+void ArcadeMainUi::HideUpdateUi() {
+    if (!_updataBuildUi) {
+        return;
+    }
+    PlayWindowClip(_updataBuildUi.get(), "OUT_window");
+    StartCoroutine(DeactivateLater(_updataBuildUi));
+}
+void ArcadeMainUi::HideUpdateUiBtn() {
+    SetWindowBlocking(_canvasGroupBuildInfo.get(), false);
+    if (!_updataBuildInfoUi) {
+        return;
+    }
+    PlayWindowClip(_updataBuildInfoUi.get(), "OUT_window");
+    WindowSound();
+    StartCoroutine(DeactivateLater(_updataBuildInfoUi));
+}
+void ArcadeMainUi::ShowAdsBtnUniversal(IFreeResursBtn& res) {
+    engine::Log::Info("ShowAdsBtnUniversal " + OwnerName(res) + " resType:" + std::string(ResursName(res.GetResurs())) +
+                      " resCount:" + std::to_string(res.GetCount()));
+    if (Locked() || !_updataBuildUi) {
+        return;
+    }
+    Show(Child(_updataBuildUi.get(), "Finger"), false);
+    Show(Child(_updataBuildUi.get(), "UP_btn"), false);
+    if (engine::GameObject* ad = Child(_updataBuildUi.get(), "AD_btn_res")) {
+        PaintResursIcon(ChildComponent<engine::Image>(ad, "Icon_res"), res.GetResurs(), Setting());
+        SetText(ad, "txt_res", "+" + std::to_string(res.GetCount()));
+        if (auto* button = ad->GetComponent<engine::Button>()) {
+            button->onClick = {};
+            const engine::Ref<IFreeResursBtn> offer = &res;
+            button->onClick.AddListener([offer] {
+                if (IFreeResursBtn* o = offer.get()) {
+                    o->AdsComplited();
+                }
+            });
+        }
+        ad->SetActive(true);
+    }
+    _updataBuildUi->SetActive(true);
+    PlayWindowClip(_updataBuildUi.get(), "IN_window");
+}
+void ArcadeMainUi::HideAdsBtnUniversal() { Show(Child(_updataBuildUi.get(), "AD_btn_res"), false); }
+void ArcadeMainUi::HideAdsBtnUniversal(bool onlyAds) {
+    if (onlyAds) {
+        HideAdsBtnUniversal();
+    } else {
+        HideUpdateUi();
+    }
+}
 void ArcadeMainUi::SetPositionUpdateUi(engine::Transform& parent) {
     engine::Transform* pivot = parent.Find("Pivot_canvas");
     if (!pivot) {
@@ -176,18 +281,50 @@ void ArcadeMainUi::SetPositionUpdateUi(engine::Transform& parent) {
         pivot = &parent;
     }
     if (_updataBuildUi && _camera) {
-        _updataBuildUi->transform()->setPosition(_camera->WorldToScreenPoint(pivot->position()));
+        // Overlay canvas: world corners are screen pixels; the depth is not a canvas coordinate.
+        const engine::Vector3 screen = _camera->WorldToScreenPoint(pivot->position());
+        _updataBuildUi->transform()->setPosition({screen.x, screen.y, 0});
     }
 }
-void ArcadeMainUi::ShowSellBackPack() {}
-void ArcadeMainUi::ShowBtnUpgradeHero() {}
-void ArcadeMainUi::HideUpgradeHeroUi() {}
+void ArcadeMainUi::ShowSellBackPack() {
+    if (Locked()) {
+        return;
+    }
+    HideHelperArcade();
+    WindowSound();
+    if (!_sellResursWindows || _sellResursWindows->gameObject()->activeSelf() || !_gc || _gc->ResursIsEmpty()) {
+        return;
+    }
+    if (HeroControllerArcade::instance) {
+        HeroControllerArcade::instance->StopHero();
+    }
+    _sellResursWindows->Open();
+}
+void ArcadeMainUi::ShowBtnUpgradeHero() {
+    if (Locked()) {
+        return;
+    }
+    if (HeroControllerArcade::instance) {
+        HeroControllerArcade::instance->StopHero();
+    }
+    if (_heroUpdateWindows) {
+        _heroUpdateWindows->Open();
+    }
+}
+void ArcadeMainUi::HideUpgradeHeroUi() {
+    if (_heroUpdateWindows) {
+        _heroUpdateWindows->Hide();
+    }
+    if (_gc) {
+        _gc->TryShowAdsInterstitial();
+    }
+}
 void ArcadeMainUi::ShowOrHideInfoIsFullBack(bool show) {
     if (!show || !_infoIsFullBack || _infoIsFullBack->activeSelf()) {
         return;  // a notice already up is not restarted
     }
     _infoIsFullBack->SetActive(true);
-    PlayWindow(_infoIsFullBack.get(), "IN_window");
+    PlayWindowClip(_infoIsFullBack.get(), "IN_window");
     StartCoroutine(HideFullNoticeLater());
 }
 void ArcadeMainUi::ShowMoneyEffect(engine::Transform& start, int count, int cost) {
@@ -209,8 +346,56 @@ void ArcadeMainUi::HideHelperArcade() {
         _arcadeHelper->SetActive(false);
     }
 }
-void ArcadeMainUi::openShop() {}
-void ArcadeMainUi::closeShop() {}
+void ArcadeMainUi::openShop() {
+    if (Locked() || !_shop) {
+        return;
+    }
+    HideHelperArcade();
+    WindowSound();
+    Show(_shopBtn.get(), false);
+    if (_closeBtn) {
+        _closeBtn->setInteractable(true);
+    }
+    if (auto* group = _shop->GetComponent<engine::CanvasGroup>()) {
+        group->alpha = 0;
+    }
+    _shop->SetActive(true);
+    if (auto* tween = _shop->GetComponent<TweenAlpha>()) {
+        if (_shopClosing) {
+            tween->TweenCompleted -= _shopClosing;
+            _shopClosing = 0;
+        }
+        tween->Begin(0, 1);
+    }
+}
+void ArcadeMainUi::closeShop() {
+    WindowSound();
+    Show(_shopBtn.get(), true);
+    if (_closeBtn) {
+        _closeBtn->setInteractable(false);
+    }
+    CheckAtemptShop();
+    auto* tween = _shop ? _shop->GetComponent<TweenAlpha>() : nullptr;
+    if (!tween) {
+        Show(_shop.get(), false);
+        return;
+    }
+    if (_shopClosing) {
+        tween->TweenCompleted -= _shopClosing;
+    }
+    // One-time: removes itself, so a later open's fade-in does not close the shop.
+    const engine::Ref<ArcadeMainUi> self = this;  // the shop may outlive the HUD in a scene change
+    _shopClosing = tween->TweenCompleted.Add([self, tween] {
+        ArcadeMainUi* ui = self.get();
+        if (!ui) {
+            return;
+        }
+        tween->TweenCompleted -= ui->_shopClosing;
+        ui->_shopClosing = 0;
+        Show(ui->_shop.get(), false);
+    });
+    tween->Begin(1, 0);
+}
 void ArcadeMainUi::showSettingUI() {
     if (Locked()) {
         return;
@@ -231,14 +416,26 @@ void ArcadeMainUi::goToGDPR() { OpenPage("/policy#privacy"); }
 void ArcadeMainUi::goToGDPTerm() { OpenPage("/policy#terms"); }
 engine::Routine ArcadeMainUi::HideFullNoticeLater() {
     co_await engine::WaitForSeconds(2);
-    PlayWindow(_infoIsFullBack.get(), "OUT_window");
+    PlayWindowClip(_infoIsFullBack.get(), "OUT_window");
     co_await engine::WaitForSeconds(0.2f);
     if (_infoIsFullBack) {
         _infoIsFullBack->SetActive(false);
     }
 }
 
+engine::Routine ArcadeMainUi::DeactivateLater(engine::Ref<engine::GameObject> go) {
+    co_await engine::WaitForSeconds(0.2f);
+    Show(go.get(), false);
+}
+
 bool ArcadeMainUi::Locked() const { return _gc && _gc->StopAllClickToUi; }
+
+bool ArcadeMainUi::QuestWantsRockUpgrade() const {
+    return _questContr && _questContr->GetCurrentTypeQuest() == QuestData::QuestTypeEnum::UPGRADE_LEVEL &&
+           _questContr->GetCurrentQuestTextItemForComplited() == "rock";
+}
+
+const ArcadeSetting* ArcadeMainUi::Setting() const { return _setting ? _setting.get() : ArcadeSetting::Instanse.get(); }
 
 void ArcadeMainUi::Bind(engine::ClassInfo<ArcadeMainUi>& c) {
     c.Field("_woodText", &ArcadeMainUi::_woodText);
@@ -252,6 +449,8 @@ void ArcadeMainUi::Bind(engine::ClassInfo<ArcadeMainUi>& c) {
     c.Field("_updataBuildUi", &ArcadeMainUi::_updataBuildUi);
     c.Field("_updataBuildInfoUi", &ArcadeMainUi::_updataBuildInfoUi);
     c.Field("_shop", &ArcadeMainUi::_shop);
+    c.Field("_sellResursWindows", &ArcadeMainUi::_sellResursWindows);
+    c.Field("_heroUpdateWindows", &ArcadeMainUi::_heroUpdateWindows);
     c.Field("settingWindows", &ArcadeMainUi::settingWindows);
     c.Field("_infoIsFullBack", &ArcadeMainUi::_infoIsFullBack);
     c.Field("_fightBtn", &ArcadeMainUi::_fightBtn);
@@ -267,4 +466,6 @@ void ArcadeMainUi::Bind(engine::ClassInfo<ArcadeMainUi>& c) {
     c.Method("goToGDPTerm", &ArcadeMainUi::goToGDPTerm);
     c.Method("ShowBtnContract", &ArcadeMainUi::ShowBtnContract);
     c.Method("HideBtnContract", &ArcadeMainUi::HideBtnContract);
+    c.Method("ShowSellBackPack", &ArcadeMainUi::ShowSellBackPack);
+    c.Method("HideUpgradeHeroUi", &ArcadeMainUi::HideUpgradeHeroUi);
 }

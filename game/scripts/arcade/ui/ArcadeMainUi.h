@@ -59,7 +59,7 @@ public:
     engine::Ref<QuestController> _questContr;
     engine::Ref<engine::GameObject> _attempShot;
     bool _helperDisable = false;
-    IUpgradeBuild* _lastBuild = nullptr;
+    engine::Ref<IUpgradeBuild> _lastBuild;  ///< Weak: the building may go before the panel.
 
     void Awake() override;
     void Start() override;
@@ -104,6 +104,9 @@ public:
 
 private:
     engine::Routine HideFullNoticeLater();
+    engine::Routine DeactivateLater(engine::Ref<engine::GameObject> go);
     bool Locked() const;
-    bool _fullNoticeShown = false;
+    bool QuestWantsRockUpgrade() const;
+    const ArcadeSetting* Setting() const;
+    unsigned long long _shopClosing = 0;  ///< The pending one-time close handler's token.
 };

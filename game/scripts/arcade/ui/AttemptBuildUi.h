@@ -20,6 +20,9 @@ public:
 
     static void Bind(engine::ClassInfo<AttemptBuildUi>& c);
 
+    /// Some hero upgrade is affordable with the campaign money held.
+    bool AnyAffordable() const;
+
 private:
     engine::Routine Poll();
 };

@@ -8,6 +8,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
+namespace engine {
+class Button;
+}
 class ArcadeGameController;
 
 /// An attention marker that polls whether resources or money are held.
@@ -21,8 +24,11 @@ public:
     bool NeedDisableBtn = false;
     float WaitAfterChesk = 0.5f;
     engine::Ref<engine::GameObject> _attempt;
+    engine::Ref<engine::Button> _btn;
 
     void Start() override;
+    /// One poll: the marker and the button follow whether anything is held.
+    void Check();
 
     static void Bind(engine::ClassInfo<CheckAttempt>& c);
 

@@ -12,12 +12,17 @@ class ColliderForUi : public engine::Component {
 public:
     engine::Ref<ArcadeMainUi> _mainUi;
     bool _showing = false;
-    IUpgradeBuild* _upgradeBuild = nullptr;
-    IFreeResursBtn* _freeAdsBuild = nullptr;
+    engine::Ref<IUpgradeBuild> _upgradeBuild;
+    engine::Ref<IFreeResursBtn> _freeAdsBuild;  ///< Optional.
 
     void Start() override;
-    void OnTriggerStay(engine::Collider& other) override;
+    void Update() override;
+    void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
     static void Bind(engine::ClassInfo<ColliderForUi>& c);
+
+private:
+    /// The building object the popup stands over: the trigger's parent.
+    engine::Transform* Anchor() const;
 };

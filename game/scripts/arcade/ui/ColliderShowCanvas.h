@@ -1,27 +1,16 @@
 #pragma once
 #include "engine/core/ClassInfo.h"
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
-
-namespace engine {
-class Animator;
-}
+#include "game/scripts/arcade/ui/FadeTrigger.h"
 
 /// A trigger that fades a world-space label in while anything stands in it.
-class ColliderShowCanvas : public engine::Component {
+class ColliderShowCanvas : public FadeTrigger {
 public:
     engine::Ref<engine::GameObject> ObjectToShow;
-    engine::Ref<engine::Animator> _anim;
-    engine::Coroutine _corHide;
-
-    void Start() override;
-    void OnTriggerStay(engine::Collider& other) override;
-    void OnTriggerExit(engine::Collider& other) override;
 
     static void Bind(engine::ClassInfo<ColliderShowCanvas>& c);
 
-private:
-    engine::Routine HideLater();
+protected:
+    engine::GameObject* Target() const override { return ObjectToShow.get(); }
+    // Any collider counts: the labels answer to whatever passes, the physics layers decide what reaches them.
+    bool Accepts(engine::Collider&) const override { return true; }
 };

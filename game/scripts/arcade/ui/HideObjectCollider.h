@@ -1,27 +1,15 @@
 #pragma once
 #include "engine/core/ClassInfo.h"
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
-
-namespace engine {
-class Animator;
-}
+#include "game/scripts/arcade/ui/FadeTrigger.h"
 
 /// A trigger that fades an information object in while the hero stands in it.
-class HideObjectCollider : public engine::Component {
+class HideObjectCollider : public FadeTrigger {
 public:
     engine::Ref<engine::GameObject> _object;
-    engine::Ref<engine::Animator> _anim;
-    engine::Coroutine _corHide;
-
-    void Start() override;
-    void OnTriggerStay(engine::Collider& other) override;
-    void OnTriggerExit(engine::Collider& other) override;
 
     static void Bind(engine::ClassInfo<HideObjectCollider>& c);
 
-private:
-    engine::Routine HideLater();
+protected:
+    engine::GameObject* Target() const override { return _object.get(); }
+    bool Accepts(engine::Collider& other) const override;
 };

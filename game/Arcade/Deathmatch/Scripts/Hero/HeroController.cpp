@@ -10,6 +10,7 @@
 #include "game/Arcade/Joystick/FloatingJoystick.h"
 #include "game/Arcade/Shooter/Scripts/Hero/TargetMarkerBeh.h"
 #include "game/Arcade/Shooter/Scripts/World/HealthBarGr.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Ray.h"
@@ -18,6 +19,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialPropertyBlock.h"
+#include "engine/input/Input.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/tween/Tweens.h"
+#include "game/Arcade/Deathmatch/Scripts/PowerUps/SuperPowerSpawner.h"
+#include "game/Arcade/Fighters/FighterBody.h"
 #include "game/Arcade/Deathmatch/Scripts/Enemy/EnemyBot.h"
 #include "game/Arcade/Deathmatch/Scripts/Enemy/FaceAndClothController.h"
 #include "game/Arcade/Deathmatch/Scripts/Hero/CameraFollow.h"
@@ -83,15 +89,9 @@ void HeroController::Start() {
     if (engine::Rigidbody* rb = _rb.get()) rb->setIsKinematic(true);
     _heroState = HeroState::waitInit;
     InvokeRepeating("GetAllEnemysInTrapezoid", 0.1f, 0.1f);
-    if (engine::GameObject* shield = shootingParts.shield.get()) {
+    if (engine::GameObject* shield = shootingParts.shield.get())
         shieldRenderer = shield->GetComponentInChildren<engine::Renderer>(true);
-        if (engine::Renderer* r = shieldRenderer.get()) {
-            engine::MaterialPropertyBlock block;
-            r->GetPropertyBlock(block);
-            block.SetColor("_Color", kShieldOn);
-            r->SetPropertyBlock(block);
-        }
-    }
+    SetShieldColor(kShieldOn);
     if (auto* looks = GetComponent<FaceAndClothController>()) looks->UpdateSkins();
     CalcTrapezoidPoints();
 }
@@ -127,7 +127,7 @@ void HeroController::InitHero() {
         ring->gameObject()->SetActive(false);
     }
     SetHeroData();
-    Invoke("ShowHelper", 0);
+    ArmHelper(0);
     if (HealthBarGr* bar = healthBar.get())
         if (engine::Text* label = FirstText(bar->transform()))
             if (const std::shared_ptr<EnemyData> me = PlayerData()) label->text = me->playerName;
@@ -135,6 +135,32 @@ void HeroController::InitHero() {
 
 void HeroController::ShowHelper() {
     if (MainUI* ui = MainUI::Instance.get()) ui->SetHelperState(true);
+}
+
+void HeroController::ArmHelper(float delay) {
+    if (_helperShow) StopCoroutine(_helperShow);
+    _helperShow = StartCoroutine(HelperShow(delay));
+}
+
+engine::Routine HeroController::HelperShow(float delay) {
+    // A held mouse button keeps the hint away: it waits again while the player is still pressing.
+    do co_await engine::WaitForSeconds{delay};
+    while (engine::Input::GetMouseButton(0));
+    ShowHelper();
+}
+
+void HeroController::TouchHintStep() {
+    const bool down = engine::Input::touchCount() > 0 || engine::Input::GetMouseButton(0);
+    if (down && !isScreenTouched) {
+        const MainUI* ui = MainUI::Instance.get();
+        const engine::GameObject* hint = ui ? ui->Helper() : nullptr;
+        // A hidden hint with nothing pending stays hidden: the player has found the stick.
+        if (_helperShow || (hint && hint->activeSelf())) {
+            if (MainUI* hud = MainUI::Instance.get()) hud->SetHelperState(false);
+            ArmHelper(2);
+        }
+    }
+    isScreenTouched = down;
 }
 
 void HeroController::StartLevel() { _heroState = HeroState::idle; }
@@ -156,7 +182,9 @@ void HeroController::FixedUpdate() {
             r->SetPropertyBlock(block);
         }
     }
-    if (!InGame() || _heroState == HeroState::dead) return;
+    if (!InGame()) return;
+    TouchHintStep();
+    if (_heroState == HeroState::dead) return;
     engine::Rigidbody* rb = _rb.get();
     if (rb && !rb->isKinematic()) rb->setVelocity({0, rb->velocity().y, 0});
     const FloatingJoystick* stick = _joystik.get();
@@ -376,7 +404,8 @@ void HeroController::FlipHand() {
 void HeroController::FireBullet(std::string_view templateName, engine::Vector3 from, engine::Vector3 direction,
                                 float bulletDamage, float speed) {
     const auto prefab = engine::Resources::Load<engine::GameObject>(templateName);
-    if (!prefab || direction.sqrMagnitude() <= 0) return;
+    if (!prefab) return engine::Log::Error("Deathmatch hero: no bullet template \"" + std::string(templateName) + "\"");
+    if (direction.sqrMagnitude() <= 0) return;
     const LevelManager* level = LevelManager::Instance.get();
     engine::GameObject* shot = engine::Object::Instantiate(
         prefab.get(), from, engine::Quaternion::LookRotation(direction), level ? level->transform() : nullptr);
@@ -584,6 +613,8 @@ void HeroController::SetDamage(float damageValue, engine::Vector3 damagePoint, s
         }
     }
     if (HealthBarGr* bar = healthBar.get()) bar->UpdateHealthBar(heroHealth, startHealth, 0);
+    if (!isLightEffectOn && _heroState != HeroState::dead)
+        StartCoroutine(fighters::HitFlash(transform(), "HeroShooter", true, isLightEffectOn));
     if (CamShake* shake = CamShake::Instance.get()) shake->Shake(ShakeType::HeroHitShooter, false);
     if (heroHealth < startHealth * 0.25f)
         if (MainUI* ui = MainUI::Instance.get()) ui->SetLastHPLayer(true);
@@ -591,23 +622,27 @@ void HeroController::SetDamage(float damageValue, engine::Vector3 damagePoint, s
 }
 
 void HeroController::HeroKilled(engine::Vector3 damagePoint) {
-    (void)damagePoint;
     _heroState = HeroState::dead;
     if (engine::Transform* ring = targetCircle.get()) ring->gameObject()->SetActive(false);
     if (MainUI* ui = MainUI::Instance.get()) ui->SetLastHPLayer(false);
     HideHealthBar();
-    if (engine::Rigidbody* rb = _rb.get()) rb->setIsKinematic(true);
-    if (const engine::GameObject* prefab = shootingParts.heroRagdollPrefab.get())
+    SetBodyLive(false);
+    if (const engine::GameObject* prefab = shootingParts.heroRagdollPrefab.get()) {
         ragDoll = engine::Object::Instantiate(prefab, transform()->position(), transform()->rotation());
+        if (ragDoll) fighters::CopyPose(transform(), ragDoll->transform(), true);
+    }
     for (int i = 0; i < 2 && i < transform()->childCount(); ++i)
         transform()->GetChild(i)->gameObject()->SetActive(false);
+    if (engine::GameObject* torso = fighters::RagdollTorso(ragDoll.get()))
+        StartCoroutine(fighters::PushRagdoll(torso, NormalizedOrZero(transform()->position() - damagePoint)));
     StartCoroutine(Respawn());
 }
 
 engine::Routine HeroController::Respawn() {
     co_await engine::WaitForSeconds{1};
-    const EnemyManager* roster = EnemyManager::Instance.get();
-    const engine::Vector3 p = roster ? roster->GetRandomSpawnPoint() : transform()->position();
+    // Without a spawn point he comes back where he fell.
+    engine::Vector3 p = transform()->position();
+    if (const EnemyManager* roster = EnemyManager::Instance.get()) (void)roster->TryGetRandomSpawnPoint(p);
     const engine::Vector3 u = NormalizedOrZero(p - transform()->position());
     if (CameraFollow* rig = CameraFollow::Instance.get())
         rig->MoveCameraToPoint(transform()->position() + u * 10, 1, engine::Ease::InCubic, engine::Vector3::zero(),
@@ -624,7 +659,7 @@ engine::Routine HeroController::Respawn() {
         bar->UpdateHealthBar(heroHealth, startHealth, 0);
     }
     if (ragDoll) engine::Object::Destroy(ragDoll.get());
-    if (engine::Rigidbody* rb = _rb.get()) rb->setIsKinematic(false);
+    SetBodyLive(true);
     for (int i = 0; i < 2 && i < transform()->childCount(); ++i)
         transform()->GetChild(i)->gameObject()->SetActive(true);
     if (CameraFollow* rig = CameraFollow::Instance.get())
@@ -636,8 +671,18 @@ engine::Routine HeroController::Respawn() {
     co_await engine::NextFrame{};
 }
 
+void HeroController::SetBodyLive(bool live) {
+    if (engine::Rigidbody* rb = _rb.get()) rb->setIsKinematic(!live);
+    if (auto* capsule = GetComponent<engine::CapsuleCollider>()) capsule->setEnabled(live);
+}
+
 void HeroController::HealthPowerUp(float healthFill) {
     (void)healthFill;  // the hero always heals to full
+    if (const SuperPowerSpawner* spawner = SuperPowerSpawner::Instance.get())
+        if (const engine::GameObject* vfx = spawner->HealthVFXPrefab())
+            if (engine::GameObject* made = engine::Object::Instantiate(vfx, transform()->position(),
+                                                                       engine::Quaternion::identity(), transform()))
+                engine::Object::Destroy(made, 4);
     heroHealth = startHealth;
     if (HealthBarGr* bar = healthBar.get()) bar->UpdateHealthBar(heroHealth, startHealth, 0);
     if (MainUI* ui = MainUI::Instance.get()) ui->SetLastHPLayer(false);
@@ -647,17 +692,42 @@ void HeroController::HideHealthBar() {
     if (HealthBarGr* bar = healthBar.get()) bar->HideNow();
 }
 
+void HeroController::SetShieldColor(engine::Color color) {
+    engine::Renderer* r = shieldRenderer.get();
+    if (r == nullptr) return;
+    engine::MaterialPropertyBlock block;
+    r->GetPropertyBlock(block);
+    block.SetColor("_Color", color);
+    r->SetPropertyBlock(block);
+}
+
+engine::Color HeroController::ShieldColor() const {
+    const engine::Renderer* r = shieldRenderer.get();
+    if (r == nullptr) return kShieldOn;
+    engine::MaterialPropertyBlock block;
+    r->GetPropertyBlock(block);
+    return block.HasColor("_Color") ? block.GetColor("_Color") : kShieldOn;
+}
+
 void HeroController::TurnOnShield(float onTime) {
     isShieldOn = true;
     if (engine::GameObject* shield = shootingParts.shield.get()) shield->SetActive(true);
-    StartCoroutine(ShieldRoutine(onTime));
-}
-
-engine::Routine HeroController::ShieldRoutine(float onTime) {
-    co_await engine::WaitForSeconds{onTime};
-    co_await engine::WaitForSeconds{0.5f};  // the colour fades out meanwhile
-    isShieldOn = false;
-    if (engine::GameObject* shield = shootingParts.shield.get()) shield->SetActive(false);
+    SetShieldColor(kShieldOn);
+    // A new shield (a respawn) takes over from a fade still running.
+    if (_shieldFade) _shieldFade->Kill();
+    engine::Ref<HeroController> self(this);
+    _shieldFade = engine::Tweens::To([self] { return self ? self->ShieldColor() : kShieldOn; },
+                                     [self](engine::Color c) {
+                                         if (self) self->SetShieldColor(c);
+                                     },
+                                     engine::Color{0, 0, 0, 1}, 0.5f)
+                      ->SetDelay(onTime)
+                      ->SetTarget(this)
+                      ->OnComplete([self] {
+                          if (!self) return;
+                          self->isShieldOn = false;
+                          if (engine::GameObject* shield = self->shootingParts.shield.get()) shield->SetActive(false);
+                      });
 }
 
 void HeroController::Bind(engine::ClassInfo<HeroController>& c) {

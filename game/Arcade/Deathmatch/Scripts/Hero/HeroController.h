@@ -10,7 +10,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/tween/Tween.h"
 #include "engine/math/Vector3.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/EnemyManager.h"
 
@@ -191,7 +193,17 @@ private:
     void ShowPowerUpCount(bool machineGun);
     void HeroKilled(engine::Vector3 damagePoint);
     engine::Routine Respawn();
-    engine::Routine ShieldRoutine(float onTime);
+    /// Rigid body moving and capsule on (alive) or kinematic and off (the ragdoll's turn).
+    void SetBodyLive(bool live);
+    void SetShieldColor(engine::Color color);
+    engine::Color ShieldColor() const;
+    /// The touch hint's step: a new finger hides it and shows it again 2 s later.
+    void TouchHintStep();
+    void ArmHelper(float delay);
+    engine::Routine HelperShow(float delay);
+
+    engine::Coroutine _helperShow;  ///< The pending hint show (true while it waits).
+    engine::Tween::Ptr _shieldFade;
 };
 
 }  // namespace Deathmatch

@@ -1,8 +1,6 @@
 #include "game/Arcade/Shooter/Scripts/Hero/HeroControllerShooter.h"
 
 #include <algorithm>
-#include <functional>
-#include <map>
 
 #include "engine/animation/Animator.h"
 #include "engine/content/Resources.h"
@@ -17,6 +15,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/Arcade/Fighters/FighterBody.h"
 #include "game/Arcade/Joystick/FloatingJoystick.h"
 #include "game/Arcade/Shooter/LevelManager.h"
 #include "game/Arcade/Shooter/Scripts/Enemy/Enemy.h"
@@ -48,10 +47,6 @@ engine::Vector3 NormalizedOrZero(engine::Vector3 v) {
 
 ShooterUI* Hud() { return ShooterUI::Instance.get(); }
 
-void ForEachInHierarchy(engine::Transform* root, const std::function<void(engine::Transform*)>& f) {
-    f(root);
-    for (engine::Transform* child : root->children()) ForEachInHierarchy(child, f);
-}
 }  // namespace
 
 void ShootingParts::Bind(engine::ClassInfo<ShootingParts>& c) {
@@ -444,22 +439,7 @@ void HeroControllerShooter::SetDamage(float damageValue, engine::Vector3 damageP
 
 void HeroControllerShooter::StartHitFlash() {
     if (isLightEffectOn || _heroState == HeroState::dead) return;
-    StartCoroutine(HitFlash());
-}
-
-engine::Routine HeroControllerShooter::HitFlash() {
-    isLightEffectOn = true;
-    std::vector<engine::Ref<engine::GameObject>> parts;
-    const int flash = engine::Layers::NameToLayer("HitLightLayer");
-    ForEachInHierarchy(transform(), [&parts, flash](engine::Transform* t) {
-        parts.emplace_back(t->gameObject());
-        if (flash >= 0) t->gameObject()->setLayer(flash);
-    });
-    co_await engine::WaitForSeconds{0.1f};
-    const int normal = engine::Layers::NameToLayer("HeroShooter");
-    for (const engine::Ref<engine::GameObject>& part : parts)
-        if (engine::GameObject* go = part.get(); go && normal >= 0) go->setLayer(normal);
-    isLightEffectOn = false;
+    StartCoroutine(fighters::HitFlash(transform(), "HeroShooter", false, isLightEffectOn));
 }
 
 void HeroControllerShooter::TurnOnRagDoll(engine::Vector3 damagePoint) {
@@ -468,30 +448,13 @@ void HeroControllerShooter::TurnOnRagDoll(engine::Vector3 damagePoint) {
     const engine::GameObject* prefab = shootingParts.heroRagdollPrefab.get();
     if (prefab) {
         ragDoll = engine::Object::Instantiate(prefab, transform()->position(), transform()->rotation());
-        std::map<std::string, engine::Transform*> pose;
-        ForEachInHierarchy(transform(), [&pose](engine::Transform* t) { pose.emplace(t->gameObject()->name(), t); });
-        ForEachInHierarchy(ragDoll->transform(), [&pose](engine::Transform* t) {
-            if (auto it = pose.find(t->gameObject()->name()); it != pose.end())
-                t->SetPositionAndRotation(it->second->position(), it->second->rotation());
-        });
+        fighters::CopyPose(transform(), ragDoll->transform(), false);
     }
     for (int i = 0; i < 2 && i < transform()->childCount(); ++i)
         transform()->GetChild(i)->gameObject()->SetActive(false);
-    if (ragDoll && ragDoll->transform()->childCount() > 1 && ragDoll->transform()->GetChild(1)->childCount() > 0)
-        StartCoroutine(PushRagdoll(ragDoll->transform()->GetChild(1)->GetChild(0)->gameObject(), damagePoint));
-}
-
-engine::Routine HeroControllerShooter::PushRagdoll(engine::GameObject* body, engine::Vector3 damagePoint) {
-    const engine::Ref<engine::GameObject> bone(body);
-    co_await engine::WaitForSeconds{engine::Time::fixedDeltaTime()};
-    const engine::Vector3 dir = NormalizedOrZero(transform()->position() - damagePoint);
-    engine::Rigidbody* rb = bone ? bone->GetComponent<engine::Rigidbody>() : nullptr;
-    if (rb == nullptr) co_return;
-    rb->AddForce(dir * 150, engine::ForceMode::Impulse);
-    rb->AddForce(dir * 100, engine::ForceMode::Impulse);
-    co_await engine::WaitForSeconds{engine::Time::fixedDeltaTime()};
-    if (bone) rb->AddForce(dir * 100, engine::ForceMode::Impulse);
-    co_await engine::WaitForSeconds{engine::Time::fixedDeltaTime()};
+    // A trap passes the hero's own position: its kill pushes nothing.
+    if (engine::GameObject* torso = fighters::RagdollTorso(ragDoll.get()))
+        StartCoroutine(fighters::PushRagdoll(torso, NormalizedOrZero(transform()->position() - damagePoint)));
 }
 
 void HeroControllerShooter::Revive() {

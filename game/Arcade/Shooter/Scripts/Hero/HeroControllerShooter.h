@@ -146,9 +146,7 @@ private:
     void SetLayerWeight(std::string_view layer, float weight);
     engine::Routine BlendDirectionRoutine(float val);
     engine::Routine StepSound();
-    engine::Routine HitFlash();
     engine::Routine StopHeroRoutine();
-    engine::Routine PushRagdoll(engine::GameObject* body, engine::Vector3 damagePoint);
     engine::Routine CollectCoins();
     engine::Routine WaitHideHealth();
 };

@@ -1,5 +1,7 @@
 #include "game/scripts/arcade/core/Quest/QuestController.h"
 
+#include "game/scripts/arcade/ui/UiFind.h"
+
 #include <algorithm>
 #include <string>
 
@@ -19,6 +21,8 @@
 ENGINE_REGISTER_CLASS(QuestController)
 
 namespace {
+using arcade_ui::Child;
+using arcade_ui::ChildComponent;
 using Type = QuestData::QuestTypeEnum;
 
 std::string Str(const engine::io::NullableString& s) { return s.value_or(std::string()); }
@@ -31,19 +35,6 @@ void PlaySound(const char* name, float delay, engine::GameObject* target) {
     }
 }
 
-engine::GameObject* Child(engine::GameObject* root, std::string_view path) {
-    if (!root) {
-        return nullptr;
-    }
-    engine::Transform* t = root->transform()->Find(path);
-    return t ? t->gameObject() : nullptr;
-}
-
-template <class T>
-T* ChildComponent(engine::GameObject* root, std::string_view path) {
-    engine::GameObject* go = Child(root, path);
-    return go ? go->GetComponent<T>() : nullptr;
-}
 }  // namespace
 
 void QuestController::Awake() { Instance = this; }

@@ -1,27 +1,30 @@
 #include "game/scripts/arcade/ui/Shop/ArcadeUIShopChar.h"
 
-#include <algorithm>
-
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "game/scripts/arcade/core/ArcadeGameController.h"
 
 ENGINE_REGISTER_CLASS(ArcadeUIShopChar)
 
-void ArcadeUIShopChar::Awake() { _gc = ArcadeGameController::Instance; }
-void ArcadeUIShopChar::OnEnable() {}
-void ArcadeUIShopChar::buyRandom() {}
-void ArcadeUIShopChar::swichSkin(int) {}
-void ArcadeUIShopChar::startTweenLeft() {}
-void ArcadeUIShopChar::startTweenRight() {}
-void ArcadeUIShopChar::openAccessSkin() {}
+int ArcadeUIShopChar::CostFor(int owned) { return Price(owned, kPerOwned, kMaxPrice); }
 
-int ArcadeUIShopChar::CostFor(int owned) { return std::clamp(800 + 50 * owned, 800, 1400); }
-
-engine::Routine ArcadeUIShopChar::Roll(std::vector<int>) { co_return; }
+const ArcadeUIShopRandomTab::Looks& ArcadeUIShopChar::Kind() const {
+    static constexpr Looks kLooks{"Cell_char_",
+                                  "Tab_trails",
+                                  kPerOwned,
+                                  kMaxPrice,
+                                  &ArcadeGameController::OpenSkinPers,
+                                  &ArcadeGameController::OpenSkinPersThreeSlot,
+                                  &ArcadeGameController::CurrSkinPers,
+                                  &ArcadeGameController::setSkinPers,
+                                  &ArcadeGameController::SwichSkinPers};
+    return kLooks;
+}
+void ArcadeUIShopChar::RebuildPreview() {
+    RebuildHeroPreview(*_gc, hatConteyner.get(), clothMesh.get(), riffleConteyner.get());
+}
 
 void ArcadeUIShopChar::Bind(engine::ClassInfo<ArcadeUIShopChar>& c) {
-    c.Field("_dotCount", &ArcadeUIShopChar::_dotCount);
-    c.Method("buyRandom", &ArcadeUIShopChar::buyRandom);
-    c.Method("swichSkin", &ArcadeUIShopChar::swichSkin);
-    c.Method("startTweenLeft", &ArcadeUIShopChar::startTweenLeft);
-    c.Method("startTweenRight", &ArcadeUIShopChar::startTweenRight);
+    BindTab(c);
+    c.Field("hatConteyner", &ArcadeUIShopChar::hatConteyner);
+    c.Field("clothMesh", &ArcadeUIShopChar::clothMesh);
 }

@@ -1,5 +1,7 @@
 #include "game/scripts/arcade/ui/Shop/ArcadeUIShopFace.h"
 
+#include "game/scripts/arcade/ui/UiFind.h"
+
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -8,22 +10,27 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/scripts/arcade/core/ArcadeGameController.h"
+#include "game/scripts/arcade/ui/Shop/ArcadeUIShopRandomTab.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 ENGINE_REGISTER_CLASS(ArcadeUIShopFace)
 
-void ArcadeUIShopFace::Awake() { _gc = ArcadeGameController::Instance; }
 namespace {
+using arcade_ui::Child;
+using arcade_ui::ChildComponent;
+using arcade_ui::Show;
 constexpr int kFaceCosts[] = {10, 50, 100, 150, 200, 300};
 
-engine::GameObject* Child(engine::GameObject* root, std::string_view path) {
-    engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-
-void Show(engine::GameObject* go, bool on) {
-    if (go) {
-        go->SetActive(on);
+engine::GameObject* FindDeep(engine::Transform* root, std::string_view name) {
+    for (engine::Transform* child : root->children()) {
+        if (child->gameObject()->name() == name) {
+            return child->gameObject();
+        }
+        if (engine::GameObject* found = FindDeep(child, name)) {
+            return found;
+        }
     }
+    return nullptr;
 }
 
 int OwnedFaces(ArcadeGameController& gc) {
@@ -32,12 +39,28 @@ int OwnedFaces(ArcadeGameController& gc) {
 }
 }  // namespace
 
+void ArcadeUIShopFace::Awake() {
+    _gc = ArcadeGameController::Instance;
+    // The markers and the unlock button are the tab's named children when the editor left them out.
+    const auto take = [this](engine::Ref<engine::GameObject>& field, std::string_view name) {
+        if (!field) {
+            field = FindDeep(transform(), name);
+        }
+    };
+    take(_attempt, "Attention_unlock");
+    take(_lockBtn, "Button_lock");
+    take(_unlockBtn, "Button_unlock_random");
+}
+
 void ArcadeUIShopFace::OnEnable() {
     if (engine::GameObject* attention =
             Child(transform()->parent() ? transform()->parent()->gameObject() : nullptr, "Attention_face")) {
         attention->SetActive(false);
     }
     RefreshFaceData();
+    if (_gc) {
+        RebuildHeroPreview(*_gc, hatConteyner.get(), clothMesh.get(), riffleConteyner.get());
+    }
 }
 
 void ArcadeUIShopFace::RefreshFaceData() {
@@ -106,7 +129,14 @@ bool ArcadeUIShopFace::CanBay() {
 }
 
 void ArcadeUIShopFace::Bind(engine::ClassInfo<ArcadeUIShopFace>& c) {
+    c.Field("listItem_1", &ArcadeUIShopFace::listItem_1);
     c.Field("_costs", &ArcadeUIShopFace::_costs);
+    c.Field("_attempt", &ArcadeUIShopFace::_attempt);
+    c.Field("_lockBtn", &ArcadeUIShopFace::_lockBtn);
+    c.Field("_unlockBtn", &ArcadeUIShopFace::_unlockBtn);
+    c.Field("hatConteyner", &ArcadeUIShopFace::hatConteyner);
+    c.Field("clothMesh", &ArcadeUIShopFace::clothMesh);
+    c.Field("riffleConteyner", &ArcadeUIShopFace::riffleConteyner);
     c.Method("TryUnlockNext", &ArcadeUIShopFace::TryUnlockNext);
     c.Method("SwichFaceOrDisable", &ArcadeUIShopFace::SwichFaceOrDisable);
 }

@@ -6,22 +6,25 @@
 
 ENGINE_REGISTER_CLASS(ArcadeUIShopRiffle)
 
-void ArcadeUIShopRiffle::Awake() { _gc = ArcadeGameController::Instance; }
-void ArcadeUIShopRiffle::OnEnable() {}
-void ArcadeUIShopRiffle::buyRandom() {}
-void ArcadeUIShopRiffle::swichSkin(int) {}
-void ArcadeUIShopRiffle::startTweenLeft() {}
-void ArcadeUIShopRiffle::startTweenRight() {}
-void ArcadeUIShopRiffle::openAccessSkin() {}
+int ArcadeUIShopRiffle::CostFor(int owned) { return Price(owned, kPerOwned, kMaxPrice); }
 
-int ArcadeUIShopRiffle::CostFor(int owned) { return std::clamp(800 + 100 * owned, 800, 2000); }
-
-engine::Routine ArcadeUIShopRiffle::Roll(std::vector<int>) { co_return; }
-
-void ArcadeUIShopRiffle::Bind(engine::ClassInfo<ArcadeUIShopRiffle>& c) {
-    c.Field("_dotCount", &ArcadeUIShopRiffle::_dotCount);
-    c.Method("buyRandom", &ArcadeUIShopRiffle::buyRandom);
-    c.Method("swichSkin", &ArcadeUIShopRiffle::swichSkin);
-    c.Method("startTweenLeft", &ArcadeUIShopRiffle::startTweenLeft);
-    c.Method("startTweenRight", &ArcadeUIShopRiffle::startTweenRight);
+const ArcadeUIShopRandomTab::Looks& ArcadeUIShopRiffle::Kind() const {
+    static constexpr Looks kLooks{"Cell_trail_",
+                                  "Tab_chars",
+                                  kPerOwned,
+                                  kMaxPrice,
+                                  &ArcadeGameController::OpenSkinRiffle,
+                                  &ArcadeGameController::OpenSkinRiffleThreeSlot,
+                                  &ArcadeGameController::CurrSkinRiffle,
+                                  &ArcadeGameController::setSkinRiffle,
+                                  &ArcadeGameController::swichSkinRiffle};
+    return kLooks;
 }
+void ArcadeUIShopRiffle::RebuildPreview() {
+    const auto rifle = static_cast<std::size_t>(std::max(_gc->CurrSkinRiffle(), 0));
+    if (rifle < _gc->allHeroRiffle.size()) {
+        ReplacePreview(riffleConteyner.get(), _gc->allHeroRiffle[rifle].get(), true);
+    }
+}
+
+void ArcadeUIShopRiffle::Bind(engine::ClassInfo<ArcadeUIShopRiffle>& c) { BindTab(c); }

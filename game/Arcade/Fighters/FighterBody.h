@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+/// What the arena's and the deathmatch's heroes do alike with their bodies when hit and killed.
+namespace fighters {
+
+/// Every object of `ragdoll`'s hierarchy takes the world position and rotation of the object of
+/// the same name in `body`'s (of repeated names the first found counts); with `activeOnly`,
+/// inactive objects on either side take no part.
+void CopyPose(engine::Transform* body, engine::Transform* ragdoll, bool activeOnly);
+
+/// The ragdoll's torso, child 1 -> child 0 of the template; null when it has none.
+engine::GameObject* RagdollTorso(engine::GameObject* ragdoll);
+
+/// The fall's push on `torso`'s body: one physics step later impulses 150 and 100 along
+/// `direction`, one step after that another 100. Started on the fighter.
+engine::Routine PushRagdoll(engine::Ref<engine::GameObject> torso, engine::Vector3 direction);
+
+/// The hit flash: `root`'s hierarchy (with `activeOnly`, its active objects) on "HitLightLayer"
+/// for 0.1 s, then the objects still there on `backLayer`. `running` is set meanwhile; it belongs
+/// to the fighter the routine is started on.
+engine::Routine HitFlash(engine::Transform* root, const char* backLayer, bool activeOnly, bool& running);
+
+}  // namespace fighters
