@@ -98,7 +98,7 @@ def build(r):
     r.pin(11520, PINS["build"])
 
 
-def play_enter(r, window=None, seconds=44):
+def play_enter(r, window=None, seconds=50):
     before_events, before = play_build(r)
     extra = ("--consent-region", "other") if window else ()
     r.play(seconds, input_name="arcade/enter", window=window, extra=extra)
@@ -125,27 +125,27 @@ def enter(r):
     was, now = old["Building_mine(Clone)"]["InResurs"], new["Building_mine(Clone)"]["InResurs"]
     check(now > was or now == 40, f"the mine's stock went from {was} to {now}")
     check(new["Building_mine(Clone)"]["level"] == 1, "the mine's level")
-    r.pin(2640, PINS["enter"])
+    r.pin(3000, PINS["enter"])
 
 
 def enter_window(r):
-    # The base from above at the wall: the upgrade house's blue roof and the blacksmith's dark one
-    # behind the sawmill's red one, the mine on the left, the sheriff's price board with its 500,
-    # the hero, and the built stair in front of him.
+    # The base from above at the sawmill's front, under the HUD: the upgrade house's blue roof and
+    # the blacksmith's dark one behind the sawmill's red one, the mine on the left, the sheriff's
+    # price board with its 500 over the sawmill, the hero, and the built stair beyond the wall.
     shot = r.tmp / "enter.png"
     play_enter(r, window=shot)
-    expect_pixels(r, shot, "the upgrade house's roof", (0, 40, 150, 170), (70, 112, 197), 16, 8000)
-    expect_pixels(r, shot, "the sawmill's roof", (160, 240, 380, 360), (197, 70, 56), 16, 15000)
-    expect_pixels(r, shot, "the blacksmith's roof", (395, 40, 540, 170), (84, 84, 95), 12, 8000)
-    expect_pixels(r, shot, "the mine's roof", (0, 240, 130, 360), (84, 84, 95), 12, 6000)
-    expect_pixels(r, shot, "the sheriff's board's 500", (205, 80, 280, 130), (228, 228, 228), 30, 150)
-    expect_pixels(r, shot, "the hero", (240, 390, 300, 480), (64, 90, 154), 24, 1000)
-    expect_pixels(r, shot, "the built stair", (190, 480, 350, 740), (114, 114, 118), 16, 6000)
+    expect_pixels(r, shot, "the upgrade house's roof", (0, 100, 135, 170), (70, 112, 197), 16, 4000)
+    expect_pixels(r, shot, "the sawmill's roof", (160, 290, 380, 400), (197, 70, 56), 16, 15000)
+    expect_pixels(r, shot, "the blacksmith's roof", (405, 130, 540, 200), (84, 84, 95), 12, 3500)
+    expect_pixels(r, shot, "the mine's roof", (0, 280, 120, 380), (84, 84, 95), 12, 7000)
+    expect_pixels(r, shot, "the sheriff's board's 500", (215, 145, 285, 185), (228, 228, 228), 30, 200)
+    expect_pixels(r, shot, "the hero", (245, 400, 295, 470), (64, 90, 154), 24, 600)
+    expect_pixels(r, shot, "the built stair", (175, 540, 365, 800), (114, 114, 118), 16, 6000)
 
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "build": "62450a3ce55adda9",
+    "build": "2ef2fd8a1114e268",
     "enter": "fad0d4d89d35ef59",
 }
 
