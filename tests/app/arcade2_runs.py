@@ -145,7 +145,7 @@ def enter_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "build": "2ef2fd8a1114e268",
+    "build": "95097310f8566f34",
     "enter": "fad0d4d89d35ef59",
 }
 
