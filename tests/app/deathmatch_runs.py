@@ -18,7 +18,7 @@ import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import campaign_runs  # noqa: E402
-from campaign_runs import Run, check, expect_in_order, named  # noqa: E402
+from campaign_runs import Run, check, expect_in_order, expect_pixels, named  # noqa: E402
 
 NOW = "2026-03-02T09:00:00Z"
 CLAIMED_TODAY = {"LastClaimDate": {"string": "2026-03-02T00:00:00.0000000+00:00"}}
@@ -58,17 +58,20 @@ class DeathmatchRun(Run):
         return super().play(seconds, input_name=input_name, extra=extra, window=window, no_input=no_input)
 
     def missed_clicks(self):
-        """The scripted clicks that found no active element (the program logs and goes on)."""
-        return [line for line in (self.tmp / "stderr.txt").read_text().splitlines() if "scripted click:" in line]
+        """The paths of the scripted clicks that found no active element (the program logs them
+        and goes on), in input order."""
+        return [line.rsplit(" at ", 1)[1].strip("'") for line in (self.tmp / "stderr.txt").read_text().splitlines()
+                if "scripted click:" in line]
 
     def match_state(self):
         save = self.save()
         return {m: save.get(m) for m in MATCH_MEMBERS}
 
 
-def entered(r):
+def entered(r, missed=()):
     """From the first start to the deathmatch slot's start: the lobby of level 15 with no popup,
-    the full challenge window; every click of the input landed. The events, for further checks."""
+    the full challenge window; every click of the input landed but the paths of `missed` (in
+    input order). The events, for further checks."""
     events = r.events()
     expect_in_order(events, campaign_runs.TECHNICAL + [
         ("main_window", {"level_number": "15", "level_name": "level_15(boss)", "level_type": "sniper"}),
@@ -77,8 +80,7 @@ def entered(r):
     check(not [p for p in named(events, "challenges_window_open") if p.get("type") == "mini"],
           "a challenge popup was due at level 15")
     check(not named(events, "daily_reward_window"), "the daily reward window opened")
-    missed = r.missed_clicks()
-    check(not missed, "clicks that found nothing:\n" + "\n".join(missed))
+    check(r.missed_clicks() == list(missed), f"clicks that found nothing: {r.missed_clicks()}, expected {list(missed)}")
     return events
 
 
@@ -110,13 +112,58 @@ def exit_run(r):
     check((again["frames"], again["hash"]) == (first["frames"], first["hash"]), f"a second run differs: {again}")
 
 
+def timeout(r):
+    r.seed_save(LEVEL15)
+    (r.folder / "prefs.json").write_text(json.dumps(CLAIMED_TODAY))
+    before = r.match_state()
+    first = dict(r.play(75, input_name="deathmatch/timeout"))
+    # The timer answered a click at 30 s; at 72 s the header is gone and the results layer is up.
+    events = entered(r, missed=["Canvas/Header/Timer"])
+    check(len(named(events, "main_window")) == 1, "the match left the scene before its claim")
+    check(not deathmatch_ad_events(events), f"deathmatch ad events {deathmatch_ad_events(events)}")
+    check(r.match_state() == before, f"the time-out paid before the claim: {before} -> {r.match_state()}")
+    r.pin(4500, PINS["timeout"])
+    r.folder = r.tmp / "again"
+    again = r.play(75, input_name="deathmatch/timeout")
+    check((again["frames"], again["hash"]) == (first["frames"], first["hash"]), f"a second run differs: {again}")
+
+
+def timeout_window(r):
+    # About 30 s into the match with the finger on the stick: the walled square from above, the
+    # hero with his bar, the stick under the finger, "00:30" and the coin counter.
+    shot = r.tmp / "match.png"
+    r.folder = r.tmp / "window"
+    r.play(40, input_name="deathmatch/timeout", window=shot, extra=("--consent-region", "other"))
+    expect_pixels(r, shot, "the square's floor", (0, 0, 540, 960), (140, 185, 95), 8, 300000)
+    expect_pixels(r, shot, "the west wall", (0, 0, 60, 380), (47, 36, 26), 25, 6000)
+    expect_pixels(r, shot, "the hero's coat", (250, 440, 300, 500), (59, 108, 155), 30, 500)
+    expect_pixels(r, shot, "the hero's health bar", (240, 400, 310, 425), (255, 48, 39), 20, 400)
+    expect_pixels(r, shot, "the stick's handle under the finger", (165, 675, 235, 745), (246, 250, 243), 10, 2500)
+    expect_pixels(r, shot, "the timer", (220, 35, 320, 75), (255, 255, 255), 30, 400)
+    expect_pixels(r, shot, "the coin counter's coin", (10, 15, 50, 60), (255, 204, 0), 10, 1200)
+    expect_pixels(r, shot, "the coin counter's count", (85, 25, 125, 52), (255, 255, 255), 30, 50)
+
+
+def coming_soon(r):
+    # Without the remote option the challenge window shows the slot's "coming soon" in its
+    # place: the start is not there to press and the player stays in the lobby.
+    r.option = False
+    r.play(12, input_name="deathmatch/exit")
+    events = entered(r, missed=["Canvas/CHALANGE(Clone)/Body/Scroll/Viewport/Content/DeathMatch/Button_Start"])
+    check(len(named(events, "main_window")) == 1, f"main_window {named(events, 'main_window')}")
+
+
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "exit": "a127ce4803b08474",
+    "exit": "1394ee0085802c45",
+    "timeout": "bcb1ab29d61e5a6d",
 }
 
 RUNS = {
     "exit": exit_run,
+    "timeout": timeout,
+    "timeout-window": timeout_window,
+    "coming-soon": coming_soon,
 }
 
 

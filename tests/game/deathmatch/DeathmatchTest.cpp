@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/Arcade/Deathmatch/Scripts/Enemy/EnemyBot.h"
+#include "game/Arcade/Deathmatch/Scripts/Hero/HeroBullet.h"
 #include "game/Arcade/Deathmatch/Scripts/Hero/HeroController.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/AudioManager.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/EnemyManager.h"
@@ -32,9 +33,15 @@
 #include "game/Arcade/Deathmatch/Scripts/Managers/ParticleManager.h"
 #include "game/Arcade/Deathmatch/Scripts/Test/DevUI.h"
 #include "game/Arcade/Deathmatch/Scripts/UI/MainUI.h"
+#include "game/Arcade/Deathmatch/Scripts/UI/OptionsUI.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/foundation/SaveFile.h"
 #include "game/foundation/setting/StaticSetting.h"
+#include "platform/Services.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/device/Device.h"
 #include "tests/game/arcade/ArenaFixture.h"
 
 namespace {
@@ -71,6 +78,8 @@ std::string Scene(const std::string& spawnPoints, std::string_view hero = kHero)
       "moneyText": { "ref": "Canvas/Money", "component": "Text" },
       "winLayer": { "ref": "Canvas/Win" },
       "helper": { "ref": "Canvas/Helper" },
+      "fadeLayer": { "ref": "Canvas/Fade" },
+      "settingWindows": { "ref": "Canvas/Settings" },
       "exitLayer": { "ref": "Canvas/Exit" } } } ],
     "children": [
       { "name": "Header", "components": [ { "type": "Deathmatch.TopVeiwHeader", "fields": {
@@ -83,6 +92,8 @@ std::string Scene(const std::string& spawnPoints, std::string_view hero = kHero)
       { "name": "Money", "components": [ { "type": "Text" } ] },
       { "name": "Win", "active": false },
       { "name": "Helper", "active": false },
+      { "name": "Settings", "active": false, "components": [ { "type": "Deathmatch.OptionsUI" } ] },
+      { "name": "Fade", "components": [ { "type": "CanvasGroup" } ] },
       { "name": "Exit", "active": false },
       { "name": "DevButton" },
       { "name": "DevPanel", "active": false },
@@ -110,6 +121,14 @@ protected:
     void Enter(Save save = Save{}, int spawnPoints = 9, float seconds = 0.1f, std::string_view hero = kHero) {
         ASSERT_TRUE(SaveFile::Write(save));
         ASSERT_TRUE(harness_->LoadSceneText(Scene(Points(spawnPoints), hero), "deathmatch"));
+        StepSeconds(seconds);
+    }
+    // The shipped scene 94 for a level-15 player.
+    void EnterShipped(float seconds) {
+        Save save;
+        save.currLevel = 15;
+        ASSERT_TRUE(SaveFile::Write(save));
+        ASSERT_TRUE(harness_->LoadScene(94));
         StepSeconds(seconds);
     }
     DmLevel* Level() const { return DmLevel::Instance.get(); }
@@ -447,16 +466,21 @@ TEST_F(DeathmatchTest, TheHerosLifeShieldDeathAndRespawn) {
     EXPECT_FALSE(hero->IsDead());
     EXPECT_EQ(hero->HeroHealth(), 90);
     EXPECT_TRUE(hero->isShieldOn);  // 4 s after a respawn
+
+    // With no spawn point to go to he comes back where he fell.
+    Enter(Save{}, 0, 3.2f);
+    hero = Deathmatch::HeroController::instance.get();
+    hero->transform()->setPosition({3, 0, 4});
+    hero->SetDamage(200, {}, nullptr);
+    StepSeconds(2.7f);
+    ASSERT_FALSE(hero->IsDead());
+    EXPECT_EQ(hero->transform()->position(), (engine::Vector3{3, 0, 4}));
 }
 
 // The shipped scene 94 through a real load: its parts are wired and a whole match plays out.
 TEST_F(DeathmatchTest, TheShippedSceneLoadsAndPlaysAMatchToItsEnd) {
     engine::LogCapture log;
-    Save save;
-    save.currLevel = 15;
-    ASSERT_TRUE(SaveFile::Write(save));
-    ASSERT_TRUE(harness_->LoadScene(94));
-    StepSeconds(1);
+    EnterShipped(1);
     auto* hero = Deathmatch::HeroController::instance.get();
     ASSERT_NE(hero, nullptr);
     EXPECT_TRUE(hero->isInit);
@@ -495,6 +519,7 @@ TEST_F(DeathmatchTest, TheHeroAimsOnlyAfterHisFirstMove) {
     hero->transform()->setPosition({0, 0, 0});
     hero->trapezoidPoints = {engine::Vector3{30, 0, 30}, {30, 0, -30}, {-30, 0, -30}, {-30, 0, 30}};
     engine::GameObject* body = engine::GameObject::Create("Bot");
+    body->setTag("Enemy");
     body->transform()->setPosition({0, 0, 6});
     body->AddComponent<engine::BoxCollider>()->setSize({1, 3, 1});
     auto* bot = body->AddComponent<StandingBot>();
@@ -510,10 +535,34 @@ TEST_F(DeathmatchTest, TheHeroAimsOnlyAfterHisFirstMove) {
     EXPECT_FALSE(hero->_targetShooting);
     EXPECT_NE(hero->EnemysInTrapezoid()[0], nullptr);
     EXPECT_TRUE(bot->IsInHeroTrapezoid());
+    // Then his revolvers: 10 a hit at 16 m/s, the first shot at once, then one a second.
+    bot->health = 1000;
+    bot->startScaleSize = {1, 1, 1};  // a hit's punch returns to it (the standing bot skips its set-up)
     hero->firstMove = true;
-    StepSeconds(0.3f);
+    std::vector<float> hits;
+    float t = 0;
+    bool checkedBullet = false;
+    for (float last = bot->health; t < 2.6f; t += 1.0f / 60) {
+        harness_->StepFrames(1);
+        for (const auto* b : engine::Object::FindObjectsOfType<Deathmatch::HeroBullet>())
+            if (!checkedBullet) {
+                EXPECT_EQ(b->damage, 10);
+                EXPECT_EQ(b->speed, 16);
+                checkedBullet = true;
+            }
+        if (bot->health < last) {
+            EXPECT_FLOAT_EQ(last - bot->health, 10);
+            hits.push_back(t);
+            last = bot->health;
+        }
+    }
     EXPECT_EQ(hero->_targetShooting.get(), bot);
     EXPECT_EQ(hero->CurrentHeroState(), Deathmatch::HeroController::HeroState::shoot);
+    EXPECT_TRUE(checkedBullet);
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_LT(hits[0], 0.6f);  // turning to him and 6 m of flight
+    EXPECT_NEAR(hits[1] - hits[0], 1, 0.05f);
+    EXPECT_NEAR(hits[2] - hits[1], 1, 0.05f);
 }
 
 namespace {
@@ -645,4 +694,105 @@ TEST_F(DeathmatchTest, TheTouchHintHidesOnATouchAndComesBack) {
     tap();
     StepSeconds(2.5f);
     EXPECT_FALSE(hint->activeSelf());
+}
+
+// In the shipped scene a bot a few metres ahead is aimed at and shot: the bullets are content too.
+TEST_F(DeathmatchTest, TheHeroShootsABotNearHimInTheShippedScene) {
+    engine::LogCapture log;
+    EnterShipped(3);  // the match runs from 2.5 s
+    auto* hero = Deathmatch::HeroController::instance.get();
+    ASSERT_TRUE(hero && Roster());
+    std::shared_ptr<Deathmatch::EnemyManager::EnemyData> bot;
+    for (const auto& e : Roster()->EnemysDataList())
+        if (!e->isHero && !e->inReserve && e->botScript) bot = e;
+    ASSERT_TRUE(bot) << "no bot in play";
+    hero->firstMove = true;
+    int bullets = 0;
+    for (int i = 0; i < 60 && bullets == 0; ++i) {
+        // Keep him 3 m in front of the bot, inside the view and with nothing between.
+        hero->transform()->setPosition(bot->trnsfrm->position() + engine::Vector3{0, 0.4f, -3});
+        harness_->StepFrames(1);
+        for (const auto* b : engine::Object::FindObjectsOfType<Deathmatch::HeroBullet>()) bullets += b != nullptr;
+    }
+    EXPECT_GT(bullets, 0);
+    for (const auto& line : log.lines()) EXPECT_NE(line.type, engine::LogType::Error) << line.text;
+}
+
+// The scene opens black and fades in after the hero's set-up; the music is quiet in the match and
+// back to full when the mode is left; the settings window writes its switches when it closes.
+TEST_F(DeathmatchTest, TheOpeningFadeTheMusicAndTheSettingsWindow) {
+    Save save;
+    save.currLevel = 15;
+    Enter(save, 9, 0);
+    harness_->StepFrames(1);
+    engine::GameObject* fade = harness_->Find("Canvas/Fade");
+    auto* group = fade->GetComponent<engine::CanvasGroup>();
+    EXPECT_TRUE(fade->activeSelf());
+    EXPECT_EQ(group->alpha, 1);
+    auto* hero = Deathmatch::HeroController::instance.get();
+    StepSeconds(0.45f);
+    EXPECT_FALSE(hero->isInit);
+    StepSeconds(0.1f);  // 0.55 s
+    EXPECT_TRUE(hero->isInit);
+    EXPECT_EQ(group->alpha, 1);
+    StepSeconds(0.35f);  // 0.9 s
+    EXPECT_FALSE(fade->activeSelf());
+    engine::AudioSource* music = harness_->Find("soundBack")->GetComponent<engine::AudioSource>();
+    EXPECT_FLOAT_EQ(music->volume, 0.25f);
+    const auto clip = engine::AudioClip::Create("music", 1000, 1, 1000);
+    music->clip = engine::Ref<engine::AudioClip>(clip.get());
+    music->Play();
+
+    engine::GameObject* settings = harness_->Find("Canvas/Settings");
+    MainUI::Instance->ShowSettingUI();
+    ASSERT_TRUE(settings->activeSelf());
+    auto* options = settings->GetComponent<Deathmatch::OptionsUI>();
+    options->MusicSetState(false);
+    EXPECT_TRUE(music->isPaused());
+    EXPECT_TRUE(SaveFile::Load().musucEnable) << "written on close only";
+    settings->SetActive(false);
+    EXPECT_FALSE(SaveFile::Load().musucEnable);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    options->MusicSetState(true);
+    EXPECT_FALSE(music->isPaused());
+    EXPECT_FLOAT_EQ(music->volume, 1);  // not the match's 0.25
+
+    // The two pages on the privacy host.
+    auto* device = dynamic_cast<platform::SimulatedDevice*>(&platform::Services::device());
+    ASSERT_NE(device, nullptr);
+    options->goToGDPR();
+    options->goToGDPTerm();
+    const std::string host = platform::Services::settings().keys.privacyHost;
+    EXPECT_EQ(device->openedUrls(), (std::vector<std::string>{host + "/policy#privacy", host + "/policy#terms"}));
+
+    music->volume = 0.25f;
+    Level()->LoadMainGame(false);
+    EXPECT_FLOAT_EQ(music->volume, 1);
+}
+
+// The sound table: an entry (blanks read as "_") sets up and plays a source that goes with its
+// clip; the music switch off mutes it; a kind without an entry stays silent and stays.
+TEST_F(DeathmatchTest, TheSoundTableFindsMutesAndRemovesItsSources) {
+    Enter(Save{}, 9, 0.1f);
+    auto* sounds = harness_->Create("Sounds")->AddComponent<Deathmatch::AudioManager>();
+    ASSERT_EQ(Deathmatch::AudioManager::Instance.get(), sounds);
+    const auto clip = engine::AudioClip::Create("coins", 1000, 1, 1000);  // 1 s
+    Deathmatch::AudioManager::Sounds coins;
+    coins.name = "Get coins";
+    coins.volume = 0.7f;
+    coins.audioClips = {engine::Ref<engine::AudioClip>(clip.get())};
+    sounds->soundsList = {coins};
+    engine::GameObject* on = harness_->Create("On");
+    for (const bool music : {true, false}) {
+        Level()->GetSaveMainGame().musucEnable = music;
+        engine::AudioSource* s = sounds->AddAudioSourceByType(SoundTypesDeathmatch::Get_coins, on, true, -1);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->clip.get(), clip.get());
+        EXPECT_TRUE(s->isPlaying());
+        EXPECT_FLOAT_EQ(s->volume, music ? 0.7f : 0) << music;
+    }
+    engine::AudioSource* none = sounds->AddAudioSourceByType(SoundTypesDeathmatch::Win, on, true, -1);
+    EXPECT_FALSE(none->isPlaying());
+    StepSeconds(1.1f);
+    EXPECT_EQ(on->GetComponents<engine::AudioSource>().size(), 1u);  // the two coin sources went
 }

@@ -10,6 +10,7 @@
 #include "game/Arcade/Joystick/FloatingJoystick.h"
 #include "game/Arcade/Shooter/Scripts/Hero/TargetMarkerBeh.h"
 #include "game/Arcade/Shooter/Scripts/World/HealthBarGr.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Ray.h"
@@ -403,7 +404,8 @@ void HeroController::FlipHand() {
 void HeroController::FireBullet(std::string_view templateName, engine::Vector3 from, engine::Vector3 direction,
                                 float bulletDamage, float speed) {
     const auto prefab = engine::Resources::Load<engine::GameObject>(templateName);
-    if (!prefab || direction.sqrMagnitude() <= 0) return;
+    if (!prefab) return engine::Log::Error("Deathmatch hero: no bullet template \"" + std::string(templateName) + "\"");
+    if (direction.sqrMagnitude() <= 0) return;
     const LevelManager* level = LevelManager::Instance.get();
     engine::GameObject* shot = engine::Object::Instantiate(
         prefab.get(), from, engine::Quaternion::LookRotation(direction), level ? level->transform() : nullptr);
@@ -638,8 +640,9 @@ void HeroController::HeroKilled(engine::Vector3 damagePoint) {
 
 engine::Routine HeroController::Respawn() {
     co_await engine::WaitForSeconds{1};
-    const EnemyManager* roster = EnemyManager::Instance.get();
-    const engine::Vector3 p = roster ? roster->GetRandomSpawnPoint() : transform()->position();
+    // Without a spawn point he comes back where he fell.
+    engine::Vector3 p = transform()->position();
+    if (const EnemyManager* roster = EnemyManager::Instance.get()) (void)roster->TryGetRandomSpawnPoint(p);
     const engine::Vector3 u = NormalizedOrZero(p - transform()->position());
     if (CameraFollow* rig = CameraFollow::Instance.get())
         rig->MoveCameraToPoint(transform()->position() + u * 10, 1, engine::Ease::InCubic, engine::Vector3::zero(),

@@ -1,13 +1,12 @@
 #include "game/Arcade/Deathmatch/Scripts/Managers/AudioManager.h"
 
-#include <algorithm>
 #include <iterator>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/LevelManager.h"
+#include "game/Arcade/Fighters/ModeSound.h"
 
 ENGINE_REGISTER_CLASS_AS(Deathmatch::AudioManager, "Deathmatch.AudioManager")
 
@@ -32,16 +31,7 @@ std::string_view SoundTypeDeathmatchName(SoundTypesDeathmatch type) {
 
 namespace Deathmatch {
 
-void AudioManager::Sounds::Bind(engine::ClassInfo<Sounds>& c) {
-    c.Field("name", &Sounds::name);
-    c.Field("mixerGroup", &Sounds::mixerGroup);
-    c.Field("audioClips", &Sounds::audioClips);
-    c.Field("playOnAwake", &Sounds::playOnAwake);
-    c.Field("loop", &Sounds::loop);
-    c.Field("volume", &Sounds::volume);
-    c.Field("pitch", &Sounds::pitch);
-    c.Field("spatialBlend", &Sounds::spatialBlend);
-}
+void AudioManager::Sounds::Bind(engine::ClassInfo<Sounds>& c) { fighters::BindEntryFields(c); }
 
 void AudioManager::Awake() {
     if (!Instance) Instance = this;
@@ -49,38 +39,23 @@ void AudioManager::Awake() {
 
 engine::AudioSource* AudioManager::AddAudioSourceByType(SoundTypesDeathmatch soundType, engine::GameObject* parent,
                                                         bool destroy, float playTime) {
-    if (parent == nullptr) return nullptr;
-    engine::AudioSource* source = parent->AddComponent<engine::AudioSource>();
-    // A fresh source must not sound before its entry is applied, nor at all without one.
-    source->Stop();
-    source->playOnAwake = false;
+    engine::AudioSource* source = fighters::SilentSource(parent);
+    if (source == nullptr) return nullptr;
     const std::string_view kind = SoundTypeDeathmatchName(soundType);
     LevelManager* manager = LevelManager::Instance.get();
     // The music switch mutes every sound of the mode.
     const bool sound = manager == nullptr || manager->GetSaveMainGame().musucEnable;
     bool configured = false;
     for (const Sounds& entry : soundsList) {
-        std::string name = entry.name;
-        std::replace(name.begin(), name.end(), ' ', '_');
-        if (name != kind) continue;
+        if (!fighters::NamesKind(entry.name, kind)) continue;
         configured = true;
-        source->playOnAwake = entry.playOnAwake;
-        source->loop = entry.loop;
-        source->volume = sound ? entry.volume : 0;
-        source->pitch = entry.pitch;
-        source->spatialBlend = entry.spatialBlend;
+        fighters::ApplyEntry(*source, entry, sound);
         source->minDistance = minDistance;
         source->maxDistance = maxDistance;
-        source->outputAudioMixer = entry.mixerGroup;
         if (const engine::AudioSource* curve = customRolloff.get()) {
             source->rolloffMode = engine::AudioRolloffMode::Custom;
             source->customRolloffCurve = curve->customRolloffCurve;
         }
-        if (entry.audioClips.size() == 1)
-            source->clip = entry.audioClips.front();
-        else if (!entry.audioClips.empty())
-            source->clip = entry.audioClips[static_cast<std::size_t>(
-                engine::Random::Range(0, static_cast<int>(entry.audioClips.size())))];
     }
     if (configured && destroy) {
         const float length = playTime == -1 ? (source->clip ? source->clip->length() : 0.0f) : playTime;

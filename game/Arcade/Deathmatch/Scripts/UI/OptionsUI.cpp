@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/LevelManager.h"
+#include "game/Arcade/Fighters/ModeSettings.h"
 #include "platform/Services.h"
 
 ENGINE_REGISTER_CLASS_AS(Deathmatch::OptionsUI, "Deathmatch.OptionsUI")
@@ -15,13 +16,6 @@ ENGINE_REGISTER_CLASS_AS(Deathmatch::OptionsUI, "Deathmatch.OptionsUI")
 namespace Deathmatch {
 
 namespace {
-// Child 0 is the switch's on look, child 1 its off look.
-void ShowSwitch(engine::Transform* toggle, bool on) {
-    if (toggle == nullptr || toggle->childCount() < 2) return;
-    toggle->GetChild(0)->gameObject()->SetActive(on);
-    toggle->GetChild(1)->gameObject()->SetActive(!on);
-}
-
 void OpenPage(std::string_view path) {
     const std::string url = platform::Services::settings().keys.privacyHost + std::string(path);
     if (auto opened = platform::Services::device().OpenUrl(url); !opened)
@@ -33,8 +27,8 @@ void OptionsUI::OnEnable() {
     LevelManager* manager = LevelManager::Instance.get();
     if (manager == nullptr) return;
     const Save& save = manager->GetSaveMainGame();
-    ShowSwitch(vibro.get(), save.vibroEnable);
-    ShowSwitch(sound.get(), save.musucEnable);
+    fighters::ShowSwitch(vibro.get(), save.vibroEnable);
+    fighters::ShowSwitch(sound.get(), save.musucEnable);
 }
 
 void OptionsUI::OnDisable() {
@@ -47,17 +41,8 @@ void OptionsUI::VibroSetState(bool state) {
 }
 
 void OptionsUI::MusicSetState(bool state) {
-    LevelManager* manager = LevelManager::Instance.get();
-    if (manager == nullptr) return;
-    manager->GetSaveMainGame().musucEnable = state;
-    engine::AudioSource* music = manager->backMusic.get();
-    if (music == nullptr) return;
-    if (state) {
-        music->UnPause();
-        music->volume = 1;
-    } else {
-        music->Pause();
-    }
+    if (LevelManager* manager = LevelManager::Instance.get())
+        fighters::SetMusic(manager->GetSaveMainGame(), manager->backMusic.get(), state);
 }
 
 void OptionsUI::goToGDPR() { OpenPage("/policy#privacy"); }

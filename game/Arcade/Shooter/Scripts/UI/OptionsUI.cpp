@@ -3,26 +3,18 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/Arcade/Fighters/ModeSettings.h"
 #include "game/Arcade/Shooter/LevelManager.h"
 #include "game/Arcade/Shooter/Scripts/UI/ShooterUI.h"
 #include "game/UI/AndroidBackButton.h"
 
 ENGINE_REGISTER_CLASS(OptionsUI)
 
-namespace {
-// Child 0 is the switch's on look, child 1 its off look.
-void ShowSwitch(engine::Transform* toggle, bool on) {
-    if (toggle == nullptr || toggle->childCount() < 2) return;
-    toggle->GetChild(0)->gameObject()->SetActive(on);
-    toggle->GetChild(1)->gameObject()->SetActive(!on);
-}
-}  // namespace
-
 void OptionsUI::Awake() {
     const LevelManager* manager = LevelManager::Instance.get();
     if (manager == nullptr) return;
-    ShowSwitch(vibro.get(), manager->saveMainGame.vibroEnable);
-    ShowSwitch(sound.get(), manager->saveMainGame.musucEnable);
+    fighters::ShowSwitch(vibro.get(), manager->saveMainGame.vibroEnable);
+    fighters::ShowSwitch(sound.get(), manager->saveMainGame.musucEnable);
 }
 
 void OptionsUI::OnEnable() { router_ = AndroidBackButton::Subscribe(this, &OptionsUI::CloseSettings); }
@@ -38,17 +30,8 @@ void OptionsUI::VibroSetState(bool state) {
 }
 
 void OptionsUI::MusicSetState(bool state) {
-    LevelManager* manager = LevelManager::Instance.get();
-    if (manager == nullptr) return;
-    manager->saveMainGame.musucEnable = state;
-    engine::AudioSource* music = manager->backMusic.get();
-    if (music == nullptr) return;
-    if (state) {
-        music->UnPause();
-        music->volume = 1;
-    } else {
-        music->Pause();
-    }
+    if (LevelManager* manager = LevelManager::Instance.get())
+        fighters::SetMusic(manager->saveMainGame, manager->backMusic.get(), state);
 }
 
 void OptionsUI::CloseSettings() {

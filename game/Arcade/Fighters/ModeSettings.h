@@ -1,0 +1,18 @@
+#pragma once
+
+class Save;
+namespace engine {
+class AudioSource;
+class Transform;
+}  // namespace engine
+
+/// What the arena's and the deathmatch's settings windows share.
+namespace fighters {
+
+/// A switch's look: child 0 the on look, child 1 the off look.
+void ShowSwitch(engine::Transform* toggle, bool on);
+
+/// The music switch: kept in `save`; the mode's `music` paused, or resumed at full volume.
+void SetMusic(Save& save, engine::AudioSource* music, bool on);
+
+}  // namespace fighters
