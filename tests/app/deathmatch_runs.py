@@ -155,8 +155,8 @@ def coming_soon(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "exit": "50e9c5732cb139ce",
-    "timeout": "e907922a60093a0a",
+    "exit": "c1bd3a3686766855",
+    "timeout": "8a48018cc133891b",
 }
 
 RUNS = {

@@ -492,6 +492,10 @@ TEST_F(DeathmatchTest, TheShippedSceneLoadsAndPlaysAMatchToItsEnd) {
     for (engine::Transform* p : harness_->Find("EnemyManager/SpawnPoints")->transform()->children())
         onSpawn = onSpawn || engine::Vector3::Distance(p->position(), hero->transform()->position()) < 0.5f;
     EXPECT_TRUE(onSpawn);
+    // The set-up's shield is up, with a renderer for its colour.
+    EXPECT_TRUE(hero->isShieldOn);
+    EXPECT_TRUE(hero->shieldRenderer);
+    EXPECT_TRUE(harness_->Find("Hero/Force_Shield")->activeSelf());
     auto* sounds = Deathmatch::AudioManager::Instance.get();
     ASSERT_NE(sounds, nullptr);
     for (int i = 0; i <= static_cast<int>(SoundTypesDeathmatch::RevolverReload); ++i) {
