@@ -10,6 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/input/Input.h"
@@ -24,6 +27,7 @@
 #include "engine/ui/Text.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/Arcade/Deathmatch/Scripts/Enemy/EnemyBot.h"
+#include "game/Arcade/Fighters/FighterBody.h"
 #include "game/Arcade/Deathmatch/Scripts/Hero/HeroBullet.h"
 #include "game/Arcade/Deathmatch/Scripts/Hero/HeroController.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/AudioManager.h"
@@ -799,4 +803,26 @@ TEST_F(DeathmatchTest, TheSoundTableFindsMutesAndRemovesItsSources) {
     EXPECT_FALSE(none->isPlaying());
     StepSeconds(1.1f);
     EXPECT_EQ(on->GetComponents<engine::AudioSource>().size(), 1u);  // the two coin sources went
+}
+
+// Running while shooting blends the animator's "direction": 1 when the step opens the distance to
+// the target, 0 when it keeps or closes it; 3 a second for 0.3 s, then exactly the value.
+TEST_F(DeathmatchTest, TheRunAndShootBlendFollowsTheStepsDirection) {
+    struct Case {
+        engine::Vector3 step;
+        float val;
+    };
+    for (const Case& c : {Case{{0, 0, -0.1f}, 1}, Case{{0, 0, 0.1f}, 0}, Case{{0.1f, 0, 0}, 1}, Case{{}, 0}})
+        EXPECT_EQ(fighters::RunDirection({0, 0, 0}, c.step, {0, 0, 5}), c.val) << c.step.x << " " << c.step.z;
+
+    Enter(Save{}, 9, 0.1f);
+    auto* anim = harness_->Create("Figure")->AddComponent<engine::Animator>();
+    anim->controller = engine::Resources::Load<engine::AnimatorController>("anim/Fighter");
+    ASSERT_TRUE(anim->controller);
+    auto* hero = Deathmatch::HeroController::instance.get();
+    hero->StartCoroutine(fighters::BlendDirection(anim, 1));
+    harness_->StepFrames(9);  // 0.15 s: half way
+    EXPECT_NEAR(anim->GetFloat("direction"), 0.45f, 0.06f);
+    StepSeconds(0.3f);
+    EXPECT_EQ(anim->GetFloat("direction"), 1);
 }
