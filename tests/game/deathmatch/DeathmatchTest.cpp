@@ -127,6 +127,27 @@ protected:
         ASSERT_TRUE(harness_->LoadSceneText(Scene(Points(spawnPoints), hero), "deathmatch"));
         StepSeconds(seconds);
     }
+    // A standing bot 6 m ahead of the hero at the origin, in his view, in a running match.
+    StandingBot* BotAhead(Deathmatch::HeroController& hero) {
+        hero.transform()->setPosition({0, 0, 0});
+        hero.trapezoidPoints = {engine::Vector3{30, 0, 30}, {30, 0, -30}, {-30, 0, -30}, {-30, 0, 30}};
+        engine::GameObject* body = engine::GameObject::Create("Bot");
+        body->setTag("Enemy");
+        body->transform()->setPosition({0, 0, 6});
+        body->AddComponent<engine::BoxCollider>()->setSize({1, 3, 1});
+        auto* bot = body->AddComponent<StandingBot>();
+        bot->health = 1000;
+        bot->startScaleSize = {1, 1, 1};  // a hit's punch returns to it (the standing bot skips its set-up)
+        EnemyManager* roster = Roster();
+        roster->activePlayers = 1;
+        roster->BuildRoster("Me");
+        auto entry = roster->EnemysDataList().front();
+        entry->trnsfrm = body->transform();
+        entry->botScript = bot;
+        entry->inReserve = false;
+        GameManager::Instance->StartGame();
+        return bot;
+    }
     // The shipped scene 94 for a level-15 player.
     void EnterShipped(float seconds) {
         Save save;
@@ -524,28 +545,12 @@ TEST_F(DeathmatchTest, TheHeroAimsOnlyAfterHisFirstMove) {
     Enter(Save{}, 9, 0.7f);
     auto* hero = Deathmatch::HeroController::instance.get();
     ASSERT_TRUE(hero && hero->isInit);
-    hero->transform()->setPosition({0, 0, 0});
-    hero->trapezoidPoints = {engine::Vector3{30, 0, 30}, {30, 0, -30}, {-30, 0, -30}, {-30, 0, 30}};
-    engine::GameObject* body = engine::GameObject::Create("Bot");
-    body->setTag("Enemy");
-    body->transform()->setPosition({0, 0, 6});
-    body->AddComponent<engine::BoxCollider>()->setSize({1, 3, 1});
-    auto* bot = body->AddComponent<StandingBot>();
-    EnemyManager* roster = Roster();
-    roster->activePlayers = 1;
-    roster->BuildRoster("Me");
-    auto entry = roster->EnemysDataList().front();
-    entry->trnsfrm = body->transform();
-    entry->botScript = bot;
-    entry->inReserve = false;
-    GameManager::Instance->StartGame();
+    StandingBot* bot = BotAhead(*hero);
     StepSeconds(0.5f);
     EXPECT_FALSE(hero->_targetShooting);
     EXPECT_NE(hero->EnemysInTrapezoid()[0], nullptr);
     EXPECT_TRUE(bot->IsInHeroTrapezoid());
     // Then his revolvers: 10 a hit at 16 m/s, the first shot at once, then one a second.
-    bot->health = 1000;
-    bot->startScaleSize = {1, 1, 1};  // a hit's punch returns to it (the standing bot skips its set-up)
     hero->firstMove = true;
     std::vector<float> hits;
     float t = 0;
@@ -825,4 +830,32 @@ TEST_F(DeathmatchTest, TheRunAndShootBlendFollowsTheStepsDirection) {
     EXPECT_NEAR(anim->GetFloat("direction"), 0.45f, 0.06f);
     StepSeconds(0.3f);
     EXPECT_EQ(anim->GetFloat("direction"), 1);
+}
+
+// A shotgun pickup of 5 shots: 5 spreads of 3 pellets at its own pace, then the revolvers again.
+TEST_F(DeathmatchTest, AShotgunPickupFiresItsSpreadsThenTheRevolversReturn) {
+    Enter(Save{}, 9, 0.7f);
+    auto* hero = Deathmatch::HeroController::instance.get();
+    BotAhead(*hero);
+    StepSeconds(0.2f);
+    hero->ShotgunPowerUp(5, 30, 10, 1.3f, 2);
+    hero->firstMove = true;
+    std::set<int> pellets, revolver;
+    std::vector<int> perFrame;
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        harness_->StepFrames(1);
+        int fresh = 0;
+        for (const auto* b : engine::Object::FindObjectsOfType<Deathmatch::HeroBullet>()) {
+            const bool pellet = b->gameObject()->name().find("shotgun") != std::string::npos;
+            if ((pellet ? pellets : revolver).insert(b->GetInstanceID()).second && pellet) {
+                ++fresh;
+                EXPECT_FLOAT_EQ(b->damage, 13);
+                EXPECT_EQ(b->speed, 30);
+            }
+        }
+        if (fresh) perFrame.push_back(fresh);
+    }
+    EXPECT_EQ(perFrame, (std::vector<int>{3, 3, 3, 3, 3}));
+    EXPECT_EQ(hero->powerUpType, Deathmatch::HeroController::PowerUpMode::Empty);
+    EXPECT_FALSE(revolver.empty()) << "back to the revolvers";
 }
