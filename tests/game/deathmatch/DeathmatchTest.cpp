@@ -28,6 +28,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/Arcade/Deathmatch/Scripts/Enemy/EnemyBot.h"
 #include "game/Arcade/Fighters/FighterBody.h"
+#include "game/Arcade/Joystick/FloatingJoystick.h"
 #include "game/Arcade/Deathmatch/Scripts/Hero/HeroBullet.h"
 #include "game/Arcade/Deathmatch/Scripts/Hero/HeroController.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/AudioManager.h"
@@ -58,6 +59,15 @@ public:
     static void Bind(engine::ClassInfo<StandingBot>& c) { c.Base<Deathmatch::EnemyBot>(); }
 };
 ENGINE_REGISTER_CLASS(StandingBot)
+
+/// A stick a test holds at a given tilt (no canvas, no pointer).
+class DmHeldStick : public FloatingJoystick {
+public:
+    void Start() override { joystikController = this; }
+    void Hold(engine::Vector2 tilt) { input_ = tilt; }
+    static void Bind(engine::ClassInfo<DmHeldStick>& c) { c.Base<FloatingJoystick>(); }
+};
+ENGINE_REGISTER_CLASS(DmHeldStick)
 
 using Deathmatch::EnemyManager;
 using Deathmatch::GameManager;
@@ -858,4 +868,27 @@ TEST_F(DeathmatchTest, AShotgunPickupFiresItsSpreadsThenTheRevolversReturn) {
     EXPECT_EQ(perFrame, (std::vector<int>{3, 3, 3, 3, 3}));
     EXPECT_EQ(hero->powerUpType, Deathmatch::HeroController::PowerUpMode::Empty);
     EXPECT_FALSE(revolver.empty()) << "back to the revolvers";
+}
+
+// Without run-and-shoot a walking hero holds his fire and shoots once the stick is let go.
+TEST_F(DeathmatchTest, AWalkingHeroHoldsFireUntilTheStickIsReleased) {
+    Enter(Save{}, 9, 0.7f);
+    auto* stick = harness_->Create("Stick")->AddComponent<DmHeldStick>();
+    harness_->StepFrames(1);
+    auto* hero = Deathmatch::HeroController::instance.get();
+    ASSERT_FALSE(hero->runAndShoot);
+    StandingBot* bot = BotAhead(*hero);
+    stick->Hold({1, 0});  // sideways, the bot stays in view
+    auto shots = [] { return engine::Object::FindObjectsOfType<Deathmatch::HeroBullet>().size(); };
+    for (int frame = 0; frame < 45; ++frame) {
+        harness_->StepFrames(1);
+        ASSERT_EQ(shots(), 0u) << "fired while walking, frame " << frame;
+    }
+    EXPECT_EQ(hero->CurrentHeroState(), Deathmatch::HeroController::HeroState::walk);
+    EXPECT_GT(hero->transform()->position().x, 2);
+    stick->Hold({0, 0});
+    StepSeconds(1);  // he turns to the bot, fires, the bullet flies
+    EXPECT_EQ(hero->_targetShooting.get(), bot);
+    EXPECT_EQ(hero->CurrentHeroState(), Deathmatch::HeroController::HeroState::shoot);
+    EXPECT_LT(bot->health, 1000) << "no shot after the release";
 }
