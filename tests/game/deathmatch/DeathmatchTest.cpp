@@ -892,3 +892,26 @@ TEST_F(DeathmatchTest, AWalkingHeroHoldsFireUntilTheStickIsReleased) {
     EXPECT_EQ(hero->CurrentHeroState(), Deathmatch::HeroController::HeroState::shoot);
     EXPECT_LT(bot->health, 1000) << "no shot after the release";
 }
+
+// A bot that goes behind a wall after being in the line of fire stays the target, unshot, for
+// 2 s, and is then dropped.
+TEST_F(DeathmatchTest, ABotBehindAWallIsKeptTwoSecondsUnshotThenDropped) {
+    Enter(Save{}, 9, 0.7f);
+    auto* hero = Deathmatch::HeroController::instance.get();
+    StandingBot* bot = BotAhead(*hero);
+    hero->firstMove = true;
+    StepSeconds(0.8f);  // aimed and fired
+    ASSERT_EQ(hero->_targetShooting.get(), bot);
+    ASSERT_LT(bot->health, 1000);
+    engine::GameObject* wall = engine::GameObject::Create("Wall");
+    wall->transform()->setPosition({0, 1, 3});
+    wall->AddComponent<engine::BoxCollider>()->setSize({4, 4, 0.5f});
+    StepSeconds(0.5f);  // the bullet in the air lands or stops at the wall
+    const float health = bot->health;
+    StepSeconds(1.3f);  // 1.8 s behind the wall
+    EXPECT_EQ(hero->_targetShooting.get(), bot);
+    EXPECT_EQ(bot->health, health);
+    StepSeconds(0.4f);
+    EXPECT_EQ(hero->_targetShooting.get(), nullptr);
+    EXPECT_EQ(hero->CurrentHeroState(), Deathmatch::HeroController::HeroState::idle);
+}
