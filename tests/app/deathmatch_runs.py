@@ -155,8 +155,8 @@ def coming_soon(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "exit": "c1bd3a3686766855",
-    "timeout": "8a48018cc133891b",
+    "exit": "284eac2991b88ff7",
+    "timeout": "d74f6665bc899218",
 }
 
 RUNS = {

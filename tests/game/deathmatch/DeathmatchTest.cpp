@@ -18,6 +18,8 @@
 #include "engine/input/Input.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Renderer.h"
@@ -162,6 +164,7 @@ protected:
     void EnterShipped(float seconds) {
         Save save;
         save.currLevel = 15;
+        save.currFace = 3;
         ASSERT_TRUE(SaveFile::Write(save));
         ASSERT_TRUE(harness_->LoadScene(94));
         StepSeconds(seconds);
@@ -527,6 +530,13 @@ TEST_F(DeathmatchTest, TheShippedSceneLoadsAndPlaysAMatchToItsEnd) {
     for (engine::Transform* p : harness_->Find("EnemyManager/SpawnPoints")->transform()->children())
         onSpawn = onSpawn || engine::Vector3::Distance(p->position(), hero->transform()->position()) < 0.5f;
     EXPECT_TRUE(onSpawn);
+    // He wears the save's face; the bots' bullets have his hit box to hurt.
+    engine::GameObject* face = harness_->Find("Hero/Armature/Hips/Spine/Head/Face");
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->GetComponent<engine::Renderer>()->material()->mainTextureOffset(), (engine::Vector2{0.25f, 0.75f}));
+    engine::GameObject* hitBox = harness_->Find("Hero/HitTrigger");
+    ASSERT_NE(hitBox, nullptr);
+    EXPECT_TRUE(hitBox->GetComponent<engine::Collider>()->isTrigger());
     // The set-up's shield is up, with a renderer for its colour.
     EXPECT_TRUE(hero->isShieldOn);
     EXPECT_TRUE(hero->shieldRenderer);
