@@ -17,6 +17,7 @@
 #include "game/foundation/SaveFile.h"
 #include "game/scripts/arcade/core/ArcadeGameController.h"
 #include "game/scripts/arcade/core/ArcadeSaveBridge.h"
+#include "game/scripts/arcade/core/Buildings/PlaceForBuild.h"
 #include "platform/Services.h"
 
 namespace {
@@ -52,11 +53,20 @@ void ArcadeSave_60BuildingsBesideMainSave(benchmark::State& state) {
     engine::GameObject* builds = engine::GameObject::Create("builds");
     auto* hub = engine::GameObject::Create("ArcadeGameController")->AddComponent<ArcadeGameController>();
     hub->_buildCont = builds;
+    hub->LoadBuildData();  // nothing saved yet; from here the hub records and refreshes the children
     for (int i = 0; i < 60; ++i) {
-        const std::string name = "Build_" + std::to_string(i);
+        // Half finished buildings, half places that answer for their own record.
+        const std::string name = (i % 2 ? "Place_" : "Build_") + std::to_string(i);
         engine::GameObject* b = engine::GameObject::Create(name, builds->transform());
         b->transform()->setPosition({i * 1.5f, 0, -i * 0.25f});
-        hub->SaveBuildData(name, BuildSave::BuildTypeEnum::none);
+        if (i % 2) {
+            auto* place = b->AddComponent<PlaceForBuild>();
+            place->_nameStroika = "Stroika_" + std::to_string(i);
+            place->_resursNeed = {{40, ResursTypeEnum::wood}, {25, ResursTypeEnum::rock}};
+            hub->SaveBuildData(name, BuildSave::BuildTypeEnum::place);
+        } else {
+            hub->SaveBuildData(name, BuildSave::BuildTypeEnum::none);
+        }
     }
     const Save main = SaveFile::Load();
     double arcadeUs = 0, mainUs = 0;

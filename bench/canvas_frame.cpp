@@ -28,6 +28,7 @@
 #include "game/campaign/CameraControll.h"
 #include "game/campaign/GameController.h"
 #include "game/campaign/newEnemy/Human.h"
+#include "CanvasFloor.h"
 
 using namespace engine;
 
@@ -106,17 +107,6 @@ MainUI* BusyCanvas(Flights& flights) {
     return ui;
 }
 
-void EmptyCanvas() {
-    GameObject* canvas = GameObject::Create("Canvas");
-    canvas->AddComponent<Canvas>();
-    auto* scaler = canvas->AddComponent<CanvasScaler>();
-    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1080, 1920};
-    canvas->AddComponent<GraphicRaycaster>();
-    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-    World::Step(kFrame);
-}
-
 void CanvasFrame_HudBesideEmpty(benchmark::State& state) {
     Engine::Init();
     LogCapture quiet;
@@ -131,16 +121,7 @@ void CanvasFrame_HudBesideEmpty(benchmark::State& state) {
         hud += Seconds(Clock::now() - t0);
     }
     const auto frames = static_cast<std::int64_t>(state.iterations());
-    World::Reset();
-
-    EmptyCanvas();
-    double empty = 0;
-    for (std::int64_t i = 0; i < frames; ++i) {
-        const auto t0 = Clock::now();
-        World::Step(kFrame);
-        empty += Seconds(Clock::now() - t0);
-    }
-    World::Reset();
+    const double empty = bench::EmptyCanvasSeconds(frames, kFrame);
     state.counters["hud_us"] = hud / static_cast<double>(frames) * 1e6;
     state.counters["empty_us"] = empty / static_cast<double>(frames) * 1e6;
     state.counters["ratio"] = hud / empty;

@@ -573,40 +573,10 @@ def controllers(files):
         image(COLOURS[MAIN_MONEY], raycast=False)])}
 
 
-# Fields the classes do not bind yet (the content check refuses unknown fields); dropped until they do.
-WAITING_FOR_BINDING = {
-    "ArcadeUIShopChar": {"_dot1_enable", "_dot2_enable", "_dot3_enable", "_dot1_disable", "_dot2_disable",
-                         "_dot3_disable", "listItem_1", "listItem_2", "listItem_3", "hatConteyner",
-                         "riffleConteyner", "clothMesh"},
-    "ArcadeUIShopRiffle": {"_dot1_enable", "_dot2_enable", "_dot3_enable", "_dot1_disable", "_dot2_disable",
-                           "_dot3_disable", "listItem_1", "listItem_2", "listItem_3", "riffleConteyner"},
-    "ArcadeUIShopFace": {"listItem_1", "_attempt", "_lockBtn", "_unlockBtn", "hatConteyner", "clothMesh",
-                         "riffleConteyner"},
-    "ArcadeMainUi": {"_sellResursWindows", "_heroUpdateWindows"},
-    "QuestDataSetting": {"Code", "DescriptionText", "TextItemForComplited", "OpenSomethingAfterComplited",
-                         "NeedToComplited", "Reward", "ValueResursInner"},
-}
-
-
-def drop_unbound(o):
-    for c in o.get("components", []):
-        for name in WAITING_FOR_BINDING.get(c.get("type"), ()):
-            c.get("fields", {}).pop(name, None)
-        if c.get("type") == "QuestController":
-            for entry in c.get("fields", {}).get("_questsDataSettingStart", []):
-                for name in WAITING_FOR_BINDING.get("QuestDataSetting", ()):
-                    entry.pop(name, None)
-    for child in o.get("children", []):
-        drop_unbound(child)
-
-
 def fill(scene, files):
     template = files[CANVAS]
     template = json.loads(template) if isinstance(template, str) else template
     canvas(template)
     scene_parts(scene)
-    drop_unbound(template["root"])
-    for o in scene["objects"]:
-        drop_unbound(o)
     files[CANVAS] = template
     controllers(files)

@@ -111,12 +111,19 @@ def _hud(canvas):
              "children": [_text("Place", "", (0, 0), (0.12, 1), 40), _text("Name", "", (0.12, 0), (0.6, 1), 40),
                           _text("Kills", "", (0.6, 0), (0.8, 1), 40), _text("Coins", "", (0.8, 0), (1, 1), 40)]}
             for i in range(8)]
+    # The coins show only once the claim sends them; they fly to the HUD's coin counter, top left.
     coins = [{"name": f"Coin{i}", "components": [_rect((0.5, 0.5), (0.5, 0.5), size=(60, 60)),
-                                                {"type": "Image", "fields": {"color": [1, 0.8, 0, 1]}},
+                                                {"type": "Image", "enabled": False, "fields": {"color": [1, 0.8, 0, 1]}},
                                                 {"type": "CoinUi"}]} for i in range(6)]
-    coins.append({"name": "Image_end", "components": [_rect((0.5, 0.5), (0.5, 0.5), position=(0, 700))]})
+    coins.append({"name": "Image_end", "components": [_rect((0.5, 0.5), (0.5, 0.5), position=(-330, 860))]})
+    grey = (0.7, 0.75, 0.85, 1)
+    heading = {"name": "Heading", "components": [_rect((0, 1), (0, 1), position=(402, 45), size=(760, 60))],
+               "children": [_text("Place", "#", (0, 0), (0.12, 1), 30, grey),
+                            _text("Name", "NAME", (0.12, 0), (0.6, 1), 30, grey),
+                            _text("Kills", "KILLS", (0.6, 0), (0.8, 1), 30, grey),
+                            _text("Coins", "COINS", (0.8, 0), (1, 1), 30, grey)]}
     results = {"name": "Results", "components": [
-        _rect((0.05, 0.12), (0.95, 0.9)),
+        _rect((0.1, 0.08), (0.9, 0.84)), {"type": "Image", "fields": {"color": [0.08, 0.1, 0.18, 0.96]}},
         {"type": "Deathmatch.WinWindow", "fields": {
             "playerListContainer": {"ref": f"{win_path}/Results/List"},
             "moneyCountContainer": {"ref": f"{win_path}/Results/Coins"},
@@ -126,15 +133,18 @@ def _hud(canvas):
             "claimButton": {"ref": f"{win_path}/Results/Claim", "component": "Button"},
             "claimAdsButton": {"ref": f"{win_path}/Results/ClaimX3", "component": "Button"}}}],
         "children": [
-            {"name": "List", "components": [_rect((0, 0.3), (1, 1))], "children": rows},
-            _text("LevelReward", "0", (0.05, 0.2), (0.45, 0.27), 56, (1, 0.85, 0.2, 1)),
-            _text("LootReward", "0", (0.55, 0.2), (0.95, 0.27), 56, (1, 0.85, 0.2, 1)),
+            {"name": "List", "components": [_rect((0, 0.3), (1, 0.93))], "children": rows},
+            {"name": "Header", "components": [_rect((0, 0.93), (1, 0.93))], "children": [heading]},
+            _text("LevelRewardLabel", "MATCH", (0.05, 0.255), (0.45, 0.29), 34, grey),
+            _text("LootRewardLabel", "KILLS", (0.55, 0.255), (0.95, 0.29), 34, grey),
+            _text("LevelReward", "0", (0.05, 0.19), (0.45, 0.255), 56, (1, 0.85, 0.2, 1)),
+            _text("LootReward", "0", (0.55, 0.19), (0.95, 0.255), 56, (1, 0.85, 0.2, 1)),
             {"name": "Coins", "components": [_rect((0, 0), (1, 1))], "children": coins},
             {"name": "CoinStart", "components": [_rect((0.5, 0.2), (0.5, 0.2))],
              "children": [{"name": "Image", "components": [_rect((0.5, 0.5), (0.5, 0.5))]}]},
-            _button("Claim", "CLAIM", (0.08, 0.04), (0.46, 0.14), {"ref": f"{win_path}/Results", "component":
+            _button("Claim", "CLAIM", (0.06, 0.04), (0.47, 0.14), {"ref": f"{win_path}/Results", "component":
                                                                    "Deathmatch.WinWindow"}, "Claim", (0.2, 0.6, 0.3, 1)),
-            _button("ClaimX3", "x3", (0.54, 0.04), (0.92, 0.14), {"ref": f"{win_path}/Results", "component":
+            _button("ClaimX3", "x3", (0.53, 0.04), (0.94, 0.14), {"ref": f"{win_path}/Results", "component":
                                                                   "Deathmatch.WinWindow"}, "ShowAds",
                     (0.9, 0.55, 0.1, 1), 3)]}
     for o in kids:

@@ -155,8 +155,8 @@ def coming_soon(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "exit": "284eac2991b88ff7",
-    "timeout": "d74f6665bc899218",
+    "exit": "2826fb0dbd150682",
+    "timeout": "0c00d0e2a94c0844",
 }
 
 RUNS = {

@@ -18,15 +18,18 @@
 #include "game/scripts/arcade/core/Buildings/PlaceForBuild.h"
 #include "game/scripts/arcade/core/Pools/ResursPartPools.h"
 #include "game/scripts/arcade/hero/HeroControllerArcade.h"
-#include "tests/platform/PlatformFixture.h"
+#include "game/scripts/arcade/core/Quest/QuestController.h"
+#include "tests/game/arcade/ArcadeFixture.h"
 
 namespace {
 
 using R = ResursTypeEnum;
 
-constexpr const char* kScene = R"({ "objects": [
+constexpr const char* kSceneHead = R"({ "objects": [
   { "name": "ArcadeGameController", "components": [ { "type": "ArcadeGameController" } ] },
   { "name": "ArcadeSetting", "components": [ { "type": "ArcadeSetting" } ] },
+  )";
+constexpr const char* kSceneTail = R"(,
   { "name": "builds", "children": [
     { "name": "Place_lumber", "components": [ { "type": "PlaceForBuild" } ] } ] },
   { "name": "templates", "active": false, "children": [ { "name": "piece" } ] },
@@ -61,7 +64,10 @@ protected:
         SaveArcade arcade;
         arcade.FirstLoad = false;
         ASSERT_TRUE(ArcadeSaveBridge::Write(arcade));
-        ASSERT_TRUE(harness_->LoadSceneText(kScene, "level_arcade_1"));
+        ASSERT_TRUE(
+            harness_->LoadSceneText(std::string(kSceneHead) + kArcadeQuestObjects + kSceneTail, "level_arcade_1"));
+        QuestController::Instance->_questsDataSettingStart = {
+            ArcadeQuestEntry("build", QuestData::QuestTypeEnum::BUILD_BUILDING, 1, "Build_lumber")};
         Step(1);
     }
     ArcadeGameController& Hub() const { return *ArcadeGameController::Instance; }
@@ -264,4 +270,33 @@ TEST_F(ArcadeBuildingsTest, RecordsOfPlaceAndSiteAndAPlaceRestoredFromOne) {
     EXPECT_EQ(place->ResursNeed()[2].ResursType, R::mainMoney);
     Step(1);  // an open place becomes a site in its next frame
     EXPECT_TRUE(place->IsBuilded());
+}
+
+TEST_F(ArcadeBuildingsTest, AKillAfterAPaymentLosesNothing) {
+    Hold(R::wood, 10);
+    BuildingConstruction& site = Site({{5, R::wood}});
+    CloseGate();
+    site.GetResursToBuild(Hero());
+    site.GetResursToBuild(Hero());
+    // Any later write (here a gain's) carries the site's lowered price with the lowered stock; the
+    // app is then killed without its quit sequence.
+    Hub().Save();
+    const SaveArcade stored = ArcadeSaveBridge::Load();
+    EXPECT_EQ(stored.Wood, 8);
+    const BuildSave* record = nullptr;
+    for (const BuildSave& b : *stored.Builds)
+        if (b.BuildType == BuildSave::BuildTypeEnum::buildingConstrictor) record = &b;
+    ASSERT_NE(record, nullptr) << "the site has a record";
+    ASSERT_TRUE(record->ResursNeed);
+    ASSERT_EQ(record->ResursNeed->size(), 1u);
+    EXPECT_EQ((*record->ResursNeed)[0].Val, 3) << "the two units paid are owed no more";
+}
+
+TEST_F(ArcadeBuildingsTest, CompletingBuildLumberReportsItAndOpensPlaceLumber) {
+    auto* place = engine::GameObject::Find("Place_lumber")->GetComponent<PlaceForBuild>();
+    place->SetCanBuilding(false);
+    BuildingConstruction& site = Site({{0, R::wood}});
+    ASSERT_TRUE(site.IsComplited());
+    EXPECT_TRUE(QuestController::Instance->GetCurrentQuestIsComplited()) << "the quest counts \"Build_lumber\"";
+    EXPECT_TRUE(place->CanBuilding()) << "the unlock chain opens \"Place_lumber\"";
 }

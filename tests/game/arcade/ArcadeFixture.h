@@ -10,7 +10,9 @@
 
 #include "engine/content/Resources.h"
 #include "engine/content/SceneManager.h"
+#include "game/foundation/SaveFile.h"
 #include "game/scripts/arcade/core/ArcadeSaveBridge.h"
+#include "game/scripts/arcade/core/QuestDataSetting.h"
 #include "tests/platform/PlatformFixture.h"
 
 /// Scene objects many arcade fixtures share (no trailing comma): a piece template, the pools on
@@ -53,7 +55,19 @@ protected:
         ASSERT_TRUE(loaded);
         Step(1);
     }
-    /// Loads the shipped "level_arcade_1" by name, as the campaign's entry does; two frames run.
+    /// The same over the campaign save `campaign`, written first.
+    void EnterScene(const char* scene, const Save& campaign, const SaveArcade& arcade = Visited()) {
+        Install();
+        ASSERT_TRUE(SaveFile::Write(campaign));
+        EnterScene(scene, arcade);
+    }
+    /// Installs the services, writes `arcade` and loads the shipped "level_arcade_1" by name; two frames run.
+    void EnterShippedScene(const SaveArcade& arcade = Visited()) {
+        Install();
+        ASSERT_TRUE(ArcadeSaveBridge::Write(arcade));
+        LoadShippedScene();
+    }
+    /// Loads the shipped "level_arcade_1" by name over the saves already written; two frames run.
     void LoadShippedScene() {
         const bool loaded = bool(engine::SceneManager::LoadScene("level_arcade_1"));
         if (!loaded)
@@ -62,3 +76,29 @@ protected:
         Step(2);
     }
 };
+
+/// Scene objects of a quest chain with its panel ("QuestUi"), for a scene's "objects" list.
+inline constexpr const char* kArcadeQuestObjects = R"({ "name": "QuestUi", "children": [
+      { "name": "Quests", "children": [ { "name": "Image", "components": [ { "type": "Button" } ] },
+                                        { "name": "Text", "components": [ { "type": "Text" } ] },
+                                        { "name": "Text_num", "components": [ { "type": "Text" } ] } ] },
+      { "name": "Revard", "active": false, "children": [ { "name": "Image", "components": [ { "type": "Button" } ] },
+                                        { "name": "Text", "components": [ { "type": "Text" } ] } ] },
+      { "name": "Finger" } ] },
+  { "name": "QuestController", "components": [ { "type": "QuestController", "fields": {
+      "_questUiObject": {"ref": "QuestUi"} } } ] })";
+
+/// An editor quest `code` of `type` counting to `target` on `item` or `need`, rewarding 50 money.
+inline QuestDataSetting ArcadeQuestEntry(std::string code, QuestData::QuestTypeEnum type, int target,
+                                         std::string item = "", ResursDataSave need = ResursDataSave()) {
+    QuestDataSetting s;
+    s.Code = code;
+    s.DescriptionText = "do " + code;
+    s.QuestType = type;
+    s.ValueToComplited = target;
+    s.TextItemForComplited = item;
+    s.NeedToComplited = need;
+    s.ValueResursInner = ResursDataSave(need.Type, 0);
+    s.Reward = ResursDataSave(ResursTypeEnum::mainMoney, 50);
+    return s;
+}

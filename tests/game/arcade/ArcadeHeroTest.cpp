@@ -31,6 +31,9 @@ constexpr const char* kScene = R"({ "objects": [
   { "name": "ArcadeSetting", "components": [ { "type": "ArcadeSetting" } ] },
   { "name": "builds" },
   { "name": "stick", "components": [ { "type": "HeldStick" } ] },
+  { "name": "hud", "components": [ { "type": "ArcadeMainUi", "fields": {
+      "_arcadeHelper": { "ref": "hud/hint" }, "_infoIsFullBack": { "ref": "hud/full" } } } ],
+    "children": [ { "name": "hint" }, { "name": "full", "active": false } ] },
   { "name": "targets", "position": [0, 0, 100], "components": [ { "type": "ShootingTargetController" } ], "children": [
       { "name": "t1", "components": [ { "type": "Rigidbody", "fields": { "useGravity": false } } ] },
       { "name": "t2", "components": [ { "type": "Rigidbody", "fields": { "useGravity": false } } ] } ] },
@@ -142,6 +145,28 @@ TEST_F(ArcadeHeroTest, TargetsWithinSevenUnitsTheFirstOfEqualOnes) {
     EXPECT_EQ(targets.GetTarget(7, Hero()), engine::GameObject::Find("t1"));
     Park("t2", {7, 0, 0});
     EXPECT_EQ(targets.GetTarget(7, Hero()), engine::GameObject::Find("t1"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ArcadeHeroTest, TheFirstWalkRetiresTheHintAndAFullBackpackShowsItsNotice) {
+    Enter();
+    engine::GameObject* hint = engine::GameObject::FindByPath("hud/hint");
+    engine::GameObject* full = engine::GameObject::FindByPath("hud/full");
+    ASSERT_TRUE(hint->activeSelf());
+    Stick().Hold({0, 1});
+    StepSeconds(0.1f);
+    EXPECT_FALSE(hint->activeSelf());
+    EXPECT_FALSE(Hero().BackPackIsFull(ResursTypeEnum::wood));
+    EXPECT_FALSE(full->activeSelf());
+    ArcadeGameController::Instance->SetResurse(ResursTypeEnum::rock,
+                                               ArcadeGameController::Instance->MaxBackPackCapacity(), false);
+    EXPECT_FALSE(Hero().BackPackIsFull(ResursTypeEnum::mainMoney)) << "money never fills the backpack";
+    EXPECT_FALSE(full->activeSelf());
+    EXPECT_TRUE(Hero().BackPackIsFull(ResursTypeEnum::wood));
+    EXPECT_TRUE(full->activeSelf());
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 // from "level_arcade_1" as a player meets them, and the buttons a player taps reach their handlers.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "engine/content/SceneManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -50,6 +53,7 @@ TEST_F(ArcadeHudContent, TheCanvasFindsEveryPieceItNames) {
                 hud._infoIsFullBack && hud._fightBtn && hud._arcadeHelper);
     EXPECT_TRUE(hud._shopBtn && hud._attempShot && hud._closeBtn && hud._backPackBtn && hud._canvasGroupBuildInfo);
     EXPECT_TRUE(hud._moneySpawn && hud._questContr);
+    EXPECT_TRUE(hud._sellResursWindows && hud._heroUpdateWindows) << "the buildings' windows sit in the canvas";
 
     // Counters as a new visit shows them: the goods hide at 0, the coins stay, the bag is empty.
     for (const char* counter : {"Wood", "Rock", "WoodBoard", "ArcadeMoney"}) EXPECT_FALSE(Shown(counter)) << counter;
@@ -113,8 +117,50 @@ TEST_F(ArcadeHudContent, TheQuestPanelAndTheChainComeFromTheScene) {
     Enter();
     ASSERT_TRUE(QuestController::Instance);
     QuestController& quests = *QuestController::Instance;
-    ASSERT_EQ(quests._questsDataSettingStart.size(), 12u);
-    for (const QuestDataSetting& q : quests._questsDataSettingStart) EXPECT_TRUE(q.Arrow) << "every quest has a marker";
+    // The chain as the issue lays it out: type, item, unlock key and target; every quest has a marker.
+    using T = QuestData::QuestTypeEnum;
+    struct Row {
+        T type;
+        const char* item;
+        const char* key;
+        int target;
+    };
+    const Row chain[] = {{T::BUILD_BUILDING, "Build_seriff", "OpenTemplateTraderAxe", 1},
+                         {T::BUY_SOMETHING, "AXE", "HideTempSeller", 1},
+                         {T::EXTRACT_RESURS, "", "", 10},
+                         {T::SELL_RESURS, "", "", 5},
+                         {T::BUILD_BUILDING, "Build_Update", "OpenTelejki", 1},
+                         {T::UPGRADE_LEVEL, "BackPack", "", 1},
+                         {T::BUILD_BUILDING, "Build_blcksmth", "", 1},
+                         {T::BUY_SOMETHING, "pick", "", 1},
+                         {T::BUILD_BUILDING, "Building_mine", "", 1},
+                         {T::BUILD_BUILDING, "Build_lumber", "", 1},
+                         {T::GO_TO_POINT, "", "", 1},
+                         {T::COMPLITING_CONTRACT, "", "", 3}};
+    ASSERT_EQ(quests._questsDataSettingStart.size(), std::size(chain));
+    for (std::size_t i = 0; i < std::size(chain); ++i) {
+        const QuestDataSetting& q = quests._questsDataSettingStart[i];
+        const bool byResurs = chain[i].type == T::EXTRACT_RESURS || chain[i].type == T::SELL_RESURS;
+        EXPECT_EQ(q.QuestType, chain[i].type) << i;
+        EXPECT_EQ(q.TextItemForComplited.value_or("?"), chain[i].item) << i;
+        EXPECT_EQ(q.OpenSomethingAfterComplited.value_or("?"), chain[i].key) << i;
+        EXPECT_EQ(byResurs ? q.NeedToComplited->Val : q.ValueToComplited, chain[i].target) << i;
+        EXPECT_TRUE(q.Reward && q.Reward->Val > 0) << i;
+        EXPECT_FALSE(q.Code.value_or("").empty()) << i;
+        EXPECT_EQ(quests.GetArrow(*q.Code), q.Arrow.get()) << i << " has a marker of its own code";
+        EXPECT_TRUE(q.Arrow) << i;
+    }
+    const auto& first = quests._questsDataSettingStart[0];
+    EXPECT_EQ(first.Reward->Type, ResursTypeEnum::mainMoney);
+    EXPECT_EQ(first.Reward->Val, 50);
+    EXPECT_TRUE(first.ShowFingerComplitedQuest);
+    EXPECT_EQ(quests._questsDataSettingStart[1].Reward->Val, 20);
+    EXPECT_EQ(quests._questsDataSettingStart[2].NeedToComplited->Type, ResursTypeEnum::wood);
+    EXPECT_EQ(quests._questsDataSettingStart[2].Reward->Type, ResursTypeEnum::arcadeMoney);
+    EXPECT_EQ(quests._questsDataSettingStart[2].Reward->Val, 5);
+    EXPECT_EQ(quests._questsDataSettingStart[3].NeedToComplited->Type, ResursTypeEnum::wood);
+    EXPECT_NE(quests._questsDataSettingStart[10].Arrow->GetComponent<engine::BoxCollider>(), nullptr)
+        << "the wagon quest's marker is a box";
     EXPECT_TRUE(quests._questObj && quests._rewardObj && quests._fingerObj && quests._questBtn && quests._rewardBtn &&
                 quests._description && quests._textValue && quests._fillerBar && quests._icon && quests._anim);
     EXPECT_TRUE(quests._camFolow);
@@ -124,6 +170,7 @@ TEST_F(ArcadeHudContent, TheQuestPanelAndTheChainComeFromTheScene) {
     EXPECT_EQ(quests.GetCurrentTypeQuest(), QuestData::QuestTypeEnum::BUILD_BUILDING);
     EXPECT_TRUE(Shown("Quest/Quests"));
     EXPECT_EQ(quests._textValue->text, "0/1");
+    EXPECT_EQ(quests._description->text, *first.DescriptionText);
 }
 
 TEST_F(ArcadeHudContent, WaitingCampaignRewardsOpenTheRewardWindowFirst) {

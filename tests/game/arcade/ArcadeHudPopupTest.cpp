@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/SaveFile.h"
@@ -13,6 +14,7 @@
 #include "game/scripts/arcade/core/Buildings/IUpgradeBuild.h"
 #include "game/scripts/arcade/core/Producers/IFreeResursBtn.h"
 #include "game/scripts/arcade/ui/ArcadeMainUi.h"
+#include "game/scripts/arcade/ui/ArcadeSettingBtnUI.h"
 #include "game/scripts/arcade/ui/ColliderForUi.h"
 #include "game/scripts/arcade/ui/FadeTrigger.h"
 #include "tests/game/arcade/ArcadeFixture.h"
@@ -25,6 +27,7 @@ public:
     int lastLevel = 2;
     int cost = 30;
     bool offer = true;
+    bool upgradable = true;
     int upgrades = 0;
     int adsStarted = 0;
 
@@ -40,7 +43,7 @@ public:
     int GetCapacityInLevel(bool) override { return 10; }
     float GetTotalTimeToGetResurs(int) override { return 1; }
     int GetMaxCapacityResurs(int next, bool) override { return 10 * (level + next); }
-    bool CanShowBtnUpgrade() override { return true; }
+    bool CanShowBtnUpgrade() override { return upgradable; }
     bool CanUpgrade() override { return IsMaxLevel() && cost <= 100; }
     bool IsMaxLevel() override { return level < lastLevel; }
     int GetCostUpgrade() override { return cost; }
@@ -55,6 +58,7 @@ ENGINE_REGISTER_CLASS(HudTestBuild)
 
 namespace {
 constexpr const char* kScene = R"({ "objects": [
+  { "name": "Main Camera", "tag": "MainCamera", "position": [40, 2, -20], "components": [ { "type": "Camera" } ] },
   { "name": "ArcadeGameController", "components": [ { "type": "ArcadeGameController" } ] },
   { "name": "ArcadeSetting", "components": [ { "type": "ArcadeSetting" } ] },
   { "name": "builds" },
@@ -68,9 +72,17 @@ constexpr const char* kScene = R"({ "objects": [
         "_moneyText": {"ref": "HUD/Money/Text", "component": "Text"},
         "_updataBuildUi": {"ref": "HUD/Popup"},
         "_updataBuildInfoUi": {"ref": "HUD/Panel"},
-        "_shop": {"ref": "HUD/ShopCanvas"} } } ],
+        "_shop": {"ref": "HUD/ShopCanvas"},
+        "_sellResursWindows": {"ref": "HUD/Sell", "component": "SellResursWindowsUi"},
+        "_heroUpdateWindows": {"ref": "HUD/Upgrade", "component": "HeroUpgradeWindowsUI"},
+        "_arcadeHelper": {"ref": "HUD/Helper"} } } ],
     "children": [
       { "name": "Money", "children": [ { "name": "Text", "components": [ { "type": "Text" } ] } ] },
+      { "name": "Helper" },
+      { "name": "Sell", "active": false, "components": [ { "type": "SellResursWindowsUi", "fields": {
+            "_slotsParent": {"ref": "HUD/Sell/Rows"} } } ],
+        "children": [ { "name": "Rows" } ] },
+      { "name": "Upgrade", "active": false, "components": [ { "type": "HeroUpgradeWindowsUI" } ] },
       { "name": "Popup", "active": false, "children": [
           { "name": "UP_btn", "active": false, "components": [ { "type": "Button" } ],
             "children": [ { "name": "Attention_shop", "active": false } ] },
@@ -106,8 +118,7 @@ protected:
         Save save;
         save.money = 0;
         save.currLevel = 16;
-        ASSERT_TRUE(SaveFile::Write(save));
-        EnterScene(kScene);
+        EnterScene(kScene, save);
     }
     static ArcadeMainUi& Hud() { return *ArcadeMainUi::Instanse; }
     static engine::GameObject* Find(std::string_view path) {
@@ -127,6 +138,18 @@ TEST_F(ArcadeHudPopup, EnteringABuildingShowsItsPopupAndLeavingKeepsThePanel) {
     Zone().OnTriggerEnter(HeroBody());
     EXPECT_TRUE(Zone()._showing);
     EXPECT_TRUE(Find("Popup")->activeSelf());
+    // Over the building's pivot, and following it while the hero stays.
+    auto onScreen = [] {
+        const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(
+            engine::GameObject::Find("Quarry/Pivot_canvas")->transform()->position());
+        return engine::Vector3{p.x, p.y, 0};
+    };
+    EXPECT_EQ(Find("Popup")->transform()->position(), onScreen());
+    const engine::Vector3 first = onScreen();
+    engine::GameObject::Find("Quarry")->transform()->setPosition({42, 1, 0});
+    Step(1);
+    EXPECT_NE(onScreen(), first);
+    EXPECT_EQ(Find("Popup")->transform()->position(), onScreen());
     EXPECT_TRUE(Find("Popup/AD_btn_res")->activeSelf()) << "the offer can show";
     EXPECT_EQ(TextOf("Popup/AD_btn_res/txt_res"), "+5");
     EXPECT_TRUE(Find("Popup/UP_btn")->activeSelf());
@@ -160,12 +183,15 @@ TEST_F(ArcadeHudPopup, EnteringABuildingShowsItsPopupAndLeavingKeepsThePanel) {
     EXPECT_FALSE(Find("Panel")->activeSelf());
 }
 
-TEST_F(ArcadeHudPopup, NoOfferHidesTheAdButton) {
-    Build().offer = false;
-    Find("Popup/AD_btn_res")->SetActive(true);
+TEST_F(ArcadeHudPopup, NoOfferOrNoUpgradeHidesItsButton) {
     Zone().OnTriggerEnter(HeroBody());
-    EXPECT_FALSE(Find("Popup/AD_btn_res")->activeSelf());
+    Zone().OnTriggerExit(HeroBody());
+    Build().offer = false;
+    Build().upgradable = false;
+    Zone().OnTriggerEnter(HeroBody());
     EXPECT_TRUE(Find("Popup")->activeSelf());
+    EXPECT_FALSE(Find("Popup/AD_btn_res")->activeSelf());
+    EXPECT_FALSE(Find("Popup/UP_btn")->activeSelf()) << "no button left over from the last visit";
 }
 
 TEST_F(ArcadeHudPopup, DuringACameraFlightTheZoneShowsNothingYetFollows) {
@@ -199,6 +225,28 @@ TEST_F(ArcadeHudPopup, ShopFadesInAndOutAndReopensCleanly) {
     StepSeconds(0.5f);
     EXPECT_TRUE(Find("ShopCanvas")->activeSelf());
     EXPECT_TRUE(Find("ShopCanvas/Shop/Button_close")->GetComponent<engine::Button>()->interactable());
+}
+
+TEST_F(ArcadeHudPopup, SellAndUpgradeWindows) {
+    Hud().ShowSellBackPack();
+    EXPECT_FALSE(Find("Sell")->activeSelf()) << "nothing to sell";
+    EXPECT_FALSE(Find("Helper")->activeSelf()) << "the hint goes all the same";
+
+    ArcadeGameController::Instance->SetResurse(ResursTypeEnum::wood, 2, false);
+    ArcadeGameController::Instance->StopAllClickToUi = true;
+    Hud().ShowSellBackPack();
+    Hud().ShowBtnUpgradeHero();
+    EXPECT_FALSE(Find("Sell")->activeSelf()) << "locked during a camera flight";
+    EXPECT_FALSE(Find("Upgrade")->activeSelf());
+    ArcadeGameController::Instance->StopAllClickToUi = false;
+    Hud().ShowSellBackPack();
+    EXPECT_TRUE(Find("Sell")->activeSelf());
+
+    Hud().ShowBtnUpgradeHero();
+    EXPECT_TRUE(Find("Upgrade")->activeSelf());
+    Hud().HideUpgradeHeroUi();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Find("Upgrade")->activeSelf());
 }
 
 TEST_F(ArcadeHudPopup, MarkersFollowWhatIsHeld) {
@@ -276,4 +324,41 @@ TEST_F(ArcadeLabels, FadeInWhileInsideOutAfterLeaving) {
         trigger->OnTriggerExit(Body(c.visitor));
         StepSeconds(0.7f);
     }
+}
+
+namespace {
+constexpr const char* kSettings = R"({ "objects": [
+  { "name": "ArcadeGameController", "components": [ { "type": "ArcadeGameController" } ] },
+  { "name": "ArcadeSetting", "components": [ { "type": "ArcadeSetting" } ] },
+  { "name": "builds" },
+  { "name": "SOUND_Btn", "components": [ { "type": "ArcadeSettingBtnUI", "fields": {
+      "enable": {"ref": "SOUND_Btn/On"}, "disable": {"ref": "SOUND_Btn/Off"} } } ],
+    "children": [ { "name": "On", "active": false }, { "name": "Off", "active": false } ] },
+  { "name": "VIBRO_Btn", "components": [ { "type": "ArcadeSettingBtnUI", "fields": {
+      "enable": {"ref": "VIBRO_Btn/On"}, "disable": {"ref": "VIBRO_Btn/Off"} } } ],
+    "children": [ { "name": "On", "active": false }, { "name": "Off", "active": false } ] },
+  { "name": "Other_Btn", "components": [ { "type": "ArcadeSettingBtnUI", "fields": {
+      "enable": {"ref": "Other_Btn/On"}, "disable": {"ref": "Other_Btn/Off"} } } ],
+    "children": [ { "name": "On", "active": false }, { "name": "Off", "active": false } ] } ] })";
+}  // namespace
+
+class ArcadeSettingButtons : public ArcadeSceneTest {};
+
+TEST_F(ArcadeSettingButtons, EachButtonShowsItsOwnFlag) {
+    Save save;
+    save.musucEnable = true;
+    save.vibroEnable = false;
+    ASSERT_NO_FATAL_FAILURE(EnterScene(kSettings, save));
+    auto shown = [](const std::string& path) { return engine::GameObject::FindByPath(path)->activeSelf(); };
+    EXPECT_TRUE(shown("SOUND_Btn/On"));
+    EXPECT_FALSE(shown("SOUND_Btn/Off"));
+    EXPECT_FALSE(shown("VIBRO_Btn/On"));
+    EXPECT_TRUE(shown("VIBRO_Btn/Off"));
+    EXPECT_FALSE(shown("Other_Btn/On")) << "another name changes nothing";
+    EXPECT_FALSE(shown("Other_Btn/Off"));
+
+    ArcadeGameController::Instance->setVibro();
+    engine::GameObject::Find("VIBRO_Btn")->GetComponent<ArcadeSettingBtnUI>()->Refresh();
+    EXPECT_TRUE(shown("VIBRO_Btn/On"));
+    EXPECT_FALSE(shown("VIBRO_Btn/Off"));
 }

@@ -9,7 +9,7 @@
 #include "game/scripts/arcade/core/ArcadeGameController.h"
 #include "game/scripts/arcade/core/ArcadeSaveBridge.h"
 #include "game/scripts/arcade/ui/ArcadeMainUi.h"
-#include "tests/platform/PlatformFixture.h"
+#include "tests/game/arcade/ArcadeFixture.h"
 
 namespace {
 constexpr const char* kHud = R"({ "objects": [
@@ -35,20 +35,14 @@ constexpr const char* kHud = R"({ "objects": [
       { "name": "Full", "active": false },
       { "name": "DevelopConsoleArcade" } ] } ] })";
 
-class ArcadeHud : public PlatformTest {
+class ArcadeHud : public ArcadeSceneTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
-        Install();
         Save save;
         save.money = 70;
         save.currLevel = 16;
-        ASSERT_TRUE(SaveFile::Write(save));
-        SaveArcade arcade;
-        arcade.FirstLoad = false;
-        ASSERT_TRUE(ArcadeSaveBridge::Write(arcade));
-        ASSERT_TRUE(harness_->LoadSceneText(kHud, "level_arcade_1"));
-        Step(1);
+        EnterScene(kHud, save);
     }
     static ArcadeMainUi& Hud() { return *ArcadeMainUi::Instanse; }
     static engine::GameObject* Find(std::string_view path) {

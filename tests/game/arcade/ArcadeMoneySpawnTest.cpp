@@ -10,7 +10,7 @@
 #include "game/scripts/arcade/core/ArcadeSaveBridge.h"
 #include "game/scripts/arcade/ui/ArcadeMainUi.h"
 #include "game/scripts/arcade/ui/MoneySpawn.h"
-#include "tests/platform/PlatformFixture.h"
+#include "tests/game/arcade/ArcadeFixture.h"
 
 TEST(ArcadeMoneySpawn, SplitAndCountUp) {
     struct Case {
@@ -41,19 +41,13 @@ constexpr const char* kHud = R"({ "objects": [
           { "name": "Image_end", "position": [300, 500, 0] } ] },
       { "name": "Start", "position": [0, 0, 0] } ] } ] })";
 
-class ArcadeMoneySpawnScene : public PlatformTest {
+class ArcadeMoneySpawnScene : public ArcadeSceneTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
-        Install();
         Save save;
         save.money = 100;
-        ASSERT_TRUE(SaveFile::Write(save));
-        SaveArcade arcade;
-        arcade.FirstLoad = false;
-        ASSERT_TRUE(ArcadeSaveBridge::Write(arcade));
-        ASSERT_TRUE(harness_->LoadSceneText(kHud, "level_arcade_1"));
-        Step(1);
+        EnterScene(kHud, save);
     }
     engine::Text& Counter() const { return *ArcadeMainUi::Instanse->_moneyText; }
     engine::Transform& Start() const { return *ArcadeMainUi::Instanse->transform()->Find("Start"); }

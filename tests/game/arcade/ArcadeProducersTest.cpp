@@ -9,7 +9,8 @@
 #include "game/scripts/arcade/core/Producers/BuildAutoResours.h"
 #include "game/scripts/arcade/core/Producers/ProdactionBuild.h"
 #include "game/scripts/arcade/hero/HeroControllerArcade.h"
-#include "tests/platform/PlatformFixture.h"
+#include "engine/physics/Collider.h"
+#include "tests/game/arcade/ArcadeFixture.h"
 
 namespace {
 
@@ -23,31 +24,20 @@ constexpr const char* kScene = R"({ "objects": [
         "_resursType": 2, "_resursForUpdate": [ {"Count": 100, "ResursType": 5}, {"Count": 200, "ResursType": 5},
                                                  {"Count": 300, "ResursType": 5} ] } } ],
       "children": [ { "name": "Res", "children": [ {"name": "a"}, {"name": "b"}, {"name": "c"}, {"name": "d"},
-                                                   {"name": "e"} ] } ] } ] },
+                                                   {"name": "e"} ] },
+                    { "name": "Zone", "components": [ { "type": "ColliderBuildAutoResours" } ] } ] } ] },
   { "name": "Hero", "tag": "Hero", "position": [0, 0, 5], "components": [
       { "type": "Rigidbody", "fields": { "useGravity": false } },
+      { "type": "SphereCollider", "fields": { "radius": 0.4 } },
       { "type": "HeroControllerArcade" } ] } ] })";
-
-/// An arcade scene past its first visit.
-class ArcadeSceneTest : public PlatformTest {
-protected:
-    void Enter(const char* scene) {
-        Install();
-        SaveArcade arcade;
-        arcade.FirstLoad = false;
-        ASSERT_TRUE(ArcadeSaveBridge::Write(arcade));
-        ASSERT_TRUE(harness_->LoadSceneText(scene, "level_arcade_1"));
-        Step(1);
-    }
-    ArcadeGameController& Hub() const { return *ArcadeGameController::Instance; }
-};
 
 class ArcadeProducersTest : public ArcadeSceneTest {
 protected:
     void SetUp() override {
         ArcadeSceneTest::SetUp();
-        Enter(kScene);
+        EnterScene(kScene);
     }
+    ArcadeGameController& Hub() const { return *ArcadeGameController::Instance; }
     BuildAutoResours& Mine() const {
         return *engine::GameObject::Find("Building_mine")->GetComponent<BuildAutoResours>();
     }
@@ -115,6 +105,19 @@ TEST_F(ArcadeProducersTest, CollectionGivesOneUnitAndSetDataRestoresAHeldOffer) 
     EXPECT_TRUE(Mine().CanShowAds());
 }
 
+TEST_F(ArcadeProducersTest, TheZoneTakesNothingIntoAFullBackpack) {
+    Mine().SetData(1, 10, FreeAdsBtnDataSave{});
+    HeroControllerArcade& hero = *HeroControllerArcade::instance;
+    hero._canSpendResurs = true;
+    auto& zone = *Mine().transform()->Find("Zone")->gameObject()->GetComponent<ColliderBuildAutoResours>();
+    engine::Collider& body = *hero.gameObject()->GetComponent<engine::Collider>();
+    zone.OnTriggerStay(body);
+    EXPECT_EQ(Mine().GetCurrCapacity(), 9) << "one unit a step";
+    Hub().SetResurse(R::wood, Hub().MaxBackPackCapacity(), false);
+    zone.OnTriggerStay(body);
+    EXPECT_EQ(Mine().GetCurrCapacity(), 9) << "a full backpack takes nothing";
+}
+
 namespace {
 
 constexpr const char* kSawmill = R"({ "objects": [
@@ -131,8 +134,9 @@ class ArcadeConvertersTest : public ArcadeSceneTest {
 protected:
     void SetUp() override {
         ArcadeSceneTest::SetUp();
-        Enter(kSawmill);
+        EnterScene(kSawmill);
     }
+    ArcadeGameController& Hub() const { return *ArcadeGameController::Instance; }
     ProdactionBuild& Mill() const {
         return *engine::GameObject::Find("Build_sawmill")->GetComponent<ProdactionBuild>();
     }

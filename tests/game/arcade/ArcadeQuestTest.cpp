@@ -181,10 +181,12 @@ TEST(ArcadeQuest, MigrationByIndex) {
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/SaveFile.h"
 #include "game/scripts/arcade/core/ArcadeGameController.h"
 #include "game/scripts/arcade/core/ArcadeSaveBridge.h"
+#include "game/scripts/arcade/core/Quest/ArrowQuestCollider.h"
 #include "game/scripts/arcade/ui/ArcadeMainUi.h"
 #include "platform/analytics/Analytics.h"
 #include "tests/platform/PlatformFixture.h"
@@ -195,14 +197,21 @@ constexpr const char* kQuestScene = R"({ "objects": [
   { "name": "ArcadeSetting", "components": [ { "type": "ArcadeSetting" } ] },
   { "name": "builds" },
   { "name": "QuestUi", "children": [
-      { "name": "Quests", "children": [ { "name": "Image", "components": [ { "type": "Button" } ] },
+      { "name": "Quests", "active": false, "children": [ { "name": "Image", "components": [ { "type": "Button" } ] },
                                         { "name": "Text", "components": [ { "type": "Text" } ] },
                                         { "name": "Text_num", "components": [ { "type": "Text" } ] } ] },
       { "name": "Revard", "active": false, "children": [ { "name": "Image", "components": [ { "type": "Button" } ] },
                                         { "name": "Text", "components": [ { "type": "Text" } ] } ] },
-      { "name": "Finger" } ] },
-  { "name": "HUD", "components": [ { "type": "ArcadeMainUi" } ],
-    "children": [ { "name": "LootStartWindows", "active": false } ] },
+      { "name": "Finger", "active": false } ] },
+  { "name": "HUD", "components": [ { "type": "ArcadeMainUi", "fields": { "_toContractBtn": {"ref": "HUD/Contract"} } } ],
+    "children": [ { "name": "LootStartWindows", "active": false },
+                  { "name": "Contract", "active": false, "children": [ { "name": "Finger", "active": false } ] } ] },
+  { "name": "Hero", "tag": "Hero", "components": [ { "type": "SphereCollider", "fields": { "radius": 0.5 } } ] },
+  { "name": "Cart", "components": [ { "type": "SphereCollider", "fields": { "radius": 0.5 } } ] },
+  { "name": "Marker", "position": [100, 0, 0], "components": [
+      { "type": "SphereCollider", "fields": { "isTrigger": true, "radius": 1 } },
+      { "type": "ArrowQuestCollider", "fields": { "_arrow": {"ref": "Marker/Arrow"} } } ],
+    "children": [ { "name": "Arrow" } ] },
   { "name": "QuestController", "components": [ { "type": "QuestController", "fields": { "_questUiObject": {"ref": "QuestUi"} } } ] } ] })";
 
 class ArcadeQuestScene : public PlatformTest {
@@ -216,10 +225,13 @@ protected:
         save.currLevel = 16;
         ASSERT_TRUE(SaveFile::Write(save));
     }
-    void Enter(std::vector<QuestDataSetting> editor, const std::optional<SaveArcade>& arcade = SaveArcade()) {
-        if (arcade) {
-            ASSERT_TRUE(ArcadeSaveBridge::Write(*arcade));
-        }
+    /// Writes `arcade`, then loads the scene on it.
+    void Enter(std::vector<QuestDataSetting> editor, const SaveArcade& arcade) {
+        ASSERT_TRUE(ArcadeSaveBridge::Write(arcade));
+        Load(std::move(editor));
+    }
+    /// Loads the scene on the arcade file as it stands.
+    void Load(std::vector<QuestDataSetting> editor) {
         ASSERT_TRUE(harness_->LoadSceneText(kQuestScene, "level_arcade_1"));
         Chain().Instance->_questsDataSettingStart = std::move(editor);
         Step(1);
@@ -292,11 +304,12 @@ TEST_F(ArcadeQuestScene, TheLastQuestRepeatsWithTheSameStep) {
 TEST_F(ArcadeQuestScene, EmptyEditorListAndLongerSavedChainRun) {
     SaveArcade arcade;
     arcade.FirstLoad = false;
-    arcade.Quests = engine::io::List<QuestData>();
+    arcade.Quests.emplace();
     QuestData done = TwoQuests()[0].Record();
     done.IsComplited = done.isRewardTaked = done.IsStarting = true;
     arcade.Quests->push_back(done);
     QuestData extra = Entry("extra", Type::GO_TO_POINT, 1).Record();
+    extra.ShowArrow = true;  // its marker is looked up by code at once
     arcade.Quests->push_back(extra);
 
     Enter({}, arcade);
@@ -307,6 +320,7 @@ TEST_F(ArcadeQuestScene, EmptyEditorListAndLongerSavedChainRun) {
     Enter({TwoQuests()[0]}, arcade);
     ASSERT_TRUE(Chain().CurrentQuest());
     EXPECT_EQ(Chain().CurrentQuest()->Code, "extra") << "the extra saved record stays and shows";
+    EXPECT_GE(log_->Count(engine::LogType::Error, "GetArrow error code=extra"), 1) << "no editor entry for its marker";
     Chain().TrySetValue(Type::GO_TO_POINT, "", 1, R::none);
     EXPECT_TRUE(Chain().GetCurrentQuestIsComplited());
 }
@@ -322,4 +336,119 @@ TEST_F(ArcadeQuestScene, NoQuestWhileCampaignRewardsWait) {
     EXPECT_TRUE(ArcadeMainUi::Instanse->transform()->Find("LootStartWindows")->gameObject()->activeSelf());
     Chain().RewardLevlWinWindowsClose();
     EXPECT_EQ(Chain().GetCurrentTypeQuest(), Type::GO_TO_POINT);
+}
+
+TEST_F(ArcadeQuestScene, FingerAfterTheRewardPanelShortWithTheFlag) {
+    struct Case {
+        bool flag;
+        float hiddenAt, shownAt;  // seconds after the reward panel opens
+    };
+    for (const Case& c : {Case{false, 2.8f, 3.2f}, Case{true, 0.5f, 0.9f}}) {
+        SCOPED_TRACE(c.flag);
+        SaveArcade arcade;
+        arcade.FirstLoad = false;
+        std::vector<QuestDataSetting> editor = TwoQuests();
+        editor[0].ShowFingerComplitedQuest = c.flag;
+        Enter(editor, arcade);
+        Chain().TrySetValue(Type::GO_TO_POINT, "", 1, R::none);
+        StepSeconds(1.05f);
+        ASSERT_TRUE(Ui("Revard")->activeSelf());
+        StepSeconds(c.hiddenAt);
+        EXPECT_FALSE(Ui("Finger")->activeSelf());
+        StepSeconds(c.shownAt - c.hiddenAt);
+        EXPECT_TRUE(Ui("Finger")->activeSelf());
+        Chain().RewardTaking();
+        EXPECT_FALSE(Ui("Finger")->activeSelf()) << "the tap takes the finger away";
+    }
+}
+
+TEST_F(ArcadeQuestScene, StartDelayRunsOnlyTheFirstTime) {
+    SaveArcade arcade;
+    arcade.FirstLoad = false;
+    std::vector<QuestDataSetting> editor = TwoQuests();
+    editor[0].WaitTimeToStart = 2;
+    Enter(editor, arcade);
+    StepSeconds(1.5f);
+    EXPECT_FALSE(Ui("Quests")->activeSelf()) << "waiting its start delay";
+    StepSeconds(1.f);
+    EXPECT_TRUE(Ui("Quests")->activeSelf());
+
+    Load(editor);  // the scene again, on the saved chain
+    StepSeconds(0.2f);
+    EXPECT_TRUE(Ui("Quests")->activeSelf()) << "shown at once after a restart";
+}
+
+TEST_F(ArcadeQuestScene, ContractFingerOnlyForAContractQuest) {
+    SaveArcade arcade;
+    arcade.FirstLoad = false;
+    Enter({Entry("contract", Type::COMPLITING_CONTRACT, 3), Entry("go", Type::GO_TO_POINT, 1)}, arcade);
+    ArcadeMainUi& hud = *ArcadeMainUi::Instanse;
+    engine::GameObject* finger = hud._toContractBtn->transform()->Find("Finger")->gameObject();
+    hud.ShowBtnContract();
+    EXPECT_TRUE(finger->activeSelf());
+    hud.HideBtnContract();
+    EXPECT_FALSE(finger->activeSelf());
+
+    Chain().TrySetValue(Type::COMPLITING_CONTRACT, "", 3, R::none);
+    StepSeconds(1.2f);
+    Chain().RewardTaking();
+    StepSeconds(2.2f);
+    ASSERT_EQ(Chain().GetCurrentTypeQuest(), Type::GO_TO_POINT);
+    hud.ShowBtnContract();
+    EXPECT_TRUE(hud._toContractBtn->activeSelf());
+    EXPECT_FALSE(finger->activeSelf()) << "the quest at the moment of entering decides";
+}
+
+TEST_F(ArcadeQuestScene, ACampaignWinCountsOnceAndAnyDisplayUsesItUp) {
+    struct Case {
+        const char* what;
+        Type first;
+        bool completes;
+    };
+    for (const Case& c : {Case{"a contract quest takes the win whole", Type::COMPLITING_CONTRACT, true},
+                          Case{"another quest uses it up all the same", Type::GO_TO_POINT, false}}) {
+        SCOPED_TRACE(c.what);
+        Save save;
+        save.currLevel = 16;
+        save.winLevelForQuest = true;  // however many wins since the last visit
+        ASSERT_TRUE(SaveFile::Write(save));
+        SaveArcade arcade;
+        arcade.FirstLoad = false;
+        Enter({Entry("first", c.first, 3), Entry("contract", Type::COMPLITING_CONTRACT, 3)}, arcade);
+        StepSeconds(1.7f);
+        EXPECT_EQ(Chain().GetCurrentQuestIsComplited(), c.completes);
+        EXPECT_FALSE(SaveFile::Load().winLevelForQuest) << "the flag is cleared";
+    }
+}
+
+TEST_F(ArcadeQuestScene, ABuiltBlacksmithCompletesItsQuest) {
+    SaveArcade arcade;
+    arcade.FirstLoad = false;
+    BuildSave smith;
+    smith.NameBuild = "Build_blcksmth";
+    smith.BuildType = BuildSave::BuildTypeEnum::buildingConstrictor;
+    smith.IsBuilded = true;
+    arcade.Builds->push_back(smith);
+    Enter({Entry("smith", Type::BUILD_BUILDING, 1, "Build_blcksmth"), Entry("go", Type::GO_TO_POINT, 1)}, arcade);
+    EXPECT_FALSE(Chain().GetCurrentQuestIsComplited());
+    StepSeconds(1.7f);
+    EXPECT_TRUE(Chain().GetCurrentQuestIsComplited()) << "built before the quest came up";
+}
+
+TEST_F(ArcadeQuestScene, StandingAtTheMarkerCompletesAGoToPointQuest) {
+    SaveArcade arcade;
+    arcade.FirstLoad = false;
+    Enter({Entry("wagon", Type::GO_TO_POINT, 1), Entry("go", Type::GO_TO_POINT, 1)}, arcade);
+    auto* marker = engine::GameObject::Find("Marker")->GetComponent<ArrowQuestCollider>();
+    auto body = [](const char* name) -> engine::Collider& {
+        return *engine::GameObject::Find(name)->GetComponent<engine::Collider>();
+    };
+    marker->OnTriggerStay(body("Cart"));
+    EXPECT_FALSE(Chain().GetCurrentQuestIsComplited()) << "only the hero counts";
+    EXPECT_TRUE(marker->_arrow->activeSelf());
+    marker->OnTriggerStay(body("Hero"));
+    EXPECT_TRUE(Chain().GetCurrentQuestIsComplited());
+    EXPECT_FALSE(marker->_arrow->activeSelf());
+    marker->OnTriggerExit(body("Hero"));
+    EXPECT_TRUE(marker->_arrow->activeSelf());
 }

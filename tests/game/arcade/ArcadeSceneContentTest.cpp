@@ -27,15 +27,7 @@ namespace {
 
 class ArcadeContentTest : public ArcadeSceneTest {
 protected:
-    void Enter(SaveArcade arcade = Visited()) {
-        Install();
-        ASSERT_TRUE(ArcadeSaveBridge::Write(arcade));
-        const bool loaded = bool(engine::SceneManager::LoadScene("level_arcade_1"));
-        if (!loaded)
-            for (const auto& line : log_->lines()) ADD_FAILURE() << line.text;
-        ASSERT_TRUE(loaded);
-        Step(2);
-    }
+    void Enter(const SaveArcade& arcade = Visited()) { EnterShippedScene(arcade); }
 };
 
 TEST_F(ArcadeContentTest, TheSceneHoldsEveryServiceNodeAndTheHeroRig) {

@@ -7,16 +7,19 @@
 #include "game/scripts/arcade/core/ArcadeSaveBridge.h"
 #include "game/scripts/arcade/core/Sellers/BlackSmit.h"
 #include "game/scripts/arcade/hero/HeroControllerArcade.h"
-#include "tests/platform/PlatformFixture.h"
+#include "game/scripts/arcade/core/Quest/QuestController.h"
+#include "tests/game/arcade/ArcadeFixture.h"
 
 namespace {
 
 using R = ResursTypeEnum;
 using Tools = BlackSmitDataSave::ToolsTypeEnum;
 
-constexpr const char* kScene = R"({ "objects": [
+constexpr const char* kSceneHead = R"({ "objects": [
   { "name": "ArcadeGameController", "components": [ { "type": "ArcadeGameController" } ] },
   { "name": "ArcadeSetting", "components": [ { "type": "ArcadeSetting" } ] },
+  )";
+constexpr const char* kSceneTail = R"(,
   { "name": "builds", "children": [
     { "name": "Build_blcksmth", "components": [ { "type": "BlackSmit", "fields": {
         "_toolsOpeningSetting": [ { "type": 2, "costOpening": { "Count": 30, "ResursType": 1 } } ] } } ] } ] },
@@ -32,7 +35,10 @@ protected:
         SaveArcade arcade;
         arcade.FirstLoad = false;
         ASSERT_TRUE(ArcadeSaveBridge::Write(arcade));
-        ASSERT_TRUE(harness_->LoadSceneText(kScene, "level_arcade_1"));
+        ASSERT_TRUE(
+            harness_->LoadSceneText(std::string(kSceneHead) + kArcadeQuestObjects + kSceneTail, "level_arcade_1"));
+        QuestController::Instance->_questsDataSettingStart = {
+            ArcadeQuestEntry("buy", QuestData::QuestTypeEnum::BUY_SOMETHING, 1, "AXE")};
         Step(1);
         HeroControllerArcade::instance->_canSpendResurs = false;  // sellers take payments while walking
     }
@@ -75,6 +81,7 @@ TEST_F(ArcadeSellersTest, AnOwnedToolIsNotAddedAgainButTheOfferEmpties) {
     Buy(2);
     EXPECT_EQ(std::count(Hub().GetOpenTools().begin(), Hub().GetOpenTools().end(), Tools::AXE), 1);
     EXPECT_EQ(Smith().BLdata().ToolsType, Tools::NONE);
+    EXPECT_TRUE(QuestController::Instance->GetCurrentQuestIsComplited()) << "an owned tool still counts";
 }
 
 TEST_F(ArcadeSellersTest, ThePickaxeIsOfferedOnlyWithNoOfferTheAxeOwnedAndNoPick) {

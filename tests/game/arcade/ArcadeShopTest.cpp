@@ -14,7 +14,7 @@
 #include "game/scripts/arcade/ui/Shop/ArcadeUIShopChar.h"
 #include "game/scripts/arcade/ui/Shop/ArcadeUIShopFace.h"
 #include "game/scripts/arcade/ui/Shop/ArcadeUIShopRiffle.h"
-#include "tests/platform/PlatformFixture.h"
+#include "tests/game/arcade/ArcadeFixture.h"
 
 TEST(ArcadeShop, RandomUnlockPrices) {
     struct Case {
@@ -33,18 +33,12 @@ constexpr const char* kShop = R"({ "objects": [
   { "name": "builds" },
   { "name": "Face", "components": [ { "type": "ArcadeUIShopFace" } ] } ] })";
 
-class ArcadeFaceShop : public PlatformTest {
+class ArcadeFaceShop : public ArcadeSceneTest {
 protected:
     void Enter(int money) {
-        Install();
         Save save;
         save.money = money;
-        ASSERT_TRUE(SaveFile::Write(save));
-        SaveArcade arcade;
-        arcade.FirstLoad = false;
-        ASSERT_TRUE(ArcadeSaveBridge::Write(arcade));
-        ASSERT_TRUE(harness_->LoadSceneText(kShop, "level_arcade_1"));
-        Step(1);
+        EnterScene(kShop, save);
     }
     static ArcadeGameController& Gc() { return *ArcadeGameController::Instance; }
     static ArcadeUIShopFace& Tab() { return *engine::Object::FindObjectOfType<ArcadeUIShopFace>(); }
@@ -131,24 +125,15 @@ const TabKind kTabs[] = {
      &ArcadeGameController::CurrSkinRiffle},
 };
 
-class ArcadeLookTabs : public PlatformTest {
+class ArcadeLookTabs : public ArcadeSceneTest {
 protected:
     /// Loads `kind`'s tab with skins/rifles 0 owned and current, and `money`.
     void Enter(const TabKind& kind, int money) {
-        Install();
         Save save;
         save.money = money;
         save.openSkinPers->at(0) = true;
         save.openSkinRiffle->at(0) = true;
-        ASSERT_TRUE(SaveFile::Write(save));
-        SaveArcade arcade;
-        arcade.FirstLoad = false;
-        ASSERT_TRUE(ArcadeSaveBridge::Write(arcade));
-        const bool loaded = harness_->LoadSceneText(TabScene(kind.type, kind.prefix, kind.tabSwitch), "level_arcade_1");
-        if (!loaded)
-            for (const auto& line : log_->lines()) ADD_FAILURE() << line.text;
-        ASSERT_TRUE(loaded);
-        Step(1);
+        ASSERT_NO_FATAL_FAILURE(EnterScene(TabScene(kind.type, kind.prefix, kind.tabSwitch).c_str(), save));
         tab_ = engine::GameObject::Find("Tab")->GetComponent<ArcadeUIShopRandomTab>();
     }
     static ArcadeGameController& Gc() { return *ArcadeGameController::Instance; }

@@ -3,36 +3,44 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "game/scripts/arcade/core/ArcadeGameController.h"
 #include "game/scripts/arcade/core/ArcadeSaveBridge.h"
 #include "game/scripts/arcade/core/ArcadeSetting.h"
 #include "game/scripts/arcade/core/Wagon/VagonSale.h"
 #include "game/scripts/arcade/hero/HeroControllerArcade.h"
-#include "tests/platform/PlatformFixture.h"
+#include "game/scripts/arcade/core/Quest/QuestController.h"
+#include "tests/game/arcade/ArcadeFixture.h"
 
 namespace {
 
 using R = ResursTypeEnum;
 
-constexpr const char* kScene = R"({ "objects": [
+constexpr const char* kSceneHead = R"({ "objects": [
   { "name": "ArcadeGameController", "components": [ { "type": "ArcadeGameController" } ] },
   { "name": "ArcadeSetting", "components": [ { "type": "ArcadeSetting", "fields": {
       "SaleResursSetting": [ {"Count": 5, "ResursType": 4} ] } } ] },
   { "name": "builds" },
-  { "name": "Vagon", "components": [ { "type": "VagonSale" } ] },
+  )";
+constexpr const char* kSceneTail = R"(,
+  { "name": "Vagon", "components": [ { "type": "VagonSale" } ],
+    "children": [ { "name": "Zone", "components": [ { "type": "VagonSaleCollider" } ] } ] },
   { "name": "Hero", "tag": "Hero", "position": [0, 0, 5], "components": [
       { "type": "Rigidbody", "fields": { "useGravity": false } },
+      { "type": "SphereCollider", "fields": { "radius": 0.4 } },
       { "type": "HeroControllerArcade" } ] } ] })";
 
-class ArcadeWagonTest : public PlatformTest {
+class ArcadeWagonTest : public ArcadeSceneTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
         Install();
-        SaveArcade arcade;
-        arcade.FirstLoad = false;
-        ASSERT_TRUE(ArcadeSaveBridge::Write(arcade));
-        ASSERT_TRUE(harness_->LoadSceneText(kScene, "level_arcade_1"));
+        ASSERT_TRUE(ArcadeSaveBridge::Write(Visited()));
+        ASSERT_TRUE(
+            harness_->LoadSceneText(std::string(kSceneHead) + kArcadeQuestObjects + kSceneTail, "level_arcade_1"));
+        QuestController::Instance->_questsDataSettingStart = {ArcadeQuestEntry(
+            "sell", QuestData::QuestTypeEnum::SELL_RESURS, 0, "", ResursDataSave(R::arcadeMoney, 100))};
         Step(1);
     }
     ArcadeGameController& Hub() const { return *ArcadeGameController::Instance; }
@@ -49,6 +57,8 @@ TEST_F(ArcadeWagonTest, ThirtyArcadeMoneyAtFiveGiveOneHundredFiftyOverThirtyStep
     EXPECT_EQ(exchanged, 30);
     EXPECT_EQ(Hub().GetResurse(R::arcadeMoney), 0);
     EXPECT_EQ(Hub().GetResurse(R::mainMoney), money + 150);
+    EXPECT_EQ(QuestController::Progress(*QuestController::Instance->CurrentQuest()).first, 30)
+        << "each exchanged unit counts for the sell quest";
 }
 
 TEST_F(ArcadeWagonTest, WithoutARateNothingIsTaken) {
@@ -56,4 +66,20 @@ TEST_F(ArcadeWagonTest, WithoutARateNothingIsTaken) {
     Hub().SetResurse(R::arcadeMoney, 3, false);
     EXPECT_FALSE(Wagon().SellArcadeMoney(*HeroControllerArcade::instance));
     EXPECT_EQ(Hub().GetResurse(R::arcadeMoney), 3);
+}
+
+TEST_F(ArcadeWagonTest, GoodsHeldAskForTheSellWindowOncePerVisitAndExchangeNothing) {
+    Hub().SetResurse(R::arcadeMoney, 5, false);
+    Hub().SetResurse(R::wood, 3, false);
+    HeroControllerArcade& hero = *HeroControllerArcade::instance;
+    hero._canSpendResurs = true;
+    auto& zone =
+        *engine::GameObject::Find("Vagon")->transform()->Find("Zone")->gameObject()->GetComponent<VagonSaleCollider>();
+    engine::Collider& body = *hero.gameObject()->GetComponent<engine::Collider>();
+    for (int i = 0; i < 3; ++i) zone.OnTriggerStay(body);
+    EXPECT_EQ(zone.SellWindowRequests(), 1);
+    EXPECT_EQ(Hub().GetResurse(R::arcadeMoney), 5) << "nothing exchanged while goods are held";
+    zone.OnTriggerExit(body);
+    zone.OnTriggerStay(body);
+    EXPECT_EQ(zone.SellWindowRequests(), 2) << "a new visit asks again";
 }

@@ -3,6 +3,8 @@
 // roster built in code (the managers sit on inactive objects so only the bots act).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
@@ -574,13 +577,13 @@ TEST_F(DeathmatchBotsTest, ABotWalkingOverAPickupLeavesIt) {
 
 namespace {
 
-// A 40 x 40 m floor with its navmesh.
-void Floor(harness::Harness& h, GameObject* parent = nullptr) {
-    GameObject* ground = h.Create("Ground", parent);
+// A floor `size` m square with its navmesh.
+void Floor(harness::Harness& h, float size = 40) {
+    GameObject* ground = h.Create("Ground");
     auto* surface = ground->AddComponent<engine::NavMeshSurface>();
     GameObject* slab = h.Create("Slab", ground);
     slab->transform()->setPosition({0, -0.5f, 0});
-    slab->AddComponent<engine::BoxCollider>()->setSize({40, 1, 40});
+    slab->AddComponent<engine::BoxCollider>()->setSize({size, 1, size});
     ASSERT_TRUE(surface->BuildNavMesh());
 }
 
@@ -600,6 +603,23 @@ TEST_F(DeathmatchBotsTest, ACrowdedIdleBotWalksAwayOnAPathThatKeepsItsDistance) 
     EXPECT_GT(engine::Vector3::Distance(bot->transform()->position(), other->transform()->position()), 2.5f);
 }
 
+// On a 3 m floor no escape of 5 m or more exists: after seven tries the bot plans to where it
+// stands and stays there.
+TEST_F(DeathmatchBotsTest, ACrowdedBotWithNoWayOutStaysWhereItIs) {
+    Floor(h_, 3);
+    EnemyBot* bot = Bot({0, 0, 0}, "cornered", true);
+    EnemyBot* other = Bot({1, 0, 0}, "crowder", true);
+    for (EnemyBot* b : {bot, other}) b->sensSqr = 0;
+    other->stopRadius = 0;
+    h_.StepFrames(2);
+    EXPECT_LT(engine::Vector3::Distance(bot->pointToMove, {0, 0, 0}), 0.2f) << "its own position";
+    h_.StepSeconds(2);
+    ASSERT_NE(bot->enemyState, EnemyStates::Dead);
+    Vector3 at = bot->transform()->position();
+    at.y = 0;
+    EXPECT_LT(at.magnitude(), 0.1f) << "it stays where it stood";
+    EXPECT_NE(bot->enemyState, EnemyStates::Walk) << "not walking on the spot";
+}
 }  // namespace
 
 namespace {
@@ -615,6 +635,134 @@ TEST(DeathmatchPickups, ThePickupSeesTheScreenEdgeTheGrantDoesNot) {
         EXPECT_EQ(SuperPowerSpawner::InViewInclusive(c.viewport), c.pickup) << c.viewport.x << "," << c.viewport.y;
         EXPECT_EQ(SuperPowerSpawner::InViewStrict(c.viewport), c.grant) << c.viewport.x << "," << c.viewport.y;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The game times at which `bot` fired during `seconds`, frame by frame.
+std::vector<float> ShotTimes(harness::Harness& h, EnemyBot* bot, float seconds) {
+    std::vector<float> shots;
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+        const float before = bot->lastFireTime;
+        h.StepFrames(1);
+        if (bot->lastFireTime != before) shots.push_back(engine::Time::time());
+    }
+    return shots;
+}
+
+TEST_F(DeathmatchBotsTest, ABotFiresOnceASecondOnlyFacingItsTargetWithAClearRayInsideItsSquare) {
+    struct Case {
+        const char* what;
+        Vector3 target;
+        bool wall, fires;
+    };
+    const float r9 = 9 * engine::Mathf::Deg2Rad, r11 = 11 * engine::Mathf::Deg2Rad;
+    for (const Case c : {Case{"ahead", {0, 0, 4}, false, true},
+                         Case{"9 degrees off", {4 * std::sin(r9), 0, 4 * std::cos(r9)}, false, true},
+                         Case{"11 degrees off", {4 * std::sin(r11), 0, 4 * std::cos(r11)}, false, false},
+                         Case{"sensed, outside the shoot square", {0, 0, 6.5f}, false, false},
+                         Case{"behind a wall", {0, 0, 4}, true, false}}) {
+        roster_->enemysDataList.clear();
+        EnemyBot* shooter = Bot({0, 0, 0}, "shooter");
+        shooter->rotationSpeed = 0;  // it keeps facing +z
+        EnemyBot* target = Bot(c.target, "target");
+        target->sensSqr = 0;  // it never aims back
+        GameObject* wall = c.wall ? Wall({0, 1, 2}, {4, 4, 0.5f}) : nullptr;
+        const std::vector<float> shots = ShotTimes(h_, shooter, 3.5f);
+        EXPECT_EQ(!shots.empty(), c.fires) << c.what;
+        for (std::size_t i = 1; i < shots.size(); ++i) EXPECT_GE(shots[i] - shots[i - 1], 1 - 1e-4f) << c.what;
+        if (c.fires) {
+            EXPECT_EQ(shots.size(), 3u) << c.what;
+        }
+        for (GameObject* go : {shooter->gameObject(), target->gameObject(), wall})
+            if (go) engine::Object::Destroy(go);
+        for (auto* b : engine::Object::FindObjectsOfType<Deathmatch::EnemyBullet>())
+            engine::Object::Destroy(b->gameObject());
+        h_.StepFrames(1);
+    }
+}
+
+TEST_F(DeathmatchBotsTest, AShotgunBlastLeavesAtMinusFiveZeroAndPlusFiveDegrees) {
+    EnemyBot* bot = Bot({0, 0, 0}, "blaster");
+    bot->ShotgunPowerUp(10, 11, 10, 1, 2);
+    bot->ShotgunShot({0, 1, 0}, {0, 0, 1});
+    std::vector<float> yaws;
+    for (auto* pellet : engine::Object::FindObjectsOfType<Deathmatch::EnemyBullet>()) {
+        const Vector3 f = pellet->transform()->forward();
+        yaws.push_back(std::atan2(f.x, f.z) * engine::Mathf::Rad2Deg);
+    }
+    std::sort(yaws.begin(), yaws.end());
+    ASSERT_EQ(yaws.size(), 3u);
+    EXPECT_NEAR(yaws[0], -5, 1e-3f);
+    EXPECT_NEAR(yaws[1], 0, 1e-3f);
+    EXPECT_NEAR(yaws[2], 5, 1e-3f);
+    EXPECT_EQ(bot->powerUpBullets, 9) << "one blast, one shot of the power-up";
+}
+
+TEST_F(DeathmatchBotsTest, ABurstCutShortByItsTargetsDeathStillUsesOneShot) {
+    EnemyBot* shooter = Bot({0, 0, 0}, "shooter");
+    EnemyBot* target = Bot({0, 0, 4}, "target");
+    target->firePause = 1000;  // it never fires back
+    h_.StepSeconds(2.6f);      // both shields down
+    shooter->MachinePowerUp(10, 5, 11, 1, 4, 8);
+    float started = -1;
+    for (int frame = 0; frame < 120 && started < 0; ++frame) {
+        h_.StepFrames(1);
+        if (shooter->lastFireTime > engine::Time::time() + 100) started = engine::Time::time();
+    }
+    ASSERT_GE(started, 0) << "the burst began";
+    auto bullets = [] { return engine::Object::FindObjectsOfType<Deathmatch::EnemyBullet>().size(); };
+    const std::size_t before = bullets() - 1;  // the burst's first bullet is out
+    h_.StepSeconds(0.13f);
+    EXPECT_EQ(bullets() - before, 2u) << "the second bullet is out";
+    target->SetDamage(1e6f, {0, 0, 1}, shooter->enemyData);
+    ASSERT_EQ(target->enemyState, EnemyStates::Dead);
+    h_.StepSeconds(0.2f);
+    EXPECT_EQ(shooter->powerUpBullets, 9);
+    EXPECT_EQ(shooter->powerUpType, PowerUpTypes::MachineGunAmmo);
+    EXPECT_LT(shooter->lastFireTime, started + 0.4f) << "the burst ended at its next step";
+    EXPECT_FLOAT_EQ(shooter->firePause, 0.25f);
+    EXPECT_EQ(bullets() - before, 2u) << "no bullet after the death";
+}
+
+}  // namespace
+
+namespace {
+
+// A camera at the origin looking along +z: one spawn point 10 m ahead (visible), one behind.
+TEST(DeathmatchPickups, AMapPickupEveryFiveSecondsOnAFreeVisiblePointBlockedTenSecondsAfterCollection) {
+    harness::Harness h;
+    engine::Random::InitState(3);
+    auto* cam = h.Create("Main Camera")->AddComponent<engine::Camera>();
+    cam->gameObject()->setTag("MainCamera");
+    GameObject* points = h.Create("Points");
+    h.Create("Ahead", points)->transform()->setPosition({0, 0, 10});
+    h.Create("Behind", points)->transform()->setPosition({0, 0, -10});
+    auto* spawner = h.Create("SuperPowerSpawner")->AddComponent<SuperPowerSpawner>();
+    spawner->spawnPointsContainer = points->transform();
+    spawner->shotgunPowerPrefab = engine::Resources::Load<GameObject>("prebaf/Deathmatch/ShotgunPickup");
+    spawner->machineGunPowerPrefab = engine::Resources::Load<GameObject>("prebaf/Deathmatch/MachineGunPickup");
+    auto items = [] { return engine::Object::FindObjectsOfType<PowerUpItem>(); };
+    h.StepSeconds(4.9f);
+    EXPECT_TRUE(items().empty());
+    h.StepSeconds(0.2f);
+    ASSERT_EQ(items().size(), 1u);
+    PowerUpItem* first = items().front();
+    EXPECT_EQ(first->spawnPointIndex, 0) << "only the visible point";
+    EXPECT_EQ(first->transform()->position(), (Vector3{0, 1, 10}));
+    EXPECT_NE(first->itemType, PowerUpTypes::HealthPack);
+    h.StepSeconds(5);
+    EXPECT_EQ(items().size(), 1u) << "the visible point is taken, the other is off screen";
+    // Collected at about 10.1 s: the point stays blocked until about 20.1 s, so the 15 s and 20 s
+    // draws find nothing and the 25 s one places the next pickup.
+    spawner->FreeSpawnPoint(first->spawnPointIndex);
+    engine::Object::Destroy(first->gameObject());
+    h.StepSeconds(10.4f);
+    EXPECT_TRUE(items().empty()) << "blocked through the 20 s draw";
+    h.StepSeconds(4.7f);
+    EXPECT_EQ(items().size(), 1u);
 }
 
 }  // namespace

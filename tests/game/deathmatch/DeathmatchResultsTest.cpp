@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/Arcade/Deathmatch/Scripts/Enemy/EnemyBot.h"
@@ -81,6 +82,46 @@ protected:
             ->text;
     }
 
+    /// 3 kills at multiMoney 5 (the hero's row first, yellow with shadows), then the claim.
+    void ClaimAndExpect(bool watched) {
+        Save& save = level_->GetSaveMainGame();
+        save.multiMoney = 5;
+        save.money = 40;
+        roster_->mainPlayer->coutnKills = 3;
+        Deathmatch::WinWindow* win = Window();
+        EXPECT_EQ(Cell(win, 0, 1), "ME") << "the hero leads with 3 kills";
+        engine::Text* name =
+            win->playerListContainer->transform()->GetChild(0)->GetChild(1)->gameObject()->GetComponent<engine::Text>();
+        EXPECT_EQ(name->color, (engine::Color{1, 239.0f / 255.0f, 0, 1}));
+        for (int c = 0; c < 4; ++c) {
+            auto* shadow = win->playerListContainer->transform()
+                               ->GetChild(0)
+                               ->GetChild(c)
+                               ->gameObject()
+                               ->GetComponent<engine::Shadow>();
+            ASSERT_NE(shadow, nullptr) << c;
+            EXPECT_EQ(shadow->effectDistance, (engine::Vector2{0, -6}));
+            EXPECT_EQ(shadow->effectColor, (engine::Color{0, 0, 0, 0.2f}));
+        }
+        EXPECT_EQ(win->playerListContainer->transform()
+                      ->GetChild(1)
+                      ->GetChild(1)
+                      ->gameObject()
+                      ->GetComponent<engine::Shadow>(),
+                  nullptr);
+        win->x3_wached = watched;
+        const int filed = SaveFile::Load().money;
+        win->Claim();
+        EXPECT_FALSE(win->claimButton->interactable());
+        EXPECT_FALSE(win->claimAdsButton->interactable());
+        StepSeconds(1.9f);
+        EXPECT_EQ(SaveFile::Load().money, filed) << "not before the count-up ends";
+        StepSeconds(0.2f);
+        const int paid = watched ? 300 : 100;
+        EXPECT_EQ(level_->GetSaveMainGame().money, 40 + paid) << watched;
+        EXPECT_EQ(SaveFile::Load().money, 40 + paid) << watched;
+    }
+
     std::shared_ptr<platform::RecordingAnalytics> analytics_;
     engine::GameObject* managers_ = nullptr;
     Deathmatch::LevelManager* level_ = nullptr;
@@ -109,6 +150,13 @@ TEST_F(DeathmatchResultsTest, TheTableOrdersByKillsStablyAndPaysKillsTimesTheCoi
     }
 }
 
+// 3 kills at multiMoney 5: 30 of loot and 70 for the match, three times after a watched ad; the
+// money reaches the file when the 2 s count-up ends. The claim leaves for the campaign, so each
+// case plays in a scene of its own.
+TEST_F(DeathmatchResultsTest, ThePlainClaimPaysBothRewardsOnce) { ClaimAndExpect(false); }
+
+TEST_F(DeathmatchResultsTest, TheClaimAfterAWatchedAdPaysThreeTimes) { ClaimAndExpect(true); }
+
 TEST_F(DeathmatchResultsTest, AnAdPressWithNoAdReadyReportsItAndGivesThePlainClaimBack) {
     Deathmatch::WinWindow* win = Window();
     win->ShowAds(3);
@@ -128,13 +176,15 @@ TEST_F(DeathmatchResultsTest, AnAdPressWithNoAdReadyReportsItAndGivesThePlainCla
 
 namespace {
 
-// A match on the shipped scene 94 with five bots: the same seed twice gives the same table and
-// state; another seed gives another match.
+// A whole match on the shipped scene 94 with five bots: the same seed twice gives the same results
+// table, kills, coins and state; another seed gives another match.
 class DeathmatchReplayTest : public PlatformTest {
 protected:
     struct Outcome {
         std::uint64_t hash = 0;
-        std::vector<std::string> table;  ///< "name kills" in roster order.
+        std::vector<std::string> table;  ///< The results rows: "place | name | kills | coins".
+        std::vector<int> kills;          ///< In roster order.
+        int lootReward = 0;
         int bots = 0;
     };
     Outcome Play(int seed) {
@@ -145,14 +195,23 @@ protected:
         EXPECT_TRUE(SaveFile::Write(save));
         engine::Random::InitState(seed);
         EXPECT_TRUE(harness_->LoadScene(94));
-        StepSeconds(25);
+        StepSeconds(65);
         Outcome out;
         out.hash = harness_->StateHash();
         if (auto* roster = Deathmatch::EnemyManager::Instance.get())
             for (const auto& e : roster->EnemysDataList()) {
-                out.table.push_back(e->playerName + " " + std::to_string(e->coutnKills));
+                out.kills.push_back(e->coutnKills);
                 out.bots += e->isHero ? 0 : 1;
             }
+        if (auto* win = Deathmatch::WinWindow::FindObjectOfType<Deathmatch::WinWindow>()) {
+            out.lootReward = win->lootReward;
+            for (engine::Transform* row : win->playerListContainer->transform()->children()) {
+                std::string line;
+                for (int c = 0; c < 4; ++c)
+                    line += (c ? " | " : "") + row->GetChild(c)->gameObject()->GetComponent<engine::Text>()->text;
+                out.table.push_back(line);
+            }
+        }
         return out;
     }
 };
@@ -163,9 +222,13 @@ TEST_F(DeathmatchReplayTest, AFixedSeedReplaysTheSameMatchAndAnotherSeedDiffers)
     const Outcome again = Play(1);
     const Outcome other = Play(2);
     EXPECT_EQ(first.bots, 5);
+    ASSERT_EQ(first.table.size(), 8u);
     EXPECT_EQ(first.table, again.table);
+    EXPECT_EQ(first.kills, again.kills);
+    EXPECT_EQ(first.lootReward, again.lootReward);
     EXPECT_EQ(first.hash, again.hash);
     EXPECT_NE(first.hash, other.hash);
+    EXPECT_NE(first.table, other.table);
     for (const std::string& row : first.table) std::cout << "seed 1: " << row << "\n";
 }
 

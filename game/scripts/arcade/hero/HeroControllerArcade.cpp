@@ -14,6 +14,7 @@
 #include "game/scripts/arcade/core/Pools/SoundControllerArcade.h"
 #include "game/scripts/arcade/hero/ShootingTargetController.h"
 #include "game/scripts/arcade/resurs/ResursController.h"
+#include "game/scripts/arcade/ui/ArcadeMainUi.h"
 
 ENGINE_REGISTER_CLASS(HeroControllerArcade)
 
@@ -95,6 +96,8 @@ void HeroControllerArcade::FixedUpdate() {
                 rb->MoveRotation(engine::Quaternion::Lerp(rb->rotation(), engine::Quaternion::LookRotation(d),
                                                           engine::Time::fixedDeltaTime() * s * 2));
         }
+        // The first walk retires the "move with the stick" hint.
+        if (ArcadeMainUi* ui = ArcadeMainUi::Instanse.get()) ui->HideHelperArcade();
     }
     if (velocity.y > 0) velocity.y *= 0.8f;
     if (rb) rb->setVelocity(velocity);
@@ -293,8 +296,9 @@ engine::Routine HeroControllerArcade::StopTimer() {
 
 bool HeroControllerArcade::BackPackIsFull(ResursTypeEnum type) {
     if (type == ResursTypeEnum::mainMoney) return false;
-    // The HUD's backpack-full notice is shown by the HUD once it is in the scene.
-    return _gc && _gc->BackPackIsFull();
+    const bool full = _gc && _gc->BackPackIsFull();
+    if (ArcadeMainUi* ui = ArcadeMainUi::Instanse.get()) ui->ShowOrHideInfoIsFullBack(full);
+    return full;
 }
 
 void HeroControllerArcade::ExtractEndAnim() {

@@ -93,7 +93,7 @@ void AdsBtnCheckNew::AdsDone() {
     if (_gc) {
         _gc->SetResurse(_rewardAdsBtn.ResursType, _rewardAdsBtn.Count, true);
     }
-    _compliteAds();
+    _compliteAds.Invoke();
 }
 
 void AdsBtnCheckNew::AdsCancel() {
@@ -122,6 +122,7 @@ void AdsBtnCheckNew::Bind(engine::ClassInfo<AdsBtnCheckNew>& c) {
     c.Field("_adsNo", &AdsBtnCheckNew::_adsNo);
     c.Field("_enentName", &AdsBtnCheckNew::_enentName);
     c.Field("_rewardAdsBtn", &AdsBtnCheckNew::_rewardAdsBtn);
+    c.Field("_compliteAds", &AdsBtnCheckNew::_compliteAds);
     c.Method("TryShowAdsMoney", &AdsBtnCheckNew::TryShowAdsMoney);
     c.Method("SetStateShowReward", &AdsBtnCheckNew::SetStateShowReward);
 }

@@ -3,7 +3,7 @@
 
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
+#include "engine/ui/UIEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -28,7 +28,7 @@ public:
     ResursData _rewardAdsBtn{1000, ResursTypeEnum::mainMoney};
     bool _showRewartStart = false;
     engine::Coroutine _adsCor;
-    engine::Event<> _compliteAds;
+    engine::UIEvent<> _compliteAds;  ///< After the reward; wired in the editor.
 
     void Awake() override;
     void OnEnable() override;

@@ -18,7 +18,10 @@
 #include "game/scripts/arcade/core/Quest/QuestController.h"
 #include "game/scripts/arcade/ui/MoneySpawn.h"
 #include "game/UI/tweens/TweenAlpha.h"
+#include "game/scripts/arcade/core/Buildings/BuildingHelpers.h"
 #include "game/scripts/arcade/core/Buildings/IUpgradeBuild.h"
+#include "game/scripts/arcade/ui/HeroUpgradeWindowsUI.h"
+#include "game/scripts/arcade/ui/SellResursWindowsUi.h"
 #include "game/scripts/arcade/core/Producers/IFreeResursBtn.h"
 #include "game/scripts/arcade/hero/HeroControllerArcade.h"
 #include "engine/ui/Image.h"
@@ -30,37 +33,10 @@ using arcade_ui::Child;
 using arcade_ui::ChildComponent;
 using arcade_ui::Show;
 
-void PlayWindow(engine::GameObject* go, std::string_view state) {
-    if (auto* anim = go ? go->GetComponent<engine::Animator>() : nullptr) {
-        anim->setEnabled(true);
-        anim->Play(state);
-    }
-}
-
 void SetText(engine::GameObject* root, std::string_view path, const std::string& value) {
     if (auto* text = ChildComponent<engine::Text>(root, path)) {
         text->text = value;
     }
-}
-
-std::string_view KindName(ResursTypeEnum kind) {
-    switch (kind) {
-        case ResursTypeEnum::none:
-            return "none";
-        case ResursTypeEnum::wood:
-            return "wood";
-        case ResursTypeEnum::rock:
-            return "rock";
-        case ResursTypeEnum::woodBoard:
-            return "woodBoard";
-        case ResursTypeEnum::arcadeMoney:
-            return "arcadeMoney";
-        case ResursTypeEnum::mainMoney:
-            return "mainMoney";
-        case ResursTypeEnum::MoneyCoin:
-            return "MoneyCoin";
-    }
-    return "none";
 }
 
 std::string OwnerName(IFreeResursBtn& res) {
@@ -68,11 +44,7 @@ std::string OwnerName(IFreeResursBtn& res) {
     return c ? c->gameObject()->name() : std::string("offer");
 }
 
-void WindowSound() {
-    if (SoundControllerArcade::Sound) {
-        SoundControllerArcade::Sound->playSound("sound/Arcade_sounds/UI_window", 1, 0, nullptr);
-    }
-}
+void WindowSound() { PlayArcadeSound("sound/Arcade_sounds/UI_window"); }
 
 void OpenPage(std::string_view path) {
     const std::string url = platform::Services::settings().keys.privacyHost + std::string(path);
@@ -195,22 +167,21 @@ void ArcadeMainUi::ShowUpdateUi(IUpgradeBuild& build) {
     }
     _lastBuild = &build;
     const engine::Ref<IUpgradeBuild> handle = &build;
-    if (build.CanShowBtnUpgrade()) {
-        if (engine::GameObject* up = Child(_updataBuildUi.get(), "UP_btn")) {
-            up->SetActive(true);
-            Show(Child(up, "Attention_shop"), build.CanUpgrade());
-            if (auto* button = up->GetComponent<engine::Button>()) {
-                button->onClick = {};
-                button->onClick.AddListener([this, handle] {
-                    if (IUpgradeBuild* b = handle.get()) {
-                        ShowUpdateUiBtnOpen(*b, true);
-                    }
-                });
-            }
+    if (engine::GameObject* up = Child(_updataBuildUi.get(), "UP_btn")) {
+        // Hidden when this building has no upgrade: left up, it would open the last building's panel.
+        up->SetActive(build.CanShowBtnUpgrade());
+        Show(Child(up, "Attention_shop"), build.CanShowBtnUpgrade() && build.CanUpgrade());
+        if (auto* button = up->GetComponent<engine::Button>()) {
+            button->onClick = {};
+            button->onClick.AddListener([this, handle] {
+                if (IUpgradeBuild* b = handle.get()) {
+                    ShowUpdateUiBtnOpen(*b, true);
+                }
+            });
         }
     }
     _updataBuildUi->SetActive(true);
-    PlayWindow(_updataBuildUi.get(), "IN_window");
+    PlayWindowClip(_updataBuildUi.get(), "IN_window");
     Show(Child(_updataBuildUi.get(), "Finger"), QuestWantsRockUpgrade());
 }
 void ArcadeMainUi::ShowUpdateUiBtnOpen(IUpgradeBuild& build, bool showAnim) {
@@ -221,12 +192,7 @@ void ArcadeMainUi::ShowUpdateUiBtnOpen(IUpgradeBuild& build, bool showAnim) {
     _lastBuild = &build;
     const engine::Ref<IUpgradeBuild> handle = &build;
     engine::GameObject* slot = Child(_updataBuildInfoUi.get(), "Slot_Upgrade");
-    if (const ResursImage* entry = ImageOf(build.GetMainResurs(false))) {
-        if (auto* img = ChildComponent<engine::Image>(slot, "Img")) {
-            img->sprite = entry->image;
-            img->color = entry->color;
-        }
-    }
+    PaintResursIcon(ChildComponent<engine::Image>(slot, "Img"), build.GetMainResurs(false), Setting());
     SetText(slot, "Text_upgr", build.GetDescription());
     SetText(slot, "Text_lvl", "Lvl " + std::to_string(build.GetCurrLevel()));
     SetText(slot, "Text_param", std::to_string(build.GetMaxCapacityResurs(0, true)));
@@ -245,13 +211,10 @@ void ArcadeMainUi::ShowUpdateUiBtnOpen(IUpgradeBuild& build, bool showAnim) {
             });
         }
     }
-    if (_canvasGroupBuildInfo) {
-        _canvasGroupBuildInfo->interactable = true;
-        _canvasGroupBuildInfo->blocksRaycasts = true;
-    }
+    SetWindowBlocking(_canvasGroupBuildInfo.get(), true);
     _updataBuildInfoUi->SetActive(true);
     if (showAnim) {
-        PlayWindow(_updataBuildInfoUi.get(), "IN_window");
+        PlayWindowClip(_updataBuildInfoUi.get(), "IN_window");
     }
     Show(Child(_updataBuildInfoUi.get(), "Finger"),
          QuestWantsRockUpgrade() && _questContr && !_questContr->GetCurrentQuestIsComplited());
@@ -266,23 +229,20 @@ void ArcadeMainUi::HideUpdateUi() {
     if (!_updataBuildUi) {
         return;
     }
-    PlayWindow(_updataBuildUi.get(), "OUT_window");
+    PlayWindowClip(_updataBuildUi.get(), "OUT_window");
     StartCoroutine(DeactivateLater(_updataBuildUi));
 }
 void ArcadeMainUi::HideUpdateUiBtn() {
-    if (_canvasGroupBuildInfo) {
-        _canvasGroupBuildInfo->interactable = false;
-        _canvasGroupBuildInfo->blocksRaycasts = false;
-    }
+    SetWindowBlocking(_canvasGroupBuildInfo.get(), false);
     if (!_updataBuildInfoUi) {
         return;
     }
-    PlayWindow(_updataBuildInfoUi.get(), "OUT_window");
+    PlayWindowClip(_updataBuildInfoUi.get(), "OUT_window");
     WindowSound();
     StartCoroutine(DeactivateLater(_updataBuildInfoUi));
 }
 void ArcadeMainUi::ShowAdsBtnUniversal(IFreeResursBtn& res) {
-    engine::Log::Info("ShowAdsBtnUniversal " + OwnerName(res) + " resType:" + std::string(KindName(res.GetResurs())) +
+    engine::Log::Info("ShowAdsBtnUniversal " + OwnerName(res) + " resType:" + std::string(ResursName(res.GetResurs())) +
                       " resCount:" + std::to_string(res.GetCount()));
     if (Locked() || !_updataBuildUi) {
         return;
@@ -290,12 +250,7 @@ void ArcadeMainUi::ShowAdsBtnUniversal(IFreeResursBtn& res) {
     Show(Child(_updataBuildUi.get(), "Finger"), false);
     Show(Child(_updataBuildUi.get(), "UP_btn"), false);
     if (engine::GameObject* ad = Child(_updataBuildUi.get(), "AD_btn_res")) {
-        if (const ResursImage* entry = ImageOf(res.GetResurs())) {
-            if (auto* icon = ChildComponent<engine::Image>(ad, "Icon_res")) {
-                icon->sprite = entry->image;
-                icon->color = entry->color;
-            }
-        }
+        PaintResursIcon(ChildComponent<engine::Image>(ad, "Icon_res"), res.GetResurs(), Setting());
         SetText(ad, "txt_res", "+" + std::to_string(res.GetCount()));
         if (auto* button = ad->GetComponent<engine::Button>()) {
             button->onClick = {};
@@ -309,7 +264,7 @@ void ArcadeMainUi::ShowAdsBtnUniversal(IFreeResursBtn& res) {
         ad->SetActive(true);
     }
     _updataBuildUi->SetActive(true);
-    PlayWindow(_updataBuildUi.get(), "IN_window");
+    PlayWindowClip(_updataBuildUi.get(), "IN_window");
 }
 void ArcadeMainUi::HideAdsBtnUniversal() { Show(Child(_updataBuildUi.get(), "AD_btn_res"), false); }
 void ArcadeMainUi::HideAdsBtnUniversal(bool onlyAds) {
@@ -326,18 +281,50 @@ void ArcadeMainUi::SetPositionUpdateUi(engine::Transform& parent) {
         pivot = &parent;
     }
     if (_updataBuildUi && _camera) {
-        _updataBuildUi->transform()->setPosition(_camera->WorldToScreenPoint(pivot->position()));
+        // Overlay canvas: world corners are screen pixels; the depth is not a canvas coordinate.
+        const engine::Vector3 screen = _camera->WorldToScreenPoint(pivot->position());
+        _updataBuildUi->transform()->setPosition({screen.x, screen.y, 0});
     }
 }
-void ArcadeMainUi::ShowSellBackPack() {}
-void ArcadeMainUi::ShowBtnUpgradeHero() {}
-void ArcadeMainUi::HideUpgradeHeroUi() {}
+void ArcadeMainUi::ShowSellBackPack() {
+    if (Locked()) {
+        return;
+    }
+    HideHelperArcade();
+    WindowSound();
+    if (!_sellResursWindows || _sellResursWindows->gameObject()->activeSelf() || !_gc || _gc->ResursIsEmpty()) {
+        return;
+    }
+    if (HeroControllerArcade::instance) {
+        HeroControllerArcade::instance->StopHero();
+    }
+    _sellResursWindows->Open();
+}
+void ArcadeMainUi::ShowBtnUpgradeHero() {
+    if (Locked()) {
+        return;
+    }
+    if (HeroControllerArcade::instance) {
+        HeroControllerArcade::instance->StopHero();
+    }
+    if (_heroUpdateWindows) {
+        _heroUpdateWindows->Open();
+    }
+}
+void ArcadeMainUi::HideUpgradeHeroUi() {
+    if (_heroUpdateWindows) {
+        _heroUpdateWindows->Hide();
+    }
+    if (_gc) {
+        _gc->TryShowAdsInterstitial();
+    }
+}
 void ArcadeMainUi::ShowOrHideInfoIsFullBack(bool show) {
     if (!show || !_infoIsFullBack || _infoIsFullBack->activeSelf()) {
         return;  // a notice already up is not restarted
     }
     _infoIsFullBack->SetActive(true);
-    PlayWindow(_infoIsFullBack.get(), "IN_window");
+    PlayWindowClip(_infoIsFullBack.get(), "IN_window");
     StartCoroutine(HideFullNoticeLater());
 }
 void ArcadeMainUi::ShowMoneyEffect(engine::Transform& start, int count, int cost) {
@@ -397,10 +384,15 @@ void ArcadeMainUi::closeShop() {
         tween->TweenCompleted -= _shopClosing;
     }
     // One-time: removes itself, so a later open's fade-in does not close the shop.
-    _shopClosing = tween->TweenCompleted.Add([this, tween] {
-        tween->TweenCompleted -= _shopClosing;
-        _shopClosing = 0;
-        Show(_shop.get(), false);
+    const engine::Ref<ArcadeMainUi> self = this;  // the shop may outlive the HUD in a scene change
+    _shopClosing = tween->TweenCompleted.Add([self, tween] {
+        ArcadeMainUi* ui = self.get();
+        if (!ui) {
+            return;
+        }
+        tween->TweenCompleted -= ui->_shopClosing;
+        ui->_shopClosing = 0;
+        Show(ui->_shop.get(), false);
     });
     tween->Begin(1, 0);
 }
@@ -424,7 +416,7 @@ void ArcadeMainUi::goToGDPR() { OpenPage("/policy#privacy"); }
 void ArcadeMainUi::goToGDPTerm() { OpenPage("/policy#terms"); }
 engine::Routine ArcadeMainUi::HideFullNoticeLater() {
     co_await engine::WaitForSeconds(2);
-    PlayWindow(_infoIsFullBack.get(), "OUT_window");
+    PlayWindowClip(_infoIsFullBack.get(), "OUT_window");
     co_await engine::WaitForSeconds(0.2f);
     if (_infoIsFullBack) {
         _infoIsFullBack->SetActive(false);
@@ -443,18 +435,7 @@ bool ArcadeMainUi::QuestWantsRockUpgrade() const {
            _questContr->GetCurrentQuestTextItemForComplited() == "rock";
 }
 
-const ResursImage* ArcadeMainUi::ImageOf(ResursTypeEnum kind) const {
-    ArcadeSetting* setting = _setting ? _setting.get() : ArcadeSetting::Instanse.get();
-    if (!setting) {
-        return nullptr;
-    }
-    for (const ResursImage& entry : setting->ImageListForResurs) {
-        if (entry.ResursType == kind) {
-            return &entry;
-        }
-    }
-    return nullptr;
-}
+const ArcadeSetting* ArcadeMainUi::Setting() const { return _setting ? _setting.get() : ArcadeSetting::Instanse.get(); }
 
 void ArcadeMainUi::Bind(engine::ClassInfo<ArcadeMainUi>& c) {
     c.Field("_woodText", &ArcadeMainUi::_woodText);
@@ -468,6 +449,8 @@ void ArcadeMainUi::Bind(engine::ClassInfo<ArcadeMainUi>& c) {
     c.Field("_updataBuildUi", &ArcadeMainUi::_updataBuildUi);
     c.Field("_updataBuildInfoUi", &ArcadeMainUi::_updataBuildInfoUi);
     c.Field("_shop", &ArcadeMainUi::_shop);
+    c.Field("_sellResursWindows", &ArcadeMainUi::_sellResursWindows);
+    c.Field("_heroUpdateWindows", &ArcadeMainUi::_heroUpdateWindows);
     c.Field("settingWindows", &ArcadeMainUi::settingWindows);
     c.Field("_infoIsFullBack", &ArcadeMainUi::_infoIsFullBack);
     c.Field("_fightBtn", &ArcadeMainUi::_fightBtn);

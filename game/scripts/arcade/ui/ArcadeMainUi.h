@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/scripts/arcade/core/ResursTypeEnum.h"
 
 namespace engine {
 class Button;
@@ -108,6 +107,6 @@ private:
     engine::Routine DeactivateLater(engine::Ref<engine::GameObject> go);
     bool Locked() const;
     bool QuestWantsRockUpgrade() const;
-    const struct ResursImage* ImageOf(ResursTypeEnum kind) const;
+    const ArcadeSetting* Setting() const;
     unsigned long long _shopClosing = 0;  ///< The pending one-time close handler's token.
 };

@@ -6,7 +6,9 @@
 
 ENGINE_REGISTER_CLASS(ArcadeSettingBtnUI)
 
-void ArcadeSettingBtnUI::OnEnable() {
+void ArcadeSettingBtnUI::OnEnable() { Refresh(); }
+
+void ArcadeSettingBtnUI::Refresh() {
     _gc = ArcadeGameController::Instance;
     if (!_gc) {
         return;
@@ -28,4 +30,5 @@ void ArcadeSettingBtnUI::OnEnable() {
 void ArcadeSettingBtnUI::Bind(engine::ClassInfo<ArcadeSettingBtnUI>& c) {
     c.Field("enable", &ArcadeSettingBtnUI::enable);
     c.Field("disable", &ArcadeSettingBtnUI::disable);
+    c.Method("Refresh", &ArcadeSettingBtnUI::Refresh);
 }

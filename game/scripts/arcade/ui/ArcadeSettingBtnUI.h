@@ -14,6 +14,8 @@ public:
     engine::Ref<ArcadeGameController> _gc;
 
     void OnEnable() override;
+    /// Shows the flag's current state; bind it after setMusic / setVibro on the button.
+    void Refresh();
 
     static void Bind(engine::ClassInfo<ArcadeSettingBtnUI>& c);
 };

@@ -489,7 +489,9 @@ void EnemyBot::Walk() {
     else
         transform()->setPosition(transform()->position() + step);
     if (raw.sqrMagnitude() < 1) {
-        if (static_cast<int>(path.corners.size()) == pointId + 1) {
+        // A path to where the bot stands may have a single corner: past it counts as the end too,
+        // or the bot would walk on the spot for ever.
+        if (static_cast<int>(path.corners.size()) <= pointId + 1) {
             stopTime = engine::Time::time() + WaitDraw(waitTimeout);
             skipNewPathTime = 0;
             SetMoveState(false);

@@ -134,6 +134,7 @@ void BuildingConstruction::CreateBuildComplite() {
                 kind = BuildSave::BuildTypeEnum::prodaction;
             gc->SaveBuildData(building->name(), kind);
         }
+        ReportQuest(QuestData::QuestTypeEnum::BUILD_BUILDING, _nameCompliteBuild, 1, ResursTypeEnum::none);
         PlayAnim(building);
         if (ArcadeGameController* gc = _gc.get()) {
             gc->OpenNextBuild(_nameCompliteBuild);

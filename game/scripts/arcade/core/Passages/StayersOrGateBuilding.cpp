@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/scripts/arcade/core/ArcadeGameController.h"
+#include "game/scripts/arcade/core/Buildings/BuildingHelpers.h"
 #include "game/scripts/arcade/core/ArcadeSetting.h"
 #include "game/scripts/arcade/core/Buildings/BuildingConstruction.h"
 #include "game/scripts/arcade/core/Pools/ResursPartPools.h"
@@ -135,6 +136,7 @@ void StayersOrGateBuilding::Complite() {
             a->setEnabled(true);
             a->Play(Type == TypeEnum::stayer ? "Builded_stairs" : "Builded_gates");
         }
+        ReportQuest(QuestData::QuestTypeEnum::BUILD_BUILDING, NameForDependens, 1, ResursTypeEnum::none);
         if (ArcadeGameController* gc = _gc.get()) gc->OpenNextBuild(NameForDependens);
         ShowStages();
     } catch (const std::exception& e) {

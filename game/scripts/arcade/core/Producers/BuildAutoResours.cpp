@@ -103,6 +103,7 @@ void BuildAutoResours::UpgradeBuildData() {
     ++_currLevel;
     RedrawText();
     SaveBuildData();
+    ReportQuest(QuestData::QuestTypeEnum::UPGRADE_LEVEL, ResursName(_resursType), 1, ResursTypeEnum::none);
 }
 
 std::string BuildAutoResours::Placement(ResursTypeEnum type) {
@@ -122,7 +123,7 @@ void BuildAutoResours::AdsComplited() {
 
 void BuildAutoResours::OnReward() {
     _showRewartStart = false;
-    GrantOffer(_freeAdsData, _resursRespawnAdsInnet);
+    GrantOffer(_freeAdsData, _resursRespawnAdsInnet, true);
 }
 
 int BuildAutoResours::HeapChildren(int stored, int capacity) {

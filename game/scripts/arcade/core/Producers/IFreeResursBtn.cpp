@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "game/foundation/MaxAdsArcade.h"
 #include "game/scripts/arcade/core/ArcadeGameController.h"
+#include "game/scripts/arcade/ui/ArcadeMainUi.h"
 
 bool RewardedOfferFlow::Running() const { return _running && engine::Time::time() - _startedAt < 2.0f; }
 
@@ -42,9 +43,15 @@ void TickOffer(FreeAdsBtnDataSave& offer, float& countdown, float dt) {
     if (countdown <= 0) offer.CanShow = true;
 }
 
-void GrantOffer(FreeAdsBtnDataSave& offer, float& countdown) {
+void GrantOffer(FreeAdsBtnDataSave& offer, float& countdown, bool onlyAds) {
     if (ArcadeGameController* gc = ArcadeGameController::Instance.get())
         gc->SetResurse(offer.TypeResurs, offer.Count, true);
     offer.CanShow = false;
     countdown = offer.RespawnTime;
+    if (ArcadeMainUi* ui = ArcadeMainUi::Instanse.get()) {
+        if (onlyAds)
+            ui->HideAdsBtnUniversal(true);
+        else
+            ui->HideAdsBtnUniversal();
+    }
 }

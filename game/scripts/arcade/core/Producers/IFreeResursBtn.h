@@ -49,8 +49,8 @@ inline bool OfferCanShow(const FreeAdsBtnDataSave& offer) {
     return offer.CanShow && offer.TypeResurs != ResursTypeEnum::none && offer.Count > 0;
 }
 /// The reward of a building's offer: its units into the inventory (past the backpack limit), then
-/// unavailable for RespawnTime.
-void GrantOffer(FreeAdsBtnDataSave& offer, float& countdown);
+/// unavailable for RespawnTime; the HUD hides its ad button (only the button when `onlyAds`).
+void GrantOffer(FreeAdsBtnDataSave& offer, float& countdown, bool onlyAds);
 
 /// The offer's availability countdown of producers, converters and the blacksmith: run by `dt`.
 void TickOffer(FreeAdsBtnDataSave& offer, float& countdown, float dt);

@@ -151,7 +151,7 @@ bool ProdactionBuild::CanShowAds() { return OfferCanShow(_freeAdsData); }
 void ProdactionBuild::AdsComplited() {
     _flow.Start("prodaction_resurs", [this] {
         _showRewartStart = false;
-        GrantOffer(_freeAdsData, _resursRespawnAdsInnet);
+        GrantOffer(_freeAdsData, _resursRespawnAdsInnet, true);
     });
     _showRewartStart = _flow.Running();
 }

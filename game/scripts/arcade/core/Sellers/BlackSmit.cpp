@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/MaxAdsArcade.h"
 #include "game/scripts/arcade/core/ArcadeGameController.h"
+#include "game/scripts/arcade/core/Buildings/BuildingHelpers.h"
 #include "game/scripts/arcade/core/ArcadeSetting.h"
 #include "game/scripts/arcade/core/Buildings/BuildingConstruction.h"
 #include "game/scripts/arcade/core/Pools/ResursPartPools.h"
@@ -65,6 +66,8 @@ int ToolOffer::Pay(BlackSmitDataSave& offer, ArcadeGameController& gc, HeroContr
 bool ToolOffer::Complete(BlackSmitDataSave& offer, ArcadeGameController& gc, bool& newTool) {
     newTool = false;
     if (offer.ToolsType == Tools::NONE || offer.Count >= 1) return false;
+    ReportQuest(QuestData::QuestTypeEnum::BUY_SOMETHING, offer.ToolsType == Tools::AXE ? "AXE" : "PICK", 1,
+                ResursTypeEnum::none);
     // Buying an owned tool still counts and empties the offer.
     if (!gc.HaveTool(offer.ToolsType)) {
         gc._save.ToolsOpen->push_back(offer.ToolsType);
@@ -148,7 +151,7 @@ bool BlackSmit::CanShowAds() { return OfferCanShow(_freeAdsData); }
 void BlackSmit::AdsComplited() {
     _flow.Start("arcade_money_blackSmit", [this] {
         _showRewartStart = false;
-        GrantOffer(_freeAdsData, _resursRespawnAdsInnet);
+        GrantOffer(_freeAdsData, _resursRespawnAdsInnet, false);
         ShowChest();
     });
     _showRewartStart = _flow.Running();

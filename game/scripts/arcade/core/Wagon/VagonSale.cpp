@@ -11,6 +11,7 @@
 #include "game/scripts/arcade/core/Pools/ResursPartPools.h"
 #include "game/scripts/arcade/core/Producers/PieceFlight.h"
 #include "game/scripts/arcade/hero/HeroControllerArcade.h"
+#include "game/scripts/arcade/ui/ArcadeMainUi.h"
 
 ENGINE_REGISTER_CLASS(VagonSale)
 ENGINE_REGISTER_CLASS(VagonSaleCollider)
@@ -38,6 +39,7 @@ bool VagonSale::SellArcadeMoney(HeroControllerArcade& hero) {
     StartAnim();
     gc->SpendResurse(ResursTypeEnum::arcadeMoney, 1, true, false);
     gc->SetResurse(ResursTypeEnum::mainMoney, Rate(), true);
+    ReportQuest(QuestData::QuestTypeEnum::SELL_RESURS, "", 1, ResursTypeEnum::arcadeMoney);
     const engine::Ref<VagonSale> self(this);
     const engine::Ref<HeroControllerArcade> heroRef(&hero);
     JumpGatedPieceTo(ResursTypeEnum::arcadeMoney, HeroResursPoint(hero).position(),
@@ -90,7 +92,8 @@ void VagonSaleCollider::OnTriggerStay(engine::Collider& other) {
         wagon->StopAnim();
         if (!_sellWindowsIsOpen) {
             _sellWindowsIsOpen = true;
-            ++_sellWindowRequests;  // the HUD's ShowSellBackPack once it lands
+            ++_sellWindowRequests;
+            if (ArcadeMainUi* ui = ArcadeMainUi::Instanse.get()) ui->ShowSellBackPack();
         }
     }
 }

@@ -50,7 +50,7 @@ public:
     void Start() override;
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
-    /// Times the sell window was asked for (the HUD opens it once it lands).
+    /// Times the sell window was asked for.
     int SellWindowRequests() const { return _sellWindowRequests; }
 
     static void Bind(engine::ClassInfo<VagonSaleCollider>& c) {

@@ -1,0 +1,65 @@
+"""The building places, passages, wagon and carts of "level_arcade_1", imported by
+scripts/make-arcade-scene: fill(scene, files) gives "Place_serif" its place and adds under "builds" the
+places of the upgrade house, blacksmith, mine, lumber mill, sawmill and trader, the stair "Stairs_1" and
+the gate "Gate_1", and the two free-wood carts; the sale wagon stands beside them. The templates the
+places turn into come from scripts/make-arcade-buildings, whose builders are used here.
+
+The HUD's fill places the sell and upgrade windows through sell_window(parent) and
+upgrade_window(parent), parent being the path of the object they go under."""
+import pathlib
+import types
+
+_PATH = pathlib.Path(__file__).resolve().parent / "make-arcade-buildings"
+_b = types.ModuleType("make_arcade_buildings")
+_b.__file__ = str(_PATH)
+exec(compile(_PATH.read_text(), str(_PATH), "exec"), _b.__dict__)
+
+sell_window = _b.sell_window
+upgrade_window = _b.upgrade_window
+
+WOOD, ROCK, MONEY = _b.WOOD, _b.ROCK, _b.MONEY
+
+# Positions on the ground: the first row behind the sheriff's place, the second before the wall "Temp".
+PLACES = [
+    # name, position, site, finished building, price, open in the scene
+    ("Place_Update", (-4, 0, -6), "Stroika_Update", "Build_Update", [(150, MONEY), (10, WOOD)], False),
+    ("Place_blcksmth", (4, 0, -6), "Stroika_blcksmth", "Build_blcksmth", [(200, MONEY), (20, WOOD)], False),
+    ("Place_mine", (-4, 0, -11), "Stroika_mine", "Building_mine", [(250, MONEY), (20, WOOD)], False),
+    ("Place_lumber", (4, 0, -11), "Stroika_lumber", "Build_lumber", [(250, MONEY), (20, ROCK)], False),
+    ("Place_sawmill", (0, 0, -11), "Stroika_sawmill", "Build_sawmill", [(300, MONEY), (40, WOOD)], True),
+]
+TRADER = (3.5, 0, -2)
+STAIRS = (-8, 0, -9)
+GATE = (8, 0, -9)
+WAGON = (-4, 0, -1.5)
+CARTS = [(-2.2, 0, 2.5), (2.2, 0, 2.5)]
+
+
+def _find(objects, name):
+    return next((o for o in objects if o.get("name") == name), None)
+
+
+def fill(scene, files):
+    _fill(scene)
+    scene["objects"] = _b.strip_waiting(scene["objects"])
+
+
+def _fill(scene):
+    objects = scene["objects"]
+    builds = _find(objects, "builds")
+    children = builds.setdefault("children", [])
+    serif = _find(children, "Place_serif")
+    # The first visit sets the main-money price; the place is open from the start.
+    serif.setdefault("components", []).append(_b.comp(
+        "PlaceForBuild", _canBuilding=True, _nameStroika="Stroika_seriff", _nameCompliteBuild="Build_seriff",
+        _resursNeed=[{"Count": 500, "ResursType": MONEY}]))
+    for name, position, site, built, price, open_ in PLACES:
+        children.append(_b.place(name, position, site, built, price, open_))
+    trader_offer = _b.comp("TemporarySellerToolsData", Data={"ToolsType": _b.AXE, "CostType": MONEY, "Count": 10})
+    children.append(_b.place("Place_trader_1", TRADER, "", "TemporarySeller", [], components=[trader_offer]))
+    children.append(_b.passage("Stairs_1", _b.STAYER, [(5, ROCK)], STAIRS, "builds"))
+    children.append(_b.passage("Gate_1", _b.GATE, [(20, WOOD)], GATE, "builds"))
+    if _b.ready("FreeResurs"):
+        for i, position in enumerate(CARTS, 1):
+            children.append(_b.cart(f"FreeResurs_{i}", position, "builds"))
+    objects.append(_b.wagon("Vagon", WAGON))
