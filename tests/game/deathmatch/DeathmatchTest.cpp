@@ -925,3 +925,21 @@ TEST_F(DeathmatchTest, ABotBehindAWallIsKeptTwoSecondsUnshotThenDropped) {
     EXPECT_EQ(hero->_targetShooting.get(), nullptr);
     EXPECT_EQ(hero->CurrentHeroState(), Deathmatch::HeroController::HeroState::idle);
 }
+
+// The shipped hero falls as the ragdoll template, posed like him and pushed from the shot.
+TEST_F(DeathmatchTest, TheShippedHeroFallsAsHisRagdoll) {
+    EnterShipped(3.2f);  // the set-up's shield is gone
+    auto* hero = Deathmatch::HeroController::instance.get();
+    ASSERT_TRUE(hero && !hero->isShieldOn);
+    const engine::Vector3 hips = harness_->Find("Hero/Armature/Hips")->transform()->position();
+    hero->SetDamage(1000, hero->transform()->position() + engine::Vector3{0, 0, -2}, nullptr);
+    ASSERT_TRUE(hero->IsDead());
+    ASSERT_TRUE(hero->ragDoll);
+    engine::Transform* torso = hero->ragDoll->transform()->GetChild(1)->GetChild(0);
+    EXPECT_LT(engine::Vector3::Distance(torso->position(), hips), 1e-3f);
+    harness_->StepFrames(6);
+    EXPECT_GT(torso->GetComponent<engine::Rigidbody>()->velocity().z, 1) << "pushed away from the shot";
+    StepSeconds(2.7f);
+    EXPECT_FALSE(hero->IsDead());
+    EXPECT_FALSE(hero->ragDoll);
+}
