@@ -553,10 +553,20 @@ TEST_F(DeathmatchTest, TheShippedSceneLoadsAndPlaysAMatchToItsEnd) {
         EXPECT_TRUE(listed) << name;
     }
     EXPECT_FALSE(harness_->Find("Canvas/DevButton"));  // no developer menu in a player's build
-    StepSeconds(62);
-    EXPECT_EQ(GameManager::Instance->GameState(), GameManager::GameStates::endGame);
+    // The time-out at 62.5 s: the header goes, the results layer comes, "Win" plays on the hero.
+    GameManager* game = GameManager::Instance.get();
+    while (game->GameState() != GameManager::GameStates::endGame && engine::Time::time() < 70) harness_->StepFrames(1);
+    EXPECT_EQ(game->GameState(), GameManager::GameStates::endGame);
+    EXPECT_NEAR(engine::Time::time(), 62.5f, 0.1f);
     EXPECT_TRUE(harness_->Find("Canvas/Win")->activeSelf());
     EXPECT_FALSE(harness_->Find("Canvas/Header")->activeSelf());
+    const auto win = std::find_if(sounds->soundsList.begin(), sounds->soundsList.end(),
+                                  [](const auto& e) { return e.name == "Win"; });
+    ASSERT_NE(win, sounds->soundsList.end());
+    bool playing = false;
+    for (const engine::AudioSource* source : hero->GetComponents<engine::AudioSource>())
+        playing = playing || (source->isPlaying() && source->clip.get() == win->audioClips.front().get());
+    EXPECT_TRUE(playing) << "Win on the hero";
     for (const auto& line : log.lines()) EXPECT_NE(line.type, engine::LogType::Error) << line.text;
 }
 
