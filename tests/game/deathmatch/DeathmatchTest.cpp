@@ -953,3 +953,22 @@ TEST_F(DeathmatchTest, TheShippedHeroFallsAsHisRagdoll) {
     EXPECT_FALSE(hero->IsDead());
     EXPECT_FALSE(hero->ragDoll);
 }
+
+// The start count ticks four times: at "3", "2", "1" and at its end, which starts the match.
+TEST_F(DeathmatchTest, TheStartCountTicksFourTimes) {
+    EnterShipped(0.5f);
+    auto* sounds = Deathmatch::AudioManager::Instance.get();
+    ASSERT_NE(sounds, nullptr);
+    const auto tick = std::find_if(sounds->soundsList.begin(), sounds->soundsList.end(),
+                                   [](const auto& e) { return e.name == "TimeTick"; });
+    ASSERT_NE(tick, sounds->soundsList.end());
+    engine::GameObject* header = harness_->Find("Canvas/Header");
+    std::set<int> ticks;
+    for (int frame = 0; frame < 150; ++frame) {  // to 3 s
+        harness_->StepFrames(1);
+        for (const engine::AudioSource* s : header->GetComponents<engine::AudioSource>())
+            if (s->clip.get() == tick->audioClips.front().get()) ticks.insert(s->GetInstanceID());
+    }
+    EXPECT_EQ(ticks.size(), 4u);
+    EXPECT_EQ(GameManager::Instance->GameState(), GameManager::GameStates::ingame);
+}
