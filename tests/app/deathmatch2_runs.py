@@ -116,8 +116,8 @@ def match_claim_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "match-claim": "25563d25a858b620",
-    "match-x3": "f28c09cc9430329b",
+    "match-claim": "cc0f7048daa6687c",
+    "match-x3": "f892ff96d6a30e6f",
 }
 
 RUNS = {

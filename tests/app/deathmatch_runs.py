@@ -155,8 +155,8 @@ def coming_soon(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "exit": "1394ee0085802c45",
-    "timeout": "bcb1ab29d61e5a6d",
+    "exit": "d20c4c46323ffbc9",
+    "timeout": "2b261fc96a1a6862",
 }
 
 RUNS = {
