@@ -192,14 +192,17 @@ protected:
         int lootReward = 0;
         int bots = 0;
     };
+    /// Scene 94 for a level-15 player, with `save`'s other values.
+    void LoadMatch(Save save = Save{}) {
+        save.currLevel = 15;
+        ASSERT_TRUE(SaveFile::Write(save));
+        ASSERT_TRUE(harness_->LoadScene(94));
+    }
     Outcome Play(int seed) {
         harness_.reset();
         harness_.emplace(temp_.path());
-        Save save;
-        save.currLevel = 15;
-        EXPECT_TRUE(SaveFile::Write(save));
         engine::Random::InitState(seed);
-        EXPECT_TRUE(harness_->LoadScene(94));
+        LoadMatch();
         StepSeconds(65);
         Outcome out;
         out.hash = harness_->StateHash();
@@ -243,10 +246,7 @@ namespace {
 
 TEST_F(DeathmatchReplayTest, AtTimeOutTheResultsTableShowsEveryFighterAndBothRewards) {
     Install();
-    Save save;
-    save.currLevel = 15;
-    ASSERT_TRUE(SaveFile::Write(save));
-    ASSERT_TRUE(harness_->LoadScene(94));
+    LoadMatch();
     StepSeconds(65);
     auto* win = Deathmatch::WinWindow::FindObjectOfType<Deathmatch::WinWindow>();
     ASSERT_NE(win, nullptr);
@@ -274,11 +274,9 @@ namespace {
 TEST_F(DeathmatchReplayTest, TheLooksCoverEveryShopIdAndARedressKeepsOneHatAndOneRifle) {
     Install();
     Save save;
-    save.currLevel = 15;
     save.currSkinPers = 12;
     save.currSkinRiffle = 7;
-    ASSERT_TRUE(SaveFile::Write(save));
-    ASSERT_TRUE(harness_->LoadScene(94));
+    LoadMatch(save);
     StepSeconds(3);
     auto* looks = Deathmatch::FaceAndClothManager::instance.get();
     ASSERT_NE(looks, nullptr);
@@ -312,10 +310,7 @@ namespace {
 // The hunter's bonus is for bots: its bullet into the hero's hit zone deals its plain damage.
 TEST_F(DeathmatchReplayTest, AHuntersBulletHitsTheHeroForItsPlainDamage) {
     Install();
-    Save save;
-    save.currLevel = 15;
-    ASSERT_TRUE(SaveFile::Write(save));
-    ASSERT_TRUE(harness_->LoadScene(94));
+    LoadMatch();
     StepSeconds(5);  // the match runs, the hero's shield is down
     Deathmatch::EnemyBot* hunter = nullptr;
     for (const auto& e : Deathmatch::EnemyManager::Instance->EnemysDataList())
