@@ -28,6 +28,8 @@
 #include "game/Arcade/Deathmatch/Scripts/Managers/LevelManager.h"
 #include "game/Arcade/Deathmatch/Scripts/UI/WinWindow.h"
 #include "game/foundation/SaveFile.h"
+#include "game/Arcade/Shooter/Scripts/UI/ArenaRewarded.h"
+#include "platform/ads/AdMediation.h"
 #include "platform/analytics/Analytics.h"
 #include "tests/platform/PlatformFixture.h"
 
@@ -175,6 +177,19 @@ TEST_F(DeathmatchResultsTest, AnAdPressWithNoAdReadyReportsItAndGivesThePlainCla
                 if (p.name == "result")
                     if (const auto* text = std::get_if<std::string>(&p.value)) reported |= *text == "not_available";
     EXPECT_TRUE(reported);
+    // Once an ad has loaded, the poll (every 0.5 s) offers the ad button again.
+    platform::AdSettings filled = settings_.ads;
+    filled.fill = 1;
+    auto ads = std::make_shared<platform::SimulatedAdMediation>(filled);
+    ads->SetSdkKey(settings_.keys.adSdkKey);
+    ads->InitializeSdk();
+    platform::AdMediation::SetService(ads);
+    StepSeconds(0.5f);
+    arena::LoadRewarded();
+    StepSeconds(0.3f);
+    EXPECT_FALSE(win->claimAdsButton->interactable()) << "still loading";
+    StepSeconds(1.2f);
+    EXPECT_TRUE(win->claimAdsButton->interactable());
 }
 
 }  // namespace
