@@ -118,8 +118,8 @@ def match_claim_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "match-claim": "cc0f7048daa6687c",
-    "match-x3": "f892ff96d6a30e6f",
+    "match-claim": "62a3b83472e706bb",
+    "match-x3": "ac9370f7944ba398",
 }
 
 RUNS = {

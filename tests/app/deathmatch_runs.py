@@ -155,8 +155,8 @@ def coming_soon(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "exit": "d20c4c46323ffbc9",
-    "timeout": "2b261fc96a1a6862",
+    "exit": "3d8a7883809872b7",
+    "timeout": "93d1c1e9fcb7d245",
 }
 
 RUNS = {
