@@ -108,7 +108,7 @@ WOOD_TAKEN = 1
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "chop": "d7df78c2b7f64a2c",
+    "chop": "ad7a292e7ed07d57",
 }
 
 RUNS = {
