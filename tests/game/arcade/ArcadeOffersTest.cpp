@@ -86,6 +86,7 @@ constexpr const char* kOffers = R"({ "objects": [
         { "type": "SphereCollider", "fields": { "isTrigger": true, "radius": 2 } },
         { "type": "FreeResurs", "fields": { "_freeAdsData": { "TypeResurs": 1, "Count": 10, "RespawnTime": 60 } } } ],
       "children": [
+        { "name": "Pivot_canvas", "position": [0, 3, 0] },
         { "name": "Canvas_free", "components": [ { "type": "RectTransform" }, { "type": "Canvas" } ], "children": [
             { "name": "Text_count", "components": [ { "type": "Text" } ] },
             { "name": "respawn", "active": false, "children": [ { "name": "t", "components": [ { "type": "Text" } ] } ] } ] },
