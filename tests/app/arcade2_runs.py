@@ -145,7 +145,7 @@ def enter_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "build": "95097310f8566f34",
+    "build": "366bf9db2c9e8d3e",
     "enter": "fad0d4d89d35ef59",
 }
 

@@ -108,7 +108,7 @@ WOOD_TAKEN = 1
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "chop": "b11dc0c8aaad4c1f",
+    "chop": "0f360e789f823ad9",
 }
 
 RUNS = {
