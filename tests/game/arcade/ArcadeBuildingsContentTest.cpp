@@ -155,7 +155,8 @@ TEST_F(ArcadeBuildingsContentTest, PassagesAndTheWagonFindTheirPartsAndPassagesW
     ASSERT_NE(wagon, nullptr);
     EXPECT_TRUE(wagon->_inPoint && wagon->_outPoint && wagon->_animBuild);
     for (const char* name : {"FreeResurs_1", "FreeResurs_2"}) {
-        engine::GameObject* cart = Built(name);
+        engine::GameObject* cart =
+            engine::GameObject::FindByPath(std::string("builds/") + name);  // hidden till "OpenTelejki"
         ASSERT_NE(cart, nullptr) << name;
         const FreeAdsBtnDataSave offer = cart->GetComponent<FreeResurs>()->_freeAdsData;
         EXPECT_EQ(offer, (FreeAdsBtnDataSave{R::wood, 10, 60})) << name;
