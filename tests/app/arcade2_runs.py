@@ -145,7 +145,7 @@ def enter_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "build": "366bf9db2c9e8d3e",
+    "build": "1d15db017987134d",
     "enter": "fad0d4d89d35ef59",
 }
 
