@@ -40,11 +40,6 @@ def _find(objects, name):
 
 
 def fill(scene, files):
-    _fill(scene)
-    scene["objects"] = _b.strip_waiting(scene["objects"])
-
-
-def _fill(scene):
     objects = scene["objects"]
     builds = _find(objects, "builds")
     children = builds.setdefault("children", [])
@@ -59,7 +54,6 @@ def _fill(scene):
     children.append(_b.place("Place_trader_1", TRADER, "", "TemporarySeller", [], components=[trader_offer]))
     children.append(_b.passage("Stairs_1", _b.STAYER, [(5, ROCK)], STAIRS, "builds"))
     children.append(_b.passage("Gate_1", _b.GATE, [(20, WOOD)], GATE, "builds"))
-    if _b.ready("FreeResurs"):
-        for i, position in enumerate(CARTS, 1):
-            children.append(_b.cart(f"FreeResurs_{i}", position, "builds"))
+    for i, position in enumerate(CARTS, 1):
+        children.append(_b.cart(f"FreeResurs_{i}", position, "builds"))
     objects.append(_b.wagon("Vagon", WAGON))

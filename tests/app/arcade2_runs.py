@@ -22,7 +22,7 @@ from campaign_runs import check, expect_in_order, expect_pixels, main, named  # 
 
 CLAIMED_TODAY = {"LastClaimDate": {"string": "2026-01-01T00:00:00.0000000"}}
 MONEY, WOOD = 5, 1
-PLACE, SITE, NONE, AUTO_RESURS, PRODACTION, STAYER_OR_GATE = 1, 2, 0, 3, 4, 6
+PLACE, SITE, NONE, AUTO_RESURS, PRODACTION, BLACKSMITH, STAYER_OR_GATE = 1, 2, 0, 3, 4, 5, 6
 BUILT = ["Build_Update", "Build_blcksmth", "Building_mine", "Build_sawmill"]
 SITES = {"Build_Update": "Stroika_Update", "Build_blcksmth": "Stroika_blcksmth", "Building_mine": "Stroika_mine",
          "Build_sawmill": "Stroika_sawmill"}
@@ -77,6 +77,11 @@ def play_build(r):
     check(mine["BuildType"] == AUTO_RESURS and mine["level"] == 1, f"the mine's record {mine}")
     check(0 <= mine["InResurs"] <= 40, f"the mine's stock {mine['InResurs']}")
     check(sawmill["BuildType"] == PRODACTION and sawmill["level"] == 1, f"the sawmill's record {sawmill}")
+    smith = built["Build_blcksmth(Clone)"]
+    check(smith["BuildType"] == BLACKSMITH and smith["BlackSmitData"]["ToolsType"] == 0, f"the blacksmith {smith}")
+    check(smith["FreeAdsBtnData"]["Count"] == 100 and smith["FreeAdsBtnData"]["TypeResurs"] == MONEY,
+          f"the blacksmith's chest {smith['FreeAdsBtnData']}")
+    check(built["Build_Update(Clone)"]["BuildType"] == NONE, f"the upgrade house {built['Build_Update(Clone)']}")
     stair = built["Stairs_1"]
     check(stair["BuildType"] == STAYER_OR_GATE and stair["IsBuilded"] and owed(stair) == 0, f"the stair {stair}")
     check(not built["Gate_1"]["IsBuilded"] and owed(built["Gate_1"]) == 20, f"the gate {built['Gate_1']}")
@@ -145,8 +150,8 @@ def enter_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "build": "07d26a305b70f935",
-    "enter": "e1e0b67be7f25d35",
+    "build": "1d15db017987134d",
+    "enter": "fad0d4d89d35ef59",
 }
 
 RUNS = {

@@ -119,7 +119,9 @@ TEST_F(ArcadeBuildingsContentTest, EveryPlaceOpensIntoItsSiteWithItsPriceBoard) 
     auto* trader = Built("Place_trader_1")->GetComponent<PlaceForBuild>();
     ASSERT_NE(trader, nullptr);
     EXPECT_FALSE(trader->CanBuilding());
-    EXPECT_NE(Built("Place_trader_1")->GetComponent<TemporarySellerToolsData>(), nullptr);
+    auto* offer = Built("Place_trader_1")->GetComponent<TemporarySellerToolsData>();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->Data, (BlackSmitDataSave{BlackSmitDataSave::ToolsTypeEnum::AXE, R::mainMoney, 10}));
     EXPECT_TRUE(engine::Resources::Load<engine::GameObject>("Arcade/" + trader->NameCompliteBuild()));
 }
 
@@ -200,6 +202,8 @@ TEST_F(ArcadeBuildingsContentTest, EveryFinishedBuildingFindsItsParts) {
     ASSERT_NE(smith, nullptr);
     EXPECT_TRUE(smith->_chestOpen && smith->_chestClose && smith->_canvasAds && smith->_toolsCont && smith->_costText &&
                 smith->_animBuild && smith->_inPoint && smith->_buyObj);
+    EXPECT_EQ(smith->BLdata().ToolsType, BlackSmitDataSave::ToolsTypeEnum::NONE);
+    EXPECT_EQ(smith->FreeAdsData(), (FreeAdsBtnDataSave{R::mainMoney, 100, 120}));
     ASSERT_FALSE(smith->_toolsOpeningSetting.empty());
     EXPECT_EQ(smith->_toolsOpeningSetting[0].type, BlackSmitDataSave::ToolsTypeEnum::PICK);
     EXPECT_EQ(smith->_toolsOpeningSetting[0].costOpening.Count, 30);
