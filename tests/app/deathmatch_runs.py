@@ -143,6 +143,14 @@ def timeout_window(r):
     expect_pixels(r, shot, "the timer", (220, 35, 320, 75), (255, 255, 255), 30, 400)
     expect_pixels(r, shot, "the coin counter's coin", (10, 15, 50, 60), (255, 204, 0), 10, 1200)
     expect_pixels(r, shot, "the coin counter's count", (85, 25, 125, 52), (255, 255, 255), 30, 50)
+    # Before the match, at the count's "1": the hero inside his shield's disc, the hint, "01:00".
+    count = r.tmp / "count.png"
+    r.folder = r.tmp / "count"
+    r.play(9.6, input_name="deathmatch/timeout", window=count, extra=("--consent-region", "other"))
+    expect_pixels(r, count, "the shield's disc", (200, 430, 340, 550), (255, 199, 0), 20, 4000)
+    expect_pixels(r, count, "the count's 1", (240, 250, 300, 330), (255, 255, 255), 30, 300)
+    expect_pixels(r, count, "the touch hint", (90, 625, 450, 660), (255, 255, 255), 30, 500)
+    expect_pixels(r, count, "the timer", (220, 35, 320, 75), (255, 255, 255), 30, 400)
 
 
 def coming_soon(r):
