@@ -164,8 +164,8 @@ def coming_soon(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "exit": "2826fb0dbd150682",
-    "timeout": "0c00d0e2a94c0844",
+    "exit": "3d8a7883809872b7",
+    "timeout": "93d1c1e9fcb7d245",
 }
 
 RUNS = {
