@@ -156,7 +156,7 @@ def coming_soon(r):
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
     "exit": "3d8a7883809872b7",
-    "timeout": "93d1c1e9fcb7d245",
+    "timeout": "f22f6369762f3e37",
 }
 
 RUNS = {
