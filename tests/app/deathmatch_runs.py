@@ -93,7 +93,8 @@ def exit_run(r):
     (r.folder / "prefs.json").write_text(json.dumps(CLAIMED_TODAY))
     before = r.match_state()
     first = dict(r.play(20, input_name="deathmatch/exit"))
-    events = entered(r)
+    # The fade layer gone by 9 s and the start count by 10.5 s (the input's probes).
+    events = entered(r, missed=["Canvas/Fade", "Canvas/Header/Start/Count"])
     # The confirm's fold back: the campaign's lobby again, no level started on the way.
     expect_in_order(events, [("challenges_window_open", {"type": "full"}),
                              ("main_window", {"level_number": "15", "level_name": "level_15(boss)"})])
@@ -148,15 +149,15 @@ def coming_soon(r):
     # Without the remote option the challenge window shows the slot's "coming soon" in its
     # place: the start is not there to press and the player stays in the lobby.
     r.option = False
-    r.play(12, input_name="deathmatch/exit")
+    r.play(7.5, input_name="deathmatch/exit")  # up to the exit input's first probe
     events = entered(r, missed=["Canvas/CHALANGE(Clone)/Body/Scroll/Viewport/Content/DeathMatch/Button_Start"])
     check(len(named(events, "main_window")) == 1, f"main_window {named(events, 'main_window')}")
 
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "exit": "3d8a7883809872b7",
-    "timeout": "f22f6369762f3e37",
+    "exit": "64eec2354c1f2c53",
+    "timeout": "1f5f3781368c66ef",
 }
 
 RUNS = {
