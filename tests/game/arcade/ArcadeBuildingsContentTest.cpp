@@ -248,3 +248,21 @@ TEST_F(ArcadeBuildingsContentTest, AStairPaidInItsZoneGoesUp) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ArcadeBuildingsContentTest, AMineHandsItsStockToTheHeroInItsZone) {
+    Enter();
+    engine::GameObject* mine = engine::Object::Instantiate(
+        engine::Resources::Load<engine::GameObject>("Arcade/Building_mine").get(), {-4, 0, -11},
+        engine::Quaternion::identity(), engine::GameObject::Find("builds")->transform());
+    Step(1);
+    auto* producer = mine->GetComponent<BuildAutoResours>();
+    producer->SetData(1, 12, producer->FreeAdsData());
+    StandIn(Child(*mine, "Zone"));
+    StepSeconds(1);
+    EXPECT_EQ(producer->CurrCapacity(), 0);
+    EXPECT_EQ(Hub().GetResurse(R::rock), 12);
+}
+
+}  // namespace

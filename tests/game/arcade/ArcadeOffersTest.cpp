@@ -213,6 +213,8 @@ TEST_F(ArcadeOfferFunnel, ACartPackGivesItsUnitsOnePerStepThenRespawns) {
     EXPECT_FALSE(pack.gameObject()->activeSelf());
     engine::GameObject* respawn = cart.transform()->Find("Canvas_free/respawn")->gameObject();
     EXPECT_TRUE(respawn->activeSelf());
+    EXPECT_FALSE(cart.transform()->Find("Canvas_free/Text_count")->gameObject()->activeSelf())
+        << "the countdown shows alone";
     Step(1);
     const std::string text = respawn->transform()->Find("t")->gameObject()->GetComponent<engine::Text>()->text;
     EXPECT_EQ(text.size(), 5u) << text;  // "58.98": the countdown in "0.00"
@@ -221,4 +223,5 @@ TEST_F(ArcadeOfferFunnel, ACartPackGivesItsUnitsOnePerStepThenRespawns) {
     Step(60);
     EXPECT_FALSE(cart._isActive) << "offered again";
     EXPECT_FALSE(respawn->activeSelf());
+    EXPECT_TRUE(cart.transform()->Find("Canvas_free/Text_count")->gameObject()->activeSelf());
 }

@@ -22,7 +22,10 @@ constexpr const char* kSceneHead = R"({ "objects": [
 constexpr const char* kSceneTail = R"(,
   { "name": "builds", "children": [
     { "name": "Build_blcksmth", "components": [ { "type": "BlackSmit", "fields": {
-        "_toolsOpeningSetting": [ { "type": 2, "costOpening": { "Count": 30, "ResursType": 1 } } ] } } ] } ] },
+        "_toolsOpeningSetting": [ { "type": 2, "costOpening": { "Count": 30, "ResursType": 1 } } ],
+        "_freeAdsData": { "TypeResurs": 5, "Count": 100, "RespawnTime": 120 } } } ] },
+    { "name": "Place_trader_1", "components": [ { "type": "TemporarySellerToolsData", "fields": {
+        "Data": { "ToolsType": 1, "CostType": 5, "Count": 10 } } } ] } ] },
   { "name": "Hero", "tag": "Hero", "position": [0, 0, 5], "components": [
       { "type": "Rigidbody", "fields": { "useGravity": false } },
       { "type": "HeroControllerArcade" } ] } ] })";
@@ -104,4 +107,10 @@ TEST_F(ArcadeSellersTest, ThePickaxeIsOfferedOnlyWithNoOfferTheAxeOwnedAndNoPick
             EXPECT_EQ(Smith().BLdata().Count, 30);
         }
     }
+}
+
+TEST_F(ArcadeSellersTest, OffersComeFromTheSceneFields) {
+    EXPECT_EQ(Smith().FreeAdsData(), (FreeAdsBtnDataSave{R::mainMoney, 100, 120}));
+    const auto* trader = engine::GameObject::Find("Place_trader_1")->GetComponent<TemporarySellerToolsData>();
+    EXPECT_EQ(trader->Data, (BlackSmitDataSave{Tools::AXE, R::mainMoney, 10}));
 }

@@ -22,6 +22,12 @@ bool Locked() {
     const ArcadeGameController* gc = ArcadeGameController::Instance.get();
     return gc && gc->StopAllClickToUi;
 }
+// The offer's own face on the cart's canvas, hidden while the countdown shows there.
+void ShowOfferFace(engine::Canvas* canvas, bool show) {
+    if (!canvas) return;
+    for (const char* name : {"Text_count", "ikon"})
+        if (engine::Transform* t = canvas->transform()->Find(name)) t->gameObject()->SetActive(show);
+}
 }  // namespace
 
 void FreeResurs::Awake() {
@@ -69,6 +75,7 @@ void FreeResurs::Update() {
     _respawning = false;
     _isActive = false;
     if (_spawenTimerObj) _spawenTimerObj->SetActive(false);
+    ShowOfferFace(_canvas.get(), true);
     if (engine::Canvas* c = _canvas.get()) c->setEnabled(true);
     Play("Resourses_alpha");
 }
@@ -108,8 +115,9 @@ void FreeResurs::OnReward() {
 
 void FreeResurs::IsResursEmpty() {
     _timeToRespawnInner = _freeAdsData.RespawnTime;
-    // The countdown lives on the cart's canvas, so the canvas shows again with it.
+    // The countdown lives on the cart's canvas, so the canvas shows again with it, without the offer.
     if (engine::Canvas* c = _canvas.get()) c->setEnabled(true);
+    ShowOfferFace(_canvas.get(), false);
     if (_spawenTimerObj) _spawenTimerObj->SetActive(true);
     if (engine::Text* t = _spawenTimeText.get()) t->text = RespawnText(_timeToRespawnInner);
     if (AdsResursViever* pack = _packResurse.get()) pack->gameObject()->SetActive(false);
