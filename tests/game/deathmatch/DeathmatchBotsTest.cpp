@@ -30,6 +30,7 @@
 #include "game/Arcade/Deathmatch/Scripts/Hero/HeroController.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/EnemyManager.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/GameManager.h"
+#include "game/Arcade/Deathmatch/Scripts/Managers/LevelManager.h"
 #include "game/Arcade/Deathmatch/Scripts/PowerUps/PowerUpItem.h"
 #include "game/Arcade/Deathmatch/Scripts/PowerUps/SuperPowerSpawner.h"
 #include "game/Arcade/Deathmatch/Scripts/UI/ArrowsUI.h"
@@ -763,6 +764,37 @@ TEST(DeathmatchPickups, AMapPickupEveryFiveSecondsOnAFreeVisiblePointBlockedTenS
     EXPECT_TRUE(items().empty()) << "blocked through the 20 s draw";
     h.StepSeconds(4.7f);
     EXPECT_EQ(items().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Difficulty 2: a grant about every 15 s (plus the frame after a grant), only to the bot off
+// screen; the one in front of the camera never gets one.
+TEST_F(DeathmatchBotsTest, AtDifficultyTwoABotOffScreenGetsAPowerUpAboutEveryFifteenSeconds) {
+    auto* level = managers_->AddComponent<Deathmatch::LevelManager>();
+    Deathmatch::LevelManager::Instance = level;
+    level->GetSaveMainGame().difficultyIO = 2;
+    auto* cam = h_.Create("Main Camera")->AddComponent<engine::Camera>();
+    cam->gameObject()->setTag("MainCamera");
+    EnemyBot* behind = Bot({0, 0, -10}, "behind");
+    EnemyBot* ahead = Bot({0, 0, 10}, "ahead");
+    for (EnemyBot* b : {behind, ahead}) b->sensSqr = 0;
+    h_.Create("SuperPowerSpawner")->AddComponent<SuperPowerSpawner>();
+    std::vector<float> grants;
+    for (int frame = 0; frame < 50 * 60; ++frame) {
+        h_.StepFrames(1);
+        if (behind->powerUpType != PowerUpTypes::Empty) {
+            grants.push_back(engine::Time::time());
+            behind->powerUpType = PowerUpTypes::Empty;  // spent at once, so the next shows
+            behind->powerUpBullets = 0;
+        }
+        ASSERT_EQ(ahead->powerUpType, PowerUpTypes::Empty) << "on screen at " << engine::Time::time();
+    }
+    ASSERT_GE(grants.size(), 3u);
+    for (std::size_t i = 1; i < grants.size(); ++i) EXPECT_NEAR(grants[i] - grants[i - 1], 15, 0.1f) << i;
+    Deathmatch::LevelManager::Instance = nullptr;
 }
 
 }  // namespace
