@@ -798,3 +798,40 @@ TEST_F(DeathmatchBotsTest, AtDifficultyTwoABotOffScreenGetsAPowerUpAboutEveryFif
 }
 
 }  // namespace
+
+namespace {
+
+// On the player's screen a bot's shot at the hero depends on the ray alone: the square gives way
+// to the distance for him, not for a bot at the same range.
+TEST_F(DeathmatchBotsTest, OnScreenTheShotAtTheHeroIgnoresTheSquare) {
+    Deathmatch::HeroController* hero = HeroRecord();
+    GameObject* heroBody = h_.Create("heroBody");
+    heroBody->setTag("Hero");
+    // Off the z axis: straight along it |dz| equals the distance and the square's exclusive bound fails.
+    heroBody->transform()->setPosition({1, 0, 20});
+    auto* capsule = heroBody->AddComponent<engine::CapsuleCollider>();
+    capsule->setCenter({0, 1, 0});
+    capsule->setHeight(2);
+    capsule->setRadius(0.4f);
+    EnemyBot* far = Bot({20, 0, 0}, "far");
+    EnemyBot* shooter = Bot({0, 0, 0}, "shooter");
+    h_.StepFrames(1);
+    auto toHero = std::make_shared<Deathmatch::TargetStruct>();
+    toHero->targetTransform = heroBody->transform();
+    toHero->targetHeroController = hero;
+    auto toBot = std::make_shared<Deathmatch::TargetStruct>();
+    toBot->targetTransform = far->transform();
+    toBot->targetScript = far;
+    struct Case {
+        bool onScreen;
+        Deathmatch::TargetRef target;
+        bool clear;
+    };
+    for (const Case& c : {Case{true, toHero, true}, Case{false, toHero, false}, Case{true, toBot, false}}) {
+        shooter->isInHeroTrapezoid = c.onScreen;
+        EXPECT_EQ(shooter->CheckShotPossibilityRayCast(c.target, shooter->shootSqr), c.clear)
+            << c.onScreen << (c.target == toHero ? " hero" : " bot");
+    }
+}
+
+}  // namespace
