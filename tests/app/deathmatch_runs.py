@@ -166,7 +166,7 @@ def coming_soon(r):
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
     "exit": "64eec2354c1f2c53",
-    "timeout": "67d1358737589241",
+    "timeout": "1f5f3781368c66ef",
 }
 
 RUNS = {
