@@ -271,3 +271,22 @@ TEST_F(ArcadeBuildingsContentTest, AMineHandsItsStockToTheHeroInItsZone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ArcadeBuildingsContentTest, ABuiltStairComesBackBuilt) {
+    SaveArcade arcade = Visited();
+    BuildSave stair;
+    stair.Name = "Stairs_1";
+    stair.CanBuild = true;
+    stair.IsBuilded = true;
+    stair.ResursNeed = engine::io::List<ResursDataSave>{{R::rock, 0}};
+    stair.BuildType = BuildSave::BuildTypeEnum::stayerOrGate;
+    arcade.Builds->push_back(stair);
+    EnterShippedScene(arcade);
+    auto* passage = Built("Stairs_1")->GetComponent<StayersOrGateBuilding>();
+    EXPECT_TRUE(passage->IsComplited());
+    EXPECT_TRUE(passage->_stage_2->activeSelf());
+}
+
+}  // namespace
