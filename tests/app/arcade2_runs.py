@@ -151,7 +151,7 @@ def enter_window(r):
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
     "build": "1d15db017987134d",
-    "enter": "fad0d4d89d35ef59",
+    "enter": "93ee0c6c4d0d536d",
 }
 
 RUNS = {

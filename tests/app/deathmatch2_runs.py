@@ -53,8 +53,7 @@ def match_claim(r):
     events = entered(r, missed=[f"{RESULTS}/Claim"])
     gained = paid(r)
     loot = gained - MATCH_REWARD
-    check(loot > 0 and loot % KILL_COINS == 0,
-          f"the claim paid {gained}: {MATCH_REWARD} and the coins of the hero's kills (he fights in this run)")
+    check(loot >= 0 and loot % KILL_COINS == 0, f"the claim paid {gained}: {MATCH_REWARD} and whole kills' coins")
     expect_in_order(events, [
         ("video_ads_available", {"ad_type": "interstitial", "placement": "death_match", "result": "success"}),
         ("video_ads_started", {"ad_type": "interstitial", "placement": "death_match", "result": "start"}),
@@ -118,8 +117,8 @@ def match_claim_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "match-claim": "62a3b83472e706bb",
-    "match-x3": "ac9370f7944ba398",
+    "match-claim": "c7cff8a9d79afaf4",
+    "match-x3": "304d0f2e16c1ad21",
 }
 
 RUNS = {

@@ -131,7 +131,7 @@ def timeout(r):
 
 def timeout_window(r):
     # About 30 s into the match with the finger on the stick: the walled square from above, the
-    # hero with his bar, the stick under the finger, "00:30" and the coin counter.
+    # hero with his name and bar, the stick under the finger, "00:30" and the coin counter.
     shot = r.tmp / "match.png"
     r.folder = r.tmp / "window"
     r.play(40, input_name="deathmatch/timeout", window=shot, extra=("--consent-region", "other"))
@@ -139,10 +139,19 @@ def timeout_window(r):
     expect_pixels(r, shot, "the west wall", (0, 0, 60, 380), (47, 36, 26), 25, 6000)
     expect_pixels(r, shot, "the hero's coat", (250, 440, 300, 500), (59, 108, 155), 30, 500)
     expect_pixels(r, shot, "the hero's health bar", (240, 400, 310, 425), (255, 48, 39), 20, 400)
+    expect_pixels(r, shot, "the hero's name over his bar", (205, 388, 345, 410), (255, 255, 255), 40, 150)
     expect_pixels(r, shot, "the stick's handle under the finger", (165, 675, 235, 745), (246, 250, 243), 10, 2500)
     expect_pixels(r, shot, "the timer", (220, 35, 320, 75), (255, 255, 255), 30, 400)
     expect_pixels(r, shot, "the coin counter's coin", (10, 15, 50, 60), (255, 204, 0), 10, 1200)
     expect_pixels(r, shot, "the coin counter's count", (85, 25, 125, 52), (255, 255, 255), 30, 50)
+    # Before the match, at the count's "1": the hero inside his shield's disc, the hint, "01:00".
+    count = r.tmp / "count.png"
+    r.folder = r.tmp / "count"
+    r.play(9.6, input_name="deathmatch/timeout", window=count, extra=("--consent-region", "other"))
+    expect_pixels(r, count, "the shield's disc", (200, 430, 340, 550), (255, 199, 0), 20, 4000)
+    expect_pixels(r, count, "the count's 1", (240, 250, 300, 330), (255, 255, 255), 30, 300)
+    expect_pixels(r, count, "the touch hint", (90, 625, 450, 660), (255, 255, 255), 30, 500)
+    expect_pixels(r, count, "the timer", (220, 35, 320, 75), (255, 255, 255), 30, 400)
 
 
 def coming_soon(r):
@@ -156,8 +165,8 @@ def coming_soon(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "exit": "3d8a7883809872b7",
-    "timeout": "93d1c1e9fcb7d245",
+    "exit": "64eec2354c1f2c53",
+    "timeout": "1f5f3781368c66ef",
 }
 
 RUNS = {

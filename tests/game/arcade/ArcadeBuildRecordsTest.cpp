@@ -169,6 +169,21 @@ TEST_F(ArcadeBuildRecordsTest, EachKindRecordsItsOwnFieldsAndReloadsFromThem) {
     EXPECT_EQ(Record(file, "Missing"), nullptr);
 }
 
+// The quest chain's first write comes before the gate has read its record: the record keeps the
+// built gate rather than the editor's unbuilt one.
+TEST_F(ArcadeBuildRecordsTest, AWriteBeforeAPassageStartsKeepsItsSavedRecord) {
+    SaveArcade arcade = Visited();
+    arcade.Builds->push_back(
+        BuildSave("Gate_1", true, true, "", "", engine::io::List<ResursDataSave>{}, Kind::stayerOrGate));
+    Enter(arcade);
+    const SaveArcade file = File();
+    const BuildSave* gate = Record(file, "Gate_1");
+    ASSERT_NE(gate, nullptr);
+    EXPECT_TRUE(gate->IsBuilded);
+    EXPECT_TRUE(gate->ResursNeed->empty());
+    EXPECT_TRUE(file.Quests.has_value()) << "the chain wrote the file while the gate had not started";
+}
+
 TEST_F(ArcadeBuildRecordsTest, ThePlaceRestoresItsSavedPriceAndOpenFlag) {
     SaveArcade arcade = Visited();
     arcade.Builds->push_back(BuildSave("Place_lumber", true, false, "Stroika_lumber", "Build_lumber",
@@ -236,7 +251,13 @@ TEST_F(ArcadeBuildRecordsTest, TheAxeTraderOpensOnceAfterTheSheriffAndItsQuestTh
     EXPECT_EQ(CountNamed("Trader(Clone)"), 1) << "a second trader was built over the first";
     // The quests opened the way and the carts: the temporary wall is gone, the cart stands.
     EXPECT_FALSE(engine::GameObject::FindByPath("builds/Temp")->activeSelf());
-    EXPECT_TRUE(engine::GameObject::FindByPath("builds/Cart")->activeSelf());
+    engine::GameObject* cart = engine::GameObject::FindByPath("builds/Cart");
+    cart->SetActive(false);
+    Hub().ShowTelejki();  // the quest key's call: half a second later
+    StepSeconds(0.3f);
+    EXPECT_FALSE(cart->activeSelf());
+    StepSeconds(0.3f);
+    EXPECT_TRUE(cart->activeSelf());
 
     Hub().HideTempSeller();
     StepSeconds(0.3f);
@@ -250,7 +271,6 @@ TEST_F(ArcadeBuildRecordsTest, WithoutTheQuestTheWallStaysAndNoTraderOpens) {
     EXPECT_TRUE(Under("Temp")->activeSelf());
     EXPECT_FALSE(File().TempSeller.has_value());
     EXPECT_EQ(CountNamed("Trader(Clone)"), 0);
-    EXPECT_FALSE(engine::GameObject::FindByPath("builds/Cart")->activeSelf());
 }
 
 }  // namespace

@@ -155,9 +155,10 @@ TEST_F(ArcadeBuildingsContentTest, PassagesAndTheWagonFindTheirPartsAndPassagesW
     ASSERT_NE(wagon, nullptr);
     EXPECT_TRUE(wagon->_inPoint && wagon->_outPoint && wagon->_animBuild);
     for (const char* name : {"FreeResurs_1", "FreeResurs_2"}) {
-        engine::GameObject* cart =
-            engine::GameObject::FindByPath(std::string("builds/") + name);  // hidden till "OpenTelejki"
+        // Hidden until the quest chain opens the carts.
+        engine::GameObject* cart = engine::GameObject::FindByPath(std::string("builds/") + name);
         ASSERT_NE(cart, nullptr) << name;
+        EXPECT_FALSE(cart->activeSelf()) << name;
         const FreeAdsBtnDataSave offer = cart->GetComponent<FreeResurs>()->_freeAdsData;
         EXPECT_EQ(offer, (FreeAdsBtnDataSave{R::wood, 10, 60})) << name;
         EXPECT_NE(Child(*cart, "Res_pack").GetComponent<AdsResursViever>(), nullptr) << name;

@@ -354,8 +354,11 @@ void ArcadeGameController::RefreshBuildRecords() {
     // with every write so that a kill never keeps a price that was already paid.
     for (BuildSave& b : *_save.Builds) {
         if (b.BuildType == BuildSave::BuildTypeEnum::none || !b.Name) continue;
-        if (engine::GameObject* object = RecordedObject(*b.Name, b.BuildType))
-            FillBuildRecord(b, b.BuildType, *object, false);
+        engine::GameObject* object = RecordedObject(*b.Name, b.BuildType);
+        if (!object) continue;
+        // A passage reads its record in its own Start; until then it holds the editor's state.
+        if (const auto* passage = object->GetComponent<StayersOrGateBuilding>(); passage && !passage->_init) continue;
+        FillBuildRecord(b, b.BuildType, *object, false);
     }
 }
 
@@ -591,6 +594,7 @@ void ArcadeGameController::CheckOpenGateOrSrayrs() {
 }
 
 void ArcadeGameController::ShowOrHideTelejki() {
+    if (!QuestController::Instance) return;  // no chain in the scene: the carts stand as placed
     const bool open = QuestDone("OpenTelejki", false);
     for (const engine::Ref<FreeResurs>& cart : _resAds)
         if (FreeResurs* c = cart.get()) c->gameObject()->SetActive(open);

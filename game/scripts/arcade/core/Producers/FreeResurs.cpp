@@ -66,8 +66,8 @@ void FreeResurs::Play(std::string_view state) {
 }
 
 void FreeResurs::Update() {
-    if (_showing)
-        if (ArcadeMainUi* ui = _mainUi.get()) ui->SetPositionUpdateUi(*transform());
+    if (_showing && _anchor)
+        if (ArcadeMainUi* ui = _mainUi.get()) ui->SetPositionUpdateUi(*_anchor);
     if (!_respawning) return;
     _timeToRespawnInner -= engine::Time::deltaTime();
     if (engine::Text* t = _spawenTimeText.get()) t->text = RespawnText(_timeToRespawnInner);
@@ -85,6 +85,10 @@ void FreeResurs::OnTriggerEnter(engine::Collider& other) {
     Play("Resourses_alpha_out");
     if (!_mainUi) _mainUi = ArcadeMainUi::Instanse;
     if (ArcadeMainUi* ui = _mainUi.get()) ui->ShowAdsBtnUniversal(*this);
+    if (!_anchorLooked) {
+        _anchorLooked = true;
+        _anchor = PopupAnchor(*transform());
+    }
     _showing = true;
 }
 

@@ -262,13 +262,18 @@ void BlackStimFreeMoneyCollider::Start() {
     _mainUi = ArcadeMainUi::Instanse;
 }
 void BlackStimFreeMoneyCollider::Update() {
-    if (ArcadeMainUi* ui = _mainUi.get(); ui && _showing) ui->SetPositionUpdateUi(*transform());
+    if (!_showing || !_anchor) return;
+    if (ArcadeMainUi* ui = _mainUi.get()) ui->SetPositionUpdateUi(*_anchor);
 }
 void BlackStimFreeMoneyCollider::OnTriggerEnter(engine::Collider& other) { OnTriggerStay(other); }
 void BlackStimFreeMoneyCollider::OnTriggerStay(engine::Collider& other) {
     if (!other.gameObject()->CompareTag("Hero") || _showing || !_blackSmit || !_blackSmit->CanShowAds()) return;
     if (!_mainUi) _mainUi = ArcadeMainUi::Instanse;
     if (ArcadeMainUi* ui = _mainUi.get()) ui->ShowAdsBtnUniversal(*_blackSmit);
+    if (!_anchorLooked) {
+        _anchorLooked = true;
+        _anchor = PopupAnchor(*transform());
+    }
     _showing = true;
 }
 void BlackStimFreeMoneyCollider::OnTriggerExit(engine::Collider& other) {

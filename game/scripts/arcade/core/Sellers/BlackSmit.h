@@ -156,7 +156,9 @@ class BlackStimFreeMoneyCollider : public engine::Component {
 public:
     engine::Ref<BlackSmit> _blackSmit;
     engine::Ref<ArcadeMainUi> _mainUi;
-    bool _showing = false;  ///< The HUD's ad button is up for the chest.
+    bool _showing = false;                   ///< The HUD's ad button is up for the chest.
+    engine::Ref<engine::Transform> _anchor;  ///< What the popup follows (holds "Pivot_canvas").
+    bool _anchorLooked = false;
     void Start() override;
     void Update() override;
     void OnTriggerEnter(engine::Collider& other) override;
