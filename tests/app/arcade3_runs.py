@@ -137,7 +137,7 @@ REWARD_SECONDS = 32
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
     "first-quests": "c38e44c05084a6be",
-    "sell": "3b533c5bd2fdcb00",
+    "sell": "9c42f09c09fc23f9",
 }
 
 RUNS = {
