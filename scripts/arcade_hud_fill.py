@@ -37,7 +37,7 @@ QUESTS = [
      (MAIN_MONEY, 50), 0, True, "Place_serif", (0, 0, -6)),
     ("Buy_axe", BUY, "Buy an axe from the trader", "AXE", "HideTempSeller", 1, None, (MAIN_MONEY, 20), 0, False,
      "Place_trader_1", (3.5, 0, -2)),
-    ("Chop_wood", EXTRACT, "Chop 10 wood", "", "", 0, (WOOD, 10), (ARCADE_MONEY, 5), 0, False, None, (-3, 0, 8)),
+    ("Chop_wood", EXTRACT, "Chop 10 wood", "", "", 0, (WOOD, 10), (ARCADE_MONEY, 5), 0, False, None, (-5.5, 0, 2.5)),
     ("Sell_wood", SELL, "Sell 5 wood at the wagon", "", "", 0, (WOOD, 5), (MAIN_MONEY, 20), 0, False, "Vagon",
      (-4, 0, -1.5)),
     ("Build_Update", BUILD, "Build the upgrade house", "Build_Update", "OpenTelejki", 1, None, (MAIN_MONEY, 30), 0,

@@ -14,6 +14,7 @@
 #include "game/foundation/SaveFile.h"
 #include "game/scripts/arcade/core/ArcadeGameController.h"
 #include "game/scripts/arcade/core/Quest/QuestController.h"
+#include "game/scripts/arcade/ui/AdsBtnCheckNew.h"
 #include "game/scripts/arcade/ui/ArcadeMainUi.h"
 #include "game/scripts/arcade/ui/LootStartWindowsUi.h"
 #include "game/scripts/arcade/ui/MoneySpawn.h"
@@ -69,6 +70,21 @@ TEST_F(ArcadeHudContent, TheCanvasFindsEveryPieceItNames) {
           "UpdateBuild/Finger", "UpdateBuildInfo/Slot_Upgrade/Upgrade_btn/Txt", "UpdateBuildInfo/Finger",
           "SettingWindows/SOUND_Btn", "SettingWindows/VIBRO_Btn", "Money/Image_end"})
         EXPECT_NE(Hud(path), nullptr) << path;
+
+    // The shop: pages 1 and 2 wear a look on a tap, page 3 (looks the campaign does not have) has no
+    // button; the preview stands on the preview camera's layer; two ad buttons in the canvas.
+    for (const char* tab : {"Char/List_1/Cell_char_0", "Char/List_2/Cell_char_11", "Riffle/List_1/Cell_trail_0",
+                            "Face/List_1/Cell_char_5"})
+        EXPECT_NE(Hud(std::string("ShopCanvas/Shop/") + tab)->GetComponent<engine::Button>(), nullptr) << tab;
+    for (int id = 12; id < 18; ++id) {
+        for (std::string cell : {"Char/List_3/Cell_char_", "Riffle/List_3/Cell_trail_"}) {
+            engine::GameObject* go = Hud("ShopCanvas/Shop/" + cell + std::to_string(id));
+            ASSERT_NE(go, nullptr) << cell << id;
+            EXPECT_EQ(go->GetComponent<engine::Button>(), nullptr) << cell << id;
+        }
+    }
+    EXPECT_EQ(Hud("ShopCanvas/Stage/Hero/body")->layer(), 14);
+    EXPECT_EQ(ArcadeMainUi::Instanse->GetComponentsInChildren<AdsBtnCheckNew>(true).size(), 2u);
 
     // The money effect's pool: twenty coins under the effect, none flying.
     ASSERT_TRUE(MoneySpawn::Instance);
