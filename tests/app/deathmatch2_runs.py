@@ -116,8 +116,8 @@ def match_claim_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "match-claim": "cc0f7048daa6687c",
-    "match-x3": "f892ff96d6a30e6f",
+    "match-claim": "dc6910fc1951827b",
+    "match-x3": "67744bf8334b4438",
 }
 
 RUNS = {

@@ -155,8 +155,8 @@ def coming_soon(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "exit": "d20c4c46323ffbc9",
-    "timeout": "2b261fc96a1a6862",
+    "exit": "22117ef94c462d14",
+    "timeout": "1da2b2878d0e0d12",
 }
 
 RUNS = {
