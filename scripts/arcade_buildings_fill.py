@@ -19,17 +19,17 @@ upgrade_window = _b.upgrade_window
 
 WOOD, ROCK, MONEY = _b.WOOD, _b.ROCK, _b.MONEY
 
-# Positions on the ground: the first row behind the sheriff's place, the second before the wall "Temp".
+# Positions on the ground: the first row beside the sheriff's place, the second before the wall "Temp".
 PLACES = [
     # name, position, site, finished building, price, open in the scene
     ("Place_Update", (-4, 0, -6), "Stroika_Update", "Build_Update", [(150, MONEY), (10, WOOD)], False),
     ("Place_blcksmth", (4, 0, -6), "Stroika_blcksmth", "Build_blcksmth", [(200, MONEY), (20, WOOD)], False),
-    ("Place_mine", (-4, 0, -11), "Stroika_mine", "Building_mine", [(250, MONEY), (20, WOOD)], False),
-    ("Place_lumber", (4, 0, -11), "Stroika_lumber", "Build_lumber", [(250, MONEY), (20, ROCK)], False),
-    ("Place_sawmill", (0, 0, -11), "Stroika_sawmill", "Build_sawmill", [(300, MONEY), (40, WOOD)], True),
+    ("Place_mine", (-4, 0, -10.5), "Stroika_mine", "Building_mine", [(250, MONEY), (20, WOOD)], False),
+    ("Place_lumber", (4, 0, -10.5), "Stroika_lumber", "Build_lumber", [(250, MONEY), (20, ROCK)], False),
+    ("Place_sawmill", (0, 0, -10.5), "Stroika_sawmill", "Build_sawmill", [(300, MONEY), (40, WOOD)], True),
 ]
 TRADER = (3.5, 0, -2)
-STAIRS = (-8, 0, -9)
+STAIRS = (0, 0, -16.5)  # beyond the wall, in the way of the first trader quests
 GATE = (8, 0, -9)
 WAGON = (-4, 0, -1.5)
 CARTS = [(-2.2, 0, 2.5), (2.2, 0, 2.5)]
@@ -40,11 +40,6 @@ def _find(objects, name):
 
 
 def fill(scene, files):
-    _fill(scene)
-    scene["objects"] = _b.strip_waiting(scene["objects"])
-
-
-def _fill(scene):
     objects = scene["objects"]
     builds = _find(objects, "builds")
     children = builds.setdefault("children", [])
@@ -59,7 +54,6 @@ def _fill(scene):
     children.append(_b.place("Place_trader_1", TRADER, "", "TemporarySeller", [], components=[trader_offer]))
     children.append(_b.passage("Stairs_1", _b.STAYER, [(5, ROCK)], STAIRS, "builds"))
     children.append(_b.passage("Gate_1", _b.GATE, [(20, WOOD)], GATE, "builds"))
-    if _b.ready("FreeResurs"):
-        for i, position in enumerate(CARTS, 1):
-            children.append(_b.cart(f"FreeResurs_{i}", position, "builds"))
+    for i, position in enumerate(CARTS, 1):
+        children.append(_b.cart(f"FreeResurs_{i}", position, "builds"))
     objects.append(_b.wagon("Vagon", WAGON))

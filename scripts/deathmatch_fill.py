@@ -86,10 +86,10 @@ def _hud(canvas):
     row = {"name": "Row", "active": False, "components": [_rect((0, 1), (1, 1), size=(0, 50)),
                                                          {"type": "CanvasGroup"},
                                                          {"type": "LayoutElement", "fields": {"preferredHeight": 50}}],
-           "children": [_text("Killer", "", (0, 0), (0.45, 1), 34), _text("Icon", "x", (0.45, 0), (0.55, 1), 34),
-                        _text("Victim", "", (0.55, 0), (1, 1), 34)]}
+           "children": [_text("Killer", "", (0, 0), (0.46, 1), 30), _text("Icon", "x", (0.46, 0), (0.54, 1), 30),
+                        _text("Victim", "", (0.54, 0), (1, 1), 30)]}
     feed = {"name": "Feed", "components": [
-        _rect((0.55, 0.7), (0.98, 0.85)), {"type": "VerticalLayoutGroup", "fields": {"childControlHeight": False}},
+        _rect((0.38, 0.7), (0.99, 0.85)), {"type": "VerticalLayoutGroup", "fields": {"childControlHeight": False}},
         {"type": "EnemyListUI", "fields": {"enemysNamesPrefab": {"ref": "Canvas/FeedRow"}}}]}
     leaders = {"name": "Leaders", "components": [
         _rect((0.02, 0.62), (0.35, 0.85)),

@@ -426,7 +426,10 @@ def main(runs=None, program="campaign_runs.py", data_folder=None, argv=None, run
     except Failure as e:
         print(f"FAIL {name}: {e}\n(kept {tmp})")
         return 1
-    shutil.rmtree(tmp)
+    if os.environ.get("SNIPER_KEEP_RUNS"):
+        print(f"(kept {tmp})")  # to open its screenshots and logs
+    else:
+        shutil.rmtree(tmp)
     print(f"{name} ok")
     return 0
 

@@ -19,7 +19,8 @@ from deathmatch_runs import LEVEL15, DeathmatchRun, entered  # noqa: E402
 START_MONEY = LEVEL15["money"]
 MATCH_REWARD = 70  # multiMoney 5: 10 x ceil(140 x 0.5 / 10)
 KILL_COINS = 10
-CLAIM_AT = 73  # the input's press, three seconds after the time-out
+CLAIM_AT = 73  # the input's press, three seconds after the time-out (one at 69 s finds nothing)
+RESULTS = "Canvas/Win/Results"
 SECONDS = 85
 # The mode's own sender: its events carry the values as given and none of the common parameters.
 COMMON = ("soft_balance", "playtime")
@@ -49,7 +50,7 @@ def back_in_lobby(r, events):
 
 def match_claim(r):
     first = dict(r.play(SECONDS, input_name="deathmatch/match-claim"))
-    events = entered(r)
+    events = entered(r, missed=[f"{RESULTS}/Claim"])
     gained = paid(r)
     loot = gained - MATCH_REWARD
     check(loot >= 0 and loot % KILL_COINS == 0, f"the claim paid {gained}: {MATCH_REWARD} and whole kills' coins")
@@ -80,7 +81,7 @@ def match_x3(r):
     plain = match_claim(r)
     r.folder = r.tmp / "x3"
     r.play(SECONDS, input_name="deathmatch/match-x3")
-    events = entered(r)
+    events = entered(r, missed=[f"{RESULTS}/ClaimX3"])
     check(paid(r) == 3 * plain, f"the x3 claim paid {paid(r)}, expected 3 x {plain}")
     expect_in_order(events, [
         ("video_ads_available", {"ad_type": "rewarded", "placement": "bonus_x3", "result": "success",
@@ -116,8 +117,8 @@ def match_claim_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "match-claim": "dc6910fc1951827b",
-    "match-x3": "67744bf8334b4438",
+    "match-claim": "c7cff8a9d79afaf4",
+    "match-x3": "304d0f2e16c1ad21",
 }
 
 RUNS = {

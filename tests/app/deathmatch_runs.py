@@ -93,7 +93,8 @@ def exit_run(r):
     (r.folder / "prefs.json").write_text(json.dumps(CLAIMED_TODAY))
     before = r.match_state()
     first = dict(r.play(20, input_name="deathmatch/exit"))
-    events = entered(r)
+    # The fade layer gone by 9 s and the start count by 10.5 s (the input's probes).
+    events = entered(r, missed=["Canvas/Fade", "Canvas/Header/Start/Count"])
     # The confirm's fold back: the campaign's lobby again, no level started on the way.
     expect_in_order(events, [("challenges_window_open", {"type": "full"}),
                              ("main_window", {"level_number": "15", "level_name": "level_15(boss)"})])
@@ -130,7 +131,7 @@ def timeout(r):
 
 def timeout_window(r):
     # About 30 s into the match with the finger on the stick: the walled square from above, the
-    # hero with his bar, the stick under the finger, "00:30" and the coin counter.
+    # hero with his name and bar, the stick under the finger, "00:30" and the coin counter.
     shot = r.tmp / "match.png"
     r.folder = r.tmp / "window"
     r.play(40, input_name="deathmatch/timeout", window=shot, extra=("--consent-region", "other"))
@@ -138,25 +139,34 @@ def timeout_window(r):
     expect_pixels(r, shot, "the west wall", (0, 0, 60, 380), (47, 36, 26), 25, 6000)
     expect_pixels(r, shot, "the hero's coat", (250, 440, 300, 500), (59, 108, 155), 30, 500)
     expect_pixels(r, shot, "the hero's health bar", (240, 400, 310, 425), (255, 48, 39), 20, 400)
+    expect_pixels(r, shot, "the hero's name over his bar", (205, 388, 345, 410), (255, 255, 255), 40, 150)
     expect_pixels(r, shot, "the stick's handle under the finger", (165, 675, 235, 745), (246, 250, 243), 10, 2500)
     expect_pixels(r, shot, "the timer", (220, 35, 320, 75), (255, 255, 255), 30, 400)
     expect_pixels(r, shot, "the coin counter's coin", (10, 15, 50, 60), (255, 204, 0), 10, 1200)
     expect_pixels(r, shot, "the coin counter's count", (85, 25, 125, 52), (255, 255, 255), 30, 50)
+    # Before the match, at the count's "1": the hero inside his shield's disc, the hint, "01:00".
+    count = r.tmp / "count.png"
+    r.folder = r.tmp / "count"
+    r.play(9.6, input_name="deathmatch/timeout", window=count, extra=("--consent-region", "other"))
+    expect_pixels(r, count, "the shield's disc", (200, 430, 340, 550), (255, 199, 0), 20, 4000)
+    expect_pixels(r, count, "the count's 1", (240, 250, 300, 330), (255, 255, 255), 30, 300)
+    expect_pixels(r, count, "the touch hint", (90, 625, 450, 660), (255, 255, 255), 30, 500)
+    expect_pixels(r, count, "the timer", (220, 35, 320, 75), (255, 255, 255), 30, 400)
 
 
 def coming_soon(r):
     # Without the remote option the challenge window shows the slot's "coming soon" in its
     # place: the start is not there to press and the player stays in the lobby.
     r.option = False
-    r.play(12, input_name="deathmatch/exit")
+    r.play(7.5, input_name="deathmatch/exit")  # up to the exit input's first probe
     events = entered(r, missed=["Canvas/CHALANGE(Clone)/Body/Scroll/Viewport/Content/DeathMatch/Button_Start"])
     check(len(named(events, "main_window")) == 1, f"main_window {named(events, 'main_window')}")
 
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "exit": "22117ef94c462d14",
-    "timeout": "1da2b2878d0e0d12",
+    "exit": "64eec2354c1f2c53",
+    "timeout": "1f5f3781368c66ef",
 }
 
 RUNS = {

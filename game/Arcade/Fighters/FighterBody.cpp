@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Time.h"
@@ -62,6 +63,22 @@ engine::Routine HitFlash(engine::Transform* root, const char* backLayer, bool ac
     for (const engine::Ref<engine::GameObject>& part : parts)
         if (engine::GameObject* go = part.get(); go && back >= 0) go->setLayer(back);
     running = false;
+}
+
+float RunDirection(engine::Vector3 here, engine::Vector3 step, engine::Vector3 target) {
+    return engine::Vector3::Distance(here, target) < engine::Vector3::Distance(here + step, target) ? 1.0f : 0.0f;
+}
+
+engine::Routine BlendDirection(engine::Ref<engine::Animator> anim, float val) {
+    float remaining = 0.3f;
+    const float rate = val == 0 ? -3.0f : 3.0f;
+    while (remaining > 0) {
+        const float dt = engine::Time::deltaTime();
+        if (anim) anim->SetFloat("direction", anim->GetFloat("direction") + rate * dt);
+        remaining -= dt;
+        co_await engine::NextFrame{};
+    }
+    if (anim) anim->SetFloat("direction", val);
 }
 
 }  // namespace fighters

@@ -4,6 +4,7 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class Animator;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -27,5 +28,13 @@ engine::Routine PushRagdoll(engine::Ref<engine::GameObject> torso, engine::Vecto
 /// for 0.1 s, then the objects still there on `backLayer`. `running` is set meanwhile; it belongs
 /// to the fighter the routine is started on.
 engine::Routine HitFlash(engine::Transform* root, const char* backLayer, bool activeOnly, bool& running);
+
+/// The "direction" blend a run-and-shoot step asks for: 0 when moving by `step` keeps or closes
+/// the distance from `here` to `target`, 1 when it opens it.
+float RunDirection(engine::Vector3 here, engine::Vector3 step, engine::Vector3 target);
+
+/// The animator's float "direction" toward `val` (0 or 1): 3 a second that way, once a frame for
+/// 0.3 s, then exactly `val`.
+engine::Routine BlendDirection(engine::Ref<engine::Animator> anim, float val);
 
 }  // namespace fighters

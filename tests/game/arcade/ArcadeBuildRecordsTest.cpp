@@ -38,7 +38,8 @@ constexpr const char* kSceneHead = R"({ "objects": [
         "_resursNeed": [ { "Count": 3, "ResursType": 1 }, { "Count": 2, "ResursType": 2 } ] } } ] },
     { "name": "Place_trader_1", "position": [-5, 0, 2], "components": [
         { "type": "PlaceForBuild", "fields": { "_nameCompliteBuild": "Trader" } },
-        { "type": "TemporarySellerToolsData" } ] } ] },
+        { "type": "TemporarySellerToolsData" } ] },
+    { "name": "Cart", "components": [ { "type": "FreeResurs" } ] } ] },
   { "name": "Gate_1", "components": [ { "type": "StayersOrGateBuilding", "fields": {
       "_resursNeed": [ { "Count": 4, "ResursType": 2 } ] } } ], "children": [ { "name": "State_1" } ] },
   )";
@@ -74,7 +75,7 @@ protected:
         a.FirstLoad = false;
         return a;
     }
-    ArcadeGameController& Hub() const { return *ArcadeGameController::Instance; }
+    [[nodiscard]] ArcadeGameController& Hub() const { return *ArcadeGameController::Instance; }
     static engine::GameObject* Under(std::string_view name) {
         return engine::GameObject::Find(std::string("builds/") + std::string(name));
     }
@@ -168,6 +169,21 @@ TEST_F(ArcadeBuildRecordsTest, EachKindRecordsItsOwnFieldsAndReloadsFromThem) {
     EXPECT_EQ(Record(file, "Missing"), nullptr);
 }
 
+// The quest chain's first write comes before the gate has read its record: the record keeps the
+// built gate rather than the editor's unbuilt one.
+TEST_F(ArcadeBuildRecordsTest, AWriteBeforeAPassageStartsKeepsItsSavedRecord) {
+    SaveArcade arcade = Visited();
+    arcade.Builds->push_back(
+        BuildSave("Gate_1", true, true, "", "", engine::io::List<ResursDataSave>{}, Kind::stayerOrGate));
+    Enter(arcade);
+    const SaveArcade file = File();
+    const BuildSave* gate = Record(file, "Gate_1");
+    ASSERT_NE(gate, nullptr);
+    EXPECT_TRUE(gate->IsBuilded);
+    EXPECT_TRUE(gate->ResursNeed->empty());
+    EXPECT_TRUE(file.Quests.has_value()) << "the chain wrote the file while the gate had not started";
+}
+
 TEST_F(ArcadeBuildRecordsTest, ThePlaceRestoresItsSavedPriceAndOpenFlag) {
     SaveArcade arcade = Visited();
     arcade.Builds->push_back(BuildSave("Place_lumber", true, false, "Stroika_lumber", "Build_lumber",
@@ -213,7 +229,11 @@ TEST_F(ArcadeBuildRecordsTest, TheAxeTraderOpensOnceAfterTheSheriffAndItsQuestTh
     quest.OpenSomethingAfterComplited = "OpenTemplateTraderAxe";
     quest.IsComplited = true;
     quest.isRewardTaked = true;
-    arcade.Quests = engine::io::List<QuestData>{quest};
+    QuestData carts = quest;
+    carts.Code = "q2";
+    carts.OpenSomethingAfterComplited = "OpenTelejki";
+    carts.isRewardTaked = false;  // complete is enough for the carts
+    arcade.Quests = engine::io::List<QuestData>{quest, carts};
     Enter(arcade);
     SaveArcade file = File();
     ASSERT_TRUE(file.TempSeller.has_value());
@@ -229,8 +249,15 @@ TEST_F(ArcadeBuildRecordsTest, TheAxeTraderOpensOnceAfterTheSheriffAndItsQuestTh
     ASSERT_TRUE(file.TempSeller && file.TempSeller->GetBlackSmitData());
     EXPECT_EQ(file.TempSeller->GetBlackSmitData()->Count, 90);
     EXPECT_EQ(CountNamed("Trader(Clone)"), 1) << "a second trader was built over the first";
-    // The quest opened the way: the temporary wall is gone.
+    // The quests opened the way and the carts: the temporary wall is gone, the cart stands.
     EXPECT_FALSE(engine::GameObject::FindByPath("builds/Temp")->activeSelf());
+    engine::GameObject* cart = engine::GameObject::FindByPath("builds/Cart");
+    cart->SetActive(false);
+    Hub().ShowTelejki();  // the quest key's call: half a second later
+    StepSeconds(0.3f);
+    EXPECT_FALSE(cart->activeSelf());
+    StepSeconds(0.3f);
+    EXPECT_TRUE(cart->activeSelf());
 
     Hub().HideTempSeller();
     StepSeconds(0.3f);

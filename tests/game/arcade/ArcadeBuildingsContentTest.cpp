@@ -119,7 +119,9 @@ TEST_F(ArcadeBuildingsContentTest, EveryPlaceOpensIntoItsSiteWithItsPriceBoard) 
     auto* trader = Built("Place_trader_1")->GetComponent<PlaceForBuild>();
     ASSERT_NE(trader, nullptr);
     EXPECT_FALSE(trader->CanBuilding());
-    EXPECT_NE(Built("Place_trader_1")->GetComponent<TemporarySellerToolsData>(), nullptr);
+    auto* offer = Built("Place_trader_1")->GetComponent<TemporarySellerToolsData>();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->Data, (BlackSmitDataSave{BlackSmitDataSave::ToolsTypeEnum::AXE, R::mainMoney, 10}));
     EXPECT_TRUE(engine::Resources::Load<engine::GameObject>("Arcade/" + trader->NameCompliteBuild()));
 }
 
@@ -153,8 +155,10 @@ TEST_F(ArcadeBuildingsContentTest, PassagesAndTheWagonFindTheirPartsAndPassagesW
     ASSERT_NE(wagon, nullptr);
     EXPECT_TRUE(wagon->_inPoint && wagon->_outPoint && wagon->_animBuild);
     for (const char* name : {"FreeResurs_1", "FreeResurs_2"}) {
-        engine::GameObject* cart = Built(name);
+        // Hidden until the quest chain opens the carts.
+        engine::GameObject* cart = engine::GameObject::FindByPath(std::string("builds/") + name);
         ASSERT_NE(cart, nullptr) << name;
+        EXPECT_FALSE(cart->activeSelf()) << name;
         const FreeAdsBtnDataSave offer = cart->GetComponent<FreeResurs>()->_freeAdsData;
         EXPECT_EQ(offer, (FreeAdsBtnDataSave{R::wood, 10, 60})) << name;
         EXPECT_NE(Child(*cart, "Res_pack").GetComponent<AdsResursViever>(), nullptr) << name;
@@ -198,6 +202,8 @@ TEST_F(ArcadeBuildingsContentTest, EveryFinishedBuildingFindsItsParts) {
     ASSERT_NE(smith, nullptr);
     EXPECT_TRUE(smith->_chestOpen && smith->_chestClose && smith->_canvasAds && smith->_toolsCont && smith->_costText &&
                 smith->_animBuild && smith->_inPoint && smith->_buyObj);
+    EXPECT_EQ(smith->BLdata().ToolsType, BlackSmitDataSave::ToolsTypeEnum::NONE);
+    EXPECT_EQ(smith->FreeAdsData(), (FreeAdsBtnDataSave{R::mainMoney, 100, 120}));
     ASSERT_FALSE(smith->_toolsOpeningSetting.empty());
     EXPECT_EQ(smith->_toolsOpeningSetting[0].type, BlackSmitDataSave::ToolsTypeEnum::PICK);
     EXPECT_EQ(smith->_toolsOpeningSetting[0].costOpening.Count, 30);
@@ -245,6 +251,24 @@ TEST_F(ArcadeBuildingsContentTest, AStairPaidInItsZoneGoesUp) {
     EXPECT_TRUE(passage->IsComplited());
     EXPECT_TRUE(passage->_stage_2->activeSelf());
     EXPECT_FALSE(passage->_stage_1->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ArcadeBuildingsContentTest, AMineHandsItsStockToTheHeroInItsZone) {
+    Enter();
+    engine::GameObject* mine = engine::Object::Instantiate(
+        engine::Resources::Load<engine::GameObject>("Arcade/Building_mine").get(), {-4, 0, -11},
+        engine::Quaternion::identity(), engine::GameObject::Find("builds")->transform());
+    Step(1);
+    auto* producer = mine->GetComponent<BuildAutoResours>();
+    producer->SetData(1, 12, producer->FreeAdsData());
+    StandIn(Child(*mine, "Zone"));
+    StepSeconds(1);
+    EXPECT_EQ(producer->CurrCapacity(), 0);
+    EXPECT_EQ(Hub().GetResurse(R::rock), 12);
 }
 
 }  // namespace

@@ -31,15 +31,7 @@ constexpr const char* kSceneHead = R"({ "objects": [
   )";
 constexpr const char* kSceneTail = R"(,
   { "name": "builds", "children": [
-    { "name": "Place_lumber", "components": [ { "type": "PlaceForBuild" } ] } ] },
-  { "name": "templates", "active": false, "children": [ { "name": "piece" } ] },
-  { "name": "pools", "components": [ { "type": "ResursPartPools", "fields": {
-      "_wood": { "ref": "templates/piece" }, "_rock": { "ref": "templates/piece" },
-      "_arcadeMoney": { "ref": "templates/piece" }, "_mainMoney": { "ref": "templates/piece" },
-      "_moneyCoin": { "ref": "templates/piece" } } } ] },
-  { "name": "Hero", "tag": "Hero", "position": [0, 0, 5], "components": [
-      { "type": "Rigidbody", "fields": { "useGravity": false } },
-      { "type": "HeroControllerArcade" } ] } ] })";
+    { "name": "Place_lumber", "components": [ { "type": "PlaceForBuild" } ] } ] },)";
 
 // A site with a three-row board, and the finished building it turns into.
 constexpr const char* kSite = R"({"root": {"name": "Stroika_lumber", "components": [{"type": "BuildingConstruction",
@@ -50,22 +42,19 @@ constexpr const char* kSite = R"({"root": {"name": "Stroika_lumber", "components
     {"name": "Res_price_2", "children": [{"name": "t", "components": [{"type": "Text"}]}]},
     {"name": "Res_price_3", "children": [{"name": "t", "components": [{"type": "Text"}]}]}]}]}})";
 constexpr const char* kBuilt = R"({"root": {"name": "Build_lumber"}})";
+constexpr const char* kSmith = R"({"root": {"name": "Build_blcksmth", "components": [{"type": "BlackSmit", "fields": {
+  "_freeAdsData": {"TypeResurs": 5, "Count": 100, "RespawnTime": 120}}}]}})";
 
-class ArcadeBuildingsTest : public PlatformTest {
+class ArcadeBuildingsTest : public ArcadeSceneTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
         Install();
-        const auto dir = temp_.path() / "content" / "resources" / "Arcade";
-        std::filesystem::create_directories(dir);
-        std::ofstream(dir / "Stroika_lumber.template.json") << kSite;
-        std::ofstream(dir / "Build_lumber.template.json") << kBuilt;
-        engine::Resources::SetContentRoot(temp_.path() / "content");
-        SaveArcade arcade;
-        arcade.FirstLoad = false;
-        ASSERT_TRUE(ArcadeSaveBridge::Write(arcade));
-        ASSERT_TRUE(
-            harness_->LoadSceneText(std::string(kSceneHead) + kArcadeQuestObjects + kSceneTail, "level_arcade_1"));
+        UseArcadeTemplates(temp_.path(),
+                           {{"Stroika_lumber", kSite}, {"Build_lumber", kBuilt}, {"Build_blcksmth", kSmith}});
+        ASSERT_TRUE(ArcadeSaveBridge::Write(Visited()));
+        ASSERT_TRUE(harness_->LoadSceneText(
+            std::string(kSceneHead) + kArcadeQuestObjects + kSceneTail + kArcadePoolsAndHero + "]}", "level_arcade_1"));
         QuestController::Instance->_questsDataSettingStart = {
             ArcadeQuestEntry("build", QuestData::QuestTypeEnum::BUILD_BUILDING, 1, "Build_lumber")};
         Step(1);
@@ -299,4 +288,25 @@ TEST_F(ArcadeBuildingsTest, CompletingBuildLumberReportsItAndOpensPlaceLumber) {
     ASSERT_TRUE(site.IsComplited());
     EXPECT_TRUE(QuestController::Instance->GetCurrentQuestIsComplited()) << "the quest counts \"Build_lumber\"";
     EXPECT_TRUE(place->CanBuilding()) << "the unlock chain opens \"Place_lumber\"";
+}
+
+TEST_F(ArcadeBuildingsTest, AFinishedBlacksmithIsRecordedAsOneAtOnce) {
+    auto* place = engine::GameObject::Find("Place_lumber")->GetComponent<PlaceForBuild>();
+    place->_nameStroika = "Stroika_lumber";
+    place->_nameCompliteBuild = "Build_blcksmth";
+    place->_resursNeed = {{0, R::wood}};
+    place->_isBuilded = true;
+    ASSERT_NE(place->BuildStroika(), nullptr);
+    const SaveArcade stored = ArcadeSaveBridge::Load();  // as a kill right after would leave it
+    int smiths = 0, plain = 0;
+    for (const BuildSave& b : *stored.Builds) {
+        smiths += b.BuildType == BuildSave::BuildTypeEnum::blackSmit;
+        plain += b.BuildType == BuildSave::BuildTypeEnum::none;
+        if (b.BuildType == BuildSave::BuildTypeEnum::blackSmit) {
+            ASSERT_TRUE(b.FreeAdsBtnData);
+            EXPECT_EQ(b.FreeAdsBtnData->Count, 100) << "the chest's offer is in the file";
+        }
+    }
+    EXPECT_EQ(smiths, 1);
+    EXPECT_EQ(plain, 0);
 }

@@ -1,10 +1,11 @@
 // The arcade hero: speed by level and state at any tilt, when zones may trade, the click lock,
-// extraction with owned tools, and target choice.
+// extraction with owned tools, target choice, and the HUD hint, notice and counters it drives.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Text.h"
 #include "game/Arcade/Joystick/FloatingJoystick.h"
 #include "game/scripts/arcade/core/ArcadeGameController.h"
 #include "game/scripts/arcade/core/ArcadeSaveBridge.h"
@@ -32,8 +33,11 @@ constexpr const char* kScene = R"({ "objects": [
   { "name": "builds" },
   { "name": "stick", "components": [ { "type": "HeldStick" } ] },
   { "name": "hud", "components": [ { "type": "ArcadeMainUi", "fields": {
-      "_arcadeHelper": { "ref": "hud/hint" }, "_infoIsFullBack": { "ref": "hud/full" } } } ],
-    "children": [ { "name": "hint" }, { "name": "full", "active": false } ] },
+      "_arcadeHelper": { "ref": "hud/hint" }, "_infoIsFullBack": { "ref": "hud/full" },
+      "_moneyText": { "ref": "hud/money" }, "_backPackCapacityText": { "ref": "hud/bag" } } } ],
+    "children": [ { "name": "hint" }, { "name": "full", "active": false },
+                  { "name": "money", "components": [ { "type": "Text" } ] },
+                  { "name": "bag", "components": [ { "type": "Text" } ] } ] },
   { "name": "targets", "position": [0, 0, 100], "components": [ { "type": "ShootingTargetController" } ], "children": [
       { "name": "t1", "components": [ { "type": "Rigidbody", "fields": { "useGravity": false } } ] },
       { "name": "t2", "components": [ { "type": "Rigidbody", "fields": { "useGravity": false } } ] } ] },
@@ -55,9 +59,9 @@ protected:
         if (axe) arcade.ToolsOpen->push_back(BlackSmitDataSave::ToolsTypeEnum::AXE);
         EnterScene(kScene, arcade);
     }
-    HeroControllerArcade& Hero() const { return *HeroControllerArcade::instance; }
-    HeldStick& Stick() const { return *engine::GameObject::Find("stick")->GetComponent<HeldStick>(); }
-    float Speed() const {
+    [[nodiscard]] HeroControllerArcade& Hero() const { return *HeroControllerArcade::instance; }
+    [[nodiscard]] HeldStick& Stick() const { return *engine::GameObject::Find("stick")->GetComponent<HeldStick>(); }
+    [[nodiscard]] float Speed() const {
         const engine::Vector3 v = Hero().gameObject()->GetComponent<engine::Rigidbody>()->velocity();
         return std::hypot(v.x, v.z);
     }
@@ -167,6 +171,29 @@ TEST_F(ArcadeHeroTest, TheFirstWalkRetiresTheHintAndAFullBackpackShowsItsNotice)
     EXPECT_FALSE(full->activeSelf());
     EXPECT_TRUE(Hero().BackPackIsFull(ResursTypeEnum::wood));
     EXPECT_TRUE(full->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The hub redraws the HUD's counters on the gains that ask for it and on every spending.
+TEST_F(ArcadeHeroTest, TheHudCountersFollowTheInventory) {
+    Enter();
+    ArcadeGameController& hub = *ArcadeGameController::Instance;
+    const auto text = [](const char* path) {
+        return engine::GameObject::FindByPath(path)->GetComponent<engine::Text>()->text;
+    };
+    hub.SetResurse(ResursTypeEnum::wood, 5, false);
+    EXPECT_EQ(text("hud/bag"), "0/200");
+    hub.SetResurse(ResursTypeEnum::wood, 1, true);
+    EXPECT_EQ(text("hud/bag"), "6/200");
+    hub.SetResurse(ResursTypeEnum::mainMoney, 70, false);
+    hub.SpendResurse(ResursTypeEnum::wood, 2, false, false);
+    EXPECT_EQ(text("hud/bag"), "4/200");
+    EXPECT_NE(text("hud/money"), "70") << "a spending without the money flag leaves the money counter";
+    hub.SpendResurse(ResursTypeEnum::mainMoney, 20, true, false);
+    EXPECT_EQ(text("hud/money"), "50");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Transform.h"
+#include "engine/io/Storage.h"
+#include "engine/io/StorageFault.h"
+#include "game/campaign/GameController.h"
 #include "game/foundation/SaveFile.h"
 #include "game/foundation/TimerForAds.h"
 #include "game/scripts/arcade/core/ArcadeGameController.h"
@@ -46,7 +50,7 @@ protected:
         ASSERT_TRUE(harness_->LoadSceneText(kScene, "level_arcade_1"));
         Step(1);
     }
-    ArcadeGameController& Hub() const { return *ArcadeGameController::Instance; }
+    [[nodiscard]] ArcadeGameController& Hub() const { return *ArcadeGameController::Instance; }
     static SaveArcade Visited() {
         SaveArcade a;
         a.FirstLoad = false;
@@ -100,6 +104,33 @@ TEST_F(ArcadeHubTest, ADamagedArcadeFileIsMovedAsideAndStartsAgain) {
     Enter(Save{});
     EXPECT_EQ(ReadData("arcede_relase.bad"), "not a save");
     EXPECT_FALSE(ArcadeSaveBridge::TryLoad()->FirstLoad) << "a new record, its first visit written";
+}
+
+// A file the scene could not read stays as it was through every write of the visit: the arcade
+// plays on a fresh record rather than losing the progress it could not see.
+TEST_F(ArcadeHubTest, AnUnreadableFileIsKeptThroughTheWholeVisit) {
+    for (const char* unreadable : {"arcede_relase", "sniper_relase"}) {
+        SCOPED_TRACE(unreadable);
+        Save save;
+        save.money = 900;
+        SaveArcade arcade = Visited();
+        arcade.Wood = 40;
+        ASSERT_TRUE(SaveFile::Write(save));
+        ASSERT_TRUE(ArcadeSaveBridge::Write(arcade));
+        const std::string bytes = ReadData(unreadable);
+        engine::io::SetStorageFaultHook([unreadable](engine::io::StorageStep step, std::string_view name) {
+            return step == engine::io::StorageStep::Read && name == unreadable;
+        });
+        Reload();
+        engine::io::SetStorageFaultHook({});
+        for (int i = 0; i < 11; ++i) Hub().SetResurse(ResursTypeEnum::mainMoney, 1, false);  // a cadence save
+        Hub().QuitSequence();
+        EXPECT_EQ(ReadData(unreadable), bytes);
+        EXPECT_FALSE(std::filesystem::exists(temp_.path() / (std::string(unreadable) + ".bad")));
+        engine::io::Storage::ClearProtection();  // as the next start of the game does
+    }
+    EXPECT_EQ(ArcadeSaveBridge::TryLoad()->Wood, 40);
+    EXPECT_EQ(SaveFile::Load().money, 900);
 }
 
 TEST_F(ArcadeHubTest, TheFirstWoodSavesAtOnceThenEveryEleventhGain) {
@@ -193,6 +224,17 @@ TEST_F(ArcadeHubTest, LooksBoughtHereAreOwnedInTheCampaign) {
     EXPECT_TRUE((*campaign.openSkinFace)[2]);
     EXPECT_TRUE((*campaign.FaceOpenData)[2].Open);
     EXPECT_EQ(campaign.currFace, 2);
+
+    // The campaign's next level load keeps them owned and worn.
+    ASSERT_TRUE(harness_->LoadScene(1));
+    Step(2);
+    ASSERT_TRUE(GameController::gameController);
+    const Save& live = GameController::gameController->GetSave();
+    EXPECT_TRUE((*live.HeroSkinsData)[3].Open);
+    EXPECT_TRUE((*live.HeroRifflesData)[7].Open);
+    EXPECT_TRUE((*live.FaceOpenData)[2].Open);
+    EXPECT_EQ(live.currSkinPers, 4);
+    EXPECT_EQ(live.currSkinRiffle, 8);
 }
 
 TEST_F(ArcadeHubTest, BuildingRecordsKeepPointTextInAnyLocale) {

@@ -13,6 +13,7 @@
 #include "game/scripts/arcade/core/ArcadeSetting.h"
 #include "game/scripts/arcade/core/Buildings/IUpgradeBuild.h"
 #include "game/scripts/arcade/core/Producers/IFreeResursBtn.h"
+#include "game/scripts/arcade/core/Quest/QuestController.h"
 #include "game/scripts/arcade/ui/ArcadeMainUi.h"
 #include "game/scripts/arcade/ui/ArcadeSettingBtnUI.h"
 #include "game/scripts/arcade/ui/ColliderForUi.h"
@@ -181,6 +182,28 @@ TEST_F(ArcadeHudPopup, EnteringABuildingShowsItsPopupAndLeavingKeepsThePanel) {
     Hud().HideUpdateUiBtn();
     StepSeconds(0.3f);
     EXPECT_FALSE(Find("Panel")->activeSelf());
+}
+
+TEST_F(ArcadeHudPopup, FingersPointAtTheUpgradeForARockUpgradeQuest) {
+    QuestDataSetting rock;
+    rock.Code = "rock";
+    rock.QuestType = QuestData::QuestTypeEnum::UPGRADE_LEVEL;
+    rock.TextItemForComplited = "rock";
+    rock.ValueToComplited = 1;
+    auto* chain = engine::GameObject::Create("QuestController")->AddComponent<QuestController>();
+    chain->_questsDataSettingStart = {rock, rock};
+    Step(1);
+    ASSERT_EQ(chain->GetCurrentTypeQuest(), QuestData::QuestTypeEnum::UPGRADE_LEVEL);
+
+    Zone().OnTriggerEnter(HeroBody());
+    EXPECT_TRUE(Find("Popup/Finger")->activeSelf()) << "on the popup first";
+    Hud().ShowUpdateUiBtnOpen(Build(), true);
+    EXPECT_TRUE(Find("Panel/Finger")->activeSelf()) << "then on the upgrade button";
+    EXPECT_FALSE(Find("Popup/Finger")->activeSelf());
+
+    chain->TrySetValue(QuestData::QuestTypeEnum::UPGRADE_LEVEL, "rock", 1, ResursTypeEnum::none);
+    Hud().ShowUpdateUiBtnOpen(Build(), false);
+    EXPECT_FALSE(Find("Panel/Finger")->activeSelf()) << "done: no more pointing";
 }
 
 TEST_F(ArcadeHudPopup, NoOfferOrNoUpgradeHidesItsButton) {

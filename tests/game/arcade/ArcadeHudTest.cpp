@@ -9,6 +9,8 @@
 #include "game/scripts/arcade/core/ArcadeGameController.h"
 #include "game/scripts/arcade/core/ArcadeSaveBridge.h"
 #include "game/scripts/arcade/ui/ArcadeMainUi.h"
+#include "platform/Services.h"
+#include "platform/device/Device.h"
 #include "tests/game/arcade/ArcadeFixture.h"
 
 namespace {
@@ -92,4 +94,12 @@ TEST_F(ArcadeHud, FullNoticeLastsTwoSecondsNotExtended) {
 
 TEST(ArcadeHudText, MissingPivotIsReadable) {
     EXPECT_EQ(ArcadeMainUi::MissingPivotMessage("Build_seriff"), "Pivot_canvas not found in Build_seriff");
+}
+
+TEST_F(ArcadeHud, PrivacyAndTermsPagesOnTheConfiguredHost) {
+    Hud().goToGDPR();
+    Hud().goToGDPTerm();
+    const auto& device = dynamic_cast<platform::SimulatedDevice&>(platform::Services::device());
+    const std::string host = platform::Services::settings().keys.privacyHost;
+    EXPECT_EQ(device.openedUrls(), (std::vector<std::string>{host + "/policy#privacy", host + "/policy#terms"}));
 }

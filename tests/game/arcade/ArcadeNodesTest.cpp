@@ -59,10 +59,14 @@ protected:
         return quests->_questsDataSave[0];
     }
     static int Counted(const QuestData& q) { return q.ValueResursInner ? q.ValueResursInner->Val : 0; }
-    ArcadeGameController& Hub() const { return *ArcadeGameController::Instance; }
-    ResursController& Tree() const { return *engine::GameObject::Find("tree")->GetComponent<ResursController>(); }
-    ResursPartPools& Pools() const { return *ResursPartPools::Instance; }
-    engine::Collider& HeroBody() const { return *engine::GameObject::Find("Hero")->GetComponent<engine::Collider>(); }
+    [[nodiscard]] ArcadeGameController& Hub() const { return *ArcadeGameController::Instance; }
+    [[nodiscard]] ResursController& Tree() const {
+        return *engine::GameObject::Find("tree")->GetComponent<ResursController>();
+    }
+    [[nodiscard]] ResursPartPools& Pools() const { return *ResursPartPools::Instance; }
+    [[nodiscard]] engine::Collider& HeroBody() const {
+        return *engine::GameObject::Find("Hero")->GetComponent<engine::Collider>();
+    }
     /// The pieces lying in play.
     static std::vector<ResursPart*> Pieces() { return engine::Object::FindObjectsOfType<ResursPart>(); }
 };
@@ -151,6 +155,7 @@ TEST_F(ArcadeNodesTest, AnEmptyNodeRegrowsAfterItsTime) {
 
 TEST_F(ArcadeNodesTest, PoolsGrowAndNeverLosePieces) {
     std::vector<engine::GameObject*> taken;
+    taken.reserve(10);
     for (int i = 0; i < 10; ++i) taken.push_back(Pools().GetPoolPart(ResursTypeEnum::rock));
     for (engine::GameObject* piece : taken) ASSERT_NE(piece, nullptr);
     for (engine::GameObject* piece : taken) Pools().SetToPool(ResursTypeEnum::rock, *piece);

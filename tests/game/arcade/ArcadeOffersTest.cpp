@@ -86,6 +86,7 @@ constexpr const char* kOffers = R"({ "objects": [
         { "type": "SphereCollider", "fields": { "isTrigger": true, "radius": 2 } },
         { "type": "FreeResurs", "fields": { "_freeAdsData": { "TypeResurs": 1, "Count": 10, "RespawnTime": 60 } } } ],
       "children": [
+        { "name": "Pivot_canvas", "position": [0, 3, 0] },
         { "name": "Canvas_free", "components": [ { "type": "RectTransform" }, { "type": "Canvas" } ], "children": [
             { "name": "Text_count", "components": [ { "type": "Text" } ] },
             { "name": "respawn", "active": false, "children": [ { "name": "t", "components": [ { "type": "Text" } ] } ] } ] },
@@ -126,13 +127,18 @@ protected:
         Get<BuildAutoResours>("Build_lumber").SetData(1, 0, wood);
         Get<ProdactionBuild>("Build_sawmill").SetData(1, 0, 0, {ResursTypeEnum::woodBoard, 10, 60});
         Get<BlackSmit>("Build_blcksmth").SetData(1, BlackSmitDataSave(), {ResursTypeEnum::mainMoney, 100, 120});
+        Built("Cart")->SetActive(true);  // the carts wait for the quest step that opens them
+        Step(0.1f);
+    }
+    static engine::GameObject* Built(const char* name) {
+        return engine::GameObject::Find("builds")->transform()->Find(name)->gameObject();
     }
     template <class T>
     static T& Get(const char* name) {
-        return *engine::GameObject::Find(name)->GetComponent<T>();
+        return *Built(name)->GetComponent<T>();
     }
     static IFreeResursBtn& Offer(const OfferCase& c) {
-        engine::GameObject* go = engine::GameObject::Find(c.building);
+        engine::GameObject* go = Built(c.building);
         if (auto* b = go->GetComponent<BuildAutoResours>()) return *b;
         if (auto* b = go->GetComponent<ProdactionBuild>()) return *b;
         if (auto* b = go->GetComponent<BlackSmit>()) return *b;
@@ -141,7 +147,7 @@ protected:
     static ArcadeGameController& Hub() { return *ArcadeGameController::Instance; }
     /// What the reward gave: the inventory gain, or for the cart the units in its pack.
     static int Granted(const OfferCase& c, int before) {
-        if (auto* cart = engine::GameObject::Find(c.building)->GetComponent<FreeResurs>())
+        if (auto* cart = Built(c.building)->GetComponent<FreeResurs>())
             return cart->_isActive ? cart->_packResurse->_count : 0;
         return Hub().GetResurse(c.kind) - before;
     }
@@ -213,6 +219,8 @@ TEST_F(ArcadeOfferFunnel, ACartPackGivesItsUnitsOnePerStepThenRespawns) {
     EXPECT_FALSE(pack.gameObject()->activeSelf());
     engine::GameObject* respawn = cart.transform()->Find("Canvas_free/respawn")->gameObject();
     EXPECT_TRUE(respawn->activeSelf());
+    EXPECT_FALSE(cart.transform()->Find("Canvas_free/Text_count")->gameObject()->activeSelf())
+        << "the countdown shows alone";
     Step(1);
     const std::string text = respawn->transform()->Find("t")->gameObject()->GetComponent<engine::Text>()->text;
     EXPECT_EQ(text.size(), 5u) << text;  // "58.98": the countdown in "0.00"
@@ -221,4 +229,5 @@ TEST_F(ArcadeOfferFunnel, ACartPackGivesItsUnitsOnePerStepThenRespawns) {
     Step(60);
     EXPECT_FALSE(cart._isActive) << "offered again";
     EXPECT_FALSE(respawn->activeSelf());
+    EXPECT_TRUE(cart.transform()->Find("Canvas_free/Text_count")->gameObject()->activeSelf());
 }

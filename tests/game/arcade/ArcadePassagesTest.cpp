@@ -26,15 +26,24 @@ constexpr const char* kScene = R"({ "objects": [
       { "type": "Rigidbody", "fields": { "useGravity": false } },
       { "type": "HeroControllerArcade" } ] } ] })";
 
+// The same gate under "builds", inactive, so the controller writes before the gate starts.
+constexpr const char* kUnstarted = R"({ "objects": [
+  { "name": "ArcadeGameController", "components": [ { "type": "ArcadeGameController" } ] },
+  { "name": "ArcadeSetting", "components": [ { "type": "ArcadeSetting" } ] },
+  { "name": "builds", "children": [
+    { "name": "Gate_1", "active": false, "components": [ { "type": "StayersOrGateBuilding", "fields": {
+        "Type": 1, "NameForDependens": "Gate_1", "_resursNeed": [ {"Count": 5, "ResursType": 2} ] } } ],
+      "children": [ { "name": "State_1", "children": [ { "name": "Canvas_price" } ] }, { "name": "State_2" } ] } ] } ] })";
+
 class ArcadePassagesTest : public PlatformTest {
 protected:
-    void Enter(std::optional<BuildSave> record = std::nullopt) {
+    void Enter(std::optional<BuildSave> record = std::nullopt, const std::string& scene = kScene) {
         Install();
         SaveArcade arcade;
         arcade.FirstLoad = false;
         if (record) arcade.Builds->push_back(*record);
         ASSERT_TRUE(ArcadeSaveBridge::Write(arcade));
-        ASSERT_TRUE(harness_->LoadSceneText(kScene, "level_arcade_1"));
+        ASSERT_TRUE(harness_->LoadSceneText(scene, "level_arcade_1"));
         Step(1);
     }
     static BuildSave Record(int rockOwed, bool built) {
@@ -47,7 +56,9 @@ protected:
     }
     ArcadeGameController& Hub() const { return *ArcadeGameController::Instance; }
     StayersOrGateBuilding& Gate() const {
-        return *engine::GameObject::Find("Gate_1")->GetComponent<StayersOrGateBuilding>();
+        engine::GameObject* gate = engine::GameObject::Find("Gate_1");
+        if (!gate) gate = engine::GameObject::Find("builds")->transform()->Find("Gate_1")->gameObject();
+        return *gate->GetComponent<StayersOrGateBuilding>();
     }
     bool Built() const {
         return Gate().transform()->Find("State_2")->gameObject()->activeSelf() &&
@@ -91,5 +102,17 @@ TEST_F(ArcadePassagesTest, ACompletedRecordStartsBuilt) {
 TEST_F(ArcadePassagesTest, ARecordOwingNothingCompletesAtSetUp) {
     Enter(Record(0, false));
     EXPECT_TRUE(Gate().IsComplited());
+    EXPECT_TRUE(Built());
+}
+
+TEST_F(ArcadePassagesTest, AWriteBeforeThePassageIsSetUpKeepsItsRecord) {
+    Enter(Record(0, true), kUnstarted);
+    Hub().Save();  // the gate has not started yet
+    const SaveArcade stored = ArcadeSaveBridge::Load();
+    ASSERT_EQ(stored.Builds->size(), 1u);
+    EXPECT_TRUE((*stored.Builds)[0].IsBuilded) << "a passage not yet set up must not write its editor state";
+    EXPECT_EQ((*stored.Builds)[0].ResursNeed->front().Val, 0);
+    Gate().gameObject()->SetActive(true);
+    Step(1);
     EXPECT_TRUE(Built());
 }

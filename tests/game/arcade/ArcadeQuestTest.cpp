@@ -6,24 +6,11 @@
 #include <vector>
 
 #include "game/scripts/arcade/core/Quest/QuestController.h"
+#include "tests/game/arcade/ArcadeFixture.h"
 
 namespace {
 using Type = QuestData::QuestTypeEnum;
 using R = ResursTypeEnum;
-
-QuestDataSetting Entry(std::string code, Type type, int target, std::string item = "",
-                       ResursDataSave need = ResursDataSave()) {
-    QuestDataSetting s;
-    s.Code = code;
-    s.DescriptionText = "do " + code;
-    s.QuestType = type;
-    s.ValueToComplited = target;
-    s.TextItemForComplited = item;
-    s.NeedToComplited = need;
-    s.ValueResursInner = ResursDataSave(need.Type, 0);
-    s.Reward = ResursDataSave(R::mainMoney, 50);
-    return s;
-}
 
 QuestData Record(std::string code, bool starting, bool complete, bool taken) {
     QuestData q;
@@ -48,31 +35,32 @@ TEST(ArcadeQuest, ReportsCountByTheTypeTable) {
         bool complete;
     };
     const Case cases[] = {
-        {"sell counts its own kind", Entry("s", Type::SELL_RESURS, 0, "", {R::wood, 5}), Type::SELL_RESURS, "", 2,
-         R::wood, 1, 2, false},
-        {"sell ignores another kind", Entry("s", Type::SELL_RESURS, 0, "", {R::arcadeMoney, 5}), Type::SELL_RESURS, "",
-         2, R::wood, 1, 0, false},
-        {"sell is capped", Entry("s", Type::SELL_RESURS, 0, "", {R::wood, 5}), Type::SELL_RESURS, "", 4, R::wood, 2, 5,
+        {"sell counts its own kind", ArcadeQuestEntry("s", Type::SELL_RESURS, 0, "", {R::wood, 5}), Type::SELL_RESURS,
+         "", 2, R::wood, 1, 2, false},
+        {"sell ignores another kind", ArcadeQuestEntry("s", Type::SELL_RESURS, 0, "", {R::arcadeMoney, 5}),
+         Type::SELL_RESURS, "", 2, R::wood, 1, 0, false},
+        {"sell is capped", ArcadeQuestEntry("s", Type::SELL_RESURS, 0, "", {R::wood, 5}), Type::SELL_RESURS, "", 4,
+         R::wood, 2, 5, true},
+        {"extract counts any piece", ArcadeQuestEntry("e", Type::EXTRACT_RESURS, 0, "", {R::wood, 10}),
+         Type::EXTRACT_RESURS, "", 1, R::none, 10, 10, true},
+        {"build by item, uncapped", ArcadeQuestEntry("b", Type::BUILD_BUILDING, 1, "Build_seriff"),
+         Type::BUILD_BUILDING, "Build_seriff", 3, R::none, 1, 3, true},
+        {"build ignores another item", ArcadeQuestEntry("b", Type::BUILD_BUILDING, 1, "Build_seriff"),
+         Type::BUILD_BUILDING, "Build_lumber", 1, R::none, 1, 0, false},
+        {"contract + 3 is capped", ArcadeQuestEntry("c", Type::COMPLITING_CONTRACT, 3), Type::COMPLITING_CONTRACT, "",
+         3, R::none, 2, 3, true},
+        {"contract + 1 from the console", ArcadeQuestEntry("c", Type::COMPLITING_CONTRACT, 3),
+         Type::COMPLITING_CONTRACT, "", 1, R::none, 1, 1, false},
+        {"go to point at once", ArcadeQuestEntry("g", Type::GO_TO_POINT, 4), Type::GO_TO_POINT, "", 1, R::none, 1, 4,
          true},
-        {"extract counts any piece", Entry("e", Type::EXTRACT_RESURS, 0, "", {R::wood, 10}), Type::EXTRACT_RESURS, "",
-         1, R::none, 10, 10, true},
-        {"build by item, uncapped", Entry("b", Type::BUILD_BUILDING, 1, "Build_seriff"), Type::BUILD_BUILDING,
-         "Build_seriff", 3, R::none, 1, 3, true},
-        {"build ignores another item", Entry("b", Type::BUILD_BUILDING, 1, "Build_seriff"), Type::BUILD_BUILDING,
-         "Build_lumber", 1, R::none, 1, 0, false},
-        {"contract + 3 is capped", Entry("c", Type::COMPLITING_CONTRACT, 3), Type::COMPLITING_CONTRACT, "", 3, R::none,
-         2, 3, true},
-        {"contract + 1 from the console", Entry("c", Type::COMPLITING_CONTRACT, 3), Type::COMPLITING_CONTRACT, "", 1,
-         R::none, 1, 1, false},
-        {"go to point at once", Entry("g", Type::GO_TO_POINT, 4), Type::GO_TO_POINT, "", 1, R::none, 1, 4, true},
-        {"buy any item", Entry("t", Type::BUY_SOMETHING, 1, "AXE"), Type::BUY_SOMETHING, "PICK", 1, R::none, 1, 1,
-         true},
-        {"upgrade by item", Entry("u", Type::UPGRADE_LEVEL, 2, "BackPack"), Type::UPGRADE_LEVEL, "BackPack", 1, R::none,
-         3, 2, true},
-        {"upgrade ignores another item", Entry("u", Type::UPGRADE_LEVEL, 2, "BackPack"), Type::UPGRADE_LEVEL, "Speed",
+        {"buy any item", ArcadeQuestEntry("t", Type::BUY_SOMETHING, 1, "AXE"), Type::BUY_SOMETHING, "PICK", 1, R::none,
+         1, 1, true},
+        {"upgrade by item", ArcadeQuestEntry("u", Type::UPGRADE_LEVEL, 2, "BackPack"), Type::UPGRADE_LEVEL, "BackPack",
+         1, R::none, 3, 2, true},
+        {"upgrade ignores another item", ArcadeQuestEntry("u", Type::UPGRADE_LEVEL, 2, "BackPack"), Type::UPGRADE_LEVEL,
+         "Speed", 1, R::none, 1, 0, false},
+        {"another type counts nothing", ArcadeQuestEntry("u", Type::UPGRADE_LEVEL, 1, "wood"), Type::EXTRACT_RESURS, "",
          1, R::none, 1, 0, false},
-        {"another type counts nothing", Entry("u", Type::UPGRADE_LEVEL, 1, "wood"), Type::EXTRACT_RESURS, "", 1,
-         R::none, 1, 0, false},
     };
     for (const Case& c : cases) {
         QuestData q = c.quest.Record();
@@ -85,7 +73,7 @@ TEST(ArcadeQuest, ReportsCountByTheTypeTable) {
 }
 
 TEST(ArcadeQuest, ACompleteQuestCountsNoMore) {
-    QuestData q = Entry("b", Type::BUILD_BUILDING, 1, "Build_blcksmth").Record();
+    QuestData q = ArcadeQuestEntry("b", Type::BUILD_BUILDING, 1, "Build_blcksmth").Record();
     EXPECT_TRUE(QuestController::CountProgress(q, Type::BUILD_BUILDING, "Build_blcksmth", 1, R::none));
     EXPECT_FALSE(QuestController::CountProgress(q, Type::BUILD_BUILDING, "Build_blcksmth", 1, R::none));
     EXPECT_EQ(q.ValueInner, 1);
@@ -125,7 +113,8 @@ TEST(ArcadeQuest, FindOrderAndTheRepeatOfTheLastQuest) {
 }
 
 TEST(ArcadeQuest, StepIsThePositionOfTheEditorEntry) {
-    const std::vector<QuestDataSetting> editor{Entry("a", Type::GO_TO_POINT, 1), Entry("b", Type::GO_TO_POINT, 1)};
+    const std::vector<QuestDataSetting> editor{ArcadeQuestEntry("a", Type::GO_TO_POINT, 1),
+                                               ArcadeQuestEntry("b", Type::GO_TO_POINT, 1)};
     EXPECT_EQ(QuestController::StepOf(editor[1].Record(), editor), 2);
     QuestData other = editor[1].Record();
     other.DescriptionText = "changed";
@@ -133,8 +122,8 @@ TEST(ArcadeQuest, StepIsThePositionOfTheEditorEntry) {
 }
 
 TEST(ArcadeQuest, MigrationByIndex) {
-    const std::vector<QuestDataSetting> editor{Entry("a", Type::GO_TO_POINT, 1),
-                                               Entry("b", Type::BUILD_BUILDING, 1, "Build_seriff")};
+    const std::vector<QuestDataSetting> editor{ArcadeQuestEntry("a", Type::GO_TO_POINT, 1),
+                                               ArcadeQuestEntry("b", Type::BUILD_BUILDING, 1, "Build_seriff")};
     struct Case {
         const char* what;
         std::vector<QuestData> saved;
@@ -192,17 +181,12 @@ TEST(ArcadeQuest, MigrationByIndex) {
 #include "tests/platform/PlatformFixture.h"
 
 namespace {
-constexpr const char* kQuestScene = R"({ "objects": [
+// The quest panel and chain (the shared objects), the HUD with its contract button, and a marker
+// trigger away from the hero.
+const std::string kQuestScene = std::string(R"({ "objects": [
   { "name": "ArcadeGameController", "components": [ { "type": "ArcadeGameController" } ] },
   { "name": "ArcadeSetting", "components": [ { "type": "ArcadeSetting" } ] },
   { "name": "builds" },
-  { "name": "QuestUi", "children": [
-      { "name": "Quests", "active": false, "children": [ { "name": "Image", "components": [ { "type": "Button" } ] },
-                                        { "name": "Text", "components": [ { "type": "Text" } ] },
-                                        { "name": "Text_num", "components": [ { "type": "Text" } ] } ] },
-      { "name": "Revard", "active": false, "children": [ { "name": "Image", "components": [ { "type": "Button" } ] },
-                                        { "name": "Text", "components": [ { "type": "Text" } ] } ] },
-      { "name": "Finger", "active": false } ] },
   { "name": "HUD", "components": [ { "type": "ArcadeMainUi", "fields": { "_toContractBtn": {"ref": "HUD/Contract"} } } ],
     "children": [ { "name": "LootStartWindows", "active": false },
                   { "name": "Contract", "active": false, "children": [ { "name": "Finger", "active": false } ] } ] },
@@ -212,7 +196,7 @@ constexpr const char* kQuestScene = R"({ "objects": [
       { "type": "SphereCollider", "fields": { "isTrigger": true, "radius": 1 } },
       { "type": "ArrowQuestCollider", "fields": { "_arrow": {"ref": "Marker/Arrow"} } } ],
     "children": [ { "name": "Arrow" } ] },
-  { "name": "QuestController", "components": [ { "type": "QuestController", "fields": { "_questUiObject": {"ref": "QuestUi"} } } ] } ] })";
+  )") + kArcadeQuestObjects + " ] }";
 
 class ArcadeQuestScene : public PlatformTest {
 protected:
@@ -234,6 +218,9 @@ protected:
     void Load(std::vector<QuestDataSetting> editor) {
         ASSERT_TRUE(harness_->LoadSceneText(kQuestScene, "level_arcade_1"));
         Chain().Instance->_questsDataSettingStart = std::move(editor);
+        // Hidden until the chain shows them, as on the shipped canvas.
+        Ui("Quests")->SetActive(false);
+        Ui("Finger")->SetActive(false);
         Step(1);
     }
     static QuestController& Chain() { return *QuestController::Instance; }
@@ -248,7 +235,8 @@ protected:
         return n;
     }
     static std::vector<QuestDataSetting> TwoQuests() {
-        return {Entry("go", Type::GO_TO_POINT, 1), Entry("build", Type::BUILD_BUILDING, 1, "Build_lumber")};
+        return {ArcadeQuestEntry("go", Type::GO_TO_POINT, 1),
+                ArcadeQuestEntry("build", Type::BUILD_BUILDING, 1, "Build_lumber")};
     }
     std::shared_ptr<platform::RecordingAnalytics> analytics_;
 };
@@ -289,7 +277,7 @@ TEST_F(ArcadeQuestScene, CompletionRewardAndNextQuestTiming) {
 TEST_F(ArcadeQuestScene, TheLastQuestRepeatsWithTheSameStep) {
     SaveArcade arcade;
     arcade.FirstLoad = false;
-    Enter({Entry("go", Type::GO_TO_POINT, 1)}, arcade);
+    Enter({ArcadeQuestEntry("go", Type::GO_TO_POINT, 1)}, arcade);
     for (int round = 0; round < 2; ++round) {
         Chain().TrySetValue(Type::GO_TO_POINT, "", 1, R::none);
         StepSeconds(1.2f);
@@ -308,7 +296,7 @@ TEST_F(ArcadeQuestScene, EmptyEditorListAndLongerSavedChainRun) {
     QuestData done = TwoQuests()[0].Record();
     done.IsComplited = done.isRewardTaked = done.IsStarting = true;
     arcade.Quests->push_back(done);
-    QuestData extra = Entry("extra", Type::GO_TO_POINT, 1).Record();
+    QuestData extra = ArcadeQuestEntry("extra", Type::GO_TO_POINT, 1).Record();
     extra.ShowArrow = true;  // its marker is looked up by code at once
     arcade.Quests->push_back(extra);
 
@@ -381,7 +369,8 @@ TEST_F(ArcadeQuestScene, StartDelayRunsOnlyTheFirstTime) {
 TEST_F(ArcadeQuestScene, ContractFingerOnlyForAContractQuest) {
     SaveArcade arcade;
     arcade.FirstLoad = false;
-    Enter({Entry("contract", Type::COMPLITING_CONTRACT, 3), Entry("go", Type::GO_TO_POINT, 1)}, arcade);
+    Enter({ArcadeQuestEntry("contract", Type::COMPLITING_CONTRACT, 3), ArcadeQuestEntry("go", Type::GO_TO_POINT, 1)},
+          arcade);
     ArcadeMainUi& hud = *ArcadeMainUi::Instanse;
     engine::GameObject* finger = hud._toContractBtn->transform()->Find("Finger")->gameObject();
     hud.ShowBtnContract();
@@ -414,7 +403,8 @@ TEST_F(ArcadeQuestScene, ACampaignWinCountsOnceAndAnyDisplayUsesItUp) {
         ASSERT_TRUE(SaveFile::Write(save));
         SaveArcade arcade;
         arcade.FirstLoad = false;
-        Enter({Entry("first", c.first, 3), Entry("contract", Type::COMPLITING_CONTRACT, 3)}, arcade);
+        Enter({ArcadeQuestEntry("first", c.first, 3), ArcadeQuestEntry("contract", Type::COMPLITING_CONTRACT, 3)},
+              arcade);
         StepSeconds(1.7f);
         EXPECT_EQ(Chain().GetCurrentQuestIsComplited(), c.completes);
         EXPECT_FALSE(SaveFile::Load().winLevelForQuest) << "the flag is cleared";
@@ -429,7 +419,9 @@ TEST_F(ArcadeQuestScene, ABuiltBlacksmithCompletesItsQuest) {
     smith.BuildType = BuildSave::BuildTypeEnum::buildingConstrictor;
     smith.IsBuilded = true;
     arcade.Builds->push_back(smith);
-    Enter({Entry("smith", Type::BUILD_BUILDING, 1, "Build_blcksmth"), Entry("go", Type::GO_TO_POINT, 1)}, arcade);
+    Enter({ArcadeQuestEntry("smith", Type::BUILD_BUILDING, 1, "Build_blcksmth"),
+           ArcadeQuestEntry("go", Type::GO_TO_POINT, 1)},
+          arcade);
     EXPECT_FALSE(Chain().GetCurrentQuestIsComplited());
     StepSeconds(1.7f);
     EXPECT_TRUE(Chain().GetCurrentQuestIsComplited()) << "built before the quest came up";
@@ -438,7 +430,7 @@ TEST_F(ArcadeQuestScene, ABuiltBlacksmithCompletesItsQuest) {
 TEST_F(ArcadeQuestScene, StandingAtTheMarkerCompletesAGoToPointQuest) {
     SaveArcade arcade;
     arcade.FirstLoad = false;
-    Enter({Entry("wagon", Type::GO_TO_POINT, 1), Entry("go", Type::GO_TO_POINT, 1)}, arcade);
+    Enter({ArcadeQuestEntry("wagon", Type::GO_TO_POINT, 1), ArcadeQuestEntry("go", Type::GO_TO_POINT, 1)}, arcade);
     auto* marker = engine::GameObject::Find("Marker")->GetComponent<ArrowQuestCollider>();
     auto body = [](const char* name) -> engine::Collider& {
         return *engine::GameObject::Find(name)->GetComponent<engine::Collider>();

@@ -28,6 +28,12 @@ namespace {
 class ArcadeContentTest : public ArcadeSceneTest {
 protected:
     void Enter(const SaveArcade& arcade = Visited()) { EnterShippedScene(arcade); }
+    /// Enters with the campaign save `save` (and a visited arcade record).
+    void EnterWith(const Save& save) {
+        Install();
+        ASSERT_TRUE(SaveFile::Write(save));
+        Enter();
+    }
 };
 
 TEST_F(ArcadeContentTest, TheSceneHoldsEveryServiceNodeAndTheHeroRig) {
@@ -133,9 +139,7 @@ namespace {
 TEST_F(ArcadeContentTest, TheFaceFollowsTheCampaignsChoice) {
     Save save;
     save.currFace = 2;
-    Install();
-    ASSERT_TRUE(SaveFile::Write(save));
-    Enter();
+    EnterWith(save);
     auto* face = HeroControllerArcade::instance->gameObject()->GetComponentInChildren<ArcadeHeroFaceController>();
     ASSERT_TRUE(face && face->_face);
     engine::Material* material = face->_face->material();
@@ -146,6 +150,28 @@ TEST_F(ArcadeContentTest, TheFaceFollowsTheCampaignsChoice) {
     Step(1);
     EXPECT_EQ(face->_currFaceId, -1);
     EXPECT_FLOAT_EQ(material->mainTextureScale().x, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The campaign's skin dresses the arcade hero: its body texture on the body's second material, and
+// a skin bought here swaps it at once.
+TEST_F(ArcadeContentTest, TheBodyWearsTheCampaignSkin) {
+    Save save;
+    save.currSkinPers = 3;
+    EnterWith(save);
+    auto* body = engine::GameObject::Find("HeroArcade/fbi")->GetComponent<engine::Renderer>();
+    ASSERT_NE(body, nullptr);
+    ASSERT_EQ(body->materials().size(), 2u);
+    const auto texture = [body] { return body->materials()[1]->GetTexture("_MainTex"); };
+    ASSERT_NE(texture(), nullptr);
+    EXPECT_EQ(texture(), ArcadeGameController::Instance->allHeroCloathText[3].get());
+    ArcadeGameController::Instance->setSkinPers(6);  // campaign skin id 7
+    EXPECT_EQ(texture(), ArcadeGameController::Instance->allHeroCloathText[7].get());
+    EXPECT_NE(ArcadeGameController::Instance->allHeroCloathText[7],
+              ArcadeGameController::Instance->allHeroCloathText[3]);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/scripts/arcade/core/ArcadeSaveBridge.h"
 #include "game/scripts/arcade/core/Sellers/BlackSmit.h"
 #include "game/scripts/arcade/hero/HeroControllerArcade.h"
+#include "engine/physics/Collider.h"
 #include "game/scripts/arcade/core/Quest/QuestController.h"
 #include "tests/game/arcade/ArcadeFixture.h"
 
@@ -22,9 +23,18 @@ constexpr const char* kSceneHead = R"({ "objects": [
 constexpr const char* kSceneTail = R"(,
   { "name": "builds", "children": [
     { "name": "Build_blcksmth", "components": [ { "type": "BlackSmit", "fields": {
-        "_toolsOpeningSetting": [ { "type": 2, "costOpening": { "Count": 30, "ResursType": 1 } } ] } } ] } ] },
+        "_toolsOpeningSetting": [ { "type": 2, "costOpening": { "Count": 30, "ResursType": 1 } } ],
+        "_freeAdsData": { "TypeResurs": 5, "Count": 100, "RespawnTime": 120 } } } ],
+      "children": [ { "name": "Zone_money", "components": [ { "type": "BlackStimFreeMoneyCollider" } ],
+                      "children": [ { "name": "Pivot_canvas" } ] } ] },
+    { "name": "Place_trader_1", "components": [ { "type": "TemporarySellerToolsData", "fields": {
+        "Data": { "ToolsType": 1, "CostType": 5, "Count": 10 } } } ] } ] },
+  { "name": "HUD", "components": [ { "type": "ArcadeMainUi", "fields": { "_updataBuildUi": {"ref": "HUD/Popup"} } } ],
+    "children": [ { "name": "Popup", "active": false, "children": [
+        { "name": "AD_btn_res", "active": false, "components": [ { "type": "Button" } ] } ] } ] },
   { "name": "Hero", "tag": "Hero", "position": [0, 0, 5], "components": [
       { "type": "Rigidbody", "fields": { "useGravity": false } },
+      { "type": "SphereCollider", "fields": { "radius": 0.4 } },
       { "type": "HeroControllerArcade" } ] } ] })";
 
 class ArcadeSellersTest : public PlatformTest {
@@ -104,4 +114,26 @@ TEST_F(ArcadeSellersTest, ThePickaxeIsOfferedOnlyWithNoOfferTheAxeOwnedAndNoPick
             EXPECT_EQ(Smith().BLdata().Count, 30);
         }
     }
+}
+
+TEST_F(ArcadeSellersTest, OffersComeFromTheSceneFields) {
+    EXPECT_EQ(Smith().FreeAdsData(), (FreeAdsBtnDataSave{R::mainMoney, 100, 120}));
+    const auto* trader = engine::GameObject::Find("Place_trader_1")->GetComponent<TemporarySellerToolsData>();
+    EXPECT_EQ(trader->Data, (BlackSmitDataSave{Tools::AXE, R::mainMoney, 10}));
+}
+
+TEST_F(ArcadeSellersTest, TheChestZoneShowsTheAdButtonWhileTheOfferStands) {
+    auto& zone = *Smith().transform()->Find("Zone_money")->gameObject()->GetComponent<BlackStimFreeMoneyCollider>();
+    engine::Collider& body = *HeroControllerArcade::instance->gameObject()->GetComponent<engine::Collider>();
+    engine::GameObject* ad = engine::GameObject::Find("HUD")->transform()->Find("Popup/AD_btn_res")->gameObject();
+    zone.OnTriggerEnter(body);
+    EXPECT_TRUE(ad->activeInHierarchy());
+    zone.OnTriggerExit(body);
+    EXPECT_FALSE(ad->activeSelf());
+    FreeAdsBtnDataSave taken{R::mainMoney, 100, 120};
+    taken.CanShow = false;
+    Smith().SetData(1, BlackSmitDataSave{}, taken);
+    zone.OnTriggerEnter(body);
+    EXPECT_FALSE(ad->activeSelf()) << "no button while the chest waits";
+    EXPECT_FALSE(zone._showing);
 }

@@ -13,8 +13,12 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/SaveFile.h"
 #include "game/scripts/arcade/core/ArcadeGameController.h"
+#include "engine/physics/Collider.h"
 #include "game/scripts/arcade/core/ArcadeSetting.h"
+#include "game/scripts/arcade/core/Buildings/ColliderToUpgrade.h"
+#include "game/scripts/arcade/hero/HeroControllerArcade.h"
 #include "game/scripts/arcade/core/Quest/QuestController.h"
+#include "game/scripts/arcade/ui/ArcadeMainUi.h"
 #include "game/scripts/arcade/ui/HeroUpdateSlotUi.h"
 #include "game/scripts/arcade/ui/HeroUpgradeWindowsUI.h"
 #include "game/scripts/arcade/ui/SellResursWindowsUi.h"
@@ -34,6 +38,11 @@ constexpr const char* kSceneHead = R"({ "objects": [
   { "name": "builds" },
   )";
 constexpr const char* kSceneTail = R"(,
+  { "name": "HUD", "components": [ { "type": "ArcadeMainUi", "fields": {
+      "_heroUpdateWindows": {"ref": "UI/Upgrade", "component": "HeroUpgradeWindowsUI"} } } ] },
+  { "name": "Zone_upgrade", "components": [ { "type": "ColliderToUpgrade" } ] },
+  { "name": "Hero", "tag": "Hero", "components": [ { "type": "Rigidbody", "fields": { "useGravity": false } },
+      { "type": "SphereCollider", "fields": { "radius": 0.4 } }, { "type": "HeroControllerArcade" } ] },
   { "name": "Templates", "active": false, "children": [
       { "name": "Row", "components": [ { "type": "RectTransform", "fields": { "sizeDelta": [900, 150] } },
                                        { "type": "SellSlotUi" } ],
@@ -296,4 +305,96 @@ TEST_F(ArcadeWindows, ARowSaleCountsItsUnitsForASellQuestOfItsKind) {
     Rows()[1]->SellResurs();  // rock: another kind
     Rows()[0]->SellResurs();  // 3 wood
     EXPECT_EQ(QuestController::Progress(*QuestController::Instance->CurrentQuest()).first, 3);
+}
+
+// The shipped windows in the HUD canvas of "level_arcade_1": what a player meets at the wagon and
+// in the upgrade house.
+namespace {
+class ArcadeWindowsContent : public ArcadeSceneTest {
+protected:
+    void Enter() {
+        Install();
+        Save save;
+        save.money = 5000;
+        save.currLevel = 16;
+        ASSERT_TRUE(SaveFile::Write(save));
+        SaveArcade arcade = Visited();
+        arcade.Wood = 25;
+        arcade.ArcadeMoney = 3;
+        ASSERT_TRUE(ArcadeSaveBridge::Write(arcade));
+        ASSERT_NO_FATAL_FAILURE(LoadShippedScene());
+        ASSERT_TRUE(ArcadeMainUi::Instanse);
+        // The first quest's camera flight holds every button until it is back.
+        for (int i = 0; i < 100 && ArcadeGameController::Instance->StopAllClickToUi; ++i) StepSeconds(0.1f);
+        ASSERT_FALSE(ArcadeGameController::Instance->StopAllClickToUi);
+    }
+};
+}  // namespace
+
+TEST_F(ArcadeWindowsContent, TheSellWindowListsTheGoodsSellsARowAndCloses) {
+    Enter();
+    SellResursWindowsUi* sell = ArcadeMainUi::Instanse->_sellResursWindows.get();
+    ASSERT_NE(sell, nullptr) << "the HUD holds the sell window";
+    ArcadeMainUi::Instanse->ShowSellBackPack();
+    ASSERT_TRUE(sell->gameObject()->activeSelf());
+    std::vector<SellSlotUi*> rows;
+    engine::Transform& content = *sell->_slotsParent;
+    for (int i = 0; i < content.childCount(); ++i)
+        if (auto* s = content.GetChild(i)->gameObject()->GetComponent<SellSlotUi>()) rows.push_back(s);
+    ASSERT_EQ(rows.size(), 2u) << "wood and arcade money";
+    EXPECT_EQ(content.childCount(), 8);
+    EXPECT_EQ(rows[0]->_slider->value(), 2);
+    ASSERT_TRUE(rows[0]->_textResHave && rows[0]->_textCountToSell && rows[0]->_textCountResursChoice);
+    EXPECT_EQ(rows[0]->_textResHave->text, "25");
+    const int money = ArcadeGameController::Instance->GetResurse(R::mainMoney);
+    rows[0]->_sellBtn->onClick.Invoke();
+    EXPECT_EQ(ArcadeGameController::Instance->GetResurse(R::wood), 23);
+    EXPECT_EQ(ArcadeGameController::Instance->GetResurse(R::mainMoney),
+              money + 2 * ArcadeSetting::Instanse->GetCostResurs(R::wood));
+    sell->HideWindows();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(sell->gameObject()->activeSelf());
+    EXPECT_EQ(content.childCount(), 0);
+}
+
+TEST_F(ArcadeWindowsContent, TheUpgradeWindowShowsFourRowsAndBuys) {
+    Enter();
+    HeroUpgradeWindowsUI* upgrade = ArcadeMainUi::Instanse->_heroUpdateWindows.get();
+    ASSERT_NE(upgrade, nullptr) << "the HUD holds the upgrade window";
+    upgrade->Open();
+    ASSERT_TRUE(upgrade->gameObject()->activeSelf());
+    for (int i = 1; i <= 4; ++i) {
+        auto* row = upgrade->transform()
+                        ->Find("Slot_Upgrade_" + std::to_string(i))
+                        ->gameObject()
+                        ->GetComponent<HeroUpdateSlotUi>();
+        ASSERT_NE(row, nullptr) << i;
+        ASSERT_TRUE(row->_currData && row->_nextData && row->_upgradeBtn) << i;
+        EXPECT_TRUE(row->_upgradeBtn->interactable()) << i;
+    }
+    auto& first =
+        *upgrade->transform()->Find("Slot_Upgrade_1/Btn_upgrade")->gameObject()->GetComponent<engine::Button>();
+    first.onClick.Invoke();
+    EXPECT_EQ(ArcadeGameController::Instance->HeroUpgrade()[0].Level, 2);
+    upgrade->Hide();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(upgrade->gameObject()->activeSelf());
+}
+
+TEST_F(ArcadeWindows, TheUpgradeZoneOpensTheWindowOnceAStandingHeroIsInAndClosesItWhenHeLeaves) {
+    Enter(1000);
+    HeroControllerArcade& hero = *HeroControllerArcade::instance;
+    auto& zone = *engine::GameObject::Find("Zone_upgrade")->GetComponent<ColliderToUpgrade>();
+    engine::Collider& body = *hero.gameObject()->GetComponent<engine::Collider>();
+    hero._canSpendResurs = false;
+    zone.OnTriggerStay(body);
+    EXPECT_FALSE(Find("Upgrade")->activeSelf()) << "not while walking";
+    hero._canSpendResurs = true;
+    zone.OnTriggerStay(body);
+    EXPECT_TRUE(Find("Upgrade")->activeSelf());
+    EXPECT_TRUE(zone._showing);
+    zone.OnTriggerExit(body);
+    StepSeconds(0.3f);
+    EXPECT_FALSE(Find("Upgrade")->activeSelf());
+    EXPECT_FALSE(zone._showing);
 }

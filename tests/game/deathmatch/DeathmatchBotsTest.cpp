@@ -30,6 +30,7 @@
 #include "game/Arcade/Deathmatch/Scripts/Hero/HeroController.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/EnemyManager.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/GameManager.h"
+#include "game/Arcade/Deathmatch/Scripts/Managers/LevelManager.h"
 #include "game/Arcade/Deathmatch/Scripts/PowerUps/PowerUpItem.h"
 #include "game/Arcade/Deathmatch/Scripts/PowerUps/SuperPowerSpawner.h"
 #include "game/Arcade/Deathmatch/Scripts/UI/ArrowsUI.h"
@@ -763,6 +764,74 @@ TEST(DeathmatchPickups, AMapPickupEveryFiveSecondsOnAFreeVisiblePointBlockedTenS
     EXPECT_TRUE(items().empty()) << "blocked through the 20 s draw";
     h.StepSeconds(4.7f);
     EXPECT_EQ(items().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Difficulty 2: a grant about every 15 s (plus the frame after a grant), only to the bot off
+// screen; the one in front of the camera never gets one.
+TEST_F(DeathmatchBotsTest, AtDifficultyTwoABotOffScreenGetsAPowerUpAboutEveryFifteenSeconds) {
+    auto* level = managers_->AddComponent<Deathmatch::LevelManager>();
+    Deathmatch::LevelManager::Instance = level;
+    level->GetSaveMainGame().difficultyIO = 2;
+    auto* cam = h_.Create("Main Camera")->AddComponent<engine::Camera>();
+    cam->gameObject()->setTag("MainCamera");
+    EnemyBot* behind = Bot({0, 0, -10}, "behind");
+    EnemyBot* ahead = Bot({0, 0, 10}, "ahead");
+    for (EnemyBot* b : {behind, ahead}) b->sensSqr = 0;
+    h_.Create("SuperPowerSpawner")->AddComponent<SuperPowerSpawner>();
+    std::vector<float> grants;
+    for (int frame = 0; frame < 50 * 60; ++frame) {
+        h_.StepFrames(1);
+        if (behind->powerUpType != PowerUpTypes::Empty) {
+            grants.push_back(engine::Time::time());
+            behind->powerUpType = PowerUpTypes::Empty;  // spent at once, so the next shows
+            behind->powerUpBullets = 0;
+        }
+        ASSERT_EQ(ahead->powerUpType, PowerUpTypes::Empty) << "on screen at " << engine::Time::time();
+    }
+    ASSERT_GE(grants.size(), 3u);
+    for (std::size_t i = 1; i < grants.size(); ++i) EXPECT_NEAR(grants[i] - grants[i - 1], 15, 0.1f) << i;
+    Deathmatch::LevelManager::Instance = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// On the player's screen a bot's shot at the hero depends on the ray alone: the square gives way
+// to the distance for him, not for a bot at the same range.
+TEST_F(DeathmatchBotsTest, OnScreenTheShotAtTheHeroIgnoresTheSquare) {
+    Deathmatch::HeroController* hero = HeroRecord();
+    GameObject* heroBody = h_.Create("heroBody");
+    heroBody->setTag("Hero");
+    // Off the z axis: straight along it |dz| equals the distance and the square's exclusive bound fails.
+    heroBody->transform()->setPosition({1, 0, 20});
+    auto* capsule = heroBody->AddComponent<engine::CapsuleCollider>();
+    capsule->setCenter({0, 1, 0});
+    capsule->setHeight(2);
+    capsule->setRadius(0.4f);
+    EnemyBot* far = Bot({20, 0, 0}, "far");
+    EnemyBot* shooter = Bot({0, 0, 0}, "shooter");
+    h_.StepFrames(1);
+    auto toHero = std::make_shared<Deathmatch::TargetStruct>();
+    toHero->targetTransform = heroBody->transform();
+    toHero->targetHeroController = hero;
+    auto toBot = std::make_shared<Deathmatch::TargetStruct>();
+    toBot->targetTransform = far->transform();
+    toBot->targetScript = far;
+    struct Case {
+        bool onScreen;
+        Deathmatch::TargetRef target;
+        bool clear;
+    };
+    for (const Case& c : {Case{true, toHero, true}, Case{false, toHero, false}, Case{true, toBot, false}}) {
+        shooter->isInHeroTrapezoid = c.onScreen;
+        EXPECT_EQ(shooter->CheckShotPossibilityRayCast(c.target, shooter->shootSqr), c.clear)
+            << c.onScreen << (c.target == toHero ? " hero" : " bot");
+    }
 }
 
 }  // namespace

@@ -1,28 +1,35 @@
-// The deathmatch results window with the platform services: the table, the plain claim and the
-// ad press that finds no ad ready (it gives the plain claim back).
+// The deathmatch results window with the platform services (the table, the claims, the ad press
+// that finds no ad ready), and whole matches on the shipped scene 94: the replay by seed, the
+// looks, the hunter's bullet on the hero.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <memory>
 #include <string>
-
-#include <iostream>
 #include <vector>
 
+#include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
-#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/Arcade/Deathmatch/Scripts/Enemy/EnemyBot.h"
+#include "game/Arcade/Deathmatch/Scripts/Enemy/EnemyBullet.h"
 #include "game/Arcade/Deathmatch/Scripts/Enemy/FaceAndClothController.h"
 #include "game/Arcade/Deathmatch/Scripts/Enemy/FaceAndClothManager.h"
+#include "game/Arcade/Deathmatch/Scripts/Hero/HeroController.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/EnemyManager.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/LevelManager.h"
 #include "game/Arcade/Deathmatch/Scripts/UI/WinWindow.h"
 #include "game/foundation/SaveFile.h"
+#include "game/Arcade/Shooter/Scripts/UI/ArenaRewarded.h"
+#include "platform/ads/AdMediation.h"
 #include "platform/analytics/Analytics.h"
 #include "tests/platform/PlatformFixture.h"
 
@@ -170,6 +177,19 @@ TEST_F(DeathmatchResultsTest, AnAdPressWithNoAdReadyReportsItAndGivesThePlainCla
                 if (p.name == "result")
                     if (const auto* text = std::get_if<std::string>(&p.value)) reported |= *text == "not_available";
     EXPECT_TRUE(reported);
+    // Once an ad has loaded, the poll (every 0.5 s) offers the ad button again.
+    platform::AdSettings filled = settings_.ads;
+    filled.fill = 1;
+    auto ads = std::make_shared<platform::SimulatedAdMediation>(filled);
+    ads->SetSdkKey(settings_.keys.adSdkKey);
+    ads->InitializeSdk();
+    platform::AdMediation::SetService(ads);
+    StepSeconds(0.5f);
+    arena::LoadRewarded();
+    StepSeconds(0.3f);
+    EXPECT_FALSE(win->claimAdsButton->interactable()) << "still loading";
+    StepSeconds(1.2f);
+    EXPECT_TRUE(win->claimAdsButton->interactable());
 }
 
 }  // namespace
@@ -187,14 +207,17 @@ protected:
         int lootReward = 0;
         int bots = 0;
     };
+    /// Scene 94 for a level-15 player, with `save`'s other values.
+    void LoadMatch(Save save = Save{}) {
+        save.currLevel = 15;
+        ASSERT_TRUE(SaveFile::Write(save));
+        ASSERT_TRUE(harness_->LoadScene(94));
+    }
     Outcome Play(int seed) {
         harness_.reset();
         harness_.emplace(temp_.path());
-        Save save;
-        save.currLevel = 15;
-        EXPECT_TRUE(SaveFile::Write(save));
         engine::Random::InitState(seed);
-        EXPECT_TRUE(harness_->LoadScene(94));
+        LoadMatch();
         StepSeconds(65);
         Outcome out;
         out.hash = harness_->StateHash();
@@ -238,10 +261,7 @@ namespace {
 
 TEST_F(DeathmatchReplayTest, AtTimeOutTheResultsTableShowsEveryFighterAndBothRewards) {
     Install();
-    Save save;
-    save.currLevel = 15;
-    ASSERT_TRUE(SaveFile::Write(save));
-    ASSERT_TRUE(harness_->LoadScene(94));
+    LoadMatch();
     StepSeconds(65);
     auto* win = Deathmatch::WinWindow::FindObjectOfType<Deathmatch::WinWindow>();
     ASSERT_NE(win, nullptr);
@@ -269,11 +289,9 @@ namespace {
 TEST_F(DeathmatchReplayTest, TheLooksCoverEveryShopIdAndARedressKeepsOneHatAndOneRifle) {
     Install();
     Save save;
-    save.currLevel = 15;
     save.currSkinPers = 12;
     save.currSkinRiffle = 7;
-    ASSERT_TRUE(SaveFile::Write(save));
-    ASSERT_TRUE(harness_->LoadScene(94));
+    LoadMatch(save);
     StepSeconds(3);
     auto* looks = Deathmatch::FaceAndClothManager::instance.get();
     ASSERT_NE(looks, nullptr);
@@ -298,6 +316,47 @@ TEST_F(DeathmatchReplayTest, TheLooksCoverEveryShopIdAndARedressKeepsOneHatAndOn
     EXPECT_EQ(dressed->hatContainer->childCount(), 1);
     EXPECT_EQ(dressed->riffleContainer->childCount(), 1);
     EXPECT_EQ(dressed->skinnedMeshRenderer->sharedMaterials.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// The hunter's bonus is for bots: its bullet into the hero's hit zone deals its plain damage.
+TEST_F(DeathmatchReplayTest, AHuntersBulletHitsTheHeroForItsPlainDamage) {
+    Install();
+    LoadMatch();
+    StepSeconds(5);  // the match runs, the hero's shield is down
+    Deathmatch::EnemyBot* hunter = nullptr;
+    for (const auto& e : Deathmatch::EnemyManager::Instance->EnemysDataList())
+        if (Deathmatch::EnemyBot* bot = e->botScript.get()) {
+            hunter = hunter ? hunter : bot;
+            bot->gameObject()->SetActive(false);  // no other shot reaches the hero
+        }
+    ASSERT_NE(hunter, nullptr);
+    hunter->isHunterDoubleDamage = true;
+    auto* hero = Deathmatch::HeroController::instance.get();
+    ASSERT_NE(hero, nullptr);
+    if (hero->transform()->Find("HitTrigger") == nullptr) {  // the hero's hit zone, as the template gives it
+        engine::GameObject* zone = harness_->Create("HitTrigger", hero->gameObject());
+        auto* box = zone->AddComponent<engine::BoxCollider>();
+        box->setSize({0.8f, 1.8f, 0.8f});
+        box->setCenter({0, 0.9f, 0});
+        box->setIsTrigger(true);
+    }
+    StepSeconds(2);  // bullets already flying land or pass
+    ASSERT_FALSE(hero->isShieldOn);
+    const float before = hero->HeroHealth();
+    auto prefab = engine::Resources::Load<engine::GameObject>(Deathmatch::EnemyBot::kBulletPath);
+    ASSERT_TRUE(prefab);
+    const engine::Vector3 at = hero->transform()->position() + engine::Vector3{0, 1, -3};
+    auto* bullet = engine::Object::Instantiate(prefab.get(), at, engine::Quaternion::identity())
+                       ->GetComponent<Deathmatch::EnemyBullet>();
+    bullet->SetDamage(7);
+    bullet->SetSpeed(20);
+    bullet->shooter = hunter;
+    StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(hero->HeroHealth(), before - 7);
 }
 
 }  // namespace

@@ -10,11 +10,16 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/input/Input.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Renderer.h"
@@ -24,6 +29,8 @@
 #include "engine/ui/Text.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/Arcade/Deathmatch/Scripts/Enemy/EnemyBot.h"
+#include "game/Arcade/Fighters/FighterBody.h"
+#include "game/Arcade/Joystick/FloatingJoystick.h"
 #include "game/Arcade/Deathmatch/Scripts/Hero/HeroBullet.h"
 #include "game/Arcade/Deathmatch/Scripts/Hero/HeroController.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/AudioManager.h"
@@ -54,6 +61,15 @@ public:
     static void Bind(engine::ClassInfo<StandingBot>& c) { c.Base<Deathmatch::EnemyBot>(); }
 };
 ENGINE_REGISTER_CLASS(StandingBot)
+
+/// A stick a test holds at a given tilt (no canvas, no pointer).
+class DmHeldStick : public FloatingJoystick {
+public:
+    void Start() override { joystikController = this; }
+    void Hold(engine::Vector2 tilt) { input_ = tilt; }
+    static void Bind(engine::ClassInfo<DmHeldStick>& c) { c.Base<FloatingJoystick>(); }
+};
+ENGINE_REGISTER_CLASS(DmHeldStick)
 
 using Deathmatch::EnemyManager;
 using Deathmatch::GameManager;
@@ -123,10 +139,32 @@ protected:
         ASSERT_TRUE(harness_->LoadSceneText(Scene(Points(spawnPoints), hero), "deathmatch"));
         StepSeconds(seconds);
     }
+    // A standing bot 6 m ahead of the hero at the origin, in his view, in a running match.
+    StandingBot* BotAhead(Deathmatch::HeroController& hero) {
+        hero.transform()->setPosition({0, 0, 0});
+        hero.trapezoidPoints = {engine::Vector3{30, 0, 30}, {30, 0, -30}, {-30, 0, -30}, {-30, 0, 30}};
+        engine::GameObject* body = engine::GameObject::Create("Bot");
+        body->setTag("Enemy");
+        body->transform()->setPosition({0, 0, 6});
+        body->AddComponent<engine::BoxCollider>()->setSize({1, 3, 1});
+        auto* bot = body->AddComponent<StandingBot>();
+        bot->health = 1000;
+        bot->startScaleSize = {1, 1, 1};  // a hit's punch returns to it (the standing bot skips its set-up)
+        EnemyManager* roster = Roster();
+        roster->activePlayers = 1;
+        roster->BuildRoster("Me");
+        auto entry = roster->EnemysDataList().front();
+        entry->trnsfrm = body->transform();
+        entry->botScript = bot;
+        entry->inReserve = false;
+        GameManager::Instance->StartGame();
+        return bot;
+    }
     // The shipped scene 94 for a level-15 player.
     void EnterShipped(float seconds) {
         Save save;
         save.currLevel = 15;
+        save.currFace = 3;
         ASSERT_TRUE(SaveFile::Write(save));
         ASSERT_TRUE(harness_->LoadScene(94));
         StepSeconds(seconds);
@@ -492,6 +530,17 @@ TEST_F(DeathmatchTest, TheShippedSceneLoadsAndPlaysAMatchToItsEnd) {
     for (engine::Transform* p : harness_->Find("EnemyManager/SpawnPoints")->transform()->children())
         onSpawn = onSpawn || engine::Vector3::Distance(p->position(), hero->transform()->position()) < 0.5f;
     EXPECT_TRUE(onSpawn);
+    // He wears the save's face; the bots' bullets have his hit box to hurt.
+    engine::GameObject* face = harness_->Find("Hero/Armature/Hips/Spine/Head/Face");
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->GetComponent<engine::Renderer>()->material()->mainTextureOffset(), (engine::Vector2{0.25f, 0.75f}));
+    engine::GameObject* hitBox = harness_->Find("Hero/HitTrigger");
+    ASSERT_NE(hitBox, nullptr);
+    EXPECT_TRUE(hitBox->GetComponent<engine::Collider>()->isTrigger());
+    // The set-up's shield is up, with a renderer for its colour.
+    EXPECT_TRUE(hero->isShieldOn);
+    EXPECT_TRUE(hero->shieldRenderer);
+    EXPECT_TRUE(harness_->Find("Hero/Force_Shield")->activeSelf());
     auto* sounds = Deathmatch::AudioManager::Instance.get();
     ASSERT_NE(sounds, nullptr);
     for (int i = 0; i <= static_cast<int>(SoundTypesDeathmatch::RevolverReload); ++i) {
@@ -504,10 +553,20 @@ TEST_F(DeathmatchTest, TheShippedSceneLoadsAndPlaysAMatchToItsEnd) {
         EXPECT_TRUE(listed) << name;
     }
     EXPECT_FALSE(harness_->Find("Canvas/DevButton"));  // no developer menu in a player's build
-    StepSeconds(62);
-    EXPECT_EQ(GameManager::Instance->GameState(), GameManager::GameStates::endGame);
+    // The time-out at 62.5 s: the header goes, the results layer comes, "Win" plays on the hero.
+    GameManager* game = GameManager::Instance.get();
+    while (game->GameState() != GameManager::GameStates::endGame && engine::Time::time() < 70) harness_->StepFrames(1);
+    EXPECT_EQ(game->GameState(), GameManager::GameStates::endGame);
+    EXPECT_NEAR(engine::Time::time(), 62.5f, 0.1f);
     EXPECT_TRUE(harness_->Find("Canvas/Win")->activeSelf());
     EXPECT_FALSE(harness_->Find("Canvas/Header")->activeSelf());
+    const auto win = std::find_if(sounds->soundsList.begin(), sounds->soundsList.end(),
+                                  [](const auto& e) { return e.name == "Win"; });
+    ASSERT_NE(win, sounds->soundsList.end());
+    bool playing = false;
+    for (const engine::AudioSource* source : hero->GetComponents<engine::AudioSource>())
+        playing = playing || (source->isPlaying() && source->clip.get() == win->audioClips.front().get());
+    EXPECT_TRUE(playing) << "Win on the hero";
     for (const auto& line : log.lines()) EXPECT_NE(line.type, engine::LogType::Error) << line.text;
 }
 
@@ -516,28 +575,12 @@ TEST_F(DeathmatchTest, TheHeroAimsOnlyAfterHisFirstMove) {
     Enter(Save{}, 9, 0.7f);
     auto* hero = Deathmatch::HeroController::instance.get();
     ASSERT_TRUE(hero && hero->isInit);
-    hero->transform()->setPosition({0, 0, 0});
-    hero->trapezoidPoints = {engine::Vector3{30, 0, 30}, {30, 0, -30}, {-30, 0, -30}, {-30, 0, 30}};
-    engine::GameObject* body = engine::GameObject::Create("Bot");
-    body->setTag("Enemy");
-    body->transform()->setPosition({0, 0, 6});
-    body->AddComponent<engine::BoxCollider>()->setSize({1, 3, 1});
-    auto* bot = body->AddComponent<StandingBot>();
-    EnemyManager* roster = Roster();
-    roster->activePlayers = 1;
-    roster->BuildRoster("Me");
-    auto entry = roster->EnemysDataList().front();
-    entry->trnsfrm = body->transform();
-    entry->botScript = bot;
-    entry->inReserve = false;
-    GameManager::Instance->StartGame();
+    StandingBot* bot = BotAhead(*hero);
     StepSeconds(0.5f);
     EXPECT_FALSE(hero->_targetShooting);
     EXPECT_NE(hero->EnemysInTrapezoid()[0], nullptr);
     EXPECT_TRUE(bot->IsInHeroTrapezoid());
     // Then his revolvers: 10 a hit at 16 m/s, the first shot at once, then one a second.
-    bot->health = 1000;
-    bot->startScaleSize = {1, 1, 1};  // a hit's punch returns to it (the standing bot skips its set-up)
     hero->firstMove = true;
     std::vector<float> hits;
     float t = 0;
@@ -795,4 +838,137 @@ TEST_F(DeathmatchTest, TheSoundTableFindsMutesAndRemovesItsSources) {
     EXPECT_FALSE(none->isPlaying());
     StepSeconds(1.1f);
     EXPECT_EQ(on->GetComponents<engine::AudioSource>().size(), 1u);  // the two coin sources went
+}
+
+// Running while shooting blends the animator's "direction": 1 when the step opens the distance to
+// the target, 0 when it keeps or closes it; 3 a second for 0.3 s, then exactly the value.
+TEST_F(DeathmatchTest, TheRunAndShootBlendFollowsTheStepsDirection) {
+    struct Case {
+        engine::Vector3 step;
+        float val;
+    };
+    for (const Case& c : {Case{{0, 0, -0.1f}, 1}, Case{{0, 0, 0.1f}, 0}, Case{{0.1f, 0, 0}, 1}, Case{{}, 0}})
+        EXPECT_EQ(fighters::RunDirection({0, 0, 0}, c.step, {0, 0, 5}), c.val) << c.step.x << " " << c.step.z;
+
+    Enter(Save{}, 9, 0.1f);
+    auto* anim = harness_->Create("Figure")->AddComponent<engine::Animator>();
+    anim->controller = engine::Resources::Load<engine::AnimatorController>("anim/Fighter");
+    ASSERT_TRUE(anim->controller);
+    auto* hero = Deathmatch::HeroController::instance.get();
+    hero->StartCoroutine(fighters::BlendDirection(anim, 1));
+    harness_->StepFrames(9);  // 0.15 s: half way
+    EXPECT_NEAR(anim->GetFloat("direction"), 0.45f, 0.06f);
+    StepSeconds(0.3f);
+    EXPECT_EQ(anim->GetFloat("direction"), 1);
+}
+
+// A shotgun pickup of 5 shots: 5 spreads of 3 pellets at its own pace, then the revolvers again.
+TEST_F(DeathmatchTest, AShotgunPickupFiresItsSpreadsThenTheRevolversReturn) {
+    Enter(Save{}, 9, 0.7f);
+    auto* hero = Deathmatch::HeroController::instance.get();
+    BotAhead(*hero);
+    StepSeconds(0.2f);
+    hero->ShotgunPowerUp(5, 30, 10, 1.3f, 2);
+    hero->firstMove = true;
+    std::set<int> pellets, revolver;
+    std::vector<int> perFrame;
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        harness_->StepFrames(1);
+        int fresh = 0;
+        for (const auto* b : engine::Object::FindObjectsOfType<Deathmatch::HeroBullet>()) {
+            const bool pellet = b->gameObject()->name().find("shotgun") != std::string::npos;
+            if ((pellet ? pellets : revolver).insert(b->GetInstanceID()).second && pellet) {
+                ++fresh;
+                EXPECT_FLOAT_EQ(b->damage, 13);
+                EXPECT_EQ(b->speed, 30);
+            }
+        }
+        if (fresh) perFrame.push_back(fresh);
+    }
+    EXPECT_EQ(perFrame, (std::vector<int>{3, 3, 3, 3, 3}));
+    EXPECT_EQ(hero->powerUpType, Deathmatch::HeroController::PowerUpMode::Empty);
+    EXPECT_FALSE(revolver.empty()) << "back to the revolvers";
+}
+
+// Without run-and-shoot a walking hero holds his fire and shoots once the stick is let go.
+TEST_F(DeathmatchTest, AWalkingHeroHoldsFireUntilTheStickIsReleased) {
+    Enter(Save{}, 9, 0.7f);
+    auto* stick = harness_->Create("Stick")->AddComponent<DmHeldStick>();
+    harness_->StepFrames(1);
+    auto* hero = Deathmatch::HeroController::instance.get();
+    ASSERT_FALSE(hero->runAndShoot);
+    StandingBot* bot = BotAhead(*hero);
+    stick->Hold({1, 0});  // sideways, the bot stays in view
+    auto shots = [] { return engine::Object::FindObjectsOfType<Deathmatch::HeroBullet>().size(); };
+    for (int frame = 0; frame < 45; ++frame) {
+        harness_->StepFrames(1);
+        ASSERT_EQ(shots(), 0u) << "fired while walking, frame " << frame;
+    }
+    EXPECT_EQ(hero->CurrentHeroState(), Deathmatch::HeroController::HeroState::walk);
+    EXPECT_GT(hero->transform()->position().x, 2);
+    stick->Hold({0, 0});
+    StepSeconds(1);  // he turns to the bot, fires, the bullet flies
+    EXPECT_EQ(hero->_targetShooting.get(), bot);
+    EXPECT_EQ(hero->CurrentHeroState(), Deathmatch::HeroController::HeroState::shoot);
+    EXPECT_LT(bot->health, 1000) << "no shot after the release";
+}
+
+// A bot that goes behind a wall after being in the line of fire stays the target, unshot, for
+// 2 s, and is then dropped.
+TEST_F(DeathmatchTest, ABotBehindAWallIsKeptTwoSecondsUnshotThenDropped) {
+    Enter(Save{}, 9, 0.7f);
+    auto* hero = Deathmatch::HeroController::instance.get();
+    StandingBot* bot = BotAhead(*hero);
+    hero->firstMove = true;
+    StepSeconds(0.8f);  // aimed and fired
+    ASSERT_EQ(hero->_targetShooting.get(), bot);
+    ASSERT_LT(bot->health, 1000);
+    engine::GameObject* wall = engine::GameObject::Create("Wall");
+    wall->transform()->setPosition({0, 1, 3});
+    wall->AddComponent<engine::BoxCollider>()->setSize({4, 4, 0.5f});
+    StepSeconds(0.5f);  // the bullet in the air lands or stops at the wall
+    const float health = bot->health;
+    StepSeconds(1.3f);  // 1.8 s behind the wall
+    EXPECT_EQ(hero->_targetShooting.get(), bot);
+    EXPECT_EQ(bot->health, health);
+    StepSeconds(0.4f);
+    EXPECT_EQ(hero->_targetShooting.get(), nullptr);
+    EXPECT_EQ(hero->CurrentHeroState(), Deathmatch::HeroController::HeroState::idle);
+}
+
+// The shipped hero falls as the ragdoll template, posed like him and pushed from the shot.
+TEST_F(DeathmatchTest, TheShippedHeroFallsAsHisRagdoll) {
+    EnterShipped(3.2f);  // the set-up's shield is gone
+    auto* hero = Deathmatch::HeroController::instance.get();
+    ASSERT_TRUE(hero && !hero->isShieldOn);
+    const engine::Vector3 hips = harness_->Find("Hero/Armature/Hips")->transform()->position();
+    hero->SetDamage(1000, hero->transform()->position() + engine::Vector3{0, 0, -2}, nullptr);
+    ASSERT_TRUE(hero->IsDead());
+    ASSERT_TRUE(hero->ragDoll);
+    engine::Transform* torso = hero->ragDoll->transform()->GetChild(1)->GetChild(0);
+    EXPECT_LT(engine::Vector3::Distance(torso->position(), hips), 1e-3f);
+    harness_->StepFrames(6);
+    EXPECT_GT(torso->GetComponent<engine::Rigidbody>()->velocity().z, 1) << "pushed away from the shot";
+    StepSeconds(2.7f);
+    EXPECT_FALSE(hero->IsDead());
+    EXPECT_FALSE(hero->ragDoll);
+}
+
+// The start count ticks four times: at "3", "2", "1" and at its end, which starts the match.
+TEST_F(DeathmatchTest, TheStartCountTicksFourTimes) {
+    EnterShipped(0.5f);
+    auto* sounds = Deathmatch::AudioManager::Instance.get();
+    ASSERT_NE(sounds, nullptr);
+    const auto tick = std::find_if(sounds->soundsList.begin(), sounds->soundsList.end(),
+                                   [](const auto& e) { return e.name == "TimeTick"; });
+    ASSERT_NE(tick, sounds->soundsList.end());
+    engine::GameObject* header = harness_->Find("Canvas/Header");
+    std::set<int> ticks;
+    for (int frame = 0; frame < 150; ++frame) {  // to 3 s
+        harness_->StepFrames(1);
+        for (const engine::AudioSource* s : header->GetComponents<engine::AudioSource>())
+            if (s->clip.get() == tick->audioClips.front().get()) ticks.insert(s->GetInstanceID());
+    }
+    EXPECT_EQ(ticks.size(), 4u);
+    EXPECT_EQ(GameManager::Instance->GameState(), GameManager::GameStates::ingame);
 }

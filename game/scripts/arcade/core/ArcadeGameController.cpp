@@ -11,7 +11,7 @@
 #include "engine/math/Numbers.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "game/Arcade/Joystick/FloatingJoystick.h"
 #include "game/campaign/GameController.h"
 #include "game/foundation/MaxAdsArcade.h"
@@ -23,6 +23,7 @@
 #include "game/scripts/arcade/core/Buildings/BuildingConstruction.h"
 #include "game/scripts/arcade/core/Buildings/PlaceForBuild.h"
 #include "game/scripts/arcade/core/Passages/StayersOrGateBuilding.h"
+#include "game/scripts/arcade/core/Producers/FreeResurs.h"
 #include "game/scripts/arcade/core/Producers/BuildAutoResours.h"
 #include "game/scripts/arcade/core/Producers/ProdactionBuild.h"
 #include "game/scripts/arcade/core/Quest/QuestController.h"
@@ -104,9 +105,13 @@ void ArcadeGameController::CheckFirstLoad() {
 
 void ArcadeGameController::Start() {
     engine::Physics::setGravity({0, -9.8f, 0});
+    _mainUi = ArcadeMainUi::Instanse;
     _setting = ArcadeSetting::Instanse;
     _hc = HeroControllerArcade::instance;
     _ads = MaxAdsArcade::Instance;
+    _resAds.clear();
+    if (engine::GameObject* builds = _buildCont.get())
+        for (FreeResurs* cart : builds->GetComponentsInChildren<FreeResurs>()) _resAds.emplace_back(cart);
     SetMaxCapacity();
     LoadBuildData();
     SwichHeroAndSkin();
@@ -147,7 +152,7 @@ void ArcadeGameController::SetResurse(ResursTypeEnum type, int val, bool needUpd
         _save.NewResursPicked = true;
         _setResursForSave = kSaveEvery;
     }
-    (void)needUpdateUi;  // the HUD's counters refresh themselves once the HUD is in the scene
+    if (needUpdateUi) RefreshHud(true);
     _setResursForSave += 1;
     if (_setResursForSave >= kSaveEvery) {
         _setResursForSave = 0;
@@ -158,7 +163,7 @@ void ArcadeGameController::SetResurse(ResursTypeEnum type, int val, bool needUpd
 
 void ArcadeGameController::SpendResurse(ResursTypeEnum type, int val, bool needShowMoneyUi, bool saveNeed) {
     Entry(type).SpendValue(val);
-    (void)needShowMoneyUi;
+    RefreshHud(needShowMoneyUi);
     if (!saveNeed) return;
     _setResursForSave = 0;
     Save();
@@ -206,6 +211,11 @@ void ArcadeGameController::SetMaxCapacity() {
     const ArcadeSetting& s = _setting ? *_setting : defaults;
     _maxBackPackCapacity =
         s.BackPackCapacityStart + s.BackPackCapacityInLevel * (GetLevelUgrade(UpgrateType::BackPack) - 1);
+}
+
+void ArcadeGameController::RefreshHud(bool needShowMoneyUi) {
+    ArcadeMainUi* ui = _mainUi ? _mainUi.get() : ArcadeMainUi::Instanse.get();
+    if (ui) ui->SetResursCountUi(needShowMoneyUi);
 }
 
 // ----- saving -----
@@ -344,8 +354,11 @@ void ArcadeGameController::RefreshBuildRecords() {
     // with every write so that a kill never keeps a price that was already paid.
     for (BuildSave& b : *_save.Builds) {
         if (b.BuildType == BuildSave::BuildTypeEnum::none || !b.Name) continue;
-        if (engine::GameObject* object = RecordedObject(*b.Name, b.BuildType))
-            FillBuildRecord(b, b.BuildType, *object, false);
+        engine::GameObject* object = RecordedObject(*b.Name, b.BuildType);
+        if (!object) continue;
+        // A passage reads its record in its own Start; until then it holds the editor's state.
+        if (const auto* passage = object->GetComponent<StayersOrGateBuilding>(); passage && !passage->_init) continue;
+        FillBuildRecord(b, b.BuildType, *object, false);
     }
 }
 
@@ -581,9 +594,10 @@ void ArcadeGameController::CheckOpenGateOrSrayrs() {
 }
 
 void ArcadeGameController::ShowOrHideTelejki() {
-    // The free-resource carts come with the producers' offers; until they are in the scene there
-    // is nothing to show.
-    (void)QuestDone("OpenTelejki", false);
+    if (!QuestController::Instance) return;  // no chain in the scene: the carts stand as placed
+    const bool open = QuestDone("OpenTelejki", false);
+    for (const engine::Ref<FreeResurs>& cart : _resAds)
+        if (FreeResurs* c = cart.get()) c->gameObject()->SetActive(open);
 }
 
 void ArcadeGameController::ShowTelejki() { StartCoroutine(ShowTelejkiLater()); }
@@ -606,6 +620,7 @@ void ArcadeGameController::HeroUpgradeComplite(HeroUpgradeData& data) {
     if (data.Type == UpgrateType::Weapon) UpgradeMainLevelHero(data.Level);
     if (HeroControllerArcade* hero = _hc.get()) hero->UpdataParamsHero();
     SetMaxCapacity();
+    RefreshHud(true);
     Save();
 }
 
@@ -725,7 +740,8 @@ void ArcadeGameController::SwichHeroAndSkin() {
         ReplaceFirstChild(hats, At(allHeroHadMaterial, skin));
     }
     if (engine::Transform* body = hero->transform()->Find("fbi")) {
-        auto* mesh = body->gameObject()->GetComponent<engine::SkinnedMeshRenderer>();
+        // Any renderer: the placeholder body is a plain mesh, a rigged one is skinned.
+        auto* mesh = body->gameObject()->GetComponent<engine::Renderer>();
         engine::Texture2D* texture = At(allHeroCloathText, skin);
         if (mesh && texture) {
             std::vector<engine::Material*> materials = mesh->materials();

@@ -20,7 +20,9 @@
 namespace engine {
 class AudioSource;
 }
+class ArcadeMainUi;
 class ArcadeSetting;
+class FreeResurs;
 class HeroControllerArcade;
 class MaxAdsArcade;
 class PlaceForBuild;
@@ -41,6 +43,7 @@ public:
     ::Save saveMainGame;            ///< The campaign save as read when the arcade scene started.
     bool StopAllClickToUi = false;  ///< Input lock while the camera flies to a quest marker.
 
+    engine::Ref<ArcadeMainUi> _mainUi;                 ///< The HUD.
     engine::Ref<ArcadeSetting> _setting;               ///< The tuning object.
     engine::Ref<engine::GameObject> _buildCont;        ///< "builds": every place, site, building and gate.
     engine::Ref<HeroControllerArcade> _hc;             ///< The hero.
@@ -51,6 +54,7 @@ public:
     engine::Ref<engine::GameObject> _lastSeller;       ///< The temporary trader built last.
     engine::Ref<MaxAdsArcade> _ads;                    ///< The arcade ad service.
     std::vector<ResursData> _allResurs;                ///< The inventory: six entries in a fixed order.
+    std::vector<engine::Ref<FreeResurs>> _resAds;      ///< The free-resource carts under "builds" at start.
 
     /// Becomes Instance, loads both saves, builds the inventory and runs the first visit.
     void Awake() override;
@@ -183,6 +187,7 @@ public:
 
 private:
     void CheckFirstLoad();
+    void RefreshHud(bool needShowMoneyUi);
     /// Fills `b` as a record of `kind` from `object`; false when the object lacks that kind's part.
     static bool FillBuildRecord(BuildSave& b, BuildSave::BuildTypeEnum kind, const engine::GameObject& object,
                                 bool fresh);

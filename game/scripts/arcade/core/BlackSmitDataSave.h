@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/core/ClassInfo.h"
 #include "engine/io/Record.h"
 #include "game/scripts/arcade/core/ResursTypeEnum.h"
 
@@ -22,6 +23,12 @@ public:
 
     bool operator==(const BlackSmitDataSave&) const = default;
 
+    /// Editor form, so content can set a seller's offer.
+    static void Bind(engine::ClassInfo<BlackSmitDataSave>& c) {
+        c.Field("ToolsType", &BlackSmitDataSave::ToolsType);
+        c.Field("CostType", &BlackSmitDataSave::CostType);
+        c.Field("Count", &BlackSmitDataSave::Count);
+    }
     static void Describe(engine::io::RecordInfo<BlackSmitDataSave>& r) {
         r.Name("BlackSmitDataSave");
         r.Member("ToolsType", &BlackSmitDataSave::ToolsType);

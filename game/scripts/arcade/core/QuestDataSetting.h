@@ -33,7 +33,7 @@ struct QuestDataSetting : QuestData {
     bool ShowFingerComplitedQuest = false;  ///< Point a finger at the panel when it completes.
 
     /// The part that goes into the arcade file.
-    QuestData Record() const { return static_cast<const QuestData&>(*this); }
+    [[nodiscard]] QuestData Record() const { return static_cast<const QuestData&>(*this); }
 
     static void Bind(engine::ClassInfo<QuestDataSetting>& c);
 };

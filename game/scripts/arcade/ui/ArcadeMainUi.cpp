@@ -148,8 +148,8 @@ void ArcadeMainUi::ShowBtnContract() {
     }
     _toContractBtn->SetActive(true);
     if (engine::GameObject* finger = Child(_toContractBtn.get(), "Finger")) {
-        finger->SetActive(_questContr &&
-                          _questContr->GetCurrentTypeQuest() == QuestData::QuestTypeEnum::COMPLITING_CONTRACT);
+        const QuestController* quest = Quest();
+        finger->SetActive(quest && quest->GetCurrentTypeQuest() == QuestData::QuestTypeEnum::COMPLITING_CONTRACT);
     }
 }
 void ArcadeMainUi::HideBtnContract() {
@@ -216,8 +216,7 @@ void ArcadeMainUi::ShowUpdateUiBtnOpen(IUpgradeBuild& build, bool showAnim) {
     if (showAnim) {
         PlayWindowClip(_updataBuildInfoUi.get(), "IN_window");
     }
-    Show(Child(_updataBuildInfoUi.get(), "Finger"),
-         QuestWantsRockUpgrade() && _questContr && !_questContr->GetCurrentQuestIsComplited());
+    Show(Child(_updataBuildInfoUi.get(), "Finger"), QuestWantsRockUpgrade() && !Quest()->GetCurrentQuestIsComplited());
     Show(Child(_updataBuildUi.get(), "Finger"), false);
 }
 void ArcadeMainUi::UpgradeBuildAdsComplited() {
@@ -431,8 +430,14 @@ engine::Routine ArcadeMainUi::DeactivateLater(engine::Ref<engine::GameObject> go
 bool ArcadeMainUi::Locked() const { return _gc && _gc->StopAllClickToUi; }
 
 bool ArcadeMainUi::QuestWantsRockUpgrade() const {
-    return _questContr && _questContr->GetCurrentTypeQuest() == QuestData::QuestTypeEnum::UPGRADE_LEVEL &&
-           _questContr->GetCurrentQuestTextItemForComplited() == "rock";
+    const QuestController* quest = Quest();
+    return quest && quest->GetCurrentTypeQuest() == QuestData::QuestTypeEnum::UPGRADE_LEVEL &&
+           quest->GetCurrentQuestTextItemForComplited() == "rock";
+}
+
+QuestController* ArcadeMainUi::Quest() const {
+    // The chain may start after the HUD did.
+    return _questContr ? _questContr.get() : QuestController::Instance.get();
 }
 
 const ArcadeSetting* ArcadeMainUi::Setting() const { return _setting ? _setting.get() : ArcadeSetting::Instanse.get(); }

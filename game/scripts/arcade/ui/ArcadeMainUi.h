@@ -107,6 +107,7 @@ private:
     engine::Routine DeactivateLater(engine::Ref<engine::GameObject> go);
     bool Locked() const;
     bool QuestWantsRockUpgrade() const;
+    QuestController* Quest() const;
     const ArcadeSetting* Setting() const;
     unsigned long long _shopClosing = 0;  ///< The pending one-time close handler's token.
 };

@@ -41,7 +41,9 @@ void HeroUpdateSlotUi::SetData(HeroUpgradeData& data, HeroUpgradeWindowsUI& wind
     _currData = ChildComponent<engine::Text>(t, "Text_param");
     _nextData = ChildComponent<engine::Text>(t, "Text_nextParam");
     _upgradeBtn = ChildComponent<engine::Button>(t, "Btn_upgrade");
-    if (_upgradeBtn) {
+    // Bound once: a refill runs inside the button's own click after a purchase.
+    if (_upgradeBtn && !_bound) {
+        _bound = true;
         _upgradeBtn->onClick = {};
         _upgradeBtn->onClick.AddListener(this, &HeroUpdateSlotUi::Upgrade);
     }

@@ -31,4 +31,7 @@ public:
     static constexpr int kMaxSpeedLevel = 6;
 
     static void Bind(engine::ClassInfo<HeroUpdateSlotUi>& c);
+
+private:
+    bool _bound = false;
 };

@@ -197,7 +197,8 @@ void HeroController::FixedUpdate() {
         firstMove = true;
         engine::Vector3 d = NormalizedOrZero({stick->Horizontal(), 0, stick->Vertical()});
         d.z *= zMoveMult;
-        engine::Vector3 p = transform()->position() + d * _speedHero * step;
+        const engine::Vector3 here = transform()->position();
+        engine::Vector3 p = here + d * _speedHero * step;
         engine::NavMeshHit hit;
         if (engine::NavMesh::SamplePosition(p, hit, 1)) p.y = hit.position.y - 0.06f;
         if (rb) {
@@ -206,7 +207,17 @@ void HeroController::FixedUpdate() {
         } else {
             transform()->setPosition(p);
         }
-        if (_heroState != HeroState::shootRun) {
+        if (_heroState == HeroState::shootRun) {
+            if (const EnemyBot* target = _targetShooting.get()) {
+                const float val =
+                    fighters::RunDirection(here, d.normalized() * _speedHero * step, target->transform()->position());
+                if (val != _lastDiractionShotSpeed) {
+                    if (_swichDirectionShootRun) StopCoroutine(_swichDirectionShootRun);
+                    _swichDirectionShootRun = StartCoroutine(fighters::BlendDirection(_anim, val));
+                    _lastDiractionShotSpeed = val;
+                }
+            }
+        } else {
             SetStateAndAnim(_targetShooting && runAndShoot ? HeroState::shootRun : HeroState::walk);
             if (_heroState != HeroState::shoot && _heroState != HeroState::shootRun && d.sqrMagnitude() > 0) {
                 const float t = engine::Mathf::Clamp01(_speedHero * step * 2);

@@ -202,7 +202,8 @@ private:
     void ArmHelper(float delay);
     engine::Routine HelperShow(float delay);
 
-    engine::Coroutine _helperShow;  ///< The pending hint show (true while it waits).
+    engine::Coroutine _swichDirectionShootRun;  ///< The running blend of "direction".
+    engine::Coroutine _helperShow;              ///< The pending hint show (true while it waits).
     engine::Tween::Ptr _shieldFade;
 };
 

@@ -152,16 +152,11 @@ void HeroControllerShooter::FixedUpdate() {
         const engine::GameObject* target = _targetShooting.get();
         if (_heroState == HeroState::shootRun) {
             if (target) {
-                const engine::Vector3 n = d.normalized();
-                const engine::Vector3 at = target->transform()->position();
-                const float now = engine::Vector3::Distance(here, at);
-                const float next = engine::Vector3::Distance(here + n * _speedHero * step, at);
-                if (now < next && _lastDiractionShotSpeed != 1) {
-                    BlendDirection(1);
-                    _lastDiractionShotSpeed = 1;
-                } else if (now >= next && _lastDiractionShotSpeed != 0) {
-                    BlendDirection(0);
-                    _lastDiractionShotSpeed = 0;
+                const float val =
+                    fighters::RunDirection(here, d.normalized() * _speedHero * step, target->transform()->position());
+                if (val != _lastDiractionShotSpeed) {
+                    BlendDirection(val);
+                    _lastDiractionShotSpeed = val;
                 }
             }
         } else {
@@ -392,19 +387,7 @@ void HeroControllerShooter::SetLayerWeight(std::string_view layer, float weight)
 
 void HeroControllerShooter::BlendDirection(float val) {
     if (_swichDirectionShootRun.running()) StopCoroutine(_swichDirectionShootRun);
-    _swichDirectionShootRun = StartCoroutine(BlendDirectionRoutine(val));
-}
-
-engine::Routine HeroControllerShooter::BlendDirectionRoutine(float val) {
-    float remaining = 0.3f;
-    const float rate = val == 0 ? -3.0f : 3.0f;
-    while (remaining > 0) {
-        const float dt = engine::Time::deltaTime();
-        if (engine::Animator* anim = _anim.get()) anim->SetFloat("direction", anim->GetFloat("direction") + rate * dt);
-        remaining -= dt;
-        co_await engine::NextFrame{};
-    }
-    if (engine::Animator* anim = _anim.get()) anim->SetFloat("direction", val);
+    _swichDirectionShootRun = StartCoroutine(fighters::BlendDirection(_anim, val));
 }
 
 engine::Routine HeroControllerShooter::StepSound() {

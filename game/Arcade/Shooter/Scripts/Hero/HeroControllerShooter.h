@@ -144,7 +144,6 @@ private:
     void BlendDirection(float val);
     void StartHitFlash();
     void SetLayerWeight(std::string_view layer, float weight);
-    engine::Routine BlendDirectionRoutine(float val);
     engine::Routine StepSound();
     engine::Routine StopHeroRoutine();
     engine::Routine CollectCoins();

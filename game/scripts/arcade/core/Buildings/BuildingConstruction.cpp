@@ -19,6 +19,7 @@
 #include "game/scripts/arcade/core/Pools/ResursPartPools.h"
 #include "game/scripts/arcade/core/Producers/BuildAutoResours.h"
 #include "game/scripts/arcade/core/Producers/ProdactionBuild.h"
+#include "game/scripts/arcade/core/Sellers/BlackSmit.h"
 #include "game/scripts/arcade/core/Pools/SoundControllerArcade.h"
 #include "game/scripts/arcade/hero/HeroControllerArcade.h"
 
@@ -126,12 +127,15 @@ void BuildingConstruction::CreateBuildComplite() {
             engine::Object::Instantiate(prefab.get(), at->position(), at->rotation(), at->parent());
         SaveBuildData();
         if (ArcadeGameController* gc = _gc.get()) {
-            // The blacksmith registers itself.
             BuildSave::BuildTypeEnum kind = BuildSave::BuildTypeEnum::none;
             if (building->GetComponent<BuildAutoResours>())
                 kind = BuildSave::BuildTypeEnum::autoResurs;
             else if (building->GetComponent<ProdactionBuild>())
                 kind = BuildSave::BuildTypeEnum::prodaction;
+            else if (building->GetComponent<BlackSmit>())
+                // Recorded at once as what it is: a blacksmith waiting for its own first save
+                // would be lost to a kill, the site already being marked built.
+                kind = BuildSave::BuildTypeEnum::blackSmit;
             gc->SaveBuildData(building->name(), kind);
         }
         ReportQuest(QuestData::QuestTypeEnum::BUILD_BUILDING, _nameCompliteBuild, 1, ResursTypeEnum::none);

@@ -4,12 +4,14 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/scripts/arcade/core/ArcadeSetting.h"
 #include "game/scripts/arcade/core/Pools/SoundControllerArcade.h"
 #include "game/scripts/arcade/core/Quest/QuestController.h"
 #include "game/scripts/arcade/hero/HeroControllerArcade.h"
+#include "game/scripts/arcade/ui/ArcadeMainUi.h"
 
 bool PaintResursIcon(engine::Image* image, ResursTypeEnum kind, const ArcadeSetting* setting) {
     if (!image || !setting) return false;
@@ -68,4 +70,11 @@ void SetWindowBlocking(engine::CanvasGroup* group, bool on) {
     if (!group) return;
     group->interactable = on;
     group->blocksRaycasts = on;
+}
+
+engine::Transform* PopupAnchor(engine::Transform& zone) {
+    for (engine::Transform* t = &zone; t; t = t->parent())
+        if (t->Find("Pivot_canvas")) return t;
+    engine::Log::Error(ArcadeMainUi::MissingPivotMessage(zone.gameObject()->name()));
+    return nullptr;
 }

@@ -34,3 +34,6 @@ T* ChildComponent(engine::Transform* root, std::string_view name) {
     engine::Transform* t = root ? root->Find(name) : nullptr;
     return t ? t->gameObject()->template GetComponent<T>() : nullptr;
 }
+/// Where the HUD's popup follows `zone`: the zone itself when it holds "Pivot_canvas", else the
+/// nearest parent that does; null (and one error naming the zone) when none does.
+engine::Transform* PopupAnchor(engine::Transform& zone);

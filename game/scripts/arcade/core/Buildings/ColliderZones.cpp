@@ -4,6 +4,7 @@
 #include "game/scripts/arcade/core/Buildings/ColliderToContract.h"
 #include "game/scripts/arcade/core/Buildings/ColliderToUpgrade.h"
 #include "game/scripts/arcade/hero/HeroControllerArcade.h"
+#include "game/scripts/arcade/ui/ArcadeMainUi.h"
 
 ENGINE_REGISTER_CLASS(ColliderBuildConstructor)
 ENGINE_REGISTER_CLASS(ColliderToContract)
@@ -37,9 +38,15 @@ void ColliderBuildConstructor::Bind(engine::ClassInfo<ColliderBuildConstructor>&
     c.Field("_constrictor", &ColliderBuildConstructor::_constrictor);
 }
 
-// The HUD's contract button lands with the arcade HUD.
-void ColliderToContract::OnTriggerEnter(engine::Collider&) {}
-void ColliderToContract::OnTriggerExit(engine::Collider&) {}
+void ColliderToContract::OnTriggerEnter(engine::Collider& other) {
+    if (!IsHero(other)) return;
+    if (ArcadeMainUi* ui = ArcadeMainUi::Instanse.get()) ui->ShowBtnContract();
+}
+
+void ColliderToContract::OnTriggerExit(engine::Collider& other) {
+    if (!IsHero(other)) return;
+    if (ArcadeMainUi* ui = ArcadeMainUi::Instanse.get()) ui->HideBtnContract();
+}
 
 void ColliderToUpgrade::Awake() { _hero = HeroControllerArcade::instance; }
 
@@ -47,11 +54,13 @@ void ColliderToUpgrade::OnTriggerStay(engine::Collider& other) {
     if (!IsHero(other) || _showing) return;
     HeroControllerArcade* hero = Hero(_hero);
     if (!hero || !hero->CanSpendResurs()) return;
-    _showing = true;  // the HUD's upgrade window opens here once it lands
+    if (ArcadeMainUi* ui = ArcadeMainUi::Instanse.get()) ui->ShowBtnUpgradeHero();
+    _showing = true;
 }
 
 void ColliderToUpgrade::OnTriggerExit(engine::Collider& other) {
     if (!IsHero(other)) return;
+    if (ArcadeMainUi* ui = ArcadeMainUi::Instanse.get()) ui->HideUpgradeHeroUi();
     _showing = false;
 }
 

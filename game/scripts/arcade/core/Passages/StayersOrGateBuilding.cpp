@@ -151,11 +151,13 @@ void StayersOrGateBuilding::SaveBuildData() {
 
 void StayersOrGateBuilding::FillRecord(BuildSave& b) const {
     b.Name = gameObject()->name();
+    b.BuildType = BuildSave::BuildTypeEnum::stayerOrGate;
+    // Before its set-up the passage still holds the editor's price, not the saved state.
+    if (!_init) return;
     b.IsBuilded = _isComplited;
     engine::io::List<ResursDataSave> owed;
     for (const ResursData& r : _resursNeed) owed.emplace_back(r.ResursType, r.Count);
     b.ResursNeed = std::move(owed);
-    b.BuildType = BuildSave::BuildTypeEnum::stayerOrGate;
 }
 
 void StayersOrGateBuilding::Bind(engine::ClassInfo<StayersOrGateBuilding>& c) {

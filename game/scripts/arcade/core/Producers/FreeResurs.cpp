@@ -22,6 +22,12 @@ bool Locked() {
     const ArcadeGameController* gc = ArcadeGameController::Instance.get();
     return gc && gc->StopAllClickToUi;
 }
+// The offer's own face on the cart's canvas, hidden while the countdown shows there.
+void ShowOfferFace(engine::Canvas* canvas, bool show) {
+    if (!canvas) return;
+    for (const char* name : {"Text_count", "ikon"})
+        if (engine::Transform* t = canvas->transform()->Find(name)) t->gameObject()->SetActive(show);
+}
 }  // namespace
 
 void FreeResurs::Awake() {
@@ -60,8 +66,8 @@ void FreeResurs::Play(std::string_view state) {
 }
 
 void FreeResurs::Update() {
-    if (_showing)
-        if (ArcadeMainUi* ui = _mainUi.get()) ui->SetPositionUpdateUi(*transform());
+    if (_showing && _anchor)
+        if (ArcadeMainUi* ui = _mainUi.get()) ui->SetPositionUpdateUi(*_anchor);
     if (!_respawning) return;
     _timeToRespawnInner -= engine::Time::deltaTime();
     if (engine::Text* t = _spawenTimeText.get()) t->text = RespawnText(_timeToRespawnInner);
@@ -69,6 +75,7 @@ void FreeResurs::Update() {
     _respawning = false;
     _isActive = false;
     if (_spawenTimerObj) _spawenTimerObj->SetActive(false);
+    ShowOfferFace(_canvas.get(), true);
     if (engine::Canvas* c = _canvas.get()) c->setEnabled(true);
     Play("Resourses_alpha");
 }
@@ -78,6 +85,10 @@ void FreeResurs::OnTriggerEnter(engine::Collider& other) {
     Play("Resourses_alpha_out");
     if (!_mainUi) _mainUi = ArcadeMainUi::Instanse;
     if (ArcadeMainUi* ui = _mainUi.get()) ui->ShowAdsBtnUniversal(*this);
+    if (!_anchorLooked) {
+        _anchorLooked = true;
+        _anchor = PopupAnchor(*transform());
+    }
     _showing = true;
 }
 
@@ -108,8 +119,9 @@ void FreeResurs::OnReward() {
 
 void FreeResurs::IsResursEmpty() {
     _timeToRespawnInner = _freeAdsData.RespawnTime;
-    // The countdown lives on the cart's canvas, so the canvas shows again with it.
+    // The countdown lives on the cart's canvas, so the canvas shows again with it, without the offer.
     if (engine::Canvas* c = _canvas.get()) c->setEnabled(true);
+    ShowOfferFace(_canvas.get(), false);
     if (_spawenTimerObj) _spawenTimerObj->SetActive(true);
     if (engine::Text* t = _spawenTimeText.get()) t->text = RespawnText(_timeToRespawnInner);
     if (AdsResursViever* pack = _packResurse.get()) pack->gameObject()->SetActive(false);

@@ -14,6 +14,7 @@ class Animator;
 class Canvas;
 class Collider;
 class Text;
+class Transform;
 }  // namespace engine
 class ArcadeMainUi;
 class AdsResursViever;
@@ -60,4 +61,6 @@ private:
     void Play(std::string_view state);
     RewardedOfferFlow _flow;
     bool _respawning = false;
+    engine::Ref<engine::Transform> _anchor;  ///< What the HUD's popup follows (holds "Pivot_canvas").
+    bool _anchorLooked = false;
 };

@@ -16,6 +16,7 @@
 #include "game/scripts/arcade/core/Pools/ResursPartPools.h"
 #include "game/scripts/arcade/core/Producers/PieceFlight.h"
 #include "game/scripts/arcade/hero/HeroControllerArcade.h"
+#include "game/scripts/arcade/ui/ArcadeMainUi.h"
 
 ENGINE_REGISTER_CLASS(BlackSmit)
 ENGINE_REGISTER_CLASS(TemporarySellerBuild)
@@ -181,6 +182,7 @@ void BlackSmit::ShowChest() {
 void BlackSmit::Bind(engine::ClassInfo<BlackSmit>& c) {
     c.Field("_toolsOpeningSetting", &BlackSmit::_toolsOpeningSetting);
     c.Field("_freeAdsData", &BlackSmit::_freeAdsData);
+    c.Field("_blData", &BlackSmit::_blData);
     c.Field("_currLevel", &BlackSmit::_currLevel);
     c.Method("OpenPick", &BlackSmit::OpenPick);
     c.Method("AdsComplited", &BlackSmit::AdsComplited);
@@ -255,12 +257,27 @@ void TemporarySellerCollider::OnTriggerStay(engine::Collider& other) {
     if (HeroControllerArcade* hero = HeroIn(_hero, other); hero && _tempBuild) _tempBuild->CheckAndBuy(*hero);
 }
 
-void BlackStimFreeMoneyCollider::Start() { _blackSmit = OnParent<BlackSmit>(*this); }
-// The HUD's ad button is shown here once the arcade HUD lands.
+void BlackStimFreeMoneyCollider::Start() {
+    _blackSmit = OnParent<BlackSmit>(*this);
+    _mainUi = ArcadeMainUi::Instanse;
+}
+void BlackStimFreeMoneyCollider::Update() {
+    if (!_showing || !_anchor) return;
+    if (ArcadeMainUi* ui = _mainUi.get()) ui->SetPositionUpdateUi(*_anchor);
+}
+void BlackStimFreeMoneyCollider::OnTriggerEnter(engine::Collider& other) { OnTriggerStay(other); }
 void BlackStimFreeMoneyCollider::OnTriggerStay(engine::Collider& other) {
-    if (!other.gameObject()->CompareTag("Hero") || _showing || !_blackSmit) return;
-    if (_blackSmit->CanShowAds()) _showing = true;
+    if (!other.gameObject()->CompareTag("Hero") || _showing || !_blackSmit || !_blackSmit->CanShowAds()) return;
+    if (!_mainUi) _mainUi = ArcadeMainUi::Instanse;
+    if (ArcadeMainUi* ui = _mainUi.get()) ui->ShowAdsBtnUniversal(*_blackSmit);
+    if (!_anchorLooked) {
+        _anchorLooked = true;
+        _anchor = PopupAnchor(*transform());
+    }
+    _showing = true;
 }
 void BlackStimFreeMoneyCollider::OnTriggerExit(engine::Collider& other) {
-    if (other.gameObject()->CompareTag("Hero")) _showing = false;
+    if (!other.gameObject()->CompareTag("Hero")) return;
+    if (ArcadeMainUi* ui = _mainUi.get(); ui && _showing) ui->HideAdsBtnUniversal();
+    _showing = false;
 }

@@ -17,6 +17,7 @@ class Text;
 class Transform;
 }  // namespace engine
 class ArcadeGameController;
+class ArcadeMainUi;
 class ArcadeSetting;
 class HeroControllerArcade;
 class MaxAdsArcade;
@@ -122,8 +123,10 @@ private:
 /// The trader's offer, set on its place.
 class TemporarySellerToolsData : public engine::Component {
 public:
-    BlackSmitDataSave Data;
-    static void Bind(engine::ClassInfo<TemporarySellerToolsData>&) {}
+    BlackSmitDataSave Data;  ///< The trader's offer on this place.
+    static void Bind(engine::ClassInfo<TemporarySellerToolsData>& c) {
+        c.Field("Data", &TemporarySellerToolsData::Data);
+    }
 };
 
 /// The blacksmith's tool zone.
@@ -152,8 +155,13 @@ public:
 class BlackStimFreeMoneyCollider : public engine::Component {
 public:
     engine::Ref<BlackSmit> _blackSmit;
-    bool _showing = false;
+    engine::Ref<ArcadeMainUi> _mainUi;
+    bool _showing = false;                   ///< The HUD's ad button is up for the chest.
+    engine::Ref<engine::Transform> _anchor;  ///< What the popup follows (holds "Pivot_canvas").
+    bool _anchorLooked = false;
     void Start() override;
+    void Update() override;
+    void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
     static void Bind(engine::ClassInfo<BlackStimFreeMoneyCollider>& c) {
