@@ -136,8 +136,8 @@ REWARD_SECONDS = 32
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "first-quests": "c38e44c05084a6be",
-    "sell": "9c42f09c09fc23f9",
+    "first-quests": "ace7509df1d9ae63",
+    "sell": "f11dacfd139cfee7",
 }
 
 RUNS = {
