@@ -150,8 +150,8 @@ def enter_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "build": "1d15db017987134d",
-    "enter": "93ee0c6c4d0d536d",
+    "build": "5d3331eac6fe8e47",
+    "enter": "30201dc154d1d697",
 }
 
 RUNS = {

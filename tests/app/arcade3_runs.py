@@ -137,7 +137,7 @@ REWARD_SECONDS = 32
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
     "first-quests": "c38e44c05084a6be",
-    "sell": "9c42f09c09fc23f9",
+    "sell": "b0b6dc7ead9e9f3c",
 }
 
 RUNS = {
