@@ -21,6 +21,8 @@
 #include "game/UI/AimUI.h"
 #include "game/UI/ArrowUISniperMod.h"
 #include "game/UI/ArrowsUI.h"
+#include "game/UI/CanvasMainFooter.h"
+#include "game/UI/FooterBtnController.h"
 #include "game/UI/HitBarUI.h"
 #include "game/UI/PrefabWindowsUiConteyner.h"
 #include "game/UI/UIResourceParticlesFx.h"
@@ -186,6 +188,10 @@ void MainUI::HideAndShowAllElementOnStartLevel() {
                              "MONEY_count", "MONEY_2_count", "Button_updata"})
         SetActive(Child(gameObject(), name), false);
     hideSkipBtn();
+    // The footer is a canvas of its own, not a child of this one; curve levels have none.
+    if (IsSlowBullet(_gc.get())) return;
+    if (FooterBtnController* footer = EntitiesLocator::Instance()->footerController.get())
+        if (CanvasMainFooter* view = footer->FooterView()) view->Hide();
 }
 
 void MainUI::setMoneyUI() {

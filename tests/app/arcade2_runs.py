@@ -18,7 +18,7 @@ import subprocess
 import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-from campaign_runs import check, expect_in_order, expect_pixels, main, named  # noqa: E402
+from campaign_runs import check, expect_in_order, expect_pixels, main  # noqa: E402
 
 CLAIMED_TODAY = {"LastClaimDate": {"string": "2026-01-01T00:00:00.0000000"}}
 MONEY, WOOD = 5, 1

@@ -88,8 +88,8 @@ def contract0_lose(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "contract0-win": "0a2222c0747239cb",
-    "contract0-lose": "ba0de08e6ac6a9d8",
+    "contract0-win": "c7d3e0bbcefb46b5",
+    "contract0-lose": "14dd7f47132b4717",
 }
 
 RUNS = {

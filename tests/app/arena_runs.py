@@ -131,8 +131,8 @@ def contract0_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "contract0": "7dd04d0f4a4c2420",
-    "room1-quit": "60fd0d326ac98962",
+    "contract0": "d0a013a6efb32ce0",
+    "room1-quit": "885441eeea84c2b2",
 }
 
 RUNS = {

@@ -368,12 +368,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "9f8a8e77516436eb",
-    "level1-lose": "bd5bb23678d57cfe",
-    "level5-wave": "e320280eb7c94c8f",
-    "level15-boss": "dbb9b8f89137e2c0",
-    "level2-civil": "a3019d74aad0fe21",
-    "level10-defence": "a341ea516527a48c",
+    "level1-win": "d6f5f17f5cda8174",
+    "level1-lose": "75fe10f914fc46cd",
+    "level5-wave": "8e62c94e9e2be5a1",
+    "level15-boss": "80f76ad81e93b6da",
+    "level2-civil": "4890071a231e01f8",
+    "level10-defence": "e3554faa9d02d5b5",
 }
 
 RUNS = {
@@ -426,7 +426,10 @@ def main(runs=None, program="campaign_runs.py", data_folder=None, argv=None, run
     except Failure as e:
         print(f"FAIL {name}: {e}\n(kept {tmp})")
         return 1
-    shutil.rmtree(tmp)
+    if os.environ.get("SNIPER_KEEP_RUNS"):
+        print(f"(kept {tmp})")  # to open its screenshots and logs
+    else:
+        shutil.rmtree(tmp)
     print(f"{name} ok")
     return 0
 

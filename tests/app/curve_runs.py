@@ -98,8 +98,8 @@ def shot_at(r, name, seconds):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "curve-popup-win": "c23dc2bf1e009c8a",
-    "curve-window-exit": "9e65f6a2ffebb21a",
+    "curve-popup-win": "f723d790977fb962",
+    "curve-window-exit": "fff09ef77a5605ce",
 }
 
 RUNS = {

@@ -31,9 +31,9 @@ DAYS = {  # run -> (--now, seconds)
 ORDER = ["daily-day1", "daily-day2", "daily-day4"]
 
 PINS = {  # day -> (frames, state hash)
-    "daily-day1": (720, "32664c51daf36bbe"),
-    "daily-day2": (720, "6f966dcf23f4d7d6"),
-    "daily-day4": (900, "9ba46f61bf01bfa1"),
+    "daily-day1": (720, "3ac303b3d45d54f9"),
+    "daily-day2": (720, "69cc9d906fbb9ed5"),
+    "daily-day4": (900, "73047ae1d1641311"),
 }
 
 START = {"currLevel": 7}

@@ -138,8 +138,8 @@ def window(r, name, seconds, input_name):
 
 
 PINS = {
-    "level5-shop-tutorial": "7b6d9b6e3315a4d4",
-    "shop-face-rifle": "66b767dfafa8cd86",
+    "level5-shop-tutorial": "5052518a8deaae81",
+    "shop-face-rifle": "f5056446f409bf87",
 }
 
 RUNS = {

@@ -11,7 +11,7 @@ import json
 import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-from campaign_runs import TECHNICAL, check, expect_in_order, expect_pixels, named, window  # noqa: E402
+from campaign_runs import TECHNICAL, check, expect_in_order, expect_pixels, named, pixels, window  # noqa: E402
 from campaign_runs import main as run_main  # noqa: E402
 
 
@@ -102,13 +102,16 @@ def fps_hands_window(r):
         expect_pixels(r, shot, f"the {side} revolver", (x0, 640, x0 + 120, 760), (35, 35, 35), 6, 2500)
     expect_pixels(r, shot, "the left hand", (0, 760, 110, 960), (183, 137, 91), 25, 1500)
     expect_pixels(r, shot, "the right hand", (430, 760, 540, 960), (183, 137, 91), 25, 1500)
+    # The lobby's footer bar goes with the first aim, as in every other level.
+    footer = pixels(r, shot, (100, 890, 440, 960), (30, 42, 58), 6)
+    check(footer < 500, f"{shot.name}: {footer} pixels of the footer bar's colour: the footer is still shown")
 
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level4-pistols-win": "f22e9d4dbe3ca858",
-    "level8-gatling-win": "e064d5648cc1d9ba",
-    "level12-cannon-win": "feb2777aabd57d1b",
+    "level4-pistols-win": "c1b657c21ebb3264",
+    "level8-gatling-win": "24dd7c4a999f2a63",
+    "level12-cannon-win": "01926893d83c88ff",
     "level19-fps-win": "3f24b811c1bddc8c",
 }
 

@@ -13,6 +13,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/UI/ButtonToShotUI.h"
+#include "game/UI/CanvasMainFooter.h"
+#include "game/UI/FooterBtnController.h"
 #include "game/campaign/CameraControll.h"
 #include "game/foundation/setting/StaticSetting.h"
 #include "tests/game/UI/CanvasFixture.h"
@@ -76,6 +78,31 @@ TEST_F(CanvasTest, FirstAimHidesTheLobby) {
     for (const char* lobby : {"WANTED_window", "Buttons", "RightButtons", "MONEY_count", "MONEY_2_count", "SkipLevel"})
         EXPECT_FALSE(ActiveAt(lobby)) << lobby;
     EXPECT_TRUE(ActiveAt("RELOAD_Button")) << "the restart button stays in the HUD";
+}
+
+TEST_F(CanvasTest, FirstAimHidesTheFooterOutsideCurveLevels) {
+    struct Case {
+        int level;
+        GameTypes type;
+        bool footerShown;
+    };
+    // 19 is the first-person level: its own camera calls the same switch.
+    for (auto [level, type, footerShown] :
+         {Case{5, GameTypes::Sniper, false}, Case{19, GameTypes::Bonus, false}, Case{8, GameTypes::Gatling, false},
+          Case{16, GameTypes::SlowBullet, true}}) {
+        SCOPED_TRACE(level);
+        harness_.emplace(temp_.path());
+        mediation_.reset();
+        Canvas(level, type);
+        gc_->InitFooterBnt();
+        Step(0.02f);
+        FooterBtnController* footer = EntitiesLocator::Instance()->footerController.get();
+        ASSERT_TRUE(footer != nullptr && footer->FooterView() != nullptr);
+        ASSERT_TRUE(footer->FooterView()->gameObject()->activeInHierarchy());
+        ui_->HideAndShowAllElementOnStartLevel();
+        EXPECT_EQ(footer->FooterView()->gameObject()->activeInHierarchy(), footerShown);
+        platform::Services::Uninstall();
+    }
 }
 
 TEST_F(CanvasTest, CurveBulletShotIcons) {

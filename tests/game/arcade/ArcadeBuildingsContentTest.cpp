@@ -240,17 +240,25 @@ TEST_F(ArcadeBuildingsContentTest, TheSawmillIsPaidFromItsZoneAndConvertsLoadedW
     EXPECT_EQ(Hub().GetResurse(R::woodBoard), 5);
 }
 
-TEST_F(ArcadeBuildingsContentTest, AStairPaidInItsZoneGoesUp) {
-    Enter();
-    Hold(R::rock, 8);
-    engine::GameObject* stairs = Built("Stairs_1");
-    StandIn(Child(*stairs, "Zone"));
-    StepSeconds(2);
-    EXPECT_EQ(Hub().GetResurse(R::rock), 3);
-    auto* passage = stairs->GetComponent<StayersOrGateBuilding>();
-    EXPECT_TRUE(passage->IsComplited());
-    EXPECT_TRUE(passage->_stage_2->activeSelf());
-    EXPECT_FALSE(passage->_stage_1->activeSelf());
+TEST_F(ArcadeBuildingsContentTest, APassagePaidInItsZoneGoesUp) {
+    struct Row {
+        const char* name;
+        R kind;
+        int price;
+    };
+    for (const Row& row : {Row{"Stairs_1", R::rock, 5}, Row{"Gate_1", R::wood, 20}}) {
+        SCOPED_TRACE(row.name);
+        Enter();
+        Hold(row.kind, row.price + 3);
+        engine::GameObject* passageObject = Built(row.name);
+        StandIn(Child(*passageObject, "Zone"));
+        StepSeconds(2);
+        EXPECT_EQ(Hub().GetResurse(row.kind), 3);
+        auto* passage = passageObject->GetComponent<StayersOrGateBuilding>();
+        EXPECT_TRUE(passage->IsComplited());
+        EXPECT_TRUE(passage->_stage_2->activeSelf());
+        EXPECT_FALSE(passage->_stage_1->activeSelf());
+    }
 }
 
 }  // namespace
@@ -269,6 +277,25 @@ TEST_F(ArcadeBuildingsContentTest, AMineHandsItsStockToTheHeroInItsZone) {
     StepSeconds(1);
     EXPECT_EQ(producer->CurrCapacity(), 0);
     EXPECT_EQ(Hub().GetResurse(R::rock), 12);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ArcadeBuildingsContentTest, ABuiltStairComesBackBuilt) {
+    SaveArcade arcade = Visited();
+    BuildSave stair;
+    stair.Name = "Stairs_1";
+    stair.CanBuild = true;
+    stair.IsBuilded = true;
+    stair.ResursNeed = engine::io::List<ResursDataSave>{{R::rock, 0}};
+    stair.BuildType = BuildSave::BuildTypeEnum::stayerOrGate;
+    arcade.Builds->push_back(stair);
+    EnterShippedScene(arcade);
+    auto* passage = Built("Stairs_1")->GetComponent<StayersOrGateBuilding>();
+    EXPECT_TRUE(passage->IsComplited());
+    EXPECT_TRUE(passage->_stage_2->activeSelf());
 }
 
 }  // namespace

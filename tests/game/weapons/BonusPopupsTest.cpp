@@ -15,7 +15,18 @@
 
 using Small = BonusLevelSmollWindowsPopapUi;
 
-class BonusPopups : public HumanLevel {};
+class BonusPopups : public HumanLevel {
+protected:
+    /// The shipped small popup under a wanted window with its help button, at `level`.
+    engine::GameObject* ShippedSmall(int level) {
+        gc_->CurrLevel() = level;
+        engine::GameObject* wanted = harness_.Create("WANTED_window");
+        harness_.Create("ButtonHelp", wanted);
+        auto prefab = engine::Resources::Load<engine::GameObject>("prebaf/Level/BonusLevelSmallPopup");
+        EXPECT_TRUE(prefab);
+        return prefab ? engine::Object::Instantiate(prefab.get(), wanted->transform()) : nullptr;
+    }
+};
 
 TEST(BonusPopupRules, TheSmallPopupsProgressByLevel) {
     struct Case {
@@ -92,16 +103,41 @@ TEST_F(BonusPopups, TheMainPopupNamesTheWeaponShowsAfterItsWaitAndTheBackKeyActs
 }
 
 TEST_F(BonusPopups, TheShippedSmallPopupCountsThroughItsInAnimationsEvent) {
-    gc_->CurrLevel() = 3;
-    engine::GameObject* wanted = harness_.Create("WANTED_window");
-    harness_.Create("ButtonHelp", wanted);
-    auto prefab = engine::Resources::Load<engine::GameObject>("prebaf/Level/BonusLevelSmallPopup");
-    ASSERT_TRUE(prefab);
-    auto* small = engine::Object::Instantiate(prefab.get(), wanted->transform())->GetComponent<Small>();
+    engine::GameObject* popup = ShippedSmall(3);
+    ASSERT_NE(popup, nullptr);
+    auto* small = popup->GetComponent<Small>();
     Seconds(0.3f);
     EXPECT_EQ(small->_procentText->text, "50%");
     Seconds(1.2f);  // "Bonus_Popup_in" (0.4 s) ends, then the 1 s count
     EXPECT_EQ(small->_procentText->text, "75%");
     Seconds(1.5f);
     EXPECT_TRUE(small->_addedTriget);
+}
+
+TEST_F(BonusPopups, TheShippedSmallPopupIsAPanelThatShowsThenHidesAndShowsWhileHelpIsHeld) {
+    engine::GameObject* popup = ShippedSmall(5);
+    ASSERT_NE(popup, nullptr);
+    auto* small = popup->GetComponent<Small>();
+    auto* group = popup->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr) << "the in and out states fade the popup through its group";
+    auto* body = popup->GetComponent<engine::Image>();
+    ASSERT_NE(body, nullptr) << "a body behind the picture and the count, as the main popup has";
+    EXPECT_GT(body->color.a, 0.9f);
+    EXPECT_FALSE(body->raycastTarget) << "the hidden popup must not take presses meant for the shoot area";
+    Seconds(0.1f);
+    EXPECT_EQ(small->_ikon->sprite, small->AllSprite[1]);
+    EXPECT_EQ(small->_blackIkon->sprite, small->AllSprite[1]);
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(group->alpha, 1) << "shown once \"Bonus_Popup_in\" has played";
+    Seconds(2.2f);  // the count (1 s), the wait (0.7 s), "Bonus_Popup_out" (0.3 s)
+    EXPECT_EQ(small->_procentText->text, "25%");
+    EXPECT_FLOAT_EQ(group->alpha, 0) << "hidden by its out-state";
+    Seconds(0.5f);
+    ASSERT_TRUE(small->_addedTriget);
+    small->StartHolding();
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(group->alpha, 1) << "shown again while the help button is held";
+    small->StopHolding();
+    Seconds(1.1f);
+    EXPECT_FLOAT_EQ(group->alpha, 0);
 }
