@@ -136,8 +136,8 @@ REWARD_SECONDS = 32
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "first-quests": "c38e44c05084a6be",
-    "sell": "b0b6dc7ead9e9f3c",
+    "first-quests": "ace7509df1d9ae63",
+    "sell": "1a77c6f56e24911a",
 }
 
 RUNS = {
