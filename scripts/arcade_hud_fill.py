@@ -557,8 +557,10 @@ def scene_parts(scene):
         overrides = instance.setdefault("overrides", [])
         for path, method in (("Button_contract/Image", "GoToContract"), ("Button_fight", "GoToContract"),
                              ("SettingWindows/SOUND_Btn", "setMusic"), ("SettingWindows/VIBRO_Btn", "setVibro")):
-            overrides.append({"path": path, "components": [{"type": "Button", "fields": {
-                "onClick": {"calls": [{"target": gc, "method": method}]}}}]})
+            calls = [{"target": gc, "method": method}]
+            if path.startswith("SettingWindows/"):  # the switch's on/off look follows the tap
+                calls.append({"target": {"ref": f"{R}/{path}", "component": "ArcadeSettingBtnUI"}, "method": "Refresh"})
+            overrides.append({"path": path, "components": [{"type": "Button", "fields": {"onClick": {"calls": calls}}}]})
 
 
 def controllers(files):

@@ -150,8 +150,8 @@ def enter_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "build": "da1cab66908e96b7",
-    "enter": "f76a92d268f1d8b3",
+    "build": "1e40f37315b0778c",
+    "enter": "0da354c9e87a2f88",
 }
 
 RUNS = {

@@ -108,7 +108,7 @@ WOOD_TAKEN = 1
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "chop": "a53fc1605a7abb5a",
+    "chop": "32ddf82cf8490081",
 }
 
 RUNS = {

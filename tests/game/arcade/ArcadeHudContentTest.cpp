@@ -125,6 +125,10 @@ TEST_F(ArcadeHudContent, TheSettingsWindowOpensAndShowsTheSwitches) {
     EXPECT_TRUE(Shown("SettingWindows"));
     EXPECT_TRUE(Shown("SettingWindows/SOUND_Btn/On")) << "music is on in a new save";
     EXPECT_FALSE(Shown("SettingWindows/SOUND_Btn/Off"));
+    ASSERT_TRUE(Tap("SettingWindows/SOUND_Btn"));
+    EXPECT_FALSE(ArcadeGameController::Instance->MusicEnable());
+    EXPECT_TRUE(Shown("SettingWindows/SOUND_Btn/Off")) << "the look follows the tap";
+    EXPECT_FALSE(Shown("SettingWindows/SOUND_Btn/On"));
     ASSERT_TRUE(Tap("SettingWindows/Button_close"));
     EXPECT_FALSE(Shown("SettingWindows"));
 }
