@@ -165,8 +165,8 @@ def coming_soon(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "exit": "64eec2354c1f2c53",
-    "timeout": "1f5f3781368c66ef",
+    "exit": "ea94f0a80a06cefc",
+    "timeout": "acc801eaa0697d69",
 }
 
 RUNS = {
