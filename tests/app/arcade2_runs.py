@@ -150,8 +150,8 @@ def enter_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "build": "1d15db017987134d",
-    "enter": "93ee0c6c4d0d536d",
+    "build": "92536d489fba5352",
+    "enter": "c685f1771d4342da",
 }
 
 RUNS = {
