@@ -108,7 +108,7 @@ WOOD_TAKEN = 1
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "chop": "b797d0895a60425f",
+    "chop": "32ddf82cf8490081",
 }
 
 RUNS = {
