@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -31,22 +32,6 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kBuildings = 200, kZones = 200, kFrames = 240;
 
-struct Folder {
-    std::filesystem::path path = std::filesystem::temp_directory_path() / "sniper-bench-arcade-buildings";
-    Folder() {
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~Folder() { std::filesystem::remove_all(path); }
-};
-
-template <class Fn>
-double MicrosecondsPer(int rounds, Fn fn) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < rounds; ++i) fn();
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / rounds;
-}
-
 // The reference: the same counters as bare structs.
 struct PlainStore {
     float countdown = 2;
@@ -57,7 +42,7 @@ struct PlainZone {
 };
 
 void ArcadeBuildings_FrameBesidePlainLoop(benchmark::State& state) {
-    Folder folder;
+    bench::ScratchFolder folder{"sniper-bench-arcade-buildings"};
     engine::EngineSettings settings;
     settings.dataFolder = folder.path;
     settings.contentRoot = std::filesystem::path(SNIPER_SOURCE_DIR) / "content";
@@ -106,11 +91,11 @@ void ArcadeBuildings_FrameBesidePlainLoop(benchmark::State& state) {
     int held = 1'000'000'000;
     double frameUs = 0, zonesUs = 0, plainUs = 0;
     for (auto _ : state) {
-        frameUs = MicrosecondsPer(kFrames, [&] { engine::World::Step(kFrame); });
-        zonesUs = MicrosecondsPer(kFrames, [&] {
+        frameUs = bench::MicrosecondsPer(kFrames, [&] { engine::World::Step(kFrame); });
+        zonesUs = bench::MicrosecondsPer(kFrames, [&] {
             for (BuildingConstruction* site : zones) site->GetResursToBuild(*hero);
         });
-        plainUs = MicrosecondsPer(kFrames, [&] {
+        plainUs = bench::MicrosecondsPer(kFrames, [&] {
             for (PlainStore& s : stores) {
                 if (s.stored >= s.capacity) continue;
                 s.countdown -= kFrame;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ScratchFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -34,15 +35,6 @@ constexpr int kCoins = 20;
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-struct Folder {
-    std::filesystem::path path = std::filesystem::temp_directory_path() / "sniper-bench-arcade-hud";
-    Folder() {
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~Folder() { std::filesystem::remove_all(path); }
-};
 
 /// A counter: a parent (hidden at 0 for the goods) holding its text.
 Text* Counter(GameObject* canvas, const std::string& name, Vector3 at) {
@@ -99,7 +91,7 @@ void HudFrame(const Hud& hud) {
 }
 
 void ArcadeHud_CoinsAndCountersBesideEmpty(benchmark::State& state) {
-    Folder folder;
+    bench::ScratchFolder folder{"sniper-bench-arcade-hud"};
     EngineSettings settings;
     settings.dataFolder = folder.path;
     settings.contentRoot = std::filesystem::path(SNIPER_SOURCE_DIR) / "content";

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ScratchFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -22,24 +23,8 @@
 
 namespace {
 
-struct Folder {
-    std::filesystem::path path = std::filesystem::temp_directory_path() / "sniper-bench-arcade-save";
-    Folder() {
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~Folder() { std::filesystem::remove_all(path); }
-};
-
-template <class Fn>
-double MicrosecondsPer(int rounds, Fn fn) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < rounds; ++i) fn();
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / rounds;
-}
-
 void ArcadeSave_60BuildingsBesideMainSave(benchmark::State& state) {
-    Folder folder;
+    bench::ScratchFolder folder{"sniper-bench-arcade-save"};
     engine::EngineSettings settings;
     settings.dataFolder = folder.path;
     settings.contentRoot = std::filesystem::path(SNIPER_SOURCE_DIR) / "content";
@@ -71,11 +56,11 @@ void ArcadeSave_60BuildingsBesideMainSave(benchmark::State& state) {
     const Save main = SaveFile::Load();
     double arcadeUs = 0, mainUs = 0;
     for (auto _ : state) {
-        arcadeUs = MicrosecondsPer(20, [hub] {
+        arcadeUs = bench::MicrosecondsPer(20, [hub] {
             hub->SavaAllBuildData();
             hub->Save();
         });
-        mainUs = MicrosecondsPer(20, [&main] { (void)SaveFile::Write(main); });
+        mainUs = bench::MicrosecondsPer(20, [&main] { (void)SaveFile::Write(main); });
     }
     state.counters["arcade_us"] = arcadeUs;
     state.counters["main_us"] = mainUs;

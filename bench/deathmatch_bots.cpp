@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "ScratchFolder.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -25,17 +26,8 @@ using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60.0f;
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-struct Folder {
-    std::filesystem::path path = std::filesystem::temp_directory_path() / "sniper-bench-deathmatch";
-    Folder() {
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~Folder() { std::filesystem::remove_all(path); }
-};
-
 void DeathmatchFrame_FiveBotsVsEmpty(benchmark::State& state) {
-    Folder folder;
+    bench::ScratchFolder folder{"sniper-bench-deathmatch"};
     EngineSettings settings;
     settings.dataFolder = folder.path;
     settings.contentRoot = std::filesystem::path(SNIPER_SOURCE_DIR) / "content";

@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ScratchFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/GameObject.h"
@@ -41,15 +42,6 @@ double Percentile(std::vector<double> v, double p) {
     return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5))];
 }
 
-struct Folder {
-    std::filesystem::path path = std::filesystem::temp_directory_path() / "sniper-bench-level-frame";
-    Folder() {
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~Folder() { std::filesystem::remove_all(path); }
-};
-
 // Level 15 as a player at that level meets it, up to one second after the alarm.
 bool LoadLevel15AfterTheAlarm() {
     World::Reset();
@@ -69,7 +61,7 @@ bool LoadLevel15AfterTheAlarm() {
 }
 
 void LevelFrame_Level15AfterAlarmBesideEmpty(benchmark::State& state) {
-    Folder folder;
+    bench::ScratchFolder folder{"sniper-bench-level-frame"};
     EngineSettings settings;
     settings.dataFolder = folder.path;
     settings.contentRoot = std::filesystem::path(SNIPER_SOURCE_DIR) / "content";
