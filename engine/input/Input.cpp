@@ -298,7 +298,16 @@ Result<void> ScriptedInput::Parse(std::string_view text) {
             e.fingerEvent = Input::FingerEvent::Up;
         } else if (kind == "click") {
             e.kind = Kind::Click;
-            if (!(ls >> e.text)) return fail("expected: click <object path>");
+            // A path with a blank in a name ("Scroll View") is written in double quotes.
+            ls >> std::ws;
+            if (ls.peek() == '"') {
+                ls.get();
+                // No closing quote: getline runs into the end of the line.
+                if (!std::getline(ls, e.text, '"') || ls.eof() || e.text.empty())
+                    return fail("expected: click <object path>");
+            } else if (!(ls >> e.text)) {
+                return fail("expected: click <object path>");
+            }
         } else if (kind == "text") {
             e.kind = Kind::Text;
             std::getline(ls >> std::ws, e.text);

@@ -194,6 +194,8 @@ TEST_F(InputTest, NewScriptErrorsNameTheLine) {
           Case{"0 drag 0 0 1 1 -2", "line 1: expected: drag <x0> <y0> <x1> <y1> <seconds> [finger]"},
           Case{"0 mouse press 1 2", "line 1: unknown mouse action 'press'"},
           Case{"0 click", "line 1: expected: click <object path>"},
+          Case{"0 click \"Shop/Scroll View", "line 1: expected: click <object path>"},
+          Case{"0 click \"a b\" c", "line 1: unexpected 'c'"},
           Case{"0 key back hold", "line 1: unknown key action 'hold'"},
           Case{"0 tap 1 2 x", "line 1: expected a finger number after the tap position"}}) {
         ScriptedInput script;
@@ -201,6 +203,14 @@ TEST_F(InputTest, NewScriptErrorsNameTheLine) {
         EXPECT_EQ(parsed.code(), engine::ErrorCode::Damaged) << text;
         EXPECT_EQ(parsed.message(), expected) << text;
     }
+}
+
+TEST_F(InputTest, ClickPathsMayBeQuotedToHoldBlanks) {
+    ScriptedInput script;
+    ASSERT_TRUE(script.Parse("1 click Canvas/Shop/Buy\n2 click \"Canvas/Scroll View/SELL_btn\"  # sell\n"));
+    ASSERT_EQ(script.events().size(), 2u);
+    EXPECT_EQ(script.events()[0].text, "Canvas/Shop/Buy");
+    EXPECT_EQ(script.events()[1].text, "Canvas/Scroll View/SELL_btn");
 }
 
 TEST_F(InputTest, ScreenSizeAndViewport) {
