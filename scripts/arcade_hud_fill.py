@@ -137,9 +137,10 @@ def top_bar():
                                                                                            raycast=False)])])
     rows = [money, counter("MoneyCoin", COIN_KIND, -150), counter("ArcadeMoney", ARCADE_MONEY, -230),
             counter("Wood", WOOD, -310), counter("Rock", ROCK, -390), counter("WoodBoard", BOARD, -470)]
-    backpack = node("BackPack", at(0, -70, 260, 80, (0.5, 1)), [image([0.2, 0.25, 0.3, 0.9]),
+    # Wide enough for "200/200" beside its title.
+    backpack = node("BackPack", at(0, -70, 300, 80, (0.5, 1)), [image([0.2, 0.25, 0.3, 0.9]),
                                                           button([hud_call("ShowSellBackPack")])], [
-        text("Title", "BAG", at(-80, 0, 90, 60), 32), text("Text", "0/200", at(40, 0, 160, 64), 40)])
+        text("Title", "BAG", at(-95, 0, 90, 60), 32), text("Text", "0/200", at(50, 0, 200, 64), 40)])
     shop = node("Button_shop", at(-90, -80, 140, 110, (1, 1)), [image(ORANGE), button([hud_call("openShop")])], [
         text("Text", "SHOP", fill_rect(), 36),
         node("Attention_shop", at(55, 40, 40, 40), [image(RED, raycast=False)], active=False)])

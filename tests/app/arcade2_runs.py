@@ -150,8 +150,8 @@ def enter_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "build": "1e40f37315b0778c",
-    "enter": "0da354c9e87a2f88",
+    "build": "9028d1863ce5047d",
+    "enter": "c637691da7d73593",
 }
 
 RUNS = {

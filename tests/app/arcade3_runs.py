@@ -137,7 +137,7 @@ REWARD_SECONDS = 32
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
     "first-quests": "ace7509df1d9ae63",
-    "sell": "1a77c6f56e24911a",
+    "sell": "8e38e8a967b3e28d",
 }
 
 RUNS = {
