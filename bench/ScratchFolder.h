@@ -5,6 +5,10 @@
 #include <filesystem>
 #include <string_view>
 
+#include "engine/core/World.h"
+#include "engine/runtime/Engine.h"
+#include "platform/Services.h"
+
 namespace bench {
 
 struct ScratchFolder {
@@ -17,6 +21,16 @@ struct ScratchFolder {
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 };
+
+/// The engine on `folder` and the checkout's content, an empty world and the simulated services.
+inline void StartEngine(const ScratchFolder& folder) {
+    engine::EngineSettings settings;
+    settings.dataFolder = folder.path;
+    settings.contentRoot = std::filesystem::path(SNIPER_SOURCE_DIR) / "content";
+    engine::Engine::Init(settings);
+    engine::World::Reset();
+    platform::Services::Install(platform::PlatformSettings{});
+}
 
 template <class Fn>
 double MicrosecondsPer(int rounds, Fn fn) {

@@ -43,13 +43,8 @@ struct PlainZone {
 
 void ArcadeBuildings_FrameBesidePlainLoop(benchmark::State& state) {
     bench::ScratchFolder folder{"sniper-bench-arcade-buildings"};
-    engine::EngineSettings settings;
-    settings.dataFolder = folder.path;
-    settings.contentRoot = std::filesystem::path(SNIPER_SOURCE_DIR) / "content";
-    engine::Engine::Init(settings);
     engine::LogCapture quiet;
-    engine::World::Reset();
-    platform::Services::Install(platform::PlatformSettings{});
+    bench::StartEngine(folder);
     SaveArcade arcade;
     arcade.FirstLoad = false;
     (void)ArcadeSaveBridge::Write(arcade);

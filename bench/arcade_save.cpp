@@ -25,13 +25,8 @@ namespace {
 
 void ArcadeSave_60BuildingsBesideMainSave(benchmark::State& state) {
     bench::ScratchFolder folder{"sniper-bench-arcade-save"};
-    engine::EngineSettings settings;
-    settings.dataFolder = folder.path;
-    settings.contentRoot = std::filesystem::path(SNIPER_SOURCE_DIR) / "content";
-    engine::Engine::Init(settings);
     engine::LogCapture quiet;
-    engine::World::Reset();
-    platform::Services::Install(platform::PlatformSettings{});
+    bench::StartEngine(folder);
     SaveArcade arcade;
     arcade.FirstLoad = false;
     (void)ArcadeSaveBridge::Write(arcade);
