@@ -49,6 +49,18 @@ engine::Routine PushRagdoll(engine::Ref<engine::GameObject> torso, engine::Vecto
     co_await engine::WaitForSeconds{engine::Time::fixedDeltaTime()};
 }
 
+engine::Routine PushCorpse(engine::Ref<engine::Rigidbody> head, engine::Ref<engine::Rigidbody> body,
+                           engine::Vector3 direction) {
+    co_await engine::WaitForFixedUpdate();
+    if (engine::Rigidbody* h = head.get()) h->AddForce(direction * 55.0f, engine::ForceMode::Impulse);
+    co_await engine::WaitForFixedUpdate();
+    for (int i = 0; i < 4; ++i) {
+        if (engine::Rigidbody* h = head.get()) h->AddForce(direction * 55.0f, engine::ForceMode::Impulse);
+        if (engine::Rigidbody* b = body.get()) b->AddForce(direction * 30.0f, engine::ForceMode::Impulse);
+        co_await engine::WaitForFixedUpdate();
+    }
+}
+
 engine::Routine HitFlash(engine::Transform* root, const char* backLayer, bool activeOnly, bool& running) {
     running = true;
     std::vector<engine::Ref<engine::GameObject>> parts;

@@ -6,10 +6,11 @@
 namespace engine {
 class Animator;
 class GameObject;
+class Rigidbody;
 class Transform;
 }  // namespace engine
 
-/// What the arena's and the deathmatch's heroes do alike with their bodies when hit and killed.
+/// What the arena's and the deathmatch's fighters do alike with their bodies when hit and killed.
 namespace fighters {
 
 /// Every object of `ragdoll`'s hierarchy takes the world position and rotation of the object of
@@ -23,6 +24,11 @@ engine::GameObject* RagdollTorso(engine::GameObject* ragdoll);
 /// The fall's push on `torso`'s body: one physics step later impulses 150 and 100 along
 /// `direction`, one step after that another 100. Started on the fighter.
 engine::Routine PushRagdoll(engine::Ref<engine::GameObject> torso, engine::Vector3 direction);
+
+/// A bot's fall: one physics step later an impulse of 55 along `direction` on the head, then for
+/// four steps 55 on the head and 30 on the body. Started on the bot.
+engine::Routine PushCorpse(engine::Ref<engine::Rigidbody> head, engine::Ref<engine::Rigidbody> body,
+                           engine::Vector3 direction);
 
 /// The hit flash: `root`'s hierarchy (with `activeOnly`, its active objects) on "HitLightLayer"
 /// for 0.1 s, then the objects still there on `backLayer`. `running` is set meanwhile; it belongs

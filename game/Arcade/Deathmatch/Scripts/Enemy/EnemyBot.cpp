@@ -1,3 +1,4 @@
+#include "game/Arcade/Fighters/FighterBody.h"
 #include "game/Arcade/Deathmatch/Scripts/Enemy/EnemyBot.h"
 
 #include <algorithm>
@@ -853,17 +854,7 @@ void EnemyBot::EnemyKilled(engine::Vector3 bulletDirection) {
 }
 
 engine::Routine EnemyBot::DeathPush(engine::Vector3 bulletDirection) {
-    co_await engine::WaitForFixedUpdate();
-    if (engine::Rigidbody* head = enemyParts.headRB.get())
-        head->AddForce(bulletDirection * 55.0f, engine::ForceMode::Impulse);
-    co_await engine::WaitForFixedUpdate();
-    for (int i = 0; i < 4; ++i) {
-        if (engine::Rigidbody* head = enemyParts.headRB.get())
-            head->AddForce(bulletDirection * 55.0f, engine::ForceMode::Impulse);
-        if (engine::Rigidbody* body = enemyParts.bodyRB.get())
-            body->AddForce(bulletDirection * 30.0f, engine::ForceMode::Impulse);
-        co_await engine::WaitForFixedUpdate();
-    }
+    return fighters::PushCorpse(enemyParts.headRB, enemyParts.bodyRB, bulletDirection);
 }
 
 void EnemyBot::RemoveDeadEnemy() {

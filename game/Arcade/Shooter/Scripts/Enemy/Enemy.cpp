@@ -1,3 +1,4 @@
+#include "game/Arcade/Fighters/FighterBody.h"
 #include "game/Arcade/Shooter/Scripts/Enemy/Enemy.h"
 
 #include <algorithm>
@@ -530,17 +531,7 @@ void Enemy::Die(engine::Vector3 bulletDirection) {
 }
 
 engine::Routine Enemy::DeathPush(engine::Vector3 bulletDirection) {
-    co_await engine::WaitForFixedUpdate();
-    if (engine::Rigidbody* head = enemyParts.headRB.get())
-        head->AddForce(bulletDirection * 55.0f, engine::ForceMode::Impulse);
-    co_await engine::WaitForFixedUpdate();
-    for (int i = 0; i < 4; ++i) {
-        if (engine::Rigidbody* head = enemyParts.headRB.get())
-            head->AddForce(bulletDirection * 55.0f, engine::ForceMode::Impulse);
-        if (engine::Rigidbody* body = enemyParts.bodyRB.get())
-            body->AddForce(bulletDirection * 30.0f, engine::ForceMode::Impulse);
-        co_await engine::WaitForFixedUpdate();
-    }
+    return fighters::PushCorpse(enemyParts.headRB, enemyParts.bodyRB, bulletDirection);
 }
 
 void Enemy::RemoveDeadEnemy() {
