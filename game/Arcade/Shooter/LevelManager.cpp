@@ -294,22 +294,20 @@ void LevelManager::LoadMainGame(bool showInter, std::string placement) {
     LoadMainGameAfrerAds();
 }
 
-int LevelManager::CampaignBuildIndex(int currLevel) {
-    int index = std::max(currLevel, 1);
-    while (index > StaticSetting::MaxLevel) index -= StaticSetting::LevelLoop;
-    return index;
-}
+int LevelManager::CampaignBuildIndex(int currLevel) { return StaticSetting::CampaignSceneOfLevel(currLevel); }
 
-void LevelManager::LoadMainGameAfrerAds() {
-    const int index = CampaignBuildIndex(saveMainGame.currLevel);
+void LevelManager::LoadCampaignScene(int currLevel, std::string_view who) {
+    const int index = CampaignBuildIndex(currLevel);
     const std::string name =
         engine::BuildList::SceneNameFromPath(engine::SceneUtility::GetScenePathByBuildIndex(index));
     if (name.empty()) {
-        engine::Log::Error("LevelManager: no campaign scene at build index " + std::to_string(index));
+        engine::Log::Error(std::string(who) + ": no campaign scene at build index " + std::to_string(index));
         return;
     }
     GameController::LoadScreneFade(name);
 }
+
+void LevelManager::LoadMainGameAfrerAds() { LoadCampaignScene(saveMainGame.currLevel, "LevelManager"); }
 
 // ----- interstitials -----
 

@@ -111,6 +111,9 @@ public:
     /// The campaign build index for a saved level: above 75 lowered by 45 until 75 or less,
     /// below 1 raised to 1 (the arena, deathmatch and arcade returns share it).
     static int CampaignBuildIndex(int currLevel);
+    /// Fades to the campaign scene of `currLevel` by its name; a build list without that scene is
+    /// logged as `who`'s error and nothing loads (the arena and the deathmatch returns).
+    static void LoadCampaignScene(int currLevel, std::string_view who);
     /// The room progress in percent for the report: (100 / N) × currentLevel, half to even.
     int ProgressPercent() const;
 

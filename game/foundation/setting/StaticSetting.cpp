@@ -119,6 +119,12 @@ const std::vector<std::vector<int>>& StaticSetting::SuperHeadSchemesFull() {
 
 int StaticSetting::LoopCountOfLevel(int level) { return LoopCount(level, MaxLevel, LevelLoop); }
 
+int StaticSetting::CampaignSceneOfLevel(int level) {
+    int index = std::max(level, 1);  // a damaged level below 1 still finds a scene
+    while (index > MaxLevel) index -= LevelLoop;
+    return index;
+}
+
 int StaticSetting::getLoopCount() {
     GameController* gc = Controller("getLoopCount");
     return gc ? LoopCountOfLevel(gc->CurrLevel()) : 1;

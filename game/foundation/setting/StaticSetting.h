@@ -138,6 +138,9 @@ public:
     static int GetLoopCountCurve(int n);
     /// The loop rule for any campaign level number.
     static int LoopCountOfLevel(int level);
+    /// The build index of a saved level's campaign scene: above MaxLevel lowered by LevelLoop until
+    /// it is a scene, below 1 raised to 1 (the arena, deathmatch and arcade returns).
+    static int CampaignSceneOfLevel(int level);
 
     // ----- money -----
     /// base + truncate(10 × ceil(((m + 1) × m + 2 × m) / 10)), m = multiMoney, in single precision.

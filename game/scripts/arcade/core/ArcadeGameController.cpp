@@ -832,11 +832,7 @@ void ArcadeGameController::TryShowAdsInterstitial() {
 
 void ArcadeGameController::OnDestroy() { _interstitial.Reset(); }
 
-int ArcadeGameController::ContractSceneIndex(int currLevel) {
-    int n = std::max(currLevel, 1);  // a damaged level below 1 still finds a campaign scene
-    while (n > StaticSetting::MaxLevel) n -= StaticSetting::LevelLoop;
-    return n;
-}
+int ArcadeGameController::ContractSceneIndex(int currLevel) { return StaticSetting::CampaignSceneOfLevel(currLevel); }
 
 void ArcadeGameController::GoToContract() {
     QuitSequence();

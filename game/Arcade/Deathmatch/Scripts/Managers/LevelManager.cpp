@@ -8,7 +8,6 @@
 #include <variant>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/content/BuildList.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -18,7 +17,6 @@
 #include "game/Arcade/Deathmatch/Scripts/Managers/ParticleManager.h"
 #include "game/Arcade/Deathmatch/Scripts/UI/MainUI.h"
 #include "game/Arcade/Shooter/LevelManager.h"
-#include "game/campaign/GameController.h"
 #include "game/foundation/AdSubscription.h"
 #include "game/foundation/EntitiesLocator.h"
 #include "game/foundation/MaxAds.h"
@@ -213,14 +211,7 @@ void LevelManager::LoadMainGame(bool showInter) {
 void LevelManager::LoadMainGameAfrerAds() {
     if (engine::AudioSource* music = SoundBack()) music->volume = 1;
     engine::Time::setTimeScale(1);
-    const int index = ::LevelManager::CampaignBuildIndex(saveMainGame.currLevel);
-    const std::string name =
-        engine::BuildList::SceneNameFromPath(engine::SceneUtility::GetScenePathByBuildIndex(index));
-    if (name.empty()) {
-        engine::Log::Error("Deathmatch::LevelManager: no campaign scene at build index " + std::to_string(index));
-        return;
-    }
-    GameController::LoadScreneFade(name);
+    ::LevelManager::LoadCampaignScene(saveMainGame.currLevel, "Deathmatch::LevelManager");
 }
 
 bool LevelManager::IsInterstitialReady() {
