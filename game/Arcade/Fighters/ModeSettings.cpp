@@ -3,6 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/foundation/Save.h"
 
 namespace fighters {
@@ -22,6 +24,20 @@ void SetMusic(Save& save, engine::AudioSource* music, bool on) {
     } else {
         music->Pause();
     }
+}
+
+void FadeLayer(engine::GameObject* layer, float to, float from, float time) {
+    if (layer == nullptr) return;
+    layer->SetActive(true);
+    auto* group = layer->GetComponent<engine::CanvasGroup>();
+    if (group == nullptr) return;
+    engine::Tweens::Kill(group);
+    group->alpha = from;
+    engine::Ref<engine::GameObject> target(layer);
+    engine::Tweens::Fade(group, to, time)->OnComplete([target, to] {
+        if (to == 1) return;
+        if (engine::GameObject* go = target.get()) go->SetActive(false);
+    });
 }
 
 }  // namespace fighters

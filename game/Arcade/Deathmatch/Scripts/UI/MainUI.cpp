@@ -1,3 +1,4 @@
+#include "game/Arcade/Fighters/ModeSettings.h"
 #include "game/Arcade/Deathmatch/Scripts/UI/MainUI.h"
 
 #include <algorithm>
@@ -90,18 +91,7 @@ void MainUI::ShowEndGame() {
 }
 
 void MainUI::Fade(float fadeValue, float from, float time) {
-    engine::GameObject* layer = fadeLayer.get();
-    if (layer == nullptr) return;
-    layer->SetActive(true);
-    auto* group = layer->GetComponent<engine::CanvasGroup>();
-    if (group == nullptr) return;
-    engine::Tweens::Kill(group);
-    group->alpha = from;
-    engine::Ref<engine::GameObject> target(layer);
-    engine::Tweens::Fade(group, fadeValue, time)->OnComplete([target, fadeValue] {
-        if (fadeValue == 1) return;
-        if (engine::GameObject* go = target.get()) go->SetActive(false);
-    });
+    fighters::FadeLayer(fadeLayer.get(), fadeValue, from, time);
 }
 
 void MainUI::SetLastHPLayer(bool state) { Show(lastHpLayer.get(), state); }
