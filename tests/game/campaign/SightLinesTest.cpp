@@ -54,7 +54,8 @@ bool StopsTheShot(const engine::RaycastHit& hit) {
     const engine::GameObject* object = hit.gameObject();
     if (object == nullptr || HitScanRule::IsIgnoredHit(hit, true)) return false;
     const std::string& tag = object->tag();
-    return tag != "human" && tag != "explosiv" && tag != "traps" && Lower(object->name()).find("hat_mesh") == std::string::npos;
+    return tag != "human" && tag != "explosiv" && tag != "traps" &&
+           Lower(object->name()).find("hat_mesh") == std::string::npos;
 }
 
 // The name of what stops a shot from `eye` before it reaches `head`, or "" when nothing does.
