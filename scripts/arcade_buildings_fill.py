@@ -35,7 +35,7 @@ FENCE_Z, FENCE_X = -17.5, 13.5
 STAIRS = (0, 0, FENCE_Z)  # beyond the temporary wall "Temp"
 GATE = (FENCE_X, 0, -9)
 GAP = 1.6  # half a passage's gap
-YARD_ROCKS = [(-4, -22), (3, -23), (-1, -26.5)]
+YARD_ROCKS = [(0, -25), (-5, -22.5), (4.5, -23.5)]
 YARD_TREES = [(18, -5), (20, -10), (17, -13.5), (21.5, -1)]
 WAGON = (-4, 0, -1.5)
 CARTS = [(-2.2, 0, 2.5), (2.2, 0, 2.5)]
@@ -81,10 +81,14 @@ def fill(scene, files):
     children.append(_b.passage("Gate_1", _b.GATE, [(20, WOOD)], GATE, "builds", rotation=(0, 90, 0)))
     objects.append(_fence())
     nodes = _find(objects, "resurses").setdefault("children", [])
-    for kind, spots in (("Rock", YARD_ROCKS), ("Tree", YARD_TREES)):
+    # The yard's nodes turn their drop point towards the passage and drop close by it, in front of
+    # the hero coming in.
+    turned = lambda angle: {"rotation": [0, angle, 0], "overrides": [
+        {"path": "dropPoint", "components": [{"type": "GizmoDropPoint", "fields": {"RaduisDrop": 1.2}}]}]}
+    for kind, spots, angle in (("Rock", YARD_ROCKS, 180), ("Tree", YARD_TREES, 90)):
         first = sum(1 for n in nodes if n.get("template") == f"prebaf/Arcade/{kind}") + 1
-        nodes += [{"template": f"prebaf/Arcade/{kind}", "name": f"{kind}_{first + i}", "position": [x, 0, z]}
-                  for i, (x, z) in enumerate(spots)]
+        nodes += [{"template": f"prebaf/Arcade/{kind}", "name": f"{kind}_{first + i}", "position": [x, 0, z],
+                   **turned(angle)} for i, (x, z) in enumerate(spots)]
     for i, position in enumerate(CARTS, 1):
         children.append(_b.cart(f"FreeResurs_{i}", position, "builds"))
     objects.append(_b.wagon("Vagon", WAGON))

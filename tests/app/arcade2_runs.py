@@ -186,10 +186,10 @@ UPGRADE_SECONDS, STAIR_SECONDS = 50, 100
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "build": "9028d1863ce5047d",
-    "enter": "c637691da7d73593",
-    "upgrade-mine": "0",
-    "stair": "0",
+    "build": "1e7937259acd3f8b",
+    "enter": "1bdc77eb5c1aa72d",
+    "upgrade-mine": "ac0c6ae3d2fa001d",
+    "stair": "2e3472faeb5de065",
 }
 
 RUNS = {
