@@ -50,7 +50,7 @@ QUESTS = [
      "Place_blcksmth", (-6, 0, -10)),
     ("Building_mine", BUILD, "Build the mine", "Building_mine", "", 1, None, (MAIN_MONEY, 50), 0, False,
      "Place_mine", (-12, 0, 4)),
-    ("Build_lumber", BUILD, "Build the sawmill", "Build_lumber", "", 1, None, (MAIN_MONEY, 50), 0, False,
+    ("Build_lumber", BUILD, "Build the lumber mill", "Build_lumber", "", 1, None, (MAIN_MONEY, 50), 0, False,
      "Place_lumber", (12, 0, 4)),
     ("Go_to_wagon", GO_TO, "Go to the wagon", "", "", 1, None, (ARCADE_MONEY, 10), 0, False, "Vagon",
      (-4, 0, -1.5)),
@@ -138,9 +138,12 @@ def top_bar():
     rows = [money, counter("MoneyCoin", COIN_KIND, -150), counter("ArcadeMoney", ARCADE_MONEY, -230),
             counter("Wood", WOOD, -310), counter("Rock", ROCK, -390), counter("WoodBoard", BOARD, -470)]
     # Wide enough for "200/200" beside its title.
+    # Its marker: something in the bag to sell.
     backpack = node("BackPack", at(0, -70, 300, 80, (0.5, 1)), [image([0.2, 0.25, 0.3, 0.9]),
-                                                          button([hud_call("ShowSellBackPack")])], [
-        text("Title", "BAG", at(-95, 0, 90, 60), 32), text("Text", "0/200", at(50, 0, 200, 64), 40)])
+                                                          button([hud_call("ShowSellBackPack")]),
+                                                          {"type": "CheckAttempt", "fields": {"AttempType": 1}}], [
+        text("Title", "BAG", at(-95, 0, 90, 60), 32), text("Text", "0/200", at(50, 0, 200, 64), 40),
+        node("Attention_shop", at(135, 30, 36, 36), [image(RED, raycast=False)], active=False)])
     shop = node("Button_shop", at(-90, -80, 140, 110, (1, 1)), [image(ORANGE), button([hud_call("openShop")])], [
         text("Text", "SHOP", fill_rect(), 36),
         node("Attention_shop", at(55, 40, 40, 40), [image(RED, raycast=False)], active=False)])
@@ -179,14 +182,15 @@ def contract_button():
 
 
 def building_popup():
-    return node("UpdateBuild", at(0, 0, 320, 120, (0, 0)), [animator(WINDOW_ANIM)], [
-        node("UP_btn", at(0, 0, 200, 100), [image(GREEN), button()], [
+    # The upgrade and the free-resource ad stand side by side: a producer shows both at once.
+    return node("UpdateBuild", at(0, 0, 480, 120, (0, 0)), [animator(WINDOW_ANIM)], [
+        node("UP_btn", at(-120, 0, 200, 100), [image(GREEN), button()], [
             text("Text", "UP", fill_rect(), 44),
             node("Attention_shop", at(85, 40, 36, 36), [image(RED, raycast=False)], active=False)], active=False),
-        node("AD_btn_res", at(0, 0, 220, 100), [image(ORANGE), button()], [
+        node("AD_btn_res", at(120, 0, 220, 100), [image(ORANGE), button()], [
             node("Icon_res", at(-60, 0, 60, 60), [image([1, 1, 1, 1], raycast=False)]),
             text("txt_res", "+0", at(40, 0, 120, 80), 40)], active=False),
-        finger(at(90, -60, 70, 70))], active=False)
+        finger(at(-30, -60, 70, 70))], active=False)
 
 
 def upgrade_panel():

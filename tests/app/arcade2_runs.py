@@ -148,16 +148,56 @@ def enter_window(r):
     expect_pixels(r, shot, "the built stair", (175, 540, 365, 800), (114, 114, 118), 16, 6000)
 
 
+def upgrade_mine(r):
+    # No ad fills: the popup's upgrade must answer by itself, beside the free-rock ad button.
+    seed(r)
+    r.play(UPGRADE_SECONDS, input_name="arcade/upgrade-mine", extra=("--ads-fill", "never"))
+    save, arcade = r.save(), r.arcade_save()
+    mine = records(arcade).get("Building_mine(Clone)")
+    check(mine is not None and mine["level"] == 2, f"the mine's record {mine}, expected level 2")
+    check(save["money"] == 3000 - 250 - 100, f"money {save['money']}, expected 3000 - 250 for the mine - 100")
+    r.pin(UPGRADE_SECONDS * 60, PINS["upgrade-mine"])
+
+
+STAIR = {"Name": "Stairs_1", "CanBuild": True, "IsBuilded": True, "NameStroika": "", "NameBuild": "",
+         "ResursNeed": [{"Type": 2, "Val": 0}], "BuildType": STAYER_OR_GATE}
+
+
+def stair(r):
+    # Through the built stair into the rock yard: the hero mines there. The same walk with the stair
+    # unbuilt meets its wall and takes nothing.
+    rocks = {}
+    for case, builds in (("unbuilt", []), ("built", [STAIR])):  # the built one last: its state is pinned
+        r.folder = r.tmp / case
+        r.folder.mkdir(parents=True, exist_ok=True)
+        r.seed_save({"currLevel": 16, "money": 0})
+        (r.folder / "prefs.json").write_text(json.dumps(CLAIMED_TODAY))
+        patch = r.tmp / "arcade.json"
+        patch.write_text(json.dumps({"FirstLoad": False, "ToolsOpen": [1, 2], "Builds": builds}))
+        subprocess.run([r.save_tool, "load", str(patch), str(r.folder / "arcede_relase")], check=True)
+        r.play(STAIR_SECONDS, input_name="arcade/stair")
+        rocks[case] = r.arcade_save()["Rock"]
+    check(rocks["built"] > 0, f"rock {rocks['built']}: the hero did not mine in the yard beyond the stair")
+    check(rocks["unbuilt"] == 0, f"rock {rocks['unbuilt']}: the unbuilt stair let the hero through")
+    r.pin(STAIR_SECONDS * 60, PINS["stair"])
+
+
+UPGRADE_SECONDS, STAIR_SECONDS = 50, 100
+
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "build": "9028d1863ce5047d",
-    "enter": "c637691da7d73593",
+    "build": "1e7937259acd3f8b",
+    "enter": "1bdc77eb5c1aa72d",
+    "upgrade-mine": "ac0c6ae3d2fa001d",
+    "stair": "2e3472faeb5de065",
 }
 
 RUNS = {
     "build": build,
     "enter": enter,
     "enter-window": enter_window,
+    "upgrade-mine": upgrade_mine,
+    "stair": stair,
 }
 
 

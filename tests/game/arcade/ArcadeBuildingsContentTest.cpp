@@ -299,3 +299,123 @@ TEST_F(ArcadeBuildingsContentTest, ABuiltStairComesBackBuilt) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The object under "builds" (or at the top) that a collider belongs to; a site or building made
+/// by a place belongs to that place.
+const engine::GameObject* Owner(const engine::GameObject& object) {
+    const engine::Transform* t = object.transform();
+    while (t->parent() && t->parent()->gameObject()->name() != "builds") t = t->parent();
+    const std::string& name = t->gameObject()->name();
+    if (name.ends_with("(Clone)"))
+        for (PlaceForBuild* place : engine::Object::FindObjectsOfType<PlaceForBuild>())
+            if (name.starts_with(place->NameStroika() + "(") || name.starts_with(place->NameCompliteBuild() + "("))
+                return place->gameObject();
+    return t->gameObject();
+}
+
+// Every place is shown as its site and as its finished building at once, so any mix of built and
+// unbuilt places is covered; a place's own site and building never stand together.
+TEST_F(ArcadeBuildingsContentTest, NoTriggerZoneOverlapsAnotherPlacesZone) {
+    Enter();
+    for (PlaceForBuild* place : engine::Object::FindObjectsOfType<PlaceForBuild>()) {
+        engine::Transform* at = place->transform();
+        for (const std::string& name : {place->NameStroika(), place->NameCompliteBuild()})
+            if (!name.empty())
+                engine::Object::Instantiate(engine::Resources::Load<engine::GameObject>("Arcade/" + name).get(),
+                                            at->position(), at->rotation(), at);
+    }
+    Step(1);
+    struct Zone {
+        const engine::Collider* collider;
+        const engine::GameObject* owner;
+    };
+    std::vector<Zone> zones;
+    for (const engine::Collider* c : engine::Object::FindObjectsOfType<engine::Collider>()) {
+        const engine::GameObject* owner = Owner(*c->gameObject());
+        // The quest marker and its targets follow the quest; the pieces fly.
+        if (!c->isTrigger() || !c->isActiveAndEnabled() || owner->name() == "QuestMarker" ||
+            owner->name() == "QuestPoints" || c->attachedRigidbody())
+            continue;
+        zones.push_back({c, owner});
+    }
+    ASSERT_GT(zones.size(), 20u);
+    constexpr float kSlack = 0.01f;  // touching edges are not an overlap
+    for (size_t i = 0; i < zones.size(); ++i)
+        for (size_t j = i + 1; j < zones.size(); ++j) {
+            if (zones[i].owner == zones[j].owner) continue;
+            engine::Bounds a = zones[i].collider->bounds(), b = zones[j].collider->bounds();
+            a.extents = a.extents - engine::Vector3{kSlack, kSlack, kSlack};
+            EXPECT_FALSE(a.Intersects(b))
+                << zones[i].owner->name() << "/" << zones[i].collider->gameObject()->name() << " overlaps "
+                << zones[j].owner->name() << "/" << zones[j].collider->gameObject()->name();
+        }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ArcadeBuildingsContentTest, ABoughtToolFliesFromTheSellerToTheHeroAndIsGone) {
+    Enter();
+    engine::GameObject* smithObject = engine::Object::Instantiate(
+        engine::Resources::Load<engine::GameObject>("Arcade/Build_blcksmth").get(), {4, 0, -6},
+        engine::Quaternion::identity(), engine::GameObject::Find("builds")->transform());
+    Step(1);
+    Hub()._save.ToolsOpen->push_back(BlackSmitDataSave::ToolsTypeEnum::AXE);
+    auto* smith = smithObject->GetComponent<BlackSmit>();
+    smith->OpenPick();
+    ASSERT_EQ(smith->BLdata().ToolsType, BlackSmitDataSave::ToolsTypeEnum::PICK);
+    Hold(R::wood, smith->BLdata().Count);
+    StandIn(Child(*smithObject, "Zone_tools"));
+    for (int i = 0; i < 200 && !Hub().HaveTool(BlackSmitDataSave::ToolsTypeEnum::PICK); ++i) Step(1);
+    ASSERT_TRUE(Hub().HaveTool(BlackSmitDataSave::ToolsTypeEnum::PICK));
+    engine::GameObject* flying = engine::GameObject::Find("PickAxe(Clone)");
+    ASSERT_NE(flying, nullptr) << "the pickaxe's model flies";
+    EXPECT_EQ(flying->transform()->parent(), HeroControllerArcade::instance->transform()->parent());
+    StepSeconds(2);
+    EXPECT_EQ(engine::GameObject::Find("PickAxe(Clone)"), nullptr) << "it is gone once it reached the hero";
+}
+
+TEST_F(ArcadeBuildingsContentTest, APassagesWallStandsUntilItIsBuilt) {
+    Enter();
+    Hold(R::rock, 5);
+    engine::GameObject* stair = Built("Stairs_1");
+    EXPECT_TRUE(Child(*stair, "Wall").activeSelf());
+    StandIn(Child(*stair, "Zone"));
+    StepSeconds(2);
+    ASSERT_TRUE(stair->GetComponent<StayersOrGateBuilding>()->IsComplited());
+    EXPECT_FALSE(Child(*stair, "Wall").activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The upgrade house's "!" follows what the hero can afford; its name board shows while he stands by.
+TEST_F(ArcadeBuildingsContentTest, TheUpgradeHouseMarksAnAffordableUpgradeAndShowsItsBoard) {
+    Enter();
+    engine::GameObject* house = engine::Object::Instantiate(
+        engine::Resources::Load<engine::GameObject>("Arcade/Build_Update").get(), {-4, 0, -6},
+        engine::Quaternion::identity(), engine::GameObject::Find("builds")->transform());
+    Step(1);
+    engine::GameObject& attention = Child(*house, "Attention_upgrade/Attention");
+    engine::GameObject& board = Child(*house, "Canvas_label");
+    EXPECT_FALSE(board.activeSelf());
+    Hold(R::mainMoney, 100000);
+    StepSeconds(1);
+    EXPECT_TRUE(attention.activeSelf());
+    Hold(R::mainMoney, 0);
+    StepSeconds(1);
+    EXPECT_FALSE(attention.activeSelf());
+
+    StandIn(Child(*house, "Zone_label"));
+    StepSeconds(0.2f);
+    EXPECT_TRUE(board.activeSelf());
+    HeroControllerArcade::instance->transform()->setPosition({0, 0, 5});
+    StepSeconds(1);
+    EXPECT_FALSE(board.activeSelf()) << "faded out after the hero left";
+}
+
+}  // namespace

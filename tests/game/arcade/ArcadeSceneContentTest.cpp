@@ -6,10 +6,12 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "game/campaign/GameController.h"
+#include "game/scripts/arcade/camera/CameraFollow.h"
 #include "game/foundation/SaveFile.h"
 #include "game/scripts/arcade/core/ArcadeGameController.h"
 #include "game/scripts/arcade/core/ArcadeSetting.h"
@@ -72,8 +74,8 @@ TEST_F(ArcadeContentTest, TheSceneHoldsEveryServiceNodeAndTheHeroRig) {
         EXPECT_EQ(node->_meshes.size(), 6u);
         EXPECT_TRUE(node->_gizmoDrop && node->_bar && node->_stepMesh);
     }
-    EXPECT_EQ(trees, 6);
-    EXPECT_EQ(rocks, 4);
+    EXPECT_EQ(trees, 10) << "six by the base, four in the gate's yard";
+    EXPECT_EQ(rocks, 7) << "four by the base, three in the stair's yard";
 
     EXPECT_EQ(ResursPartPools::Instance->_woodPoolList.size(), 5u);
     EXPECT_EQ(ResursPartPools::Instance->_monetCoinPoolList.size(), 5u);
@@ -172,6 +174,34 @@ TEST_F(ArcadeContentTest, TheBodyWearsTheCampaignSkin) {
     EXPECT_EQ(texture(), ArcadeGameController::Instance->allHeroCloathText[7].get());
     EXPECT_NE(ArcadeGameController::Instance->allHeroCloathText[7],
               ArcadeGameController::Instance->allHeroCloathText[3]);
+}
+
+}  // namespace
+
+namespace {
+
+// At the hold of a quest flight the camera shows the quest's target, not the grass beyond it.
+TEST_F(ArcadeContentTest, EveryQuestFlightHoldsItsTargetInView) {
+    Enter();
+    StepSeconds(5);  // the first quest's own flight is over
+    engine::GameObject* rig = engine::GameObject::Find("CameraRigArcade");
+    ASSERT_NE(rig, nullptr);
+    auto* follow = rig->GetComponent<CameraFollow>();
+    engine::Transform* points = engine::GameObject::Find("QuestPoints")->transform();
+    ASSERT_GT(points->childCount(), 5);
+    for (int i = 0; i < points->childCount(); ++i) {
+        engine::GameObject* point = points->GetChild(i)->gameObject();
+        SCOPED_TRACE(point->name());
+        const engine::Vector3 target = point->transform()->position();
+        follow->FolowToArraw(point);
+        StepSeconds(1.5f);  // 0.5 s out, then a second into the 2 s hold
+        const engine::Vector3 v = engine::Camera::main()->WorldToViewportPoint(target);
+        EXPECT_GT(v.z, 0);
+        EXPECT_TRUE(v.x > 0.25f && v.x < 0.75f && v.y > 0.25f && v.y < 0.75f) << v.x << ", " << v.y;
+        StepSeconds(1.5f);  // back, and the lock is off
+        EXPECT_FALSE(ArcadeGameController::Instance->StopAllClickToUi);
+        point->SetActive(true);
+    }
 }
 
 }  // namespace

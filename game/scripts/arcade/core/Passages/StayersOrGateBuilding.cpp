@@ -73,6 +73,9 @@ void StayersOrGateBuilding::SetData(const std::vector<ResursData>& resursNeedTyp
 void StayersOrGateBuilding::ShowStages() {
     if (engine::GameObject* s1 = _stage_1.get()) s1->SetActive(!_isComplited);
     if (engine::GameObject* s2 = _stage_2.get()) s2->SetActive(_isComplited);
+    // The passage's stretch of wall stands until it is built; the controller may hide "State_1"
+    // early, so the wall is a sibling of the stages.
+    if (engine::Transform* wall = transform()->Find("Wall")) wall->gameObject()->SetActive(!_isComplited);
 }
 
 int StayersOrGateBuilding::OwedTotal() const { return BuildingConstruction::OwedSum(_resursNeed); }

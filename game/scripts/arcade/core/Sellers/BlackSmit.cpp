@@ -78,6 +78,11 @@ bool ToolOffer::Complete(BlackSmitDataSave& offer, ArcadeGameController& gc, boo
     return true;
 }
 
+void ToolOffer::FlyTool(const std::vector<ToolsSettingOpening>& settings, Tools tool, engine::Transform* from) {
+    const auto entry = std::find_if(settings.begin(), settings.end(), [tool](const auto& s) { return s.type == tool; });
+    if (entry != settings.end() && from) FlyToolToHero(entry->ToolsPrefab.get(), *from);
+}
+
 void BlackSmit::Awake() {
     _gc = ArcadeGameController::Instance;
     _setting = ArcadeSetting::Instanse;
@@ -133,8 +138,12 @@ void BlackSmit::CheckAndBuy(HeroControllerArcade& hero) {
     StartAnim();
     StopAnim();
     bool newTool = false;
+    const Tools bought = _blData.ToolsType;
     if (ToolOffer::Complete(_blData, *gc, newTool)) {
-        if (newTool) gc->Save();
+        if (newTool) {
+            ToolOffer::FlyTool(_toolsOpeningSetting, bought, _toolsCont.get());
+            gc->Save();
+        }
         ShowOffer();
     }
 }
@@ -208,8 +217,10 @@ void TemporarySellerBuild::CheckAndBuy(HeroControllerArcade& hero) {
     SetAnim(_animBuild, true);
     SetAnim(_animBuild, false);
     bool newTool = false;
+    const Tools bought = _bsData.ToolsType;
     if (ToolOffer::Complete(_bsData, *gc, newTool)) {
         if (newTool) {
+            ToolOffer::FlyTool(_toolsOpeningSetting, bought, _toolsCont.get());
             gc->_save.TempSeller.reset();
             gc->Save();
         } else if (gc->_save.TempSeller) {

@@ -45,6 +45,9 @@ struct ToolOffer {
     /// Completes a fully paid offer: the tool is owned (an owned one is not added again), the
     /// offer empties. True when it completed; `newTool` tells whether the tool was new.
     static bool Complete(BlackSmitDataSave& offer, ArcadeGameController& gc, bool& newTool);
+    /// Flies the model of `tool` from `settings` out of `from` (the seller's "Tools_rotat") to the hero.
+    static void FlyTool(const std::vector<ToolsSettingOpening>& settings, BlackSmitDataSave::ToolsTypeEnum tool,
+                        engine::Transform* from);
 };
 
 /// The blacksmith: sells one tool at a time and has a free-money chest for a rewarded ad.
