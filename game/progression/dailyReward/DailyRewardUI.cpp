@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/math/Mathf.h"
 #include "game/UI/AndroidBackButton.h"
 #include "game/UI/MainUI.h"
 #include "game/UI/PrefabWindowsUiConteyner.h"
@@ -259,10 +260,10 @@ void DailyRewardUI::SetRewardAndSave() {
     if (day.Rewards)
         for (const OneReward& r : *day.Rewards) switch (r.Type) {
                 case RewardType::Money:
-                    gc->Money() += r.Amount;
+                    gc->Money() = engine::Mathf::AddSaturating(gc->Money(), r.Amount);
                     break;
                 case RewardType::Gold:
-                    gc->MoneyGold() += r.Amount;
+                    gc->MoneyGold() = engine::Mathf::AddSaturating(gc->MoneyGold(), r.Amount);
                     break;
                 case RewardType::Card:
                     for (auto colour : {CardsData::CardTypeEnum::blue, CardsData::CardTypeEnum::yellow,
