@@ -258,7 +258,14 @@ void DailyRewardUI::SetRewardAndSave() {
     if (gc == nullptr) return;
     OneDayRewards& day = (*_dailyRewardsDate.Days)[static_cast<std::size_t>(_currReward)];
     if (day.Rewards)
-        for (const OneReward& r : *day.Rewards) switch (r.Type) {
+        for (const OneReward& r : *day.Rewards) {
+            if (r.Amount < 0) {
+                // An edited or damaged calendar: a reward never takes anything away.
+                engine::Log::Warning("save file: day " + std::to_string(_currReward + 1) + "'s daily reward of " +
+                                     std::to_string(r.Amount) + " is below 0; it is refused and nothing is paid");
+                continue;
+            }
+            switch (r.Type) {
                 case RewardType::Money:
                     gc->Money() = engine::Mathf::AddSaturating(gc->Money(), r.Amount);
                     break;
@@ -273,6 +280,7 @@ void DailyRewardUI::SetRewardAndSave() {
                 case RewardType::Skin:
                     break;  // granted by the bundle window
             }
+        }
     // The controller's own calendar takes the claim, so its save neither loses nor undoes it.
     if (gc->GetSave().DailyRewardsDate && gc->GetSave().DailyRewardsDate->Days &&
         _currReward < static_cast<int>(gc->GetSave().DailyRewardsDate->Days->size()))
