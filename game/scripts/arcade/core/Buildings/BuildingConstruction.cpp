@@ -1,5 +1,6 @@
 #include "game/scripts/arcade/core/Buildings/BuildingConstruction.h"
 
+#include <algorithm>
 #include <exception>
 #include <numeric>
 
