@@ -10,7 +10,7 @@ set -euo pipefail
 sniper=$1
 input=$2  # accepts the GDPR window, so the start reaches the tracking services and the level
 save_tool=${3:-}
-data=${4:-}
+tests_data=${4:-}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
@@ -63,8 +63,8 @@ if [ -n "$save_tool" ]; then
     mkdir -p "$data_dir"
     printf '%s' "$members" > "$data_dir.json"
     "$save_tool" load "$data_dir.json" "$data_dir/sniper_relase" < /dev/null
-    if ! timeout 120 "$sniper" --headless --data-dir "$data_dir" --platform "$data/local-hosts.json" \
-        --input "$data/$play.input" --seconds "$seconds" < /dev/null > "$data_dir.out" 2> "$data_dir.err"; then
+    if ! timeout 120 "$sniper" --headless --data-dir "$data_dir" --platform "$tests_data/local-hosts.json" \
+        --input "$tests_data/$play.input" --seconds "$seconds" < /dev/null > "$data_dir.out" 2> "$data_dir.err"; then
       echo "$members with $play: the run did not run to its end"; tail -20 "$data_dir.err"; failed=1; continue
     fi
     if grep -q "runtime error" "$data_dir.err"; then
