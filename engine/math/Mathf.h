@@ -104,6 +104,17 @@ struct Mathf {
     static int TruncToInt(double d);
     /// Saturating 64-bit truncation toward zero (NaN gives 0).
     static std::int64_t TruncToInt64(double d);
+
+    /// a + b and a × b held at the int range's ends instead of wrapping past them: a balance near
+    /// the limit stays at the limit, never turns into a large negative one.
+    static constexpr int AddSaturating(int a, int b) { return ClampToInt(std::int64_t{a} + b); }
+    static constexpr int MulSaturating(int a, int b) { return ClampToInt(std::int64_t{a} * b); }
+    /// A 64-bit sum or product held at the int range's ends.
+    static constexpr int ClampToInt(std::int64_t v) {
+        return static_cast<int>(v < std::numeric_limits<int>::min()   ? std::numeric_limits<int>::min()
+                                : v > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                                                      : v);
+    }
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "engine/math/Mathf.h"
 #include "game/UI/AimUI.h"
 #include "game/UI/ArrowUISniperMod.h"
 #include "game/UI/ArrowsUI.h"
@@ -703,8 +704,8 @@ engine::Routine MainUI::AdsXXPoll() {
 void MainUI::ClaimOnMiltiply(float milt, engine::Button* btnAds) {
     if (_claimed) return;
     _claimAds = btnAds;
-    claimOnX3Ads(static_cast<int>(static_cast<float>(_moneyLeevl) * milt),
-                 static_cast<int>(static_cast<float>(_moneyHeadShot) * milt));
+    claimOnX3Ads(engine::Mathf::TruncToInt(static_cast<float>(_moneyLeevl) * milt),
+                 engine::Mathf::TruncToInt(static_cast<float>(_moneyHeadShot) * milt));
 }
 
 void MainUI::claimOnX3Ads(int moneyLeevl, int moneyHeadShot) {
@@ -780,11 +781,12 @@ engine::Routine MainUI::ClaimRoutine() {
 
     gc = _gc.get();
     if (gc == nullptr) co_return;
-    gc->Money() += _moneyLeevl + _moneyHeadShot;
-    gc->MoneyGold() += gc->MoneyGoldForLevel();
+    const int earned = engine::Mathf::AddSaturating(_moneyLeevl, _moneyHeadShot);
+    gc->Money() = engine::Mathf::AddSaturating(gc->Money(), earned);
+    gc->MoneyGold() = engine::Mathf::AddSaturating(gc->MoneyGold(), gc->MoneyGoldForLevel());
     AddLevelCards();
     gc->saveGame();
-    SendSoftCurrency(_moneyHeadShot + _moneyLeevl);
+    SendSoftCurrency(earned);
     SetArcadeReward();
     if (UpgradeWindowFollows())
         openUpdateWindows();

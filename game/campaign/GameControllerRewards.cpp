@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
 #include "engine/math/DateTime.h"
+#include "engine/math/Mathf.h"
 #include "game/UI/FadeLoadScreen.h"
 #include "game/UI/MainUI.h"
 #include "game/campaign/CameraControll.h"
@@ -37,8 +38,8 @@ using engine::io::Prefs;
 // ----- the win window's reward -----
 
 void GameController::setXXMoney(int x) {
-    _moneyForLevel *= x;
-    _tempMoney *= x;
+    _moneyForLevel = engine::Mathf::MulSaturating(_moneyForLevel, x);
+    _tempMoney = engine::Mathf::MulSaturating(_tempMoney, x);
     if (_mainUI) _mainUI->claimOnX3Ads(_moneyForLevel, _tempMoney);
 }
 
@@ -51,7 +52,9 @@ void GameController::SetCart(CardsData::CardTypeEnum colour, int count, std::str
     _saveGame.Cards->SetCart(colour, count);
 }
 
-void GameController::SetCollectebleGold(int value) { _collectebleGold += value; }
+void GameController::SetCollectebleGold(int value) {
+    _collectebleGold = engine::Mathf::AddSaturating(_collectebleGold, value);
+}
 
 // ----- spends -----
 
@@ -86,7 +89,7 @@ void GameController::SpendMoneyGold(int count, std::string_view, std::string_vie
 // ----- rewarded-ad grants -----
 
 void GameController::setAdsMoney() {
-    _money += 300;
+    _money = engine::Mathf::AddSaturating(_money, 300);
     saveGame();
     StartCoroutine(ShowMoneyGiftLater());
 }

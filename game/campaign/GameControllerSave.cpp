@@ -1,5 +1,6 @@
 // The level controller's save: the load with its repairs, the write, the arcade save.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -73,8 +74,14 @@ bool RepairHeroValues(Save& save) {
         save.aimSpeedLevelExp = 1, save.aimSpeedLevelExpMax = 1, save.aimSpeedLevelExpInner = 0;
         repaired = true;
     }
-    if (save.multiMoney < 1) {
+    // NaN and infinity fail every comparison a reward makes; they are no multiplier a player earns.
+    if (!std::isfinite(save.multiMoney) || save.multiMoney < 1) {
         save.multiMoney = 5;
+        repaired = true;
+    }
+    // Level 1 is what such a record plays; the lobby's contract number says so too.
+    if (save.currLevel < 1) {
+        save.currLevel = 1;
         repaired = true;
     }
     return repaired;

@@ -1,4 +1,5 @@
 #include "game/foundation/CardsData.h"
+#include "engine/math/Mathf.h"
 
 #include <algorithm>
 
@@ -17,8 +18,7 @@ void CardsData::SetCart(CardTypeEnum type, int delta) {
         default:
             return;
     }
-    // Summed in 64 bits so a huge delta cannot wrap the count below zero.
-    *count = static_cast<int>(std::clamp<long long>(static_cast<long long>(*count) + delta, 0, 0x7fffffff));
+    *count = std::max(engine::Mathf::AddSaturating(*count, delta), 0);
 }
 
 int CardsData::GetCartCount(CardTypeEnum type) const {

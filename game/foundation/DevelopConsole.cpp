@@ -13,6 +13,7 @@
 #include "engine/io/Storage.h"
 #include "engine/math/Numbers.h"
 #include "engine/ui/Image.h"
+#include "engine/math/Mathf.h"
 #include "game/campaign/CameraControll.h"
 #include "game/campaign/GameController.h"
 #include "game/foundation/ABConfig.h"
@@ -266,7 +267,7 @@ void DevelopConsole::CloseABConfigWindow() {
 void DevelopConsole::giveMeMoney() {
     GameController* gc = Controller();
     if (gc == nullptr) return;
-    gc->MoneyGold() += 10;
+    gc->MoneyGold() = engine::Mathf::AddSaturating(gc->MoneyGold(), 10);
     gc->moneySpend(-10000, "buy", "dev_console");
     for (auto colour : {CardsData::CardTypeEnum::blue, CardsData::CardTypeEnum::yellow, CardsData::CardTypeEnum::pink})
         gc->SetCart(colour, 100, "buy", "dev_console");

@@ -4,9 +4,13 @@
 # the read error) and text that is not UTF-8. Every start runs to its end (no FIFO waited on),
 # the log names each file the start reads, and a FIFO, a folder or an unreadable file is still
 # there afterwards, never replaced.
+# Given the save tool and tests/data, saves a player's edit or a corruption can hold follow as a
+# table: each run leaves a sound save and meets no undefined behaviour (under the sanitizers).
 set -euo pipefail
 sniper=$1
 input=$2  # accepts the GDPR window, so the start reaches the tracking services and the level
+save_tool=${3:-}
+tests_data=${4:-}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
@@ -45,5 +49,31 @@ for file in $files; do
     grep -q "$file" "$data.err" || { echo "$file as $kind: no message names it"; failed=1; }
   done
 done
+
+# The record's members | the input the run plays | its seconds | a member of the save it leaves | its value
+edited_saves='{"money": 2147483600}|level1-win|26|money|2147483647
+{"multiMoney": 1e30}|level1-win|26|money|2147483647
+{"currLevel": 0}|first-start|8|currLevel|1
+{"currLevel": -5}|first-start|8|currLevel|1'
+if [ -n "$save_tool" ]; then
+  n=0
+  while IFS='|' read -r members play seconds member want; do
+    n=$((n + 1))
+    data_dir="$tmp/edited.$n"
+    mkdir -p "$data_dir"
+    printf '%s' "$members" > "$data_dir.json"
+    "$save_tool" load "$data_dir.json" "$data_dir/sniper_relase" < /dev/null
+    if ! timeout 120 "$sniper" --headless --data-dir "$data_dir" --platform "$tests_data/local-hosts.json" \
+        --input "$tests_data/$play.input" --seconds "$seconds" < /dev/null > "$data_dir.out" 2> "$data_dir.err"; then
+      echo "$members with $play: the run did not run to its end"; tail -20 "$data_dir.err"; failed=1; continue
+    fi
+    if grep -q "runtime error" "$data_dir.err"; then
+      echo "$members with $play: undefined behaviour"; grep "runtime error" "$data_dir.err"; failed=1
+    fi
+    got=$("$save_tool" dump "$data_dir/sniper_relase" | python3 -c "import json, sys; print(json.load(sys.stdin)['$member'])")
+    [ "$got" = "$want" ] || { echo "$members with $play: $member is $got, not $want"; failed=1; }
+  done <<< "$edited_saves"
+fi
+
 [ $failed -eq 0 ] && echo "hostile files ok"
 exit $failed

@@ -407,7 +407,7 @@ std::string LevelManager::RoomPath() const {
 }
 
 void LevelManager::AddMoney() {
-    moneyLoot += 10;
+    moneyLoot = engine::Mathf::AddSaturating(moneyLoot, 10);
     if (ShooterUI* ui = ShooterUI::Instance.get()) ui->UpdateMoneyText();
 }
 

@@ -25,6 +25,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture2D.h"
+#include "engine/math/Mathf.h"
 #include "game/UI/MainUI.h"
 #include "game/campaign/CameraControll.h"
 #include "game/campaign/EnemyHideManager.h"
@@ -983,7 +984,7 @@ void Human::AddSuperPricel(const std::vector<int>& types) {
     }
 }
 
-void Human::SetGoldParticle(int val) { _goldPart += val; }
+void Human::SetGoldParticle(int val) { _goldPart = engine::Mathf::AddSaturating(_goldPart, val); }
 
 void Human::SetCartParticle(CardsData::CardTypeEnum type, int val) {
     _cardDrop.SetCart(type, val);

@@ -146,7 +146,7 @@ int StaticSetting::GetLoopCountCurve(int n) { return LoopCount(n, SlowBulletLeve
 int StaticSetting::getMoneyForLevel(int base, float multiMoney) {
     const float m = multiMoney;
     const float steps = std::ceil(((m + 1.0f) * m + 2.0f * m) / 10.0f);
-    return base + Mathf::TruncToInt(10.0f * steps);
+    return Mathf::AddSaturating(base, Mathf::TruncToInt(10.0f * steps));
 }
 
 int StaticSetting::getMoneyHeadShotForLevel(int money, int headShots, bool) {

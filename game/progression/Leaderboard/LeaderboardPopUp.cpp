@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/math/Mathf.h"
 #include "game/UI/FooterBtnController.h"
 #include "game/UI/MainUI.h"
 #include "game/UI/PrefabWindowsUiConteyner.h"
@@ -149,7 +150,7 @@ void LeaderboardPopUp::GetReward(int count) {
     const RewardsForPlace rewards = league->GetRewardForPlace(league->GetPlayerPlaceInLegue());
     _pending = static_cast<int>(rewards.rewardItems.size());
     for (const RewardItem& item : rewards.rewardItems) {
-        const int a = count * item.amount;
+        const int a = engine::Mathf::MulSaturating(count, item.amount);
         const bool isGold = item.rewardType == RewardTypes::gold;
         engine::Text* label = isGold ? reward2.get() : reward1.get();
         SetText(label, "+" + std::to_string(a));
@@ -195,8 +196,10 @@ engine::Routine LeaderboardPopUp::StartCoin(engine::Ref<engine::Text> tr, Reward
         }
     }
     if (!self) co_return;
-    if (GameController* live = GameController::gameController.get())
-        (gold ? live->MoneyGold() : live->Money()) += coint;
+    if (GameController* live = GameController::gameController.get()) {
+        int& balance = gold ? live->MoneyGold() : live->Money();
+        balance = engine::Mathf::AddSaturating(balance, coint);
+    }
     if (!gold) co_await engine::WaitForSeconds(0.3f);
     if (self) self->Landed();
 }

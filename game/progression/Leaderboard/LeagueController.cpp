@@ -11,6 +11,7 @@
 #include "engine/io/Crypto.h"
 #include "engine/io/JsonUtility.h"
 #include "engine/io/Storage.h"
+#include "engine/math/Mathf.h"
 #include "game/campaign/GameController.h"
 #include "game/foundation/SaveFile.h"
 #include "game/foundation/setting/StaticSetting.h"
@@ -299,7 +300,11 @@ RewardsForPlace LeagueController::GetRewardForPlace(int place) const {
     }
     const int xValue = leaderboardData ? leaderboardData->xValue : 0;
     RewardsForPlace r;
-    r.rewardItems.push_back({RewardTypes::dollars, units * xValue});
+    if (xValue >= 0)
+        r.rewardItems.push_back({RewardTypes::dollars, engine::Mathf::MulSaturating(units, xValue)});
+    else
+        engine::Log::Warning("league file \"" + saveFilePath + "\": xValue " + std::to_string(xValue) +
+                             " is below 0; the season's dollar reward is refused and not paid");
     if (gold > 0) r.rewardItems.push_back({RewardTypes::gold, gold});
     return r;
 }

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/io/JsonUtility.h"
 #include "engine/io/Prefs.h"
+#include "engine/math/Mathf.h"
 #include "game/campaign/GameController.h"
 #include "game/foundation/ObjectCopier.h"
 #include "game/foundation/SaveFile.h"
@@ -27,7 +28,7 @@ const bool kHooks = [] {
 }();
 
 // Halves to even, as the calendar's amounts are rounded.
-int RoundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+int RoundEven(double v) { return engine::Mathf::RoundToInt(v); }
 }  // namespace
 
 void RewardIkon::Bind(engine::ClassInfo<RewardIkon>& c) {
@@ -131,7 +132,7 @@ void DailyRewardManager::CheckDailyReward() {
 int DailyRewardManager::RebalanceUnit(float multiMoney) {
     const float money = static_cast<float>(StaticSetting::getMoneyForLevel(100, multiMoney));
     const float r = std::floor(2.0f * money / 1000.0f) * 1000.0f;
-    return std::max(static_cast<int>(r), 1000);
+    return std::max(engine::Mathf::TruncToInt(r), 1000);
 }
 
 void DailyRewardManager::Rebalance(DailyRewardsDate& calendar, float multiMoney) {

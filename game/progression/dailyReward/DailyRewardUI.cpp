@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/math/Mathf.h"
 #include "game/UI/AndroidBackButton.h"
 #include "game/UI/MainUI.h"
 #include "game/UI/PrefabWindowsUiConteyner.h"
@@ -257,12 +258,19 @@ void DailyRewardUI::SetRewardAndSave() {
     if (gc == nullptr) return;
     OneDayRewards& day = (*_dailyRewardsDate.Days)[static_cast<std::size_t>(_currReward)];
     if (day.Rewards)
-        for (const OneReward& r : *day.Rewards) switch (r.Type) {
+        for (const OneReward& r : *day.Rewards) {
+            if (r.Amount < 0) {
+                // An edited or damaged calendar: a reward never takes anything away.
+                engine::Log::Warning("save file: day " + std::to_string(_currReward + 1) + "'s daily reward of " +
+                                     std::to_string(r.Amount) + " is below 0; it is refused and nothing is paid");
+                continue;
+            }
+            switch (r.Type) {
                 case RewardType::Money:
-                    gc->Money() += r.Amount;
+                    gc->Money() = engine::Mathf::AddSaturating(gc->Money(), r.Amount);
                     break;
                 case RewardType::Gold:
-                    gc->MoneyGold() += r.Amount;
+                    gc->MoneyGold() = engine::Mathf::AddSaturating(gc->MoneyGold(), r.Amount);
                     break;
                 case RewardType::Card:
                     for (auto colour : {CardsData::CardTypeEnum::blue, CardsData::CardTypeEnum::yellow,
@@ -272,6 +280,7 @@ void DailyRewardUI::SetRewardAndSave() {
                 case RewardType::Skin:
                     break;  // granted by the bundle window
             }
+        }
     // The controller's own calendar takes the claim, so its save neither loses nor undoes it.
     if (gc->GetSave().DailyRewardsDate && gc->GetSave().DailyRewardsDate->Days &&
         _currReward < static_cast<int>(gc->GetSave().DailyRewardsDate->Days->size()))

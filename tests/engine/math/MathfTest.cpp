@@ -95,3 +95,16 @@ TEST(Mathf, SmoothDampApproachesWithoutOvershoot) {
     value = Mathf::SmoothDamp(value, 100, velocity, 1.0f, 0.1f, 5.0f);  // max speed 5 caps the first step
     EXPECT_LT(value, 1.0f);
 }
+
+TEST(Mathf, SumsAndProductsHoldAtTheIntRange) {
+    constexpr int max = std::numeric_limits<int>::max(), min = std::numeric_limits<int>::min();
+    struct Case {
+        int a, b, sum, product;
+    };
+    for (auto [a, b, sum, product] :
+         {Case{2, 3, 5, 6}, Case{max - 10, 50, max, max}, Case{max, max, max, max}, Case{min + 10, -50, min, max},
+          Case{min, -1, min, max}, Case{max, -1, max - 1, -max}, Case{-70'000, 70'000, 0, min}, Case{0, min, min, 0}}) {
+        EXPECT_EQ(Mathf::AddSaturating(a, b), sum) << a << " + " << b;
+        EXPECT_EQ(Mathf::MulSaturating(a, b), product) << a << " * " << b;
+    }
+}

@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <vector>
 
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -309,4 +311,50 @@ TEST_F(ArcadeBuildingsTest, AFinishedBlacksmithIsRecordedAsOneAtOnce) {
     }
     EXPECT_EQ(smiths, 1);
     EXPECT_EQ(plain, 0);
+}
+
+TEST_F(ArcadeBuildingsTest, ASavedPriceBelowZeroIsRefusedAndTheBuildCostsItsOwn) {
+    engine::LogCapture log;
+    auto* place = engine::GameObject::Find("Place_lumber")->GetComponent<PlaceForBuild>();
+    place->_nameStroika = "Stroika_lumber";
+    place->_resursNeed = {{3, R::wood}, {2, R::rock}};
+    BuildSave p;
+    place->FillRecord(p);
+    p.ResursNeed = engine::io::List<ResursDataSave>{{R::wood, -100}, {R::rock, 1}};
+    p.CanBuild = p.IsBuilded = true;  // its site is the saved one below
+    place->Restore(p);
+    EXPECT_EQ(place->ResursNeed()[0].Count, 3) << "the refused entry keeps the place's own price";
+    EXPECT_EQ(place->ResursNeed()[1].Count, 1) << "an entry of 0 or more is the saved one";
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "\"Place_lumber\" has a price of -100"), 1);
+
+    // A site restored owing less than nothing owes what its place asks, instead of finishing free.
+    BuildSave s;
+    s.Name = s.NameStroika = std::string("Stroika_lumber");
+    s.NameBuild = std::string("Build_lumber");
+    s.BuildType = BuildSave::BuildTypeEnum::buildingConstrictor;
+    s.ResursNeed = engine::io::List<ResursDataSave>{{R::wood, -5}, {R::rock, -5}};
+    Hub()._save.Builds->push_back(s);
+    Hub().LoadBuildData();
+    Step(1);
+    BuildingConstruction* site = nullptr;
+    for (auto* bc : engine::GameObject::Find("builds")->GetComponentsInChildren<BuildingConstruction>()) site = bc;
+    ASSERT_NE(site, nullptr);
+    EXPECT_FALSE(site->IsComplited()) << "nothing is built for nothing";
+    EXPECT_EQ(site->OwedTotal(), BuildingConstruction::OwedSum(place->ResursNeed())) << "it owes what its place asks";
+    EXPECT_GT(site->OwedTotal(), 0);
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "\"Stroika_lumber\" has a price of -5"), 2);
+}
+
+TEST_F(ArcadeBuildingsTest, TheBackpackHoldsAtTheIntLimit) {
+    Hold(R::wood, std::numeric_limits<int>::max());
+    Hold(R::rock, 10);
+    EXPECT_EQ(Hub().CurrBackPackCapacity(), std::numeric_limits<int>::max());
+    EXPECT_TRUE(Hub().BackPackIsFull()) << "a sum past the limit is full, never negative";
+    Hub().SetResurse(R::wood, 100, false);
+    EXPECT_EQ(Hub().GetResurse(R::wood), std::numeric_limits<int>::max());
+    // An edited upgrade level gives the largest backpack, not a negative one.
+    Hub()._save.HeroUpgrade->clear();
+    Hub()._save.HeroUpgrade->emplace_back(UpgrateType::BackPack, std::numeric_limits<int>::max());
+    Hub().SetMaxCapacity();
+    EXPECT_EQ(Hub().MaxBackPackCapacity(), std::numeric_limits<int>::max());
 }

@@ -166,9 +166,11 @@ TEST(ArcadeQuest, MigrationByIndex) {
     EXPECT_FALSE(QuestController::MakeChain({waited})[0].WaitTimeIsComplited);
 }
 
+#include <limits>
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
@@ -443,4 +445,30 @@ TEST_F(ArcadeQuestScene, StandingAtTheMarkerCompletesAGoToPointQuest) {
     EXPECT_FALSE(marker->_arrow->activeSelf());
     marker->OnTriggerExit(body("Hero"));
     EXPECT_TRUE(marker->_arrow->activeSelf());
+}
+
+TEST_F(ArcadeQuestScene, AnEditedRewardNeverTakesMoneyAndHoldsAtTheLimit) {
+    constexpr int max = std::numeric_limits<int>::max();
+    struct Case {
+        int held, reward, left, warnings;
+    };
+    for (auto [held, reward, left, warnings] : {Case{1000, -500, 1000, 1}, Case{max - 10, 50, max, 0}}) {
+        Save save;
+        save.currLevel = 16;
+        save.money = held;
+        ASSERT_TRUE(SaveFile::Write(save));
+        std::vector<QuestDataSetting> editor{ArcadeQuestEntry("go", Type::GO_TO_POINT, 1)};
+        editor[0].Reward = ResursDataSave(R::mainMoney, reward);
+        SaveArcade arcade;
+        arcade.FirstLoad = false;
+        arcade.Quests.emplace();
+        arcade.Quests->push_back(editor[0].Record());
+        Enter(editor, arcade);
+        Chain().TrySetValue(Type::GO_TO_POINT, "", 1, R::none);
+        StepSeconds(1.2f);
+        engine::LogCapture log;
+        Chain().RewardTaking();
+        EXPECT_EQ(ArcadeGameController::Instance->GetResurse(R::mainMoney), left) << reward;
+        EXPECT_EQ(log.Count(engine::LogType::Warning, "quest \"go\" has a reward of -500"), warnings) << reward;
+    }
 }

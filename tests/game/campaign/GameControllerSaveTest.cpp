@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -315,6 +316,18 @@ TEST_F(GameControllerSave, EachRepairMendsOnlyItsValueAndDecidesTheWrite) {
          [](const GameController& gc) { EXPECT_FLOAT_EQ(gc.multiMoney, 5); }, true},
         {"multiMoney 1.0", [](Save& s) { s.multiMoney = 1; },
          [](const GameController& gc) { EXPECT_FLOAT_EQ(gc.multiMoney, 1); }, false},
+        {"multiMoney NaN", [](Save& s) { s.multiMoney = std::numeric_limits<float>::quiet_NaN(); },
+         [](const GameController& gc) { EXPECT_FLOAT_EQ(gc.multiMoney, 5); }, true},
+        {"multiMoney 1e30", [](Save& s) { s.multiMoney = 1e30f; },
+         [](const GameController& gc) { EXPECT_FLOAT_EQ(gc.multiMoney, 1e30f) << "no upper bound"; }, false},
+        {"currLevel 0", [](Save& s) { s.currLevel = 0, s.money = 70; },
+         [](const GameController& gc) {
+             EXPECT_EQ(gc._currLevel, 1);
+             EXPECT_EQ(gc._money, 70);
+         },
+         true},
+        {"currLevel -5", [](Save& s) { s.currLevel = -5; },
+         [](const GameController& gc) { EXPECT_EQ(gc._currLevel, 1); }, true},
         {"skin 1 not owned", [](Save& s) { (*s.openSkinPers)[0] = false; },
          [](const GameController& gc) { EXPECT_TRUE((*gc.openSkinPers)[0]); }, false},
         {"timeToShowPopUp null", [](Save& s) { s.timeToShowPopUp.reset(); },

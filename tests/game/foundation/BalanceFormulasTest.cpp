@@ -54,7 +54,9 @@ TEST(BalanceFormulas, LevelMoney) {
         int money;
     };
     for (auto [base, multi, money] : {Case{100, 5.0f, 140}, Case{100, 5.5f, 150}, Case{100, 6.0f, 160},
-                                      Case{100, 10.0f, 230}, Case{0, 1.0f, 10}, Case{100, 0.0f, 100}}) {
+                                      Case{100, 10.0f, 230}, Case{0, 1.0f, 10}, Case{100, 0.0f, 100},
+                                      // an edited multiplier or base holds the reward at the int limit
+                                      Case{100, 1e30f, 2147483647}, Case{2147483620, 5.0f, 2147483647}}) {
         EXPECT_EQ(StaticSetting::getMoneyForLevel(base, multi), money) << multi;
     }
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
@@ -269,6 +270,24 @@ TEST_F(DailyRewardTest, TheWindowPaysTheDayOnceAndTheBackKeyWaitsForAClaim) {
     for (int i = 0; i < 40; ++i) engine::World::Step(0.02f);
     EXPECT_TRUE(final->Closed());
     EXPECT_EQ(gc_->Money(), money + 500 + 3000);
+}
+
+TEST_F(DailyRewardTest, AnEditedDayNeverTakesMoneyAndHoldsGoldAtTheLimit) {
+    WriteSave(7);
+    DailyRewardManager* m = NewService();
+    m->CheckStartDailyLogic();
+    gc_->_saveGame = SaveFile::Load();
+    const int money = gc_->Money();
+    gc_->MoneyGold() = std::numeric_limits<int>::max() - 10;
+    (*gc_->_saveGame.DailyRewardsDate->Days)[0].Rewards =
+        engine::io::List<OneReward>{OneReward{-300, RewardType::Money}, OneReward{500, RewardType::Gold}};
+    engine::LogCapture log;
+    auto* window = engine::GameObject::Create("Window")->AddComponent<DailyRewardUI>();
+    window->LoadAllReward();
+    window->ClaimCurrReward();
+    EXPECT_EQ(gc_->Money(), money) << "a reward below 0 is refused";
+    EXPECT_EQ(gc_->MoneyGold(), std::numeric_limits<int>::max());
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "daily reward of -300"), 1);
 }
 
 // The shipped window and backpack: day 1 claimed yesterday, day 2 due with `reward`.

@@ -155,6 +155,27 @@ TEST_F(LeagueTest, RewardsByPlace) {
     }
 }
 
+TEST_F(LeagueTest, AnEditedSeasonValueNeverTakesMoneyAndHoldsAtTheLimit) {
+    league_->Init();
+    struct Case {
+        int xValue;
+        std::size_t items;
+        int money;
+        int warnings;
+    };
+    for (auto [xValue, items, money, warnings] : {Case{-500, 1u, 0, 1}, Case{1'000'000'000, 2u, 2147483647, 0}}) {
+        engine::LogCapture log;
+        league_->GetLeaderboardData()->xValue = xValue;
+        const RewardsForPlace r = league_->GetRewardForPlace(0);
+        ASSERT_EQ(r.rewardItems.size(), items) << xValue;
+        EXPECT_EQ(r.rewardItems.back().rewardType, RewardTypes::gold) << "the place's gold is still paid";
+        if (items == 2) {
+            EXPECT_EQ(r.rewardItems[0].amount, money) << xValue;
+        }
+        EXPECT_EQ(log.Count(engine::LogType::Warning, "xValue " + std::to_string(xValue)), warnings) << xValue;
+    }
+}
+
 TEST_F(LeagueTest, TheFirstTenMoveUpAndTheTopLeagueStays) {
     struct Case {
         int league;

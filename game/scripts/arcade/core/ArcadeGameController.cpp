@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/math/Mathf.h"
 #include "game/Arcade/Joystick/FloatingJoystick.h"
 #include "game/campaign/GameController.h"
 #include "game/foundation/MaxAdsArcade.h"
@@ -70,7 +71,7 @@ void ArcadeGameController::Awake() {
 ArcadeGameController::FirstVisitMoney ArcadeGameController::FirstVisit(int money) {
     int a = money / 500 * 500;
     if (a < 1) return {510, 500};
-    if (money - a > 250) return {money + 250, a + 500};
+    if (money - a > 250) return {engine::Mathf::AddSaturating(money, 250), a + 500};
     return {money, a};
 }
 
@@ -179,7 +180,7 @@ int ArcadeGameController::GetResurse(ResursTypeEnum type) const {
 bool ArcadeGameController::ResursIsEmpty() const {
     int sum = 0;
     for (const ResursData& e : _allResurs)
-        if (e.ResursType != ResursTypeEnum::mainMoney) sum += e.Count;
+        if (e.ResursType != ResursTypeEnum::mainMoney) sum = engine::Mathf::AddSaturating(sum, e.Count);
     return sum == 0;
 }
 
@@ -193,14 +194,15 @@ bool ArcadeGameController::HaveOnlyArcadeMoneyResurs() const {
 bool ArcadeGameController::CanShowSellWindows() const {
     int sum = 0;
     for (const ResursData& e : _allResurs)
-        if (e.ResursType != ResursTypeEnum::mainMoney && e.ResursType != ResursTypeEnum::MoneyCoin) sum += e.Count;
+        if (e.ResursType != ResursTypeEnum::mainMoney && e.ResursType != ResursTypeEnum::MoneyCoin)
+            sum = engine::Mathf::AddSaturating(sum, e.Count);
     return sum > 0;
 }
 
 int ArcadeGameController::CurrBackPackCapacity() const {
     int sum = 0;
     for (const ResursData& e : _allResurs)
-        if (!IsMoney(e.ResursType)) sum += e.Count;
+        if (!IsMoney(e.ResursType)) sum = engine::Mathf::AddSaturating(sum, e.Count);
     return sum;
 }
 
@@ -209,8 +211,10 @@ bool ArcadeGameController::BackPackIsFull() const { return CurrBackPackCapacity(
 void ArcadeGameController::SetMaxCapacity() {
     const ArcadeSetting defaults;
     const ArcadeSetting& s = _setting ? *_setting : defaults;
+    using engine::Mathf;
+    const int levels = Mathf::AddSaturating(GetLevelUgrade(UpgrateType::BackPack), -1);
     _maxBackPackCapacity =
-        s.BackPackCapacityStart + s.BackPackCapacityInLevel * (GetLevelUgrade(UpgrateType::BackPack) - 1);
+        Mathf::AddSaturating(s.BackPackCapacityStart, Mathf::MulSaturating(s.BackPackCapacityInLevel, levels));
 }
 
 void ArcadeGameController::RefreshHud(bool needShowMoneyUi) {
@@ -388,6 +392,13 @@ void ArcadeGameController::SavaAllBuildData() {
 
 // ----- buildings -----
 
+std::vector<ResursData> ArcadeGameController::PriceOfPlaceFor(std::string_view siteTemplate) const {
+    if (engine::GameObject* builds = _buildCont.get())
+        for (PlaceForBuild* place : builds->GetComponentsInChildren<PlaceForBuild>(true))
+            if (place->NameStroika() == siteTemplate) return place->ResursNeed();
+    return {};
+}
+
 engine::GameObject* ArcadeGameController::BuildChild(std::string_view name) const {
     engine::GameObject* builds = _buildCont.get();
     if (!builds) return nullptr;
@@ -449,12 +460,9 @@ void ArcadeGameController::LoadBuildData() {
                 if (b.IsBuilded) break;
                 const std::string finished = b.NameBuild.value_or("");
                 engine::GameObject* site = CreateBuilding(b.NameStroika.value_or(""), finished);
-                if (auto* bc = site ? site->GetComponent<BuildingConstruction>() : nullptr) {
-                    std::vector<ResursData> owed;
-                    if (b.ResursNeed)
-                        for (const ResursDataSave& r : *b.ResursNeed) owed.emplace_back(r.Val, r.Type);
-                    bc->SetData(owed, finished);
-                }
+                if (auto* bc = site ? site->GetComponent<BuildingConstruction>() : nullptr)
+                    bc->SetData(BuildingConstruction::SavedPrice(b, PriceOfPlaceFor(b.NameStroika.value_or(""))),
+                                finished);
                 break;
             }
             case Kind::autoResurs:

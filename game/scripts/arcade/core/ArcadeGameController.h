@@ -179,6 +179,8 @@ public:
     static std::string StripClone(std::string_view name);
     /// The direct child `name` of "builds", or null.
     engine::GameObject* BuildChild(std::string_view name) const;
+    /// The price of the place under "builds" whose site is `siteTemplate`; empty when none is.
+    std::vector<ResursData> PriceOfPlaceFor(std::string_view siteTemplate) const;
     /// A copy of "Arcade/<templateName>" under "builds" where `placedBy` stands; null (with a
     /// warning) for a name that is not plain or a template that does not exist.
     engine::GameObject* CreateBuilding(std::string_view templateName, std::string_view placedBy);

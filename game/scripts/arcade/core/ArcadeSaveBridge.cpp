@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/nrbf/RecordFile.h"
+#include "engine/math/Mathf.h"
 #include "game/campaign/GameController.h"
 #include "game/foundation/SaveFile.h"
 #include "game/foundation/setting/StaticSetting.h"
@@ -48,7 +49,7 @@ void ArcadeSaveBridge::SetArcadeCointWin() {
     auto add = [&waiting](ResursTypeEnum type, int value) {
         for (ResursDataSave& entry : waiting)
             if (entry.Type == type) {
-                entry.Val += value;
+                entry.Val = engine::Mathf::AddSaturating(entry.Val, value);
                 return;
             }
     };

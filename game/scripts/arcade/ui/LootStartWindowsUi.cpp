@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/math/Mathf.h"
 #include "game/foundation/MaxAdsArcade.h"
 #include "game/scripts/arcade/core/ArcadeGameController.h"
 #include "game/scripts/arcade/core/Quest/QuestController.h"
@@ -95,7 +96,7 @@ void LootStartWindowsUi::AdsDone() {
     AdsCancel();
     if (_saveArcade && _saveArcade->SaveResursToWin) {
         for (ResursDataSave& r : *_saveArcade->SaveResursToWin) {
-            r.Val *= 3;
+            r.Val = engine::Mathf::MulSaturating(r.Val, 3);
         }
     }
     Claim(3);

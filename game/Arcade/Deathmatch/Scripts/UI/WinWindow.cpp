@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
+#include "engine/math/Mathf.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/EnemyManager.h"
 #include "game/Arcade/Deathmatch/Scripts/Managers/LevelManager.h"
 #include "game/Arcade/Deathmatch/Scripts/UI/MainUI.h"
@@ -60,11 +61,11 @@ int WinWindow::MatchReward(int multiMoney) {
 
 void WinWindow::Start() {
     Save* save = ModeSave();
-    const int multi = save != nullptr ? static_cast<int>(save->multiMoney) : 5;
+    const int multi = save != nullptr ? engine::Mathf::TruncToInt(save->multiMoney) : 5;
     const int k = KillCoinValue(multi);
     EnemyManager* roster = EnemyManager::Instance.get();
     const int heroKills = roster && roster->MainPlayer() ? roster->MainPlayer()->coutnKills : 0;
-    lootReward = heroKills * k;
+    lootReward = engine::Mathf::MulSaturating(heroKills, k);
     levelReward = MatchReward(multi);
     SetText(levelRewardText.get(), levelReward);
     SetText(lootRewardText.get(), lootReward);
@@ -212,8 +213,8 @@ void WinWindow::Claim() {
     Save* save = ModeSave();
     int level = levelReward, loot = lootReward;
     if (x3_wached) {
-        level *= 3;
-        loot *= 3;
+        level = engine::Mathf::MulSaturating(level, 3);
+        loot = engine::Mathf::MulSaturating(loot, 3);
         SetText(levelRewardText.get(), level);
         SetText(lootRewardText.get(), loot);
     }
@@ -221,7 +222,7 @@ void WinWindow::Claim() {
 }
 
 engine::Routine WinWindow::CountUp(int from, int level, int loot) {
-    const float end = static_cast<float>(from + level + loot);
+    const float end = static_cast<float>(engine::Mathf::AddSaturating(from, engine::Mathf::AddSaturating(level, loot)));
     engine::Ref<WinWindow> self(this);
     engine::Tweens::Value(0, 1, kClaimSeconds, [self, from, level, loot, end](float v) {
         WinWindow* w = self.get();
@@ -234,7 +235,8 @@ engine::Routine WinWindow::CountUp(int from, int level, int loot) {
     co_await engine::WaitForSeconds(kClaimSeconds);
     LevelManager* manager = LevelManager::Instance.get();
     if (manager == nullptr) co_return;
-    manager->GetSaveMainGame().money += static_cast<int>(static_cast<float>(level) + static_cast<float>(loot));
+    int& money = manager->GetSaveMainGame().money;
+    money = engine::Mathf::AddSaturating(money, engine::Mathf::AddSaturating(level, loot));
     manager->UpdateNextLevelData();
     manager->SaveData();
     manager->LoadMainGame(!x3_wached);

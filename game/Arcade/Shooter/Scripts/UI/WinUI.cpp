@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/math/Mathf.h"
 #include "game/Arcade/Shooter/LevelManager.h"
 #include "game/Arcade/Shooter/Scripts/Enemy/ArenaShared.h"
 #include "game/Arcade/Shooter/Scripts/Managers/AudioManager.h"
@@ -143,7 +144,7 @@ engine::Routine WinUI::PayOut(float reward, float loot) {
                 popup.ShowPopanInLevel(save.currLevel + 10);
                 break;
             }
-    save.money += static_cast<int>(reward + loot);
+    save.money = engine::Mathf::AddSaturating(save.money, engine::Mathf::TruncToInt(reward + loot));
     lm->SaveData();
     lm->SendEvent("result_window", {{"level", save.currentContractGlobal},
                                     {"level_name", engine::SceneManager::GetActiveScene()->name()},

@@ -1,5 +1,6 @@
 #include "game/scripts/arcade/core/Buildings/BuildingConstruction.h"
 
+#include <algorithm>
 #include <exception>
 #include <numeric>
 
@@ -12,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/math/Mathf.h"
 #include "game/scripts/arcade/core/ArcadeGameController.h"
 #include "game/scripts/arcade/core/ArcadeSetting.h"
 #include "game/scripts/arcade/core/Buildings/BuildingHelpers.h"
@@ -52,8 +54,33 @@ int BuildingConstruction::PaymentAmount(ResursTypeEnum type, int owed, int held)
 }
 
 int BuildingConstruction::OwedSum(const std::vector<ResursData>& price) {
-    return std::accumulate(price.begin(), price.end(), 0,
-                           [](int sum, const ResursData& r) { return sum + std::max(r.Count, 0); });
+    return std::accumulate(price.begin(), price.end(), 0, [](int sum, const ResursData& r) {
+        return engine::Mathf::AddSaturating(sum, std::max(r.Count, 0));
+    });
+}
+
+std::vector<ResursData> BuildingConstruction::SavedPrice(const BuildSave& record, const std::vector<ResursData>& own) {
+    std::vector<ResursData> price;
+    if (!record.ResursNeed) return price;
+    for (const ResursDataSave& r : *record.ResursNeed) {
+        if (r.Val >= 0) {
+            price.emplace_back(r.Val, r.Type);
+            continue;
+        }
+        const auto asked =
+            std::find_if(own.begin(), own.end(), [&r](const ResursData& e) { return e.ResursType == r.Type; });
+        std::string what = "arcade file: build \"" + record.Name.value_or("") + "\" has a price of " +
+                           std::to_string(r.Val) + " (kind " + std::to_string(static_cast<int>(r.Type)) +
+                           "), below 0; it is refused and ";
+        if (asked != own.end()) {
+            price.push_back(*asked);
+            what += "the build costs its own " + std::to_string(asked->Count);
+        } else {
+            what += "nothing of that kind is owed";
+        }
+        engine::Log::Warning(what);
+    }
+    return price;
 }
 
 void BuildingConstruction::GetResursToBuild(HeroControllerArcade& hero) {

@@ -73,8 +73,12 @@ public:
     static int PaymentAmount(ResursTypeEnum type, int owed, int held);
     /// Sum still owed.
     int OwedTotal() const { return OwedSum(_resursNeed); }
-    /// Sum of the counts of `price` (negatives count as 0).
+    /// Sum of the counts of `price` (negatives count as 0), held at the int range.
     static int OwedSum(const std::vector<ResursData>& price);
+    /// The price `record` saved. An entry below 0 (an edited or damaged file) is refused with a
+    /// warning naming the record and owes what `own` asks for that kind instead, so nothing is
+    /// built for nothing; a kind `own` does not ask for is left out.
+    static std::vector<ResursData> SavedPrice(const BuildSave& record, const std::vector<ResursData>& own);
     /// Pieces of this site still flying.
     int PiecesInFlight() const { return _piecesInFlight; }
 

@@ -95,8 +95,7 @@ void PlaceForBuild::FillRecord(BuildSave& b) const {
 void PlaceForBuild::Restore(const BuildSave& b) {
     _canBuilding = b.CanBuild;
     _isBuilded = b.IsBuilded;
-    if (b.ResursNeed)
-        for (const ResursDataSave& r : *b.ResursNeed) SetPrice(r.Val, r.Type);
+    for (const ResursData& r : BuildingConstruction::SavedPrice(b, _resursNeed)) SetPrice(r.Count, r.ResursType);
 }
 
 void BuildingConstruction::FillRecord(BuildSave& b) const {

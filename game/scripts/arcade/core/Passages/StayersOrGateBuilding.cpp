@@ -48,10 +48,7 @@ void StayersOrGateBuilding::Init() {
                 break;
             }
     if (record) {
-        std::vector<ResursData> price;
-        if (record->ResursNeed)
-            for (const ResursDataSave& r : *record->ResursNeed) price.emplace_back(r.Val, r.Type);
-        SetData(price, record->IsBuilded);
+        SetData(BuildingConstruction::SavedPrice(*record, _resursNeed), record->IsBuilded);
     } else {
         SaveBuildData();
     }

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/math/Mathf.h"
 #include "game/foundation/setting/StaticSetting.h"
 #include "game/scripts/arcade/camera/CameraFollow.h"
 #include "game/scripts/arcade/core/ArcadeGameController.h"
@@ -155,7 +156,7 @@ void QuestController::ShowRewardPanel(const char* state) {
         return;
     }
     if (auto* t = ChildComponent<engine::Text>(_rewardObj.get(), "Text")) {
-        t->text = "+" + std::to_string(q->Reward ? q->Reward->Val : 0);
+        t->text = "+" + std::to_string(std::max(q->Reward ? q->Reward->Val : 0, 0));
     }
     if (_questObj) {
         _questObj->SetActive(false);
@@ -311,12 +312,16 @@ void QuestController::RewardTaking() {
     q->isRewardTaked = true;
     PlaySound("sound/Arcade_sounds/Get_coins", 0, gameObject());
     const ResursDataSave reward = q->Reward.value_or(ResursDataSave());
-    if (ArcadeMainUi::Instanse) {
+    if (reward.Val < 0) {
+        // An edited or damaged file: a reward never takes anything away.
+        engine::Log::Warning("arcade file: quest \"" + Str(q->Code) + "\" has a reward of " +
+                             std::to_string(reward.Val) + ", below 0; it is refused and nothing is paid");
+    } else if (ArcadeMainUi::Instanse) {
         if (engine::GameObject* icon = Child(_rewardObj.get(), "Icon")) {
             ArcadeMainUi::Instanse->ShowMoneyEffect(*icon->transform(), 5, reward.Val);
         }
     }
-    if (_gc) {
+    if (_gc && reward.Val >= 0) {
         _gc->SetResurse(reward.Type, reward.Val, false);
     }
     if (_rewardObj) {
@@ -509,7 +514,7 @@ bool QuestController::CountProgress(QuestData& q, QuestTypeEnum typeQuest, std::
             if (!q.ValueResursInner) {
                 q.ValueResursInner = ResursDataSave(need.Type, 0);
             }
-            q.ValueResursInner->Val = std::min(q.ValueResursInner->Val + val, need.Val);
+            q.ValueResursInner->Val = std::min(engine::Mathf::AddSaturating(q.ValueResursInner->Val, val), need.Val);
             break;
         }
         case Type::BUILD_BUILDING:
