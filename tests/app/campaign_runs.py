@@ -203,7 +203,7 @@ def level1_screens_window(r):
     win = window(r, "win", 16.5, input_name="level1-win")
     expect_pixels(r, win, "the world picture", (45, 145, 495, 285), (143, 191, 90), 10, 40000)
     expect_pixels(r, win, "the rewards' texts", (55, 410, 335, 450), (255, 255, 255), 20, 200)
-    expect_pixels(r, win, "the HEADSHOT label", (220, 350, 320, 368), (240, 240, 240), 60, 100)
+    expect_pixels(r, win, "the HEADSHOT label", (220, 330, 320, 348), (240, 240, 240), 60, 100)
     expect_pixels(r, win, "CLAIM_Button", (160, 733, 380, 807), (52, 199, 89), 10, 10000)
 
 

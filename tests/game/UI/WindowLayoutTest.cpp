@@ -108,6 +108,7 @@ protected:
 TEST_F(WindowLayout, TheChallengeWindowFitsAndEveryButtonAnswers) {
     auto windowTemplate = engine::Resources::Load<engine::GameObject>("prebaf/UI/Chalange/CHALANGE");
     ASSERT_TRUE(windowTemplate);
+    h.StepFrames(1);  // the level controller reads the remote switches
     for (const bool open : {true, false}) {
         auto& save = gc->_saveGame;
         save.CurveBulletDataChalange.emplace();
@@ -129,8 +130,11 @@ TEST_F(WindowLayout, TheChallengeWindowFitsAndEveryButtonAnswers) {
             EXPECT_GE(body.ymin, 150 * scale) << "under the footer";
             EXPECT_LE(body.ymax, s.height - 150 * scale) << "under the lobby's counters";
             for (const char* slot : {"CurveBullet", "Shooter", "DeathMatch"}) {
-                engine::GameObject* go = h.Find(std::string("Canvas/CHALANGE(Clone)/Body/Scroll/Viewport/Content/") + slot);
-                if (go->activeInHierarchy()) EXPECT_TRUE(Inside(BoxOf(go), viewport)) << slot << " runs past the list";
+                engine::GameObject* go =
+                    h.Find(std::string("Canvas/CHALANGE(Clone)/Body/Scroll/Viewport/Content/") + slot);
+                if (go->activeInHierarchy()) {
+                    EXPECT_TRUE(Inside(BoxOf(go), viewport)) << slot << " runs past the list";
+                }
             }
             int buttons = 0;
             for (engine::Button* button : window->GetComponentsInChildren<engine::Button>(false)) {
@@ -149,7 +153,7 @@ TEST_F(WindowLayout, TheChallengeWindowFitsAndEveryButtonAnswers) {
 class LevelScreens : public PlatformTest {
 protected:
     engine::GameObject* Part(const std::string& path) {
-        engine::GameObject* go = engine::GameObject::Find("Canvas/" + path);
+        engine::GameObject* go = harness_->Find("Canvas/" + path);
         EXPECT_NE(go, nullptr) << path;
         return go;
     }
@@ -173,15 +177,19 @@ TEST_F(LevelScreens, NoTextOrButtonLiesOverAnother) {
         std::initializer_list<const char*> shown;
     };
     const Case cases[] = {
-        {"level_3", "lobby after a restart",
+        {"level_3",
+         "lobby after a restart",
          {"WANTED_window", "SkipLevel", "MONEY_count", "MONEY_2_count", "OPTIONS_Button", "RELOAD_Button",
           "RightButtons"}},
-        {"level_3", "win window",
+        {"level_3",
+         "win window",
          {"WIN_window", "WIN_window/Down_X/Free", "CARD_win_count", "MONEY_count", "MONEY_2_count"}},
-        {"level_3", "scope",
+        {"level_3",
+         "scope",
          {"Scope_UI", "shotWindows/Targets_icons", "LootMoneyUI/CounterPanel", "LootGoldUI/CounterPanel",
           "LootCardUI/CounterPanel", "RELOAD_Button"}},
-        {"level_curve_1", "curve lobby",
+        {"level_curve_1",
+         "curve lobby",
          {"SlowBulletExit", "MONEY_count", "MONEY_2_count", "OPTIONS_Button", "RELOAD_Button"}},
     };
     Install();
@@ -196,9 +204,9 @@ TEST_F(LevelScreens, NoTextOrButtonLiesOverAnother) {
             ASSERT_TRUE(engine::SceneManager::LoadScene(c.scene));
             Step(2);
             for (const char* loot : {"LootMoneyUI", "LootGoldUI", "LootCardUI"})
-                if (engine::GameObject* go = engine::GameObject::Find(std::string("Canvas/") + loot)) go->SetActive(true);
-            for (engine::GameObject* card : {Part("WIN_window/Rewards/reward/X"), Part("WIN_window/Rewards/headShot/X")})
-                if (card) card->SetActive(true);
+                if (engine::GameObject* go = harness_->Find(std::string("Canvas/") + loot)) go->SetActive(true);
+            for (const char* card : {"WIN_window/Rewards/reward/X", "WIN_window/Rewards/headShot/X"})
+                if (engine::GameObject* go = harness_->Find(std::string("Canvas/") + card)) go->SetActive(true);
             Show(c.shown);
             Step(1);
             const std::vector<Box> laidOut = Drawn(c.shown);

@@ -278,6 +278,8 @@ TEST(LoseWindow, TheDeclineAndTheBackKeyReturnToTheCampaign) {
         f.h.Create("EventSystem")->AddComponent<EventSystem>();
         ShooterUI* ui = f.LoadInto<ShooterUI>("prebaf/Shooter/Canvas", nullptr);
         ASSERT_NE(ui, nullptr);
+        ui->gameObject()->setName("Canvas");  // as the arena scenes name it
+        ui->fadeLayer->SetActive(false);      // the room is in view
         f.StepFrames(1);
         ui->ShowLoseDelay();
         f.Step(0.5f);
