@@ -121,9 +121,9 @@ QUIT_SECONDS = 80
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "contract0-win": "c7d3e0bbcefb46b5",
-    "contract0-lose": "14dd7f47132b4717",
-    "contract0-quit": "8a06bf937f559ea4",
+    "contract0-win": "7cc358e8fca3043c",
+    "contract0-lose": "99736e93af465ab1",
+    "contract0-quit": "0c608688535a89b1",
 }
 
 RUNS = {
