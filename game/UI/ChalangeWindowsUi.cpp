@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/UI/MainUI.h"
@@ -85,7 +86,11 @@ void ChalangeWindowsUi::OnEnable() {
 void ChalangeWindowsUi::Update() {
     const engine::ScrollRect* scroll = _scrollRect.get();
     if (scroll == nullptr) return;
-    const auto [up, down] = ShadowAlphas(scroll->verticalNormalizedPosition());
+    // A list that fits its view has nothing hidden to hint at.
+    const engine::RectTransform* content = scroll->content.get();
+    const engine::RectTransform* view = scroll->viewport.get();
+    const bool fits = content && view && content->rect().height <= view->rect().height + 0.5f;
+    const auto [up, down] = fits ? std::pair{0.0f, 0.0f} : ShadowAlphas(scroll->verticalNormalizedPosition());
     SetAlpha(_shadowUp.get(), up);
     SetAlpha(_shadowDown.get(), down);
 }
@@ -174,6 +179,9 @@ void ChalangeWindowsUi::LoadDataDeathMatch() {
         Show(_deathMatchCommingSoon.get(), true);
         return;
     }
+    // The template shows the "coming soon" line; with the mode on the slot takes its place.
+    Show(_deathMatchCommingSoon.get(), false);
+    Show(_deathMatch.get(), true);
     FillSlot(_deathMatch.get(), gc->_saveGame.DeathMatchDataChalange, "DEATHMATCH",
              "DEATHMATCH #" + std::to_string(gc->_saveGame.currentIOLevelGlobal + 1), &ChalangeWindowsUi::PlayIOMod);
 }

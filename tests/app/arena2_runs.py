@@ -1,18 +1,20 @@
 #!/usr/bin/env python3
 """End-to-end runs of the arena's fighting through the real program, on the level-11 player of
 tests/app/arena_runs.py (ads filled): contract 0 fought through, won and claimed, and lost with
-a revive after a rewarded ad and a retry (tests/data/arena/contract0-*.input).
+a revive after a rewarded ad and a retry, and lost and left through "NO, THANKS"
+(tests/data/arena/contract0-*.input).
 
     arena2_runs.py SNIPER SNIPER_SAVE TESTS_DATA RUN [--png-check PNG_CHECK]
 
 A pinned hash that moves means some behaviour changed: look at what changed, then re-pin with the
 new value and say in the commit which behaviour moved it.
 """
+import json
 import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import campaign_runs  # noqa: E402
-from arena_runs import ArenaRun, contract0_start  # noqa: E402
+from arena_runs import CLAIMED_TODAY, LEVEL11, ArenaRun, contract0_start  # noqa: E402
 from campaign_runs import check, expect_in_order, expect_pixels, named  # noqa: E402
 
 LEVEL_KEYS = {"level_number": "0", "level_name": "shooter_desert", "level_count": "1", "level_loop": "1",
@@ -86,15 +88,48 @@ def contract0_lose(r):
     check((again["frames"], again["hash"]) == (first["frames"], first["hash"]), f"a second run differs: {again}")
 
 
+def contract0_quit(r):
+    # Dead in room 0, the player declines the revive and the retry: an interstitial, then the
+    # lobby of the saved level 11. No finish event on the way out, and the contract is where it was.
+    r.seed_save(LEVEL11)
+    (r.folder / "prefs.json").write_text(json.dumps(CLAIMED_TODAY))
+    counters = ("currentContract", "currentContractGlobal", "currentLevelGlobal", "currentContractLoop")
+    before = {m: r.save()[m] for m in counters}
+    r.play(QUIT_SECONDS, input_name="arena/contract0-quit")
+    events = r.events()
+    contract0_start(events)
+    expect_in_order(events, [
+        ("shooter_start", {"level_name": "desert_1"}),
+        ("video_ads_available", {"ad_type": "interstitial", "placement": "skarrow"}),
+        ("main_window", {"level_number": "11", "level_name": "level_11", "level_type": "sniper"}),
+    ])
+    arena = [i for i, (n, p) in enumerate(events) if n == "main_window" and p.get("level_type") == "shooter"]
+    lobby = [i for i, (n, p) in enumerate(events) if n == "main_window" and p.get("level_name") == "level_11"]
+    check(len(arena) == 1 and lobby[-1] > arena[0], "not back in the lobby after the arena")
+    left = events[arena[0]:lobby[-1]]
+    check(not named(left, "shooter_finish"), "a finish event on the way out")
+    check(not named(left, "video_ads_watch") or named(left, "video_ads_watch")[0]["placement"] == "defeatquit",
+          f"the interstitial's closing placement {named(left, 'video_ads_watch')}")
+    check(len(named(events, "shooter_start")) == 1, "the contract was started again")
+    after = r.save()
+    check({m: after[m] for m in counters} == before, f"contract counters {after}, before {before}")
+    r.pin(QUIT_SECONDS * 60, PINS["contract0-quit"])
+
+
+QUIT_SECONDS = 80
+
+
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "contract0-win": "c7d3e0bbcefb46b5",
-    "contract0-lose": "14dd7f47132b4717",
+    "contract0-win": "7cc358e8fca3043c",
+    "contract0-lose": "99736e93af465ab1",
+    "contract0-quit": "0c608688535a89b1",
 }
 
 RUNS = {
     "contract0-win": contract0_win,
     "contract0-lose": contract0_lose,
+    "contract0-quit": contract0_quit,
     "contract0-win-window": contract0_win_window,
 }
 

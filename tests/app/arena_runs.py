@@ -131,8 +131,8 @@ def contract0_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "contract0": "d0a013a6efb32ce0",
-    "room1-quit": "885441eeea84c2b2",
+    "contract0": "ee09fec9824670b1",
+    "room1-quit": "8236f245b44806ef",
 }
 
 RUNS = {

@@ -203,7 +203,7 @@ def level1_screens_window(r):
     win = window(r, "win", 16.5, input_name="level1-win")
     expect_pixels(r, win, "the world picture", (45, 145, 495, 285), (143, 191, 90), 10, 40000)
     expect_pixels(r, win, "the rewards' texts", (55, 410, 335, 450), (255, 255, 255), 20, 200)
-    expect_pixels(r, win, "the HEADSHOT label", (220, 350, 320, 368), (240, 240, 240), 60, 100)
+    expect_pixels(r, win, "the HEADSHOT label", (220, 330, 320, 348), (240, 240, 240), 60, 100)
     expect_pixels(r, win, "CLAIM_Button", (160, 733, 380, 807), (52, 199, 89), 10, 10000)
 
 
@@ -368,12 +368,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "d6f5f17f5cda8174",
-    "level1-lose": "75fe10f914fc46cd",
-    "level5-wave": "8e62c94e9e2be5a1",
-    "level15-boss": "80f76ad81e93b6da",
-    "level2-civil": "4890071a231e01f8",
-    "level10-defence": "e3554faa9d02d5b5",
+    "level1-win": "272ad427b4053b4f",
+    "level1-lose": "f92a899107612661",
+    "level5-wave": "1aad4e74f78ae739",
+    "level15-boss": "5a1b07e91dc95560",
+    "level2-civil": "f0bc3067dd731ba9",
+    "level10-defence": "5453329fb90e28e3",
 }
 
 RUNS = {

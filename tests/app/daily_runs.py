@@ -31,9 +31,9 @@ DAYS = {  # run -> (--now, seconds)
 ORDER = ["daily-day1", "daily-day2", "daily-day4"]
 
 PINS = {  # day -> (frames, state hash)
-    "daily-day1": (720, "3ac303b3d45d54f9"),
-    "daily-day2": (720, "69cc9d906fbb9ed5"),
-    "daily-day4": (900, "73047ae1d1641311"),
+    "daily-day1": (720, "1738363fd2181626"),
+    "daily-day2": (720, "8466d5eb7e552434"),
+    "daily-day4": (900, "a61050da2af059a2"),
 }
 
 START = {"currLevel": 7}

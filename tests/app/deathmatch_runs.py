@@ -165,8 +165,8 @@ def coming_soon(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "exit": "ea94f0a80a06cefc",
-    "timeout": "acc801eaa0697d69",
+    "exit": "79898863153a35d4",
+    "timeout": "83f4c9507eae7e81",
 }
 
 RUNS = {

@@ -138,8 +138,8 @@ def window(r, name, seconds, input_name):
 
 
 PINS = {
-    "level5-shop-tutorial": "5052518a8deaae81",
-    "shop-face-rifle": "f5056446f409bf87",
+    "level5-shop-tutorial": "9e6b96ec5f0fc1d0",
+    "shop-face-rifle": "26d8017e468c65fc",
 }
 
 RUNS = {

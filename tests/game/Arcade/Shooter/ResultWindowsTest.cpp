@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Arcade/Shooter/Scripts/UI/LoseUI.h"
+#include "game/Arcade/Shooter/Scripts/UI/ShooterUI.h"
 #include "game/Arcade/Shooter/Scripts/UI/WinUI.h"
+#include "game/UI/AndroidBackButton.h"
+#include "game/UI/FadeLoadScreen.h"
 #include "game/UI/MultiplicatorLogicUi.h"
 #include "game/foundation/AdServiceSupport.h"
 #include "game/foundation/SaveFile.h"
@@ -262,6 +266,35 @@ TEST(LoseWindow, TwoRevivesCountTwiceAndNoAdGivesTheRetriesBack) {
     EXPECT_TRUE(l->restartButton->interactable());
     EXPECT_TRUE(l->restart2Button->interactable());
     EXPECT_TRUE(l->checkAdsState);
+}
+
+// The shipped canvas's lose window: "NO, THANKS" and the back key both leave for the campaign
+// scene of the saved level, with no finish event (the report stays pending) and no restart.
+TEST(LoseWindow, TheDeclineAndTheBackKeyReturnToTheCampaign) {
+    for (const bool backKey : {false, true}) {
+        SCOPED_TRACE(backKey ? "back key" : "NO, THANKS");
+        Windows f;
+        f.h.Create("AndroidBackButton")->AddComponent<AndroidBackButton>();
+        f.h.Create("EventSystem")->AddComponent<EventSystem>();
+        ShooterUI* ui = f.LoadInto<ShooterUI>("prebaf/Shooter/Canvas", nullptr);
+        ASSERT_NE(ui, nullptr);
+        ui->gameObject()->setName("Canvas");  // as the arena scenes name it
+        ui->fadeLayer->SetActive(false);      // the room is in view
+        f.StepFrames(1);
+        ui->ShowLoseDelay();
+        f.Step(0.5f);
+        if (backKey) {
+            f.h.Key(KeyCode::Escape, true);
+            f.StepFrames(1);
+            f.h.Key(KeyCode::Escape, false);
+            f.StepFrames(1);
+        } else {
+            ASSERT_TRUE(f.h.Click("Canvas/LoseLayer/NoThanksButton"));
+        }
+        EXPECT_FALSE(ui->loseLayer->gameObject()->activeSelf());
+        EXPECT_EQ(Object::FindObjectsOfType<FadeLoadScreen>().size(), 1u) << "the fade to the campaign";
+        EXPECT_TRUE(f.Events("shooter_finish").empty()) << "no finish event, no restart";
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/Arcade/Shooter/LevelManager.h"
 #include "game/Arcade/Shooter/Scripts/Hero/HeroControllerShooter.h"
 #include "game/Arcade/Shooter/Scripts/UI/ArenaRewarded.h"
+#include "game/UI/AndroidBackButton.h"
 #include "game/foundation/TimerForAds.h"
 #include "game/foundation/setting/StaticSetting.h"
 
@@ -29,6 +30,13 @@ void LoseUI::OnEnable() {
     SetRetries(true);
     checkAdsState = true;
     StartCoroutine(AdsButtonPoll());
+    router_ = AndroidBackButton::Subscribe(this, &LoseUI::BackPressed);
+}
+
+void LoseUI::OnDisable() { AndroidBackButton::Unsubscribe(router_, this, &LoseUI::BackPressed); }
+
+void LoseUI::BackPressed() {
+    if (engine::Button* decline = restart2Button.get()) decline->Press();
 }
 
 void LoseUI::OnDestroy() {
@@ -102,4 +110,5 @@ void LoseUI::Bind(engine::ClassInfo<LoseUI>& c) {
     c.Method("DefeatTryAgain", &LoseUI::DefeatTryAgain);
     c.Method("DefeatRevive", &LoseUI::DefeatRevive);
     c.Method("ReviveAds", &LoseUI::ReviveAds);
+    c.Method("BackPressed", &LoseUI::BackPressed);
 }
