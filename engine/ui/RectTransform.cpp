@@ -165,7 +165,9 @@ std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
-    SyncFromLocal();
+    // Only a pending anchored position moves the corners. Refreshing the anchored position from a
+    // directly moved Transform is left to its readers, so drawing a frame changes no state.
+    if (needsApply_) ApplyPosition();
     std::array<Vector3, 4> c = GetLocalCorners();
     for (Vector3& p : c) p = TransformPoint(p);
     return c;
