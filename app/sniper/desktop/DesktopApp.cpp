@@ -87,6 +87,7 @@ bool WritePng(const std::string& path, int w, int h) {
 // the script, so the game gets the script's own finger and exact position (a window event holds
 // whole pixels and one pointer) while the overlays see the pointer where a mouse would be.
 constexpr Uint32 kScriptedMouse = 0x40000000;
+bool IsScripted(Uint32 which) { return which >= kScriptedMouse && which != SDL_TOUCH_MOUSEID; }
 
 // The window's pointer as the phone's fingers: the left button is finger 0, the right button
 // finger 1, and the wheel pinches with finger 1 beside the pointer.
@@ -147,7 +148,7 @@ private:
     // Feeds a scripted event as the headless run does; false for the window's own events. The
     // pointer's move ahead of a press only places the overlays' pointer.
     bool Scripted(Uint32 which, bool blocked) {
-        if (which < kScriptedMouse || which == SDL_TOUCH_MOUSEID) return false;
+        if (!IsScripted(which)) return false;
         const std::size_t i = which - kScriptedMouse;
         if (i >= script_.size()) return true;
         const engine::ScriptedInput::Event& e = script_[i];
@@ -238,6 +239,7 @@ int DesktopApp::Run(const RunOptions& options) {
 
         PhoneOverlays overlays;
         overlays.devTools = options.devTools;
+        overlays.scripted = !options.inputFile.empty();
         double lastCost = 0, drawMs = 0;
         overlays.drawDevTools = [&] {
             ImGui::Text("frame %d   step %.2f ms   draw %.2f ms", engine::Time::frameCount(), lastCost, drawMs);
@@ -316,18 +318,26 @@ int DesktopApp::Run(const RunOptions& options) {
 
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
-                ImGui_ImplSDL2_ProcessEvent(&e);
-                // The overlays read the pointer from the events too: this ImGui backend asks SDL for
-                // the mouse state, which events pushed by a script (or a window without focus) lack.
-                if (e.type == SDL_MOUSEMOTION)
-                    uiMouse = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
-                if ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) &&
-                    e.button.button == SDL_BUTTON_LEFT) {
-                    uiMouse = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
-                    uiHeld = e.type == SDL_MOUSEBUTTONDOWN;
-                    uiPressed = uiPressed || uiHeld;
+                // The script is the game's input, as headless: the developer window takes only the
+                // real pointer, and a scripted pointer reaches the overlays only while an ad or a
+                // form covers the game.
+                const bool scripted =
+                    (e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) &&
+                    IsScripted(e.button.which);
+                if (!scripted || overlays.covering()) {
+                    ImGui_ImplSDL2_ProcessEvent(&e);
+                    // The overlays read the pointer from the events too: this ImGui backend asks SDL for
+                    // the mouse state, which events pushed by a script (or a window without focus) lack.
+                    if (e.type == SDL_MOUSEMOTION)
+                        uiMouse = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+                    if ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) &&
+                        e.button.button == SDL_BUTTON_LEFT) {
+                        uiMouse = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+                        uiHeld = e.type == SDL_MOUSEBUTTONDOWN;
+                        uiPressed = uiPressed || uiHeld;
+                    }
                 }
-                const bool blocked = overlays.covering() || ImGui::GetIO().WantCaptureMouse;
+                const bool blocked = overlays.covering() || (!scripted && ImGui::GetIO().WantCaptureMouse);
                 switch (e.type) {
                     case SDL_QUIT:
                         quit = true;
