@@ -162,8 +162,8 @@ def level1_win(r):
 
 def agree(r, seconds, input_name=None, prepare=None, window_extra=()):
     """The same input headless and in the window, each on a fresh folder (`prepare(r)` seeds one where
-    the run's own play does not), end on the same frame and state hash. The window asks the player
-    for the consent form of its own; another region has none to answer."""
+    the run's own play does not), end on the same frame and state hash; both in a region without a
+    consent form, as every window run."""
     got = {}
     for mode in ("headless", "window"):
         r.folder = r.tmp / mode
