@@ -98,8 +98,8 @@ def contract0_agree_window(r):
 
 def contract0_dev_tools_agree_window(r):
     # The developer window open from the start and never touched: the stick's presses under it
-    # are the game's, as headless.
-    agree(r, 12, input_name="arena/contract0-win", window_extra=("--dev-tools",))
+    # are the game's, as headless (the second walk's press is where it took the first one's drag).
+    agree(r, 17, input_name="arena/contract0-win", window_extra=("--dev-tools",))
 
 
 RUNS = {

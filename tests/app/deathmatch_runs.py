@@ -169,8 +169,8 @@ PINS = {
     "timeout": "acc801eaa0697d69",
 }
 def timeout_agree_window(r):
-    # The match's first seconds: the stick and the fighters as headless.
-    agree(r, 12, input_name="deathmatch/timeout")
+    # The match to the walls' closing: the stick and the fighters as headless.
+    agree(r, 40, input_name="deathmatch/timeout")
 
 
 RUNS = {
