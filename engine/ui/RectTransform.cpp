@@ -165,9 +165,31 @@ std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
-    SyncFromLocal();
+    // Only a pending anchored position moves the corners. Refreshing the anchored position from a
+    // directly moved Transform is left to its readers, so drawing a frame changes no state.
+    if (needsApply_) ApplyPosition();
     std::array<Vector3, 4> c = GetLocalCorners();
     for (Vector3& p : c) p = TransformPoint(p);
+    return c;
+}
+
+// `local` of `t` in world space, with each pending anchored position on the way applied.
+Vector3 RectTransform::PointAsApplied(const Transform& t, Vector3 local) {
+    Vector3 position = t.localPosition();
+    if (const auto* r = dynamic_cast<const RectTransform*>(&t); r != nullptr && r->needsApply_) {
+        const Vector2 applied = r->AnchorReference() + r->anchoredPosition_;
+        position = {applied.x, applied.y, position.z};
+    }
+    const Vector3 p = position + t.localRotation() * Vector3::Scale(t.localScale(), local);
+    return t.parent() != nullptr ? PointAsApplied(*t.parent(), p) : p;
+}
+
+std::array<Vector3, 4> RectTransform::DrawnWorldCorners() const {
+    std::array<Vector3, 4> c = GetLocalCorners();
+    bool pending = false;
+    for (const Transform* t = this; t != nullptr && !pending; t = t->parent())
+        if (const auto* r = dynamic_cast<const RectTransform*>(t)) pending = r->needsApply_;
+    for (Vector3& p : c) p = pending ? PointAsApplied(*this, p) : TransformPoint(p);
     return c;
 }
 
@@ -185,6 +207,7 @@ Rect Bounds(const std::array<Vector3, 4>& c) {
 }  // namespace
 
 Rect RectTransform::screenRect() const { return Bounds(GetWorldCorners()); }
+Rect RectTransform::drawnScreenRect() const { return Bounds(DrawnWorldCorners()); }
 
 Rect RectTransform::rectInCanvas() const {
     const Canvas* c = canvas();

@@ -52,6 +52,12 @@ public:
     std::array<Vector3, 4> GetLocalCorners() const;
     /// World corners in the same order (screen pixels on a screen-space canvas).
     std::array<Vector3, 4> GetWorldCorners() const;
+    /// The world corners as GetWorldCorners gives them, changing nothing: a pending anchored
+    /// position (here or above) is reckoned in, not applied, so drawing a frame leaves the state
+    /// as the frame's step left it.
+    std::array<Vector3, 4> DrawnWorldCorners() const;
+    /// Bounds of DrawnWorldCorners.
+    Rect drawnScreenRect() const;
     /// The rectangle in the root canvas's space, origin at the canvas's lower-left corner (the
     /// canvas's own UI units). The plain world bounds when there is no canvas above.
     Rect rectInCanvas() const;
@@ -79,6 +85,7 @@ private:
     friend class Canvas;
     Vector2 AnchorReference() const;
     void SyncFromLocal() const;
+    static Vector3 PointAsApplied(const Transform& t, Vector3 local);
     void ApplyPosition() const;
     void SyncTree() const;
     void ApplyTree() const;

@@ -16,7 +16,7 @@ import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import campaign_runs  # noqa: E402
-from campaign_runs import Run, check, expect_in_order, expect_pixels, named  # noqa: E402
+from campaign_runs import Run, agree, check, expect_in_order, expect_pixels, named  # noqa: E402
 
 # The run's clock starts at --now's day; a claim that day leaves no daily reward due.
 CLAIMED_TODAY = {"LastClaimDate": {"string": "2026-01-01T00:00:00.0000000"}}
@@ -110,10 +110,15 @@ WOOD_TAKEN = 1
 PINS = {
     "chop": "eeada5dbebbe8eca",
 }
+def chop_agree_window(r):
+    # Into the arcade past its interstitial, and the stick's first walk.
+    agree(r, 15, input_name="arcade/chop")
+
 
 RUNS = {
     "chop": chop,
     "chop-window": chop_window,
+    "chop-agree-window": chop_agree_window,
 }
 
 

@@ -15,7 +15,7 @@ import sys
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import campaign_runs  # noqa: E402
 from arena_runs import CLAIMED_TODAY, LEVEL11, ArenaRun, contract0_start  # noqa: E402
-from campaign_runs import check, expect_in_order, expect_pixels, named  # noqa: E402
+from campaign_runs import agree, check, expect_in_order, expect_pixels, named  # noqa: E402
 
 LEVEL_KEYS = {"level_number": "0", "level_name": "shooter_desert", "level_count": "1", "level_loop": "1",
               "level_type": "shooter"}
@@ -125,12 +125,24 @@ PINS = {
     "contract0-lose": "99736e93af465ab1",
     "contract0-quit": "0c608688535a89b1",
 }
+def contract0_agree_window(r):
+    # The stick's first walk through room 0.
+    agree(r, 12, input_name="arena/contract0-win")
+
+
+def contract0_dev_tools_agree_window(r):
+    # The developer window open from the start and never touched: the stick's presses under it
+    # are the game's, as headless (the second walk's press is where it took the first one's drag).
+    agree(r, 17, input_name="arena/contract0-win", window_extra=("--dev-tools",))
+
 
 RUNS = {
     "contract0-win": contract0_win,
     "contract0-lose": contract0_lose,
     "contract0-quit": contract0_quit,
     "contract0-win-window": contract0_win_window,
+    "contract0-agree-window": contract0_agree_window,
+    "contract0-dev-tools-agree-window": contract0_dev_tools_agree_window,
 }
 
 

@@ -160,14 +160,32 @@ def level1_win(r):
     r.pin(1560, PINS["level1-win"])
 
 
+def agree(r, seconds, input_name=None, prepare=None, window_extra=()):
+    """The same input headless and in the window, each on a fresh folder (`prepare(r)` seeds one where
+    the run's own play does not), end on the same frame and state hash; both in a region without a
+    consent form, as every window run."""
+    got = {}
+    for mode in ("headless", "window"):
+        r.folder = r.tmp / mode
+        r.folder.mkdir(parents=True, exist_ok=True)
+        if prepare:
+            prepare(r)
+        shot = r.tmp / "window.png" if mode == "window" else None
+        summary = r.play(seconds, input_name=input_name, window=shot,
+                         extra=("--consent-region", "other", *(window_extra if shot else ())))
+        got[mode] = (int(summary["frames"]), summary["hash"])
+    check(got["window"] == got["headless"],
+          f"the window ended on {got['window']}, the headless run on {got['headless']} (frames, state hash)")
+
+
 def level1_win_window(r):
-    # The window asks the player for the consent form and shows ads in overlays of its own; without a
-    # form to answer (another region) the run is the headless one frame by frame.
-    shot = r.tmp / "win.png"
-    headless = r.play(26)["hash"]
-    r.folder = r.tmp / "window"
-    check(r.play(26, window=shot, extra=("--consent-region", "other"))["hash"] == headless,
-          "the window gave another state hash than the headless run")
+    agree(r, 26)
+
+
+def level15_agree_window(r):
+    # Past the alarm: the drags that aim at the boss's bandits land where the headless ones do.
+    r.seed = {"currLevel": 15}
+    agree(r, 8, input_name="level15-boss")
 
 
 def window(r, name, seconds, input_name=None, no_input=False):
@@ -388,6 +406,7 @@ RUNS = {
     "level1-shell": level1_shell,
     "level1-win": level1_win,
     "level1-win-window": level1_win_window,
+    "level15-agree-window": level15_agree_window,
     "level1-aim": level1_aim,
     "level1-lose": level1_lose,
     "level1-quit": level1_quit,

@@ -11,7 +11,7 @@ import json
 import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-from campaign_runs import check, expect_in_order, expect_pixels, main, named, pixels  # noqa: E402
+from campaign_runs import agree, check, expect_in_order, expect_pixels, main, named, pixels  # noqa: E402
 
 # The run's clock starts at --now's day; a claim that day leaves no daily reward due.
 CLAIMED_TODAY = {"LastClaimDate": {"string": "2026-01-01T00:00:00.0000000"}}
@@ -87,6 +87,11 @@ def curve_flight_window(r):
     expect_pixels(r, steer, "the enemies' arrows", (380, 360, 470, 580), (255, 70, 49), 30, 2000)
 
 
+def curve_agree_window(r):
+    # The launch tap and the first steering drags.
+    agree(r, 12, input_name="curve/curve-popup-win", prepare=level16_folder)
+
+
 def shot_at(r, name, seconds):
     """The desktop program under Xvfb on a level-16 folder of its own, ending at `seconds`."""
     r.folder = r.tmp / name
@@ -106,6 +111,7 @@ RUNS = {
     "curve-popup-win": curve_popup_win,
     "curve-window-exit": curve_window_exit,
     "curve-flight-window": curve_flight_window,
+    "curve-agree-window": curve_agree_window,
 }
 
 

@@ -18,7 +18,7 @@ import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import campaign_runs  # noqa: E402
-from campaign_runs import Run, check, expect_in_order, expect_pixels, named  # noqa: E402
+from campaign_runs import Run, agree, check, expect_in_order, expect_pixels, named  # noqa: E402
 
 NOW = "2026-03-02T09:00:00Z"
 CLAIMED_TODAY = {"LastClaimDate": {"string": "2026-03-02T00:00:00.0000000+00:00"}}
@@ -168,11 +168,16 @@ PINS = {
     "exit": "79898863153a35d4",
     "timeout": "83f4c9507eae7e81",
 }
+def timeout_agree_window(r):
+    # The match to the walls' closing: the stick and the fighters as headless.
+    agree(r, 40, input_name="deathmatch/timeout")
+
 
 RUNS = {
     "exit": exit_run,
     "timeout": timeout,
     "timeout-window": timeout_window,
+    "timeout-agree-window": timeout_agree_window,
     "coming-soon": coming_soon,
 }
 

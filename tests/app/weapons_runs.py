@@ -11,7 +11,7 @@ import json
 import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-from campaign_runs import TECHNICAL, check, expect_in_order, expect_pixels, named, pixels, window  # noqa: E402
+from campaign_runs import TECHNICAL, agree, check, expect_in_order, expect_pixels, named, pixels, window  # noqa: E402
 from campaign_runs import main as run_main  # noqa: E402
 
 
@@ -93,6 +93,11 @@ def gatling_aim_window(r):
     expect_pixels(r, shot, "the gatling's barrels", (180, 800, 360, 960), (40, 40, 40), 6, 5000)
 
 
+def gatling_agree_window(r):
+    # The gatling's drags, from 6.5 s, turn it as far in the window as headless.
+    agree(r, 8, input_name="bonus/level8-gatling-win", prepare=lambda r: seed(r, 8))
+
+
 def fps_hands_window(r):
     # First person at level 19: a revolver in each hand at the bottom corners.
     r.folder = r.tmp / "fps"
@@ -121,6 +126,7 @@ RUNS = {
     "level12-cannon-win": level12_cannon_win,
     "level19-fps-win": level19_fps_win,
     "gatling-aim-window": gatling_aim_window,
+    "gatling-agree-window": gatling_agree_window,
     "fps-hands-window": fps_hands_window,
 }
 

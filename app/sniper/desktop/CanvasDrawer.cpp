@@ -40,7 +40,7 @@ struct Frame {
 };
 
 Frame FrameOf(const RectTransform& rt, glm::vec2 offset) {
-    const auto c = rt.GetWorldCorners();
+    const auto c = rt.DrawnWorldCorners();
     const Rect r = rt.rect();
     Frame f;
     f.width = std::max(r.width, 1e-4f);
@@ -138,7 +138,7 @@ void CanvasDrawer::Walk(const GameObject& go, Clip clip, bool screen) {
     }
     if (masking) {
         if (auto* rt = dynamic_cast<RectTransform*>(go.transform())) {
-            const Rect s = rt->screenRect();
+            const Rect s = rt->drawnScreenRect();
             Clip inner{true, s.x, s.y, s.x + s.width, s.y + s.height};
             if (clip.on) {
                 inner.x0 = std::max(inner.x0, clip.x0);

@@ -83,10 +83,17 @@ bool WritePng(const std::string& path, int w, int h) {
     return stbi_write_png(path.c_str(), w, h, 4, pixels.data(), w * 4) != 0;
 }
 
+// Scripted pointer events go through the window's queue tagged with this id plus their index in
+// the script, so the game gets the script's own finger and exact position (a window event holds
+// whole pixels and one pointer) while the overlays see the pointer where a mouse would be.
+constexpr Uint32 kScriptedMouse = 0x40000000;
+bool IsScripted(Uint32 which) { return which >= kScriptedMouse && which != SDL_TOUCH_MOUSEID; }
+
 // The window's pointer as the phone's fingers: the left button is finger 0, the right button
 // finger 1, and the wheel pinches with finger 1 beside the pointer.
 class Pointer {
 public:
+    explicit Pointer(const std::vector<engine::ScriptedInput::Event>& script) : script_(script) {}
     void Scale(float sx, float sy, int height) { sx_ = sx, sy_ = sy, height_ = height; }
     [[nodiscard]] engine::Vector2 ToScreen(int x, int y) const {
         return {static_cast<float>(x) * sx_, static_cast<float>(height_) - static_cast<float>(y) * sy_};
@@ -95,6 +102,7 @@ public:
         switch (e.type) {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
+                if (Scripted(e.button.which, blocked)) break;
                 const int finger = e.button.button == SDL_BUTTON_LEFT    ? 0
                                    : e.button.button == SDL_BUTTON_RIGHT ? 1
                                                                          : -1;
@@ -108,10 +116,11 @@ public:
                 break;
             }
             case SDL_MOUSEMOTION:
+                last_ = ToScreen(e.motion.x, e.motion.y);
+                if (Scripted(e.motion.which, blocked)) break;
                 for (int finger = 0; finger < 2; ++finger)
                     if (held_[finger])
                         Input::FeedTouch(finger, Input::FingerEvent::Move, ToScreen(e.motion.x, e.motion.y));
-                last_ = ToScreen(e.motion.x, e.motion.y);
                 break;
             case SDL_MOUSEWHEEL: {
                 if (blocked || held_[1]) break;
@@ -136,9 +145,35 @@ public:
     }
 
 private:
+    // Feeds a scripted event as the headless run does; false for the window's own events. The
+    // pointer's move ahead of a press only places the overlays' pointer.
+    bool Scripted(Uint32 which, bool blocked) {
+        if (!IsScripted(which)) return false;
+        const std::size_t i = which - kScriptedMouse;
+        if (i >= script_.size()) return true;
+        const engine::ScriptedInput::Event& e = script_[i];
+        if (e.kind == engine::ScriptedInput::Kind::Mouse) {
+            Input::FeedMouse(e.fingerEvent, e.position);
+            return true;
+        }
+        bool& held = scriptHeld_[e.finger];
+        if (e.fingerEvent == Input::FingerEvent::Down) {
+            if (blocked) return true;
+            held = true;
+        } else if (!held) {
+            return true;  // its press went to an overlay
+        } else if (e.fingerEvent == Input::FingerEvent::Up) {
+            held = false;
+        }
+        Input::FeedTouch(e.finger, e.fingerEvent, e.position);
+        return true;
+    }
+
+    const std::vector<engine::ScriptedInput::Event>& script_;
     float sx_ = 1, sy_ = 1;
     int height_ = 0;
     bool held_[2] = {false, false};
+    bool scriptHeld_[2] = {false, false};
     engine::Vector2 last_, pinch_;
     double pinchLeft_ = 0;
 };
@@ -204,6 +239,7 @@ int DesktopApp::Run(const RunOptions& options) {
 
         PhoneOverlays overlays;
         overlays.devTools = options.devTools;
+        overlays.scripted = !options.inputFile.empty();
         double lastCost = 0, drawMs = 0;
         overlays.drawDevTools = [&] {
             ImGui::Text("frame %d   step %.2f ms   draw %.2f ms", engine::Time::frameCount(), lastCost, drawMs);
@@ -231,7 +267,7 @@ int DesktopApp::Run(const RunOptions& options) {
                 otherScript.Add(e);
         }
         std::size_t nextPointer = 0;
-        Pointer pointer;
+        Pointer pointer(pointerScript);
         const long budget = exitCode == 0 ? runner.FrameBudget(-1) : 0;
         using Clock = std::chrono::steady_clock;
         auto frameStart = Clock::now();
@@ -248,6 +284,7 @@ int DesktopApp::Run(const RunOptions& options) {
             for (; nextPointer < pointerScript.size() && pointerScript[nextPointer].time < frameEnd; ++nextPointer) {
                 const auto& e = pointerScript[nextPointer];
                 const int finger = e.kind == engine::ScriptedInput::Kind::Mouse ? 0 : e.finger;
+                const Uint32 which = kScriptedMouse + static_cast<Uint32>(nextPointer);
                 SDL_Event ev{};
                 const int x =
                     static_cast<int>(e.position.x / std::max(1e-3f, static_cast<float>(w) / static_cast<float>(ww)));
@@ -255,6 +292,7 @@ int DesktopApp::Run(const RunOptions& options) {
                                                std::max(1e-3f, static_cast<float>(h) / static_cast<float>(wh)));
                 if (e.fingerEvent == engine::Input::FingerEvent::Move) {
                     ev.type = SDL_MOUSEMOTION;
+                    ev.motion.which = which;
                     ev.motion.x = x;
                     ev.motion.y = y;
                 } else {
@@ -262,11 +300,13 @@ int DesktopApp::Run(const RunOptions& options) {
                     SDL_Event move{};
                     move.type = SDL_MOUSEMOTION;
                     move.motion.windowID = SDL_GetWindowID(window);
+                    move.motion.which = kScriptedMouse + static_cast<Uint32>(pointerScript.size());
                     move.motion.x = x;
                     move.motion.y = y;
                     SDL_PushEvent(&move);
                     ev.type =
                         e.fingerEvent == engine::Input::FingerEvent::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+                    ev.button.which = which;
                     ev.button.button = finger == 0 ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT;
                     ev.button.x = x;
                     ev.button.y = y;
@@ -278,18 +318,26 @@ int DesktopApp::Run(const RunOptions& options) {
 
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
-                ImGui_ImplSDL2_ProcessEvent(&e);
-                // The overlays read the pointer from the events too: this ImGui backend asks SDL for
-                // the mouse state, which events pushed by a script (or a window without focus) lack.
-                if (e.type == SDL_MOUSEMOTION)
-                    uiMouse = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
-                if ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) &&
-                    e.button.button == SDL_BUTTON_LEFT) {
-                    uiMouse = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
-                    uiHeld = e.type == SDL_MOUSEBUTTONDOWN;
-                    uiPressed = uiPressed || uiHeld;
+                // The script is the game's input, as headless: the developer window takes only the
+                // real pointer, and a scripted pointer reaches the overlays only while an ad or a
+                // form covers the game.
+                const bool scripted =
+                    (e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) &&
+                    IsScripted(e.button.which);
+                if (!scripted || overlays.covering()) {
+                    ImGui_ImplSDL2_ProcessEvent(&e);
+                    // The overlays read the pointer from the events too: this ImGui backend asks SDL for
+                    // the mouse state, which events pushed by a script (or a window without focus) lack.
+                    if (e.type == SDL_MOUSEMOTION)
+                        uiMouse = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+                    if ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) &&
+                        e.button.button == SDL_BUTTON_LEFT) {
+                        uiMouse = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+                        uiHeld = e.type == SDL_MOUSEBUTTONDOWN;
+                        uiPressed = uiPressed || uiHeld;
+                    }
                 }
-                const bool blocked = overlays.covering() || ImGui::GetIO().WantCaptureMouse;
+                const bool blocked = overlays.covering() || (!scripted && ImGui::GetIO().WantCaptureMouse);
                 switch (e.type) {
                     case SDL_QUIT:
                         quit = true;

@@ -65,12 +65,12 @@ engine::Result<void> PhoneOverlays::OpenUrl(const std::string& url) {
 void PhoneOverlays::Attach() {
     platform::AdMediation& ads = platform::Services::ads();
     if (attachedAds_ != &ads) {
-        if (auto* s = dynamic_cast<platform::SimulatedAdMediation*>(&ads)) s->SetPresenter(ad_);
+        if (auto* s = dynamic_cast<platform::SimulatedAdMediation*>(&ads); s && !scripted) s->SetPresenter(ad_);
         attachedAds_ = &ads;
     }
     platform::ConsentForm& consent = platform::Services::consent();
     if (attachedConsent_ != &consent) {
-        if (auto* s = dynamic_cast<platform::SimulatedConsentForm*>(&consent)) s->SetPresenter(form_);
+        if (auto* s = dynamic_cast<platform::SimulatedConsentForm*>(&consent); s && !scripted) s->SetPresenter(form_);
         attachedConsent_ = &consent;
     }
     platform::Device& device = platform::Services::device();

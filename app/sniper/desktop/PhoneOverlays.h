@@ -24,7 +24,10 @@ public:
     void Draw(double seconds, int width, int height);
     /// True while an ad or a form covers the game (its input goes to the overlay).
     [[nodiscard]] bool covering() const;
-    bool devTools = false;               ///< The developer window's switch (F1).
+    bool devTools = false;  ///< The developer window's switch (F1).
+    /// A scripted run (--input): ads and forms answer from the settings, as headless, so the
+    /// script plays the same game; the window's own screens for them stay away.
+    bool scripted = false;
     std::function<void()> drawDevTools;  ///< Fills the developer window.
 
     /// Developer actions: meet each service as a player would (a test ad, the forms, a notification).

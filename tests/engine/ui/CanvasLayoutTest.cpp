@@ -1,3 +1,4 @@
+#include "engine/core/StateHash.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -182,4 +183,31 @@ TEST_F(CanvasLayoutTest, ReparentedElementsKeepTheirPlace) {
     EXPECT_EQ(field->anchoredPosition(), (Vector2{50, 400}));
     row->setSizeDelta({500, 200});  // no longer its parent: unmoved
     EXPECT_EQ(field->anchoredPosition(), (Vector2{50, 400}));
+}
+
+// The window draws after each step; what it reads must leave the state hash as headless has it.
+TEST_F(CanvasLayoutTest, DrawnCornersChangeNothing) {
+    RectTransform* panel = MakeRect("Panel", {30, -40}, {250, 120});
+    MakeRect("Label", {10, 5}, {80, 20}, panel->gameObject());
+    // A clone's anchored positions wait for their first reader; a Transform moved directly leaves
+    // the anchored position to be worked out.
+    GameObject* clone = Object::Instantiate(panel->gameObject(), canvasObject->transform());
+    auto* cloned = dynamic_cast<RectTransform*>(clone->transform());
+    auto* label = dynamic_cast<RectTransform*>(cloned->GetChild(0));
+    ASSERT_NE(label, nullptr);
+    panel->setLocalPosition({70, 90, 0});
+    std::vector<std::array<Vector3, 4>> drawn;
+    const std::uint64_t before = StateHash();
+    for (const RectTransform* rt : {panel, cloned, label}) drawn.push_back(rt->DrawnWorldCorners());
+    EXPECT_EQ(label->drawnScreenRect(), Rect::MinMaxRect(drawn[2][0].x, drawn[2][0].y, drawn[2][2].x, drawn[2][2].y));
+    EXPECT_EQ(StateHash(), before);
+    // The corners are those the layout gives once applied.
+    const std::vector<RectTransform*> all{panel, cloned, label};
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const auto applied = all[i]->GetWorldCorners();
+        for (std::size_t k = 0; k < 4; ++k) {
+            EXPECT_NEAR(drawn[i][k].x, applied[k].x, 1e-3f) << i << " " << k;
+            EXPECT_NEAR(drawn[i][k].y, applied[k].y, 1e-3f) << i << " " << k;
+        }
+    }
 }
