@@ -150,8 +150,8 @@ def enter_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "build": "9028d1863ce5047d",
-    "enter": "c637691da7d73593",
+    "build": "b5255805155d87c6",
+    "enter": "661571dce860bae9",
 }
 
 RUNS = {

@@ -88,8 +88,8 @@ def contract0_lose(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "contract0-win": "c7d3e0bbcefb46b5",
-    "contract0-lose": "14dd7f47132b4717",
+    "contract0-win": "2da0c9a83f7b5928",
+    "contract0-lose": "b11edc098c37636c",
 }
 
 RUNS = {

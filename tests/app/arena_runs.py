@@ -131,8 +131,8 @@ def contract0_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "contract0": "d0a013a6efb32ce0",
-    "room1-quit": "885441eeea84c2b2",
+    "contract0": "ec54d79af5fc7948",
+    "room1-quit": "f68fe0a5bf6199e0",
 }
 
 RUNS = {

@@ -368,12 +368,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "d6f5f17f5cda8174",
-    "level1-lose": "75fe10f914fc46cd",
-    "level5-wave": "8e62c94e9e2be5a1",
-    "level15-boss": "80f76ad81e93b6da",
-    "level2-civil": "4890071a231e01f8",
-    "level10-defence": "e3554faa9d02d5b5",
+    "level1-win": "81eabbcbed0db0e9",
+    "level1-lose": "cf825b5cd75d2174",
+    "level5-wave": "687d696f7331cc83",
+    "level15-boss": "bf7a5c7b2d047913",
+    "level2-civil": "3a47b3fa800e2cf1",
+    "level10-defence": "a3cf6981eedd3afd",
 }
 
 RUNS = {

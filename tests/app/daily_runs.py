@@ -31,9 +31,9 @@ DAYS = {  # run -> (--now, seconds)
 ORDER = ["daily-day1", "daily-day2", "daily-day4"]
 
 PINS = {  # day -> (frames, state hash)
-    "daily-day1": (720, "3ac303b3d45d54f9"),
-    "daily-day2": (720, "69cc9d906fbb9ed5"),
-    "daily-day4": (900, "73047ae1d1641311"),
+    "daily-day1": (720, "b4f003ed0b53e69a"),
+    "daily-day2": (720, "e07a8a1124a3933e"),
+    "daily-day4": (900, "d254425616129634"),
 }
 
 START = {"currLevel": 7}

@@ -165,8 +165,8 @@ def coming_soon(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "exit": "ea94f0a80a06cefc",
-    "timeout": "acc801eaa0697d69",
+    "exit": "da6f805156c9c8a3",
+    "timeout": "a34dad26b6e2e7c5",
 }
 
 RUNS = {

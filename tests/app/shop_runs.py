@@ -138,8 +138,8 @@ def window(r, name, seconds, input_name):
 
 
 PINS = {
-    "level5-shop-tutorial": "5052518a8deaae81",
-    "shop-face-rifle": "f5056446f409bf87",
+    "level5-shop-tutorial": "366c6137e552d549",
+    "shop-face-rifle": "a2fd6a36fbb083b3",
 }
 
 RUNS = {

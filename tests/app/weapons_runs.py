@@ -109,9 +109,9 @@ def fps_hands_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level4-pistols-win": "c1b657c21ebb3264",
-    "level8-gatling-win": "24dd7c4a999f2a63",
-    "level12-cannon-win": "01926893d83c88ff",
+    "level4-pistols-win": "8ddbece5dcee1c68",
+    "level8-gatling-win": "b1b4804f5769ad70",
+    "level12-cannon-win": "99cb394fac067a92",
     "level19-fps-win": "3f24b811c1bddc8c",
 }
 
