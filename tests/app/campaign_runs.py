@@ -366,12 +366,24 @@ def level1_shell(r):
     check(not named(r.events(), "level_start"), "the lobby's buttons started the level")
 
 
+def level5_cards_window(r):
+    # Level 5's win window: its three cards are pink, on the card reward and on the card counter
+    # at the top; the touch hint stays hidden behind the window.
+    r.seed = {"currLevel": 5, "multiMoney": 5, **SHOP_TUTORIAL_DONE}
+    win = window(r, "win", 30, input_name="level5-wave")
+    pink = (235, 100, 170)
+    expect_pixels(r, win, "the pink card of the reward", (240, 485, 300, 550), pink, 20, 1500)
+    expect_pixels(r, win, "the pink card of the counter", (200, 15, 245, 65), pink, 20, 1000)
+    # The dimmed ground where the hint's words would darken it.
+    expect_pixels(r, win, "no touch hint behind the window", (80, 700, 460, 730), (38, 40, 36), 5, 10000)
+
+
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
     "level1-win": "81eabbcbed0db0e9",
     "level1-lose": "cf825b5cd75d2174",
-    "level5-wave": "687d696f7331cc83",
-    "level15-boss": "bf7a5c7b2d047913",
+    "level5-wave": "edf6401153c26392",
+    "level15-boss": "a16b54fb826c06b6",
     "level2-civil": "3a47b3fa800e2cf1",
     "level10-defence": "a3cf6981eedd3afd",
 }
@@ -381,6 +393,7 @@ RUNS = {
     "level1-aim-window": level1_aim_window,
     "level15-boss-window": level15_boss_window,
     "level10-defence-window": level10_defence_window,
+    "level5-cards-window": level5_cards_window,
     "level5-wave": level5_wave,
     "level15-boss": level15_boss,
     "level2-civil": level2_civil,

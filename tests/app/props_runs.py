@@ -97,7 +97,7 @@ def chicken_and_win_window(r):
 
 
 PINS = {
-    "chicken-and-win": "aff70bade421e058",
+    "chicken-and-win": "8a756ba3cd267584",
 }
 
 RUNS = {
