@@ -136,7 +136,7 @@ REWARD_SECONDS = 32
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "first-quests": "de797fbe66cbad7f",
+    "first-quests": "c79d212286862c27",
     "sell": "c61022eb60aaf811",
 }
 

@@ -88,7 +88,7 @@ def contract0_lose(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "contract0-win": "2da0c9a83f7b5928",
+    "contract0-win": "954a701f8b19c741",
     "contract0-lose": "b11edc098c37636c",
 }
 

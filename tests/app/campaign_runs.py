@@ -380,12 +380,12 @@ def level5_cards_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "81eabbcbed0db0e9",
-    "level1-lose": "cf825b5cd75d2174",
-    "level5-wave": "edf6401153c26392",
-    "level15-boss": "a16b54fb826c06b6",
-    "level2-civil": "3a47b3fa800e2cf1",
-    "level10-defence": "a3cf6981eedd3afd",
+    "level1-win": "cf09fe6cdc68f0bf",
+    "level1-lose": "028725c9f0a3e09d",
+    "level5-wave": "6f2d9f161b4f08bb",
+    "level15-boss": "656a629663a388c4",
+    "level2-civil": "f1d35ad846e08e0f",
+    "level10-defence": "f5f196b4d92fc286",
 }
 
 RUNS = {

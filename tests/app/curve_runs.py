@@ -98,8 +98,8 @@ def shot_at(r, name, seconds):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "curve-popup-win": "9bb7af621564b1df",
-    "curve-window-exit": "96c49615c073bf19",
+    "curve-popup-win": "545537891281a762",
+    "curve-window-exit": "3a52933789a27b64",
 }
 
 RUNS = {

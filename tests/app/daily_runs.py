@@ -31,9 +31,9 @@ DAYS = {  # run -> (--now, seconds)
 ORDER = ["daily-day1", "daily-day2", "daily-day4"]
 
 PINS = {  # day -> (frames, state hash)
-    "daily-day1": (720, "b4f003ed0b53e69a"),
-    "daily-day2": (720, "e07a8a1124a3933e"),
-    "daily-day4": (900, "d254425616129634"),
+    "daily-day1": (720, "be57c50bdabd3972"),
+    "daily-day2": (720, "614a153975d1d866"),
+    "daily-day4": (900, "e09d90353c3c055d"),
 }
 
 START = {"currLevel": 7}

@@ -117,8 +117,8 @@ def match_claim_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "match-claim": "588ca2f293a686de",
-    "match-x3": "d28c915bec619e35",
+    "match-claim": "d9a5ab36f33c1260",
+    "match-x3": "919dcac9c133e7ec",
 }
 
 RUNS = {

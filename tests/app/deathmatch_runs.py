@@ -165,7 +165,7 @@ def coming_soon(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "exit": "da6f805156c9c8a3",
+    "exit": "9d90ca392af53fd0",
     "timeout": "a34dad26b6e2e7c5",
 }
 

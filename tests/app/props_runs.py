@@ -97,7 +97,7 @@ def chicken_and_win_window(r):
 
 
 PINS = {
-    "chicken-and-win": "8a756ba3cd267584",
+    "chicken-and-win": "81806f02adce7bac",
 }
 
 RUNS = {

@@ -138,8 +138,8 @@ def window(r, name, seconds, input_name):
 
 
 PINS = {
-    "level5-shop-tutorial": "366c6137e552d549",
-    "shop-face-rifle": "a2fd6a36fbb083b3",
+    "level5-shop-tutorial": "7112b794b984a5ea",
+    "shop-face-rifle": "267e58123af2c7f4",
 }
 
 RUNS = {

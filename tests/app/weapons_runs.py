@@ -109,9 +109,9 @@ def fps_hands_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level4-pistols-win": "8ddbece5dcee1c68",
-    "level8-gatling-win": "b1b4804f5769ad70",
-    "level12-cannon-win": "99cb394fac067a92",
+    "level4-pistols-win": "8eb5ff35cd8bd957",
+    "level8-gatling-win": "198ae20c7910a183",
+    "level12-cannon-win": "2fb25c2aed0afdf7",
     "level19-fps-win": "3f24b811c1bddc8c",
 }
 

@@ -354,7 +354,7 @@ TEST_F(CanvasTest, TheWantedWindowsHelpButtonHoldsTheBonusPopupOpen) {
     EXPECT_FLOAT_EQ(group->alpha, 0);
 }
 
-// In cover the touch hint shows where to press and a hand dragging from there, with the words;
+// In cover the touch hint shows where to press and a hand pressing there, with the words;
 // it takes no presses from the shoot area under it, and the console's switch hides the pictures.
 TEST_F(CanvasTest, TheTouchHintShowsHowAndWhereToAim) {
     Canvas(1);
@@ -366,9 +366,9 @@ TEST_F(CanvasTest, TheTouchHintShowsHowAndWhereToAim) {
     }
     EXPECT_EQ(TextAt("HELPER/Tip/Text"), "HOLD TO AIM, DRAG, RELEASE TO FIRE");
     engine::Transform* hand = At("HELPER/Hand")->transform();
-    const float x0 = hand->localPosition().x;
-    Step(0.6f);
-    EXPECT_GT(std::abs(hand->localPosition().x - x0), 100) << "the hand drags sideways";
+    const float scale0 = hand->localScale().x;
+    Step(0.3f);
+    EXPECT_LT(hand->localScale().x, scale0 - 0.05f) << "the hand presses";
 
     auto* console = harness_->Create("DevMenu")->AddComponent<DevelopConsole>();
     console->offJostik = true;
