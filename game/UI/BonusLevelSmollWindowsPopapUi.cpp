@@ -42,7 +42,10 @@ void BonusLevelSmollWindowsPopapUi::Awake() {
     _gc = GameController::gameController;
     engine::Transform* parent = transform()->parent();
     engine::Transform* help = parent != nullptr ? parent->Find("ButtonHelp") : nullptr;
-    if (help != nullptr) _eTrigger = help->gameObject()->AddComponent<engine::EventTrigger>();
+    if (help == nullptr) return;
+    // The wanted window's "?" answers only where this popup is, so it shows with it.
+    help->gameObject()->SetActive(true);
+    _eTrigger = help->gameObject()->AddComponent<engine::EventTrigger>();
 }
 
 void BonusLevelSmollWindowsPopapUi::Start() {

@@ -47,6 +47,7 @@
 #include "game/progression/NewShop/NewShopControllet.h"
 #include "game/progression/UiLookup.h"
 #include "game/progression/UpdateUI.h"
+#include "game/progression/dailyReward/BackPackUI.h"
 #include "game/progression/dailyReward/DailyRewardManager.h"
 #include "game/scripts/arcade/core/ArcadeSaveBridge.h"
 
@@ -618,6 +619,8 @@ void MainUI::FillWinWindow() {
     SetLabel(Child(win, "Rewards/reward/Reward_Text"), "+" + std::to_string(_moneyLeevl));
     SetLabel(Child(win, "Rewards/headShot/Headshot_Text"), "+" + std::to_string(_moneyHeadShot));
     SetLabel(Child(win, "Rewards/headShot/Text"), "HEADSHOT");
+    if (engine::GameObject* icon = Child(win, "Rewards/cards/img"))
+        BackPackUI::CopyCardIcon(icon->GetComponent<engine::Image>());
     SetLabel(Child(win, "Rewards/cards/Headshot_Text"), "+" + std::to_string(gc->CardToRewardLevelCount()));
     const std::string x =
         BiomSetting::Instanse ? BiomSetting::Instanse->ItsX3_Or_X5_revard(gc->CurrLevel() - 1) : std::string("x3");

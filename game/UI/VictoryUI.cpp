@@ -12,6 +12,7 @@
 #include "game/campaign/GameController.h"
 #include "game/foundation/EntitiesLocator.h"
 #include "game/foundation/setting/StaticSetting.h"
+#include "game/progression/dailyReward/BackPackUI.h"
 
 ENGINE_REGISTER_CLASS(VictoryUI)
 
@@ -42,6 +43,8 @@ void VictoryUI::Awake() {
 
     if (engine::GameObject* cards = CardMoneyForVictory.get();
         cards != nullptr && gc != nullptr && gc->CardToRewardLevelCount() > 0) {
+        if (engine::Transform* icon = cards->transform()->Find("Image_end"))
+            BackPackUI::CopyCardIcon(icon->gameObject()->GetComponent<engine::Image>());
         if (engine::Transform* count = cards->transform()->Find("Money_count_Text"))
             if (auto* label = count->gameObject()->GetComponent<engine::Text>()) {
                 const int held =

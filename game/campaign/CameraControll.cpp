@@ -313,7 +313,8 @@ engine::Routine CameraControll::ReArm() {
 
 void CameraControll::reloadEnd() {
     _isReloadAmo = false;
-    Show(_helper, true);
+    // A reload that ends after the win or the loss must not put the hint over the result window.
+    if (!_levelEnd) Show(_helper, true);
     if (HeroController* hero = _hc.get()) hero->reloadAmo();
     if (MainUI* ui = _mainUI.get()) ui->DisableBar();
 }

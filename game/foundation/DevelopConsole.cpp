@@ -23,6 +23,7 @@
 #include "game/foundation/MaxAds.h"
 #include "game/foundation/setting/StaticSetting.h"
 #include "game/weapons/SlowmoBulletEffect/SlowBulletLevelSetting.h"
+#include "platform/Services.h"
 
 ENGINE_REGISTER_CLASS(DevelopConsole)
 
@@ -127,6 +128,10 @@ void DevelopConsole::offJoystik() {
 void DevelopConsole::adsOff() {
     if (MaxAds* ads = EntitiesLocator::Instance()->maxAds.get()) ads->setOff(offAdsToggle);
 }
+
+void DevelopConsole::ShowDebugger() { platform::Services::ads().ShowMediationDebugger(); }
+
+void DevelopConsole::ShowMediDebugger() { ShowDebugger(); }
 
 void DevelopConsole::loadLevelDropDown() {
     GameController* gc = Controller();
@@ -361,6 +366,8 @@ DevMenuModel::Panel DevelopConsole::Panel() {
                 self->adsOff();
             }
         }));
+    p.controls.push_back(M::Button("ShowDebugger", act(&DevelopConsole::ShowDebugger)));
+    p.controls.push_back(M::Button("ShowMediDebugger", act(&DevelopConsole::ShowMediDebugger)));
     p.controls.push_back(M::Dropdown(
         "DropdownLevel", levelOptions, [self] { return self ? self->dropdownLevel : 0; },
         [self](int i) {
@@ -405,6 +412,8 @@ void DevelopConsole::Bind(engine::ClassInfo<DevelopConsole>& c) {
     c.Method("changeSensa", &DevelopConsole::changeSensa);
     c.Method("offJoystik", &DevelopConsole::offJoystik);
     c.Method("adsOff", &DevelopConsole::adsOff);
+    c.Method("ShowDebugger", &DevelopConsole::ShowDebugger);
+    c.Method("ShowMediDebugger", &DevelopConsole::ShowMediDebugger);
     c.Method("loadLevelDropDown", &DevelopConsole::loadLevelDropDown);
     c.Method("nextLevel", &DevelopConsole::nextLevel);
     c.Method("ResetGame", &DevelopConsole::ResetGame);

@@ -60,6 +60,10 @@ public:
     void changeSensa();
     void offJoystik();
     void adsOff();
+    /// Opens the ad-mediation service's debugger screen (its units, load states and errors).
+    void ShowDebugger();
+    /// The same screen, from the console's second button.
+    void ShowMediDebugger();
     /// Jumps to the selected level: CurrLevel := i + 1, money multiplier := i + 5.5, saved.
     void loadLevelDropDown();
     /// CurrLevel + 1, multiplier + 0.5, saved, then that level.

@@ -43,8 +43,29 @@ void SimulatedAdMediation::InitializeSdk() {
 }
 
 void SimulatedAdMediation::ShowMediationDebugger() {
+    debuggerOpen_ = true;
     engine::Log::Info("[ads] mediation debugger: initialised=" + std::string(initialized_ ? "yes" : "no") +
                       " consent=" + (consent_ ? "yes" : "no") + " units=" + std::to_string(units_.size()));
+}
+
+MediationDebuggerScreen SimulatedAdMediation::DebuggerScreen() const {
+    MediationDebuggerScreen screen;
+    screen.initialised = initialized_;
+    screen.consent = consent_;
+    screen.network = settings_.network;
+    for (const auto& [key, u] : units_) {
+        const char* state = u.showing ? "showing" : u.ready ? "ready" : u.loading ? "loading" : "not loaded";
+        screen.units.push_back({FormatName(key.first), key.second, state, u.lastError});
+    }
+    screen.errors.assign(errors_.begin(), errors_.end());
+    return screen;
+}
+
+void SimulatedAdMediation::NoteError(AdFormat format, const std::string& unit, const AdError& error) {
+    const std::string text = std::to_string(error.code) + " " + error.message;
+    UnitOf(format, unit).lastError = text;
+    errors_.push_back(std::string(FormatName(format)) + " " + unit + ": " + text);
+    if (errors_.size() > MediationDebuggerScreen::kRecentErrors) errors_.pop_front();
 }
 
 SimulatedAdMediation::Unit& SimulatedAdMediation::UnitOf(AdFormat format, const std::string& unit) {
@@ -76,10 +97,12 @@ void SimulatedAdMediation::Load(AdFormat format, const std::string& unit) {
         else if (!DrawFill())
             error = {kErrorNoFill, "No Fill"};
         if (error.code != 0) {
+            NoteError(format, unit, error);
             Callbacks(format).onAdLoadFailed.Invoke(unit, error);
             return;
         }
         u.ready = true;
+        u.lastError.clear();
         u.info = {unit, FormatName(format), settings_.network, settings_.revenue};
         Callbacks(format).onAdLoaded.Invoke(unit, u.info);
     }));
@@ -95,18 +118,17 @@ void SimulatedAdMediation::Show(AdFormat format, const std::string& unit) {
     AdCallbacks& cb = Callbacks(format);
     if (!u.ready || u.showing) {
         const AdInfo info{unit, FormatName(format), "", 0};
-        Dispatcher::After(0, life_.Guard([&cb, unit, info] {
-            cb.onAdDisplayFailed.Invoke(unit, {kErrorNotReady, "no loaded ad to show; load it and wait for onAdLoaded"},
-                                        info);
-        }));
+        const AdError error{kErrorNotReady, "no loaded ad to show; load it and wait for onAdLoaded"};
+        NoteError(format, unit, error);
+        Dispatcher::After(0, life_.Guard([&cb, unit, info, error] { cb.onAdDisplayFailed.Invoke(unit, error, info); }));
         return;
     }
     u.ready = false;  // one show per load
     const AdInfo info = u.info;
     if (settings_.displayFails) {
-        Dispatcher::After(0, life_.Guard([&cb, unit, info] {
-            cb.onAdDisplayFailed.Invoke(unit, {kErrorDisplay, "the ad failed to display"}, info);
-        }));
+        const AdError error{kErrorDisplay, "the ad failed to display"};
+        NoteError(format, unit, error);
+        Dispatcher::After(0, life_.Guard([&cb, unit, info, error] { cb.onAdDisplayFailed.Invoke(unit, error, info); }));
         return;
     }
     u.showing = true;

@@ -1,9 +1,12 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "platform/Dispatcher.h"
@@ -129,6 +132,22 @@ public:
                          std::function<void(const AdViewing&)> closed) = 0;
 };
 
+/// The mediation debugger screen: every unit the game asked for with its load state and the
+/// last error it met, and the service's most recent errors, oldest first.
+struct MediationDebuggerScreen {
+    struct Unit {
+        std::string format;     ///< "INTER" or "REWARDED".
+        std::string unit;       ///< The unit id.
+        std::string state;      ///< "not loaded", "loading", "ready" or "showing".
+        std::string lastError;  ///< "code message", empty when none.
+    };
+    bool initialised = false, consent = false;
+    std::string network;
+    std::vector<Unit> units;          ///< By format, then unit id.
+    std::vector<std::string> errors;  ///< At most kRecentErrors: "FORMAT unit: code message".
+    static constexpr std::size_t kRecentErrors = 8;
+};
+
 /// The mediation service of this build. Loads fill as the settings say (always, never, or a rate
 /// drawn from its own seeded generator, so the game's shared generator is untouched) after the
 /// load latency; without network they fail. A shown ad raises displayed at the next frame, then
@@ -157,6 +176,11 @@ public:
 
     /// Ads shown so far, for tests.
     [[nodiscard]] int showCount() const { return shows_; }
+    /// The debugger screen is open (ShowMediationDebugger) until its close button.
+    [[nodiscard]] bool debuggerOpen() const { return debuggerOpen_; }
+    void HideMediationDebugger() { debuggerOpen_ = false; }
+    /// What the debugger screen lists now.
+    [[nodiscard]] MediationDebuggerScreen DebuggerScreen() const;
     /// Replaces who shows the ads (the desktop program's overlay); null: the settings.
     void SetPresenter(std::shared_ptr<AdPresenter> presenter) { presenter_ = std::move(presenter); }
 
@@ -164,18 +188,23 @@ private:
     struct Unit {
         bool loading = false, ready = false, showing = false;
         AdInfo info;
+        std::string lastError;
         std::map<std::string, std::string> extras;
     };
     Unit& UnitOf(AdFormat format, const std::string& unit);
     bool DrawFill();
     void Log(const std::string& text) const;
     void Finish(AdFormat format, const std::string& unit, bool paid, const AdInfo& info);
+    /// Notes a failed load or display for the debugger screen.
+    void NoteError(AdFormat format, const std::string& unit, const AdError& error);
 
     AdSettings settings_;
     std::string expectedKey_, sdkKey_;
     bool initializing_ = false, initialized_ = false, consent_ = false, verbose_ = false;
     std::uint64_t rng_;
     int shows_ = 0;
+    bool debuggerOpen_ = false;
+    std::deque<std::string> errors_;
     std::map<std::pair<AdFormat, std::string>, Unit> units_;
     std::shared_ptr<AdPresenter> presenter_;
     Lifetime life_;

@@ -384,6 +384,18 @@ def level1_shell(r):
     check(not named(r.events(), "level_start"), "the lobby's buttons started the level")
 
 
+def level5_cards_window(r):
+    # Level 5's win window: its three cards are pink, on the card reward and on the card counter
+    # at the top; the touch hint stays hidden behind the window.
+    r.seed = {"currLevel": 5, "multiMoney": 5, **SHOP_TUTORIAL_DONE}
+    win = window(r, "win", 30, input_name="level5-wave")
+    pink = (235, 100, 170)
+    expect_pixels(r, win, "the pink card of the reward", (240, 485, 300, 550), pink, 20, 1500)
+    expect_pixels(r, win, "the pink card of the counter", (200, 15, 245, 65), pink, 20, 1000)
+    # The dimmed ground where the hint's words would darken it.
+    expect_pixels(r, win, "no touch hint behind the window", (80, 700, 460, 730), (38, 40, 36), 5, 10000)
+
+
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
     "level1-win": "272ad427b4053b4f",
@@ -399,6 +411,7 @@ RUNS = {
     "level1-aim-window": level1_aim_window,
     "level15-boss-window": level15_boss_window,
     "level10-defence-window": level10_defence_window,
+    "level5-cards-window": level5_cards_window,
     "level5-wave": level5_wave,
     "level15-boss": level15_boss,
     "level2-civil": level2_civil,

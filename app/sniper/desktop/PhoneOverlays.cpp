@@ -48,7 +48,50 @@ struct PhoneOverlays::Form : platform::FormPresenter {
 
 PhoneOverlays::PhoneOverlays() : ad_(std::make_shared<Ad>()), form_(std::make_shared<Form>()) {}
 
-bool PhoneOverlays::covering() const { return ad_->showing.has_value() || form_->open.has_value(); }
+namespace {
+platform::SimulatedAdMediation* SimulatedAds() {
+    return dynamic_cast<platform::SimulatedAdMediation*>(&platform::Services::ads());
+}
+
+// The mediation service's debugger screen, full size as on the phone, until its close button.
+void DrawMediationDebugger(platform::SimulatedAdMediation& ads, ImVec2 screen) {
+    const platform::MediationDebuggerScreen view = ads.DebuggerScreen();
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize(screen);
+    ImGui::SetNextWindowBgAlpha(0.95f);
+    ImGui::Begin("Mediation debugger", nullptr,
+                 ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize |
+                     ImGuiWindowFlags_NoSavedSettings);
+    ImGui::Text("SDK %s, consent %s, network %s", view.initialised ? "initialised" : "not initialised",
+                view.consent ? "given" : "not given", view.network.c_str());
+    ImGui::Separator();
+    if (view.units.empty()) ImGui::TextUnformatted("No ad unit asked for yet.");
+    if (!view.units.empty() && ImGui::BeginTable("units", 4, ImGuiTableFlags_Borders | ImGuiTableFlags_RowBg)) {
+        for (const char* title : {"Format", "Unit", "State", "Last error"}) ImGui::TableSetupColumn(title);
+        ImGui::TableHeadersRow();
+        for (const platform::MediationDebuggerScreen::Unit& u : view.units) {
+            ImGui::TableNextRow();
+            for (const std::string* cell : {&u.format, &u.unit, &u.state, &u.lastError}) {
+                ImGui::TableNextColumn();
+                ImGui::TextWrapped("%s", cell->c_str());
+            }
+        }
+        ImGui::EndTable();
+    }
+    ImGui::Separator();
+    ImGui::TextUnformatted("Recent errors");
+    if (view.errors.empty()) ImGui::TextUnformatted("none");
+    for (const std::string& e : view.errors) ImGui::TextWrapped("%s", e.c_str());
+    ImGui::Spacing();
+    if (ImGui::Button("Close", {120, 36})) ads.HideMediationDebugger();
+    ImGui::End();
+}
+}  // namespace
+
+bool PhoneOverlays::covering() const {
+    const platform::SimulatedAdMediation* ads = SimulatedAds();
+    return ad_->showing.has_value() || form_->open.has_value() || (ads != nullptr && ads->debuggerOpen());
+}
 
 engine::Result<void> PhoneOverlays::OpenUrl(const std::string& url) {
     // The device service has already refused anything but http, https and market addresses.
@@ -65,7 +108,7 @@ engine::Result<void> PhoneOverlays::OpenUrl(const std::string& url) {
 void PhoneOverlays::Attach() {
     platform::AdMediation& ads = platform::Services::ads();
     if (attachedAds_ != &ads) {
-        if (auto* s = dynamic_cast<platform::SimulatedAdMediation*>(&ads); s && !scripted) s->SetPresenter(ad_);
+        if (auto* s = SimulatedAds(); s && !scripted) s->SetPresenter(ad_);
         attachedAds_ = &ads;
     }
     platform::ConsentForm& consent = platform::Services::consent();
@@ -118,6 +161,8 @@ void PhoneOverlays::DrawServiceButtons() {
             pendingAd_ = -1;
         }
     }
+    ImGui::SameLine();
+    if (ImGui::Button("Mediation debugger")) ads.ShowMediationDebugger();
     if (ImGui::Button("Consent form")) {
         platform::Services::consent().RequestInfoUpdate([this](std::optional<platform::FormError> error) {
             if (error) {
@@ -227,6 +272,9 @@ void PhoneOverlays::Draw(double seconds, int width, int height) {
             platform::Dispatcher::After(0, [answered, answer] { answered(answer); });
         }
     }
+
+    if (platform::SimulatedAdMediation* ads = SimulatedAds(); ads != nullptr && ads->debuggerOpen())
+        DrawMediationDebugger(*ads, screen);
 
     if (!banners_.empty()) {
         Banner& b = banners_.front();

@@ -41,6 +41,11 @@ void BackPackUI::SetCardType(CardsData::CardTypeEnum type) {
     if (ImageIconCard) ImageIconCard->sprite = GetSpriteCardUi(type);
 }
 
+void BackPackUI::CopyCardIcon(engine::Image* image) {
+    const BackPackUI* panel = Instance();
+    if (image != nullptr && panel != nullptr && panel->ImageIconCard) image->sprite = panel->ImageIconCard->sprite;
+}
+
 void BackPackUI::PlayAnim() {
     if (Anim) Anim->Play("BackPack_claim", -1, 0);
 }

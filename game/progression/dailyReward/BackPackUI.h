@@ -40,6 +40,9 @@ public:
     engine::Ref<engine::Sprite> GetSpriteCardUi(CardsData::CardTypeEnum type) const;
     /// Plays "BackPack_claim" from its start.
     void PlayAnim();
+    /// Gives `image` the panel's card icon, the colour of this level's cards; without a panel or
+    /// an icon it keeps its own.
+    static void CopyCardIcon(engine::Image* image);
 
     static void ResetStatics() { _instance = {}; }
     static void Bind(engine::ClassInfo<BackPackUI>& c);

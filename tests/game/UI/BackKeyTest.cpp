@@ -314,3 +314,34 @@ TEST_F(BackKeyTest, ArcadeConnectionCheck) {
     check->ChechInternetAgeen();
     EXPECT_FALSE(window->activeSelf());
 }
+
+// Every button of the exit, settings, rate, restart and no-internet windows carries the click
+// sound, and a click through the window plays it.
+TEST_F(BackKeyTest, TheShellWindowsButtonsClick) {
+    auto* sound = h.Create("SoundControll")->AddComponent<SoundControll>();
+    engine::io::Reachability::Set(engine::io::NetworkReachability::NotReachable);  // the retry stays put
+    struct Case {
+        const char* window;
+        const char* harmless;  // a button whose click leaves the window open or only closes it
+    };
+    for (auto [window, harmless] :
+         {Case{"EXIT_window_new", "Body/NO_Button"}, Case{"OPTIONS_window_new", "Body/CLOSE_Btn"},
+          Case{"Rate_window_new", "Stars/Star_2"}, Case{"RELOAD_window_new", "Body/NO_Button"},
+          Case{"NoInternet_window_new", "Body/RETRY_Button"}}) {
+        SCOPED_TRACE(window);
+        engine::GameObject* w = Window(window);
+        ASSERT_NE(w, nullptr);
+        h.StepFrames(1);
+        const auto buttons = w->GetComponentsInChildren<engine::Button>(true);
+        ASSERT_FALSE(buttons.empty());
+        for (engine::Button* b : buttons)
+            EXPECT_NE(b->GetComponent<ButtonClickSound>(), nullptr) << b->gameObject()->name();
+        const int before = ButtonClickSound::counter;
+        ASSERT_TRUE(h.Click("Canvas/" + w->name() + "/" + harmless));
+        EXPECT_EQ(ButtonClickSound::counter, before + 1);
+        auto sources = sound->GetComponents<engine::AudioSource>();
+        ASSERT_FALSE(sources.empty());
+        ASSERT_TRUE(sources.back()->clip);
+        EXPECT_EQ(sources.back()->clip->name(), "SFX_FastUiClick_03_wav");
+    }
+}

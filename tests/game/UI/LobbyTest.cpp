@@ -12,10 +12,12 @@
 #include "engine/io/Reachability.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "game/UI/BonusLevelSmollWindowsPopapUi.h"
 #include "game/UI/ButtonToShotUI.h"
 #include "game/UI/CanvasMainFooter.h"
 #include "game/UI/FooterBtnController.h"
 #include "game/campaign/CameraControll.h"
+#include "game/foundation/DevelopConsole.h"
 #include "game/foundation/setting/StaticSetting.h"
 #include "tests/game/UI/CanvasFixture.h"
 
@@ -321,4 +323,56 @@ TEST_F(CanvasTest, ReloadBarRunsAtTheHeroesSpeed) {
     ui_->blockRestart();
     Step(0.02f);
     EXPECT_EQ(At("RELOAD_Button"), nullptr);
+}
+
+// The wanted window's "?" is there only with the bonus popup it answers for; once the popup has
+// counted and hidden, holding the "?" shows the popup and letting go hides it again.
+TEST_F(CanvasTest, TheWantedWindowsHelpButtonHoldsTheBonusPopupOpen) {
+    Canvas(1);
+    gc_->TryShowPopupBonisLevel();
+    EXPECT_FALSE(ActiveAt("WANTED_window/ButtonHelp")) << "no bonus popup on level 1";
+    platform::Services::Uninstall();
+
+    harness_.emplace(temp_.path());
+    mediation_.reset();
+    Canvas(3);
+    gc_->TryShowPopupBonisLevel();
+    Step(0.02f);
+    ASSERT_TRUE(ActiveAt("WANTED_window/ButtonHelp"));
+    auto* popup = At("WANTED_window")->GetComponentInChildren<BonusLevelSmollWindowsPopapUi>();
+    ASSERT_NE(popup, nullptr);
+    auto* group = popup->GetComponent<engine::CanvasGroup>();
+    Step(3.5f);  // in, the count, the wait, out, then the help button answers
+    ASSERT_TRUE(popup->_addedTriget);
+    EXPECT_FLOAT_EQ(group->alpha, 0);
+    ASSERT_TRUE(harness_->Press("Canvas/WANTED_window/ButtonHelp"));
+    Step(0.5f);
+    EXPECT_FLOAT_EQ(group->alpha, 1) << "shown while the \"?\" is held";
+    EXPECT_EQ(popup->_procentText->text, "75%");
+    harness_->Release();
+    Step(1.1f);
+    EXPECT_FLOAT_EQ(group->alpha, 0);
+}
+
+// In cover the touch hint shows where to press and a hand pressing there, with the words;
+// it takes no presses from the shoot area under it, and the console's switch hides the pictures.
+TEST_F(CanvasTest, TheTouchHintShowsHowAndWhereToAim) {
+    Canvas(1);
+    for (const char* part : {"HELPER/Cross", "HELPER/Hand"}) {
+        ASSERT_TRUE(ActiveAt(part)) << part;
+        const auto* image = At(part)->GetComponent<engine::Image>();
+        ASSERT_TRUE(image->sprite) << part;
+        EXPECT_FALSE(image->raycastTarget) << part;
+    }
+    EXPECT_EQ(TextAt("HELPER/Tip/Text"), "HOLD TO AIM, DRAG, RELEASE TO FIRE");
+    engine::Transform* hand = At("HELPER/Hand")->transform();
+    const float scale0 = hand->localScale().x;
+    Step(0.3f);
+    EXPECT_LT(hand->localScale().x, scale0 - 0.05f) << "the hand presses";
+
+    auto* console = harness_->Create("DevMenu")->AddComponent<DevelopConsole>();
+    console->offJostik = true;
+    console->offJoystik();
+    for (const char* part : {"HELPER/Cross", "HELPER/Hand"})
+        EXPECT_FALSE(At(part)->GetComponent<engine::Image>()->enabled()) << part;
 }

@@ -8,6 +8,7 @@
 #include "game/UI/MultiplicatorTargetX.h"
 #include "game/UI/VictoryUI.h"
 #include "game/UI/tweens/TweenBase.h"
+#include "game/progression/dailyReward/BackPackUI.h"
 #include "tests/game/UI/CanvasFixture.h"
 
 namespace {
@@ -268,4 +269,35 @@ TEST_F(CanvasTest, GoldFliesWithTenIconsAndTheClaimIsBooked) {
     EXPECT_EQ(soft[0]["value"], "160");
     EXPECT_TRUE(std::filesystem::exists(engine::io::Storage::DataFolder() / "arcede_relase"))
         << "a reward is set aside for the arcade";
+}
+
+// The win window's card icon and the card counter's icon take the colour of the level's cards
+// from the card-drop panel.
+TEST_F(CanvasTest, WinWindowShowsTheCardsInTheColourOfTheLevel) {
+    struct Case {
+        CardsData::CardTypeEnum colour;
+        const char* sprite;
+    };
+    for (auto [colour, sprite] :
+         {Case{CardsData::CardTypeEnum::yellow, "Card_yellow"}, Case{CardsData::CardTypeEnum::pink, "Card_pink"}}) {
+        SCOPED_TRACE(sprite);
+        harness_.emplace(temp_.path());
+        mediation_.reset();
+        Canvas(4);
+        engine::LogCapture quiet;
+        gc_->DistributionCard();  // level 4 draws five yellow cards
+        ASSERT_GT(gc_->CardToRewardLevelCount(), 0);
+        if (colour != gc_->CardToRewardLevelType()) BackPackUI::Instance()->SetCardType(colour);
+        gc_->CurrLevel() = 5;
+        ui_->winUI(140, 20);
+        Step(2.1f);
+        ASSERT_TRUE(ActiveAt("WIN_window/Rewards/cards"));
+        ASSERT_TRUE(ActiveAt("CARD_win_count"));
+        for (const char* icon : {"WIN_window/Rewards/cards/img", "CARD_win_count/Image_end"}) {
+            const engine::Image* image = At(icon)->GetComponent<engine::Image>();
+            ASSERT_TRUE(image->sprite) << icon;
+            EXPECT_EQ(image->sprite->name(), sprite) << icon;
+        }
+        platform::Services::Uninstall();
+    }
 }

@@ -19,6 +19,7 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "game/campaign/GameController.h"
+#include "game/foundation/SaveFile.h"
 #include "game/weapons/SlowmoBulletEffect/SlowBulletLevelSetting.h"
 #include "tests/platform/PlatformFixture.h"
 
@@ -158,5 +159,29 @@ TEST_F(CampaignLevels, EveryFullLevelRunsItsLobbyAndItsAlarmWithoutErrors) {
             if (line.type == engine::LogType::Error) errors += "\n  " + line.text;
         EXPECT_TRUE(errors.empty()) << s.name << ":" << errors;
         EXPECT_FALSE(GameController::gameController->LevelWIN()) << s.name << " won by itself";
+    }
+}
+
+// Through the real scene loads: the lobby of level 1 shows the touch hint and no "?"; level 3's
+// lobby has the bonus popup and its "?".
+TEST_F(CampaignLevels, TheLobbyShowsTheTouchHintAndTheHelpButtonOnlyWithItsPopup) {
+    Install();
+    struct Case {
+        int level;
+        bool help;
+    };
+    for (auto [level, help] : {Case{1, false}, Case{3, true}}) {
+        SCOPED_TRACE(level);
+        Save save;
+        save.currLevel = level;
+        ASSERT_TRUE(SaveFile::Write(save));
+        engine::LogCapture log;
+        ASSERT_TRUE(harness_->LoadScene(level));
+        StepSeconds(2);
+        engine::GameObject* hint = harness_->Find("Canvas/HELPER");
+        ASSERT_NE(hint, nullptr);
+        EXPECT_TRUE(hint->activeInHierarchy());
+        EXPECT_TRUE(harness_->Find("Canvas/HELPER/Hand")->activeInHierarchy());
+        EXPECT_EQ(harness_->Find("Canvas/WANTED_window/ButtonHelp")->activeInHierarchy(), help);
     }
 }

@@ -326,3 +326,16 @@ TEST_F(SniperCameraTest, TheRecoilRunsOnRealTimeInSlowMotion) {
 }
 
 }  // namespace
+
+// The touch hint comes back when a reload ends, but not once the level has ended.
+TEST_F(SniperCameraTest, AReloadEndingAfterTheLevelEndsLeavesTheTouchHintHidden) {
+    engine::GameObject* hint = engine::GameObject::Find("HELPER");
+    ASSERT_NE(hint, nullptr);
+    hint->SetActive(false);
+    rig_->reloadEnd();
+    EXPECT_TRUE(hint->activeSelf());
+    rig_->levelWin(100, 0);
+    EXPECT_FALSE(hint->activeSelf());
+    rig_->reloadEnd();
+    EXPECT_FALSE(hint->activeSelf()) << "over the win window";
+}

@@ -15,6 +15,7 @@
 #include "game/campaign/GameController.h"
 #include "game/foundation/setting/StaticSetting.h"
 #include "platform/Services.h"
+#include "platform/ads/AdMediation.h"
 #include "platform/notifications/Notifications.h"
 #include "tests/harness/Harness.h"
 #include "tests/harness/TempFolder.h"
@@ -224,4 +225,22 @@ TEST_F(DevToolsTest, NextLevelLoadsTheSavedLevelFoldedAndResetLeavesNoPreference
     Prefs::Reload();  // what the file holds
     for (const char* key : {"levelStart", "Debug_auto_win", "DEBUG_DITHERING_TIME"})
         EXPECT_FALSE(Prefs::HasKey(key)) << key;
+}
+
+// Both console buttons open the ad-mediation service's debugger screen.
+TEST_F(DevToolsTest, TheConsoleOpensTheMediationDebugger) {
+    for (const char* button : {"ShowDebugger", "ShowMediDebugger"}) {
+        SCOPED_TRACE(button);
+        platform::Services::Install(platform::PlatformSettings{});
+        auto* ads = dynamic_cast<platform::SimulatedAdMediation*>(&platform::Services::ads());
+        ASSERT_NE(ads, nullptr);
+        auto* console = Make<DevelopConsole>();
+        EXPECT_FALSE(ads->debuggerOpen());
+        for (const auto& c : console->Panel().controls)
+            if (c.name == button) c.press();
+        EXPECT_TRUE(ads->debuggerOpen());
+        engine::Object::Destroy(console->gameObject());
+        h_.StepFrames(1);
+        platform::Services::Uninstall();
+    }
 }

@@ -282,3 +282,46 @@ TEST_F(AdMediationTest, PresenterClosesTheAdAndDecidesTheReward) {
     }
     EXPECT_EQ(clicks, 2);
 }
+
+// The debugger screen lists each unit asked for with its state and last error, and the most
+// recent errors.
+TEST_F(AdMediationTest, TheDebuggerScreenListsUnitsTheirStatesAndTheLastErrors) {
+    settings_.ads.fill = 0;
+    AdMediation& ads = Started();
+    auto& sim = dynamic_cast<platform::SimulatedAdMediation&>(ads);
+    EXPECT_FALSE(sim.debuggerOpen());
+    ads.SetHasUserConsent(true);
+    ads.LoadRewardedAd("r1");
+    ads.ShowInterstitial("i1");  // nothing loaded
+    StepSeconds(0.1f);
+    {
+        const platform::MediationDebuggerScreen s = sim.DebuggerScreen();
+        EXPECT_TRUE(s.initialised);
+        EXPECT_TRUE(s.consent);
+        ASSERT_EQ(s.units.size(), 2u);
+        EXPECT_EQ(s.units[0].format, "INTER");
+        EXPECT_EQ(s.units[0].state, "not loaded");
+        EXPECT_EQ(s.units[0].lastError, std::to_string(AdMediation::kErrorNotReady) +
+                                            " no loaded ad to show; load it and wait for onAdLoaded");
+        EXPECT_EQ(s.units[1].unit, "r1");
+        EXPECT_EQ(s.units[1].state, "loading");
+        EXPECT_EQ(s.units[1].lastError, "");
+    }
+    StepSeconds(settings_.ads.loadLatency + 0.1f);
+    EXPECT_EQ(sim.DebuggerScreen().units[1].lastError, "204 No Fill");
+    EXPECT_EQ(sim.DebuggerScreen().units[1].state, "not loaded");
+
+    for (int i = 0; i < 9; ++i) {
+        ads.LoadInterstitial("i" + std::to_string(i + 2));
+        StepSeconds(settings_.ads.loadLatency + 0.1f);
+    }
+    const auto errors = sim.DebuggerScreen().errors;
+    ASSERT_EQ(errors.size(), platform::MediationDebuggerScreen::kRecentErrors) << "the oldest drop out";
+    EXPECT_EQ(errors.front(), "INTER i3: 204 No Fill");
+    EXPECT_EQ(errors.back(), "INTER i10: 204 No Fill");
+
+    sim.ShowMediationDebugger();
+    EXPECT_TRUE(sim.debuggerOpen());
+    sim.HideMediationDebugger();
+    EXPECT_FALSE(sim.debuggerOpen());
+}
