@@ -51,9 +51,12 @@ TEST_F(CanvasTest, AfterTheAlarmNothingButTheScopeTintCoversTheAimPoint) {
     ui_->HideAndShowAllElementOnStartLevel();
     ui_->shotWindows->SetActive(true);
     ui_->scope->SetActive(true);
-    gc_->OnAttemptEvent.Invoke();  // the exposure ring comes up
+    for (const char* cover : {"HELPER", "OPTIONS_Button", "CROSS"})
+        At(cover)->SetActive(false);  // as the aim hides them
+    Step(0.02f);                      // the HUD's parts start
+    gc_->OnAttemptEvent.Invoke();     // the exposure ring comes up
     Step(0.02f);
-    TimerHeroHitBarNew* ring = ui_->GetComponentInChildren<TimerHeroHitBarNew>();
+    TimerHeroHitBarNew* ring = ui_->GetComponentInChildren<TimerHeroHitBarNew>(true);
     ASSERT_NE(ring, nullptr);
     ASSERT_TRUE(ring->gameObject()->activeInHierarchy());
     // The delay has run out while aiming: the ring is full and its warning ray shows.
