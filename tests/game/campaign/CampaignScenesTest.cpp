@@ -191,9 +191,9 @@ TEST_F(CampaignLevels, TheGunLevelsCameraMovesToItsShootingSpotAndBack) {
     }
 }
 
-// Dragging the aiming finger onto the scope's exit button lowers the rifle: the release that
+// A second finger on the scope's exit button lowers the rifle: the aiming finger's release that
 // follows fires nothing.
-TEST_F(CampaignLevels, TheScopesExitButtonLowersTheRifleWithoutAShot) {
+TEST_F(CampaignLevels, ATapOnTheScopesExitButtonLowersTheRifleWithoutAShot) {
     Install();
     ASSERT_TRUE(harness_->LoadScene(1));
     StepSeconds(1);
@@ -206,8 +206,10 @@ TEST_F(CampaignLevels, TheScopesExitButtonLowersTheRifleWithoutAShot) {
     const int rounds = hero->_countAmo;
     const auto exit = engine::UiRuntime::ScreenPointOf("Canvas/Scope_UI/EXIT_btn");
     ASSERT_TRUE(exit.has_value());
-    harness_->Touch(0, engine::Input::FingerEvent::Moved, *exit);
-    Step(2);
+    harness_->Touch(1, engine::Input::FingerEvent::Down, *exit);
+    Step(1);
+    harness_->Touch(1, engine::Input::FingerEvent::Up, *exit);
+    Step(1);
     EXPECT_NE(rig->OperState(), StateOperType::aiming);
     harness_->Release();
     StepSeconds(1);
