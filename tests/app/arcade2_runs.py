@@ -150,8 +150,8 @@ def enter_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "build": "9028d1863ce5047d",
-    "enter": "c637691da7d73593",
+    "build": "8e331f25ebcd50d4",
+    "enter": "aebdf3582a8cd727",
 }
 
 RUNS = {

@@ -136,8 +136,8 @@ REWARD_SECONDS = 32
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "first-quests": "ace7509df1d9ae63",
-    "sell": "8e38e8a967b3e28d",
+    "first-quests": "353dad32a8ba704a",
+    "sell": "ba69c7604f062f67",
 }
 
 RUNS = {

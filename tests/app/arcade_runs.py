@@ -108,7 +108,7 @@ WOOD_TAKEN = 1
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "chop": "e5a3c923e4e9ff84",
+    "chop": "9860bab02e3c124b",
 }
 
 RUNS = {

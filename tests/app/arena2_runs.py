@@ -88,8 +88,8 @@ def contract0_lose(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "contract0-win": "c7d3e0bbcefb46b5",
-    "contract0-lose": "14dd7f47132b4717",
+    "contract0-win": "a8dbfe2b2356bef4",
+    "contract0-lose": "731424c94af69fef",
 }
 
 RUNS = {

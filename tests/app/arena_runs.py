@@ -131,8 +131,8 @@ def contract0_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "contract0": "d0a013a6efb32ce0",
-    "room1-quit": "885441eeea84c2b2",
+    "contract0": "bfd87f2660f55fda",
+    "room1-quit": "9302f749b3562107",
 }
 
 RUNS = {

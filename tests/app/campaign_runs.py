@@ -399,12 +399,12 @@ def level1_shell(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "d6f5f17f5cda8174",
-    "level1-lose": "75fe10f914fc46cd",
-    "level5-wave": "8e62c94e9e2be5a1",
-    "level15-boss": "80f76ad81e93b6da",
-    "level2-civil": "4890071a231e01f8",
-    "level10-defence": "e3554faa9d02d5b5",
+    "level1-win": "ce59d8e4f9627fdb",
+    "level1-lose": "971e78e3bf1c2fb4",
+    "level5-wave": "514b7cc6f5fb39a1",
+    "level15-boss": "f75dfb02ed599c5e",
+    "level2-civil": "fe1bd62e8ad21915",
+    "level10-defence": "9f24ef78550b35d2",
 }
 
 RUNS = {

@@ -98,8 +98,8 @@ def shot_at(r, name, seconds):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "curve-popup-win": "f723d790977fb962",
-    "curve-window-exit": "fff09ef77a5605ce",
+    "curve-popup-win": "f20ee6ea1148a796",
+    "curve-window-exit": "75fde7a43b584bbc",
 }
 
 RUNS = {

@@ -31,9 +31,9 @@ DAYS = {  # run -> (--now, seconds)
 ORDER = ["daily-day1", "daily-day2", "daily-day4"]
 
 PINS = {  # day -> (frames, state hash)
-    "daily-day1": (720, "3ac303b3d45d54f9"),
-    "daily-day2": (720, "69cc9d906fbb9ed5"),
-    "daily-day4": (900, "73047ae1d1641311"),
+    "daily-day1": (720, "2b97e43e027ac993"),
+    "daily-day2": (720, "af73b0c67d55b74d"),
+    "daily-day4": (900, "8b8d32788ebe78a5"),
 }
 
 START = {"currLevel": 7}

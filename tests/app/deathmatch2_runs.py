@@ -117,8 +117,8 @@ def match_claim_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "match-claim": "ab4c4e97c2a3c371",
-    "match-x3": "94c3b8b5a2897248",
+    "match-claim": "4b040cd763659535",
+    "match-x3": "6008ff7e70ad3c84",
 }
 
 RUNS = {

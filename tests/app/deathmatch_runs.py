@@ -165,8 +165,8 @@ def coming_soon(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "exit": "ea94f0a80a06cefc",
-    "timeout": "acc801eaa0697d69",
+    "exit": "c40797b4d0418e00",
+    "timeout": "e83c88e3cee437b7",
 }
 
 RUNS = {

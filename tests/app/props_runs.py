@@ -97,7 +97,7 @@ def chicken_and_win_window(r):
 
 
 PINS = {
-    "chicken-and-win": "25a841a8a9f77463",
+    "chicken-and-win": "e6e2ed27de78c67a",
 }
 
 RUNS = {

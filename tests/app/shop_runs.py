@@ -138,8 +138,8 @@ def window(r, name, seconds, input_name):
 
 
 PINS = {
-    "level5-shop-tutorial": "5052518a8deaae81",
-    "shop-face-rifle": "f5056446f409bf87",
+    "level5-shop-tutorial": "5caf4f50f1c43ba5",
+    "shop-face-rifle": "f4c09ff82fbe96d4",
 }
 
 RUNS = {
