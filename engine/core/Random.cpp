@@ -25,6 +25,8 @@
  *       and 1 come out.
  *   Range(float a, float b): t = value(), result t*b + (1-t)*a, kept within [a, b]: t = 0 gives a
  *       and t = 1 gives b exactly.
+ *   Range(stream, float a, float b): not the shared core: z = SplitMix64(stream), t = (z >> 41)
+ *       (its top 23 bits) / 8388607, then as Range(float a, float b).
  *   insideUnitCircle: x = Range(-1, 1), y = Range(-1, 1), repeated until x² + y² <= 1.
  *   insideUnitSphere: the same with x, y, z.
  *   onUnitSphere: points of the cube as above, repeated until 1e-4 < |p|² <= 1, then p / |p|.
@@ -63,6 +65,12 @@ std::uint32_t Next() {
 
 float Signed() { return Random::Range(-1.0f, 1.0f); }
 
+// t in [0, 1] to [a, b], both ends exact.
+float Between(float t, float a, float b) {
+    const float r = t * b + (1.0f - t) * a;
+    return std::clamp(r, std::min(a, b), std::max(a, b));
+}
+
 }  // namespace
 
 void Random::InitState(int seed) { g_state = SeedState(seed); }
@@ -84,10 +92,10 @@ int Random::Range(int minInclusive, int maxExclusive) {
 
 float Random::value() { return static_cast<float>(Next() >> 9) / 8388607.0f; }
 
-float Random::Range(float minInclusive, float maxInclusive) {
-    const float t = value();
-    const float r = t * maxInclusive + (1.0f - t) * minInclusive;
-    return std::clamp(r, std::min(minInclusive, maxInclusive), std::max(minInclusive, maxInclusive));
+float Random::Range(float minInclusive, float maxInclusive) { return Between(value(), minInclusive, maxInclusive); }
+
+float Random::Range(std::uint64_t& stream, float minInclusive, float maxInclusive) {
+    return Between(static_cast<float>(SplitMix64(stream) >> 41) / 8388607.0f, minInclusive, maxInclusive);
 }
 
 Vector2 Random::insideUnitCircle() {

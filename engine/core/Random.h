@@ -50,6 +50,11 @@ public:
         return z ^ (z >> 31);
     }
 
+    /// Float in [minInclusive, maxInclusive] from a stream of its own: one SplitMix64 step on
+    /// `stream`, its top 23 bits mapped as Range(float, float) maps a shared draw. For draws only the
+    /// eye sees, which must leave the shared sequence, and with it what a level does, as it was.
+    static float Range(std::uint64_t& stream, float minInclusive, float maxInclusive);
+
     /// Seeds the generator for the lifetime of the scope and puts the previous state back on exit,
     /// so replayable set-up draws leave the rest of the game's sequence untouched.
     class SeedScope {

@@ -92,9 +92,9 @@ void HeroController::Start() {
 
 void HeroController::Update() {
     const GameController* gc = _gc.get();
-    // The first-person levels never raise a rifle, so their exposure delay runs as in the gun
-    // levels; otherwise nothing but grenades could ever hurt the hero there.
-    if (_timerToDamageStart || (gc != nullptr && (GunLevel(gc->gameType) || gc->gameType == Types::Bonus)))
+    // The first-person level never raises the rifle, so its delay never runs out: there only
+    // enemy snipers and grenades land, unless the scene sets the delay to 0 or less.
+    if (_timerToDamageStart || (gc != nullptr && GunLevel(gc->gameType)))
         _timerToDamageHeroInner -= engine::Time::deltaTime();
 }
 

@@ -231,6 +231,37 @@ def level1_aim_window(r):
     expect_pixels(r, scope, "the bandit's head in the cross", (180, 420, 360, 580), (25, 33, 36), 12, 4000)
     expect_pixels(r, scope, "the counter's text", (135, 73, 255, 128), (255, 255, 255), 30, 80)
     expect_pixels(r, scope, "the hero's health bar", (140, 860, 400, 900), (217, 38, 31), 20, 3000)
+    expect_pixels(r, scope, "the exit button's X", (20, 20, 70, 70), (255, 255, 255), 30, 25)
+
+
+def level1_recoil_window(r):
+    # A recoil frame of the first shot: the shake has pushed the scope graphic (its tint and the
+    # muzzle flash) off its place, so a screen edge shows a strip of the world it no longer covers.
+    shot = window(r, "recoil", 5.8, input_name="level1-aim")
+    check(scope_edge_rows(r, shot) > 0, f"{shot.name}: the scope graphic did not shake")
+
+
+def scope_edge_rows(r, shot):
+    """Rows of the plain ground where the outermost column on the left or right differs from the
+    column 4 pixels in: the edge the shaken scope graphic left uncovered."""
+    def at(x, y):
+        out = subprocess.run([r.png_check, str(shot), "at", str(x), str(y)], capture_output=True, text=True, check=True)
+        return [int(v) for v in out.stdout.split()]
+    rows = 0
+    for y in (600, 700, 800):
+        for edge, inner in ((0, 4), (539, 535)):
+            if max(abs(a - b) for a, b in zip(at(edge, y), at(inner, y))) > 12:
+                rows += 1
+    return rows
+
+
+def level1_alarm_scope_window(r):
+    # After the alarm the second aim is held while the exposure ring fills: the ring is drawn round
+    # the aim point, never over it.
+    shot = window(r, "alarm-scope", 10.0, input_name="level1-alarm-aim")
+    centre = pixels(r, shot, (255, 465, 285, 495), (255, 77, 51), 70)
+    check(centre <= 20, f"{shot.name}: {centre} red-orange pixels over the aim point")
+    expect_pixels(r, shot, "the exposure ring", (200, 400, 340, 560), (255, 77, 51), 70, 300)
 
 
 def level15_boss_window(r):
@@ -409,6 +440,8 @@ PINS = {
 RUNS = {
     "level1-screens-window": level1_screens_window,
     "level1-aim-window": level1_aim_window,
+    "level1-recoil-window": level1_recoil_window,
+    "level1-alarm-scope-window": level1_alarm_scope_window,
     "level15-boss-window": level15_boss_window,
     "level10-defence-window": level10_defence_window,
     "level5-cards-window": level5_cards_window,

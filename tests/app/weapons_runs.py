@@ -39,14 +39,8 @@ def bonus_win(r, level, weapon, seconds, next_level=True):
                          "level_type": weapon}),
         ("level_start", {"level_name": f"level_{level}", "level_type": "bonus" if first_person else "normal"}),
     ]
-    if first_person:  # killed once, then the rewarded continue
-        wanted += [
-            ("video_ads_available", {"ad_type": "rewarded", "placement": "continue_btn", "result": "success"}),
-            ("video_ads_started", {"ad_type": "rewarded", "placement": "continue_btn", "result": "start"}),
-            ("video_ads_watch", {"ad_type": "rewarded", "placement": "continue_btn", "result": "watched"}),
-        ]
     wanted += [
-        ("level_finish", {"result": "win", "progress": "100", "continue": "1" if first_person else "0"}),
+        ("level_finish", {"result": "win", "progress": "100", "continue": "0"}),
         ("result_window", {"level_type": "bonus" if first_person else "normal", "result": "normal"}),
         ("soft_currency", {"category": "win", "item_id": "level"}),
     ]
@@ -66,21 +60,22 @@ def level4_pistols_win(r):
 
 
 def level8_gatling_win(r):
-    bonus_win(r, 8, "gatling", 31)
-    r.pin(1860, PINS["level8-gatling-win"])
+    bonus_win(r, 8, "gatling", 44)
+    r.pin(2640, PINS["level8-gatling-win"])
 
 
 def level12_cannon_win(r):
-    bonus_win(r, 12, "cannon", 29)
-    r.pin(1740, PINS["level12-cannon-win"])
+    bonus_win(r, 12, "cannon", 33)
+    r.pin(1980, PINS["level12-cannon-win"])
 
 
 def level19_fps_win(r):
     # Level 20 is a placeholder scene until biome 2 is written: no lobby event follows the claim.
-    events = bonus_win(r, 19, "bonus", 58, next_level=False)
-    check(not [e for e in named(events, "level_finish") if e.get("result", "").startswith("lose")],
-          "the death ended the level instead of offering the continue")
-    r.pin(3480, PINS["level19-fps-win"])
+    # The bandits' fire does not wear the hero down in a bonus level: won without a continue.
+    events = bonus_win(r, 19, "bonus", 30, next_level=False)
+    continues = [e for e in named(events, "video_ads_available") if e.get("placement") == "continue_btn"]
+    check(not continues, "a continue was offered: the hero fell")
+    r.pin(1800, PINS["level19-fps-win"])
 
 
 def gatling_aim_window(r):

@@ -15,10 +15,11 @@ void ObjectShaker::Shake(ShakeType shakeType) {
     const CamShake::ShakeTemplates* t = service != nullptr ? service->FindTemplate(shakeType) : nullptr;
     if (t == nullptr) return;
     channels.Start(t->power, t->speed, t->time, StaticSetting::GetPowerRot(t->powerRot.x, t->powerRot.y, t->powerRot.z),
-                   t->speedRot, t->timeRot, true);
+                   t->speedRot, t->timeRot, true, &stream);
 }
 
 void ObjectShaker::Bind(engine::ClassInfo<ObjectShaker>& c) {
     c.Field("startPos", &ObjectShaker::startPos);
     c.Field("channels", &ObjectShaker::channels);
+    c.Field("stream", &ObjectShaker::stream);
 }

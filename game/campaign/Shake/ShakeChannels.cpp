@@ -19,9 +19,10 @@ float NextTarget(const ShakeChannel& c) {
     return c.target > 0 ? -size : size;
 }
 
-void Replace(ShakeChannel& c, float p, float s, float t, bool randomSign) {
+void Replace(ShakeChannel& c, float p, float s, float t, bool randomSign, std::uint64_t* stream) {
+    const float low = randomSign ? -p : 0.0f;
     c.power = p;
-    c.target = engine::Random::Range(randomSign ? -p : 0.0f, p);
+    c.target = stream != nullptr ? engine::Random::Range(*stream, low, p) : engine::Random::Range(low, p);
     c.active = true;
     c.time = t;
     c.timeStart = engine::Time::time();
@@ -34,14 +35,14 @@ bool Swinging(const ShakeChannel& c) { return c.active && engine::Time::time() <
 }  // namespace
 
 void ShakeChannels::Start(engine::Vector3 power, engine::Vector3 speed, engine::Vector3 time, engine::Vector3 powerRot,
-                          engine::Vector3 speedRot, engine::Vector3 timeRot, bool randomSign) {
+                          engine::Vector3 speedRot, engine::Vector3 timeRot, bool randomSign, std::uint64_t* stream) {
     for (int axis = 0; axis < 3; ++axis) {
         ShakeChannel& c = Move(axis);
         const float p = Axis(power, axis);
         if (p == 0) continue;
         // A weaker shake leaves a stronger one running.
         if (p > c.power * (1 - engine::Mathf::Clamp01(c.factor)))
-            Replace(c, p, Axis(speed, axis), Axis(time, axis), randomSign);
+            Replace(c, p, Axis(speed, axis), Axis(time, axis), randomSign, stream);
     }
     for (int axis = 0; axis < 3; ++axis) {
         ShakeChannel& c = Turn(axis);
@@ -50,7 +51,7 @@ void ShakeChannels::Start(engine::Vector3 power, engine::Vector3 speed, engine::
         // Compared with the signed target angle, as the game always did: while the swing is on
         // its negative side any new shake takes the channel over.
         if (p > c.target * (1 - engine::Mathf::Clamp01(c.factor)))
-            Replace(c, p, Axis(speedRot, axis), Axis(timeRot, axis), randomSign);
+            Replace(c, p, Axis(speedRot, axis), Axis(timeRot, axis), randomSign, stream);
     }
 }
 

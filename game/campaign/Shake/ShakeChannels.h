@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/ClassInfo.h"
 #include "engine/math/Vector3.h"
 
@@ -39,9 +41,10 @@ struct ShakeChannels {
 
     /// Starts the channels with a new shake of powers, speeds and decay times per axis. A channel
     /// takes it only when it is stronger than what is left of the running one (see the .cpp).
-    /// With `randomSign` the first targets are drawn from −p..p, else from 0..p.
+    /// With `randomSign` the first targets are drawn from −p..p, else from 0..p; from `stream` when
+    /// given (engine::Random::Range on a stream of its own), else from the shared generator.
     void Start(engine::Vector3 power, engine::Vector3 speed, engine::Vector3 time, engine::Vector3 powerRot,
-               engine::Vector3 speedRot, engine::Vector3 timeRot, bool randomSign);
+               engine::Vector3 speedRot, engine::Vector3 timeRot, bool randomSign, std::uint64_t* stream = nullptr);
     /// One frame of every channel on `object`; move channels rest at `startPos`.
     void Step(engine::Transform& object, engine::Vector3 startPos);
     /// True while any channel is active.

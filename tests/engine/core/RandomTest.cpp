@@ -42,6 +42,21 @@ TEST(Random, SplitMix64GivesTheReferenceSequence) {
     EXPECT_EQ(state, 3 * 0x9E3779B97F4A7C15ull);
 }
 
+TEST(Random, AStreamOfItsOwnLeavesTheSharedSequenceAlone) {
+    Random::InitState(238);
+    const Random::State shared = Random::state();
+    std::uint64_t stream = 0, again = 0;
+    for (int i = 0; i < 20; ++i) {
+        const float draw = Random::Range(stream, -5.0f, 5.0f);
+        EXPECT_GE(draw, -5.0f);
+        EXPECT_LE(draw, 5.0f);
+        EXPECT_EQ(draw, Random::Range(again, -5.0f, 5.0f)) << "the same stream, the same draws";
+    }
+    EXPECT_EQ(stream, 20 * 0x9E3779B97F4A7C15ull);
+    EXPECT_EQ(Random::state(), shared);
+    EXPECT_EQ(Random::Range(0, 1000), 518) << "the shared draws go on as if no stream had drawn";
+}
+
 TEST(Random, RestoredStateContinuesTheSequence) {
     Random::InitState(16344);
     Random::Range(0, 10);

@@ -9,6 +9,7 @@
 
 #include "engine/content/BuildList.h"
 #include "engine/content/ContentLoader.h"
+#include "engine/content/SceneManager.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -18,8 +19,13 @@
 #include "engine/core/World.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/ui/UiRuntime.h"
+#include "game/campaign/CameraControll.h"
 #include "game/campaign/GameController.h"
 #include "game/foundation/SaveFile.h"
+#include "game/campaign/HeroController.h"
+#include "game/foundation/DevelopConsole.h"
+#include "game/foundation/EntitiesLocator.h"
 #include "game/weapons/SlowmoBulletEffect/SlowBulletLevelSetting.h"
 #include "tests/platform/PlatformFixture.h"
 
@@ -184,4 +190,64 @@ TEST_F(CampaignLevels, TheLobbyShowsTheTouchHintAndTheHelpButtonOnlyWithItsPopup
         EXPECT_TRUE(harness_->Find("Canvas/HELPER/Hand")->activeInHierarchy());
         EXPECT_EQ(harness_->Find("Canvas/WANTED_window/ButtonHelp")->activeInHierarchy(), help);
     }
+}
+// The gun levels' camera moves between its cover and shooting spots as the hero aims and lowers
+// the weapon; without both spots the move would return at once.
+TEST_F(CampaignLevels, TheGunLevelsCameraMovesToItsShootingSpotAndBack) {
+    Install();
+    for (int index : {4, 8, 12}) {
+        SCOPED_TRACE(index);
+        ASSERT_TRUE(harness_->LoadScene(index));
+        StepSeconds(1);
+        CameraControll* rig = EntitiesLocator::Instance()->cameraControll.get();
+        ASSERT_NE(rig, nullptr);
+        ASSERT_TRUE(rig->startPoint && rig->endPoint);
+        const engine::Vector3 cover = rig->startPoint->transform()->localPosition();
+        const engine::Vector3 shooting = rig->endPoint->transform()->localPosition();
+        ASSERT_GT((shooting - cover).magnitude(), 0.1f);
+        EXPECT_LT((rig->transform()->localPosition() - cover).magnitude(), 1e-4f);
+        rig->gunGoToShot();
+        StepSeconds(0.5f);
+        EXPECT_LT((rig->transform()->localPosition() - shooting).magnitude(), 1e-4f);
+        rig->CameraMoveToCover();
+        StepSeconds(0.5f);
+        EXPECT_LT((rig->transform()->localPosition() - cover).magnitude(), 1e-4f);
+    }
+}
+
+// A second finger on the scope's exit button lowers the rifle: the aiming finger's release that
+// follows fires nothing.
+TEST_F(CampaignLevels, ATapOnTheScopesExitButtonLowersTheRifleWithoutAShot) {
+    Install();
+    ASSERT_TRUE(harness_->LoadScene(1));
+    StepSeconds(1);
+    CameraControll* rig = EntitiesLocator::Instance()->cameraControll.get();
+    HeroController* hero = EntitiesLocator::Instance()->heroController.get();
+    ASSERT_TRUE(rig != nullptr && hero != nullptr);
+    ASSERT_TRUE(harness_->Press("Canvas/ShootArea"));
+    StepSeconds(1.5f);
+    ASSERT_EQ(rig->OperState(), StateOperType::aiming);
+    const int rounds = hero->_countAmo;
+    const auto exit = engine::UiRuntime::ScreenPointOf("Canvas/Scope_UI/EXIT_btn");
+    ASSERT_TRUE(exit.has_value());
+    harness_->Touch(1, engine::Input::FingerEvent::Down, *exit);
+    Step(1);
+    harness_->Touch(1, engine::Input::FingerEvent::Up, *exit);
+    Step(1);
+    EXPECT_NE(rig->OperState(), StateOperType::aiming);
+    harness_->Release();
+    StepSeconds(1);
+    EXPECT_EQ(hero->_countAmo, rounds) << "no shot";
+    EXPECT_EQ(rig->OperState(), StateOperType::idle);
+}
+
+// The developer console's weapon test level is a level of the build list.
+TEST_F(CampaignLevels, TheConsolesWeaponTestLevelIsALevel) {
+    Install();
+    ASSERT_TRUE(harness_->LoadScene(1));
+    engine::GameObject::Create("DevConsole")->AddComponent<DevelopConsole>()->LoadGunLevel();
+    StepSeconds(1);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), 76);
+    ASSERT_TRUE(GameController::gameController);
+    EXPECT_EQ(GameController::gameController->AllEnemy().size(), 6u) << "the target and five standing bandits";
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/campaign/Shake/CameraShake.h"
+#include "game/weapons/FPS/CameraControllFps.h"
 #include "tests/game/campaign/HeroRigFixture.h"
 
 using Types = GameController::GameTypes;
@@ -177,6 +178,27 @@ TEST_F(HeroControllerTest, TheRevivalRefillsHealthAndMagazineAndRestartsTheDelay
     hero_->SetHeroMeshState(false);
     EXPECT_FALSE(hero_->transform()->GetChild(0)->gameObject()->activeSelf());
     EXPECT_FALSE(hero_->transform()->GetChild(1)->gameObject()->activeSelf());
+}
+
+TEST_F(HeroControllerTest, InTheFirstPersonLevelOnlySnipersAndGrenadesLandUnlessTheDelayIsZero) {
+    Level(Types::Bonus);
+    engine::GameObject* eyes = h_.Create("FPS_camera");
+    eyes->SetActive(false);  // a stand-in: the hero only asks whether it exists
+    hero_->_camFPS = eyes->AddComponent<CameraControllFps>();
+
+    h_.StepSeconds(3);  // past the 2.5 s delay
+    EXPECT_FLOAT_EQ(hero_->TimerToDamageHeroInner(), 2.5f) << "the countdown never starts";
+    Bullet();
+    EXPECT_EQ(hero_->_currHP, 100);
+    EXPECT_FALSE(hero_->CanAddDamage());
+    hero_->GrenadeBoom(pivot_->transform());
+    EXPECT_EQ(hero_->_currHP, 88);
+    hero_->setDamage(20, {0, 1, 30}, false, true);
+    EXPECT_EQ(hero_->_currHP, 76);
+
+    hero_->_timerToDamageHero = hero_->_timerToDamageHeroInner = 0;
+    Bullet();
+    EXPECT_EQ(hero_->_currHP, 64) << "a delay of 0 lets every bullet land";
 }
 
 TEST_F(HeroControllerTest, InGunLevelsTheCountdownRunsInCover) {

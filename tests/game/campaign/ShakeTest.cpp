@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/core/Random.h"
 #include "game/campaign/SettingsTemplates/RecoilTemplates.h"
 #include "game/campaign/Shake/ShakeType.h"
 #include "platform/device/Device.h"
@@ -110,9 +111,14 @@ TEST_F(ShakeTest, TheScopeGraphicShakesWithTheServicesTemplates) {
     auto* shaker = scopeGraphic_->GetComponent<ObjectShaker>();
     shaker->Shake(ShakeType::empty);
     EXPECT_FALSE(shaker->channels.Active());
+    const engine::Random::State shared = engine::Random::state();
     shaker->Shake(ShakeType::ScopeUI);
     EXPECT_TRUE(shaker->channels.moveX.active);
     EXPECT_LE(std::fabs(shaker->channels.moveX.target), 5.0f);
+    EXPECT_EQ(engine::Random::state(), shared) << "the shake must not move what the level draws next";
+    scope_->SetActive(true);  // the scope is up, as when a shot recoils
+    h_.StepFrames(3);
+    EXPECT_NE(scopeGraphic_->transform()->localPosition().x, 0.0f) << "the graphic still shakes";
 }
 
 TEST_F(ShakeTest, VibrationFollowsThePlayersSwitchAndTheShakePlaysEitherWay) {
