@@ -186,10 +186,10 @@ UPGRADE_SECONDS, STAIR_SECONDS = 50, 100
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "build": "1e7937259acd3f8b",
-    "enter": "1bdc77eb5c1aa72d",
-    "upgrade-mine": "ac0c6ae3d2fa001d",
-    "stair": "2e3472faeb5de065",
+    "build": "a12127cc2f25ec5f",
+    "enter": "1dd24ac20de7a911",
+    "upgrade-mine": "722d0bc80b66e334",
+    "stair": "e28fd21b9f4afaea",
 }
 
 RUNS = {

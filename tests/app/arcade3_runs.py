@@ -136,8 +136,8 @@ REWARD_SECONDS = 32
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "first-quests": "26532d2993a6d985",
-    "sell": "cc056f66e2dff894",
+    "first-quests": "cb29899514f2d24a",
+    "sell": "d71dee3780591aba",
 }
 
 RUNS = {

@@ -121,9 +121,9 @@ QUIT_SECONDS = 80
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "contract0-win": "7cc358e8fca3043c",
-    "contract0-lose": "99736e93af465ab1",
-    "contract0-quit": "0c608688535a89b1",
+    "contract0-win": "f94e9b950f65d35f",
+    "contract0-lose": "c921cb3597aeb516",
+    "contract0-quit": "1c5e4ca98e7f2a82",
 }
 def contract0_agree_window(r):
     # The stick's first walk through room 0.

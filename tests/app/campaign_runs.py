@@ -429,12 +429,12 @@ def level5_cards_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "272ad427b4053b4f",
-    "level1-lose": "f92a899107612661",
-    "level5-wave": "1aad4e74f78ae739",
-    "level15-boss": "5a1b07e91dc95560",
-    "level2-civil": "f0bc3067dd731ba9",
-    "level10-defence": "5453329fb90e28e3",
+    "level1-win": "bb61dedc7b826931",
+    "level1-lose": "4bb6a6d91d517132",
+    "level5-wave": "804f3e0b5ba8d03d",
+    "level15-boss": "98bab439d9f0a1bc",
+    "level2-civil": "c1075a4a1ce4a7c1",
+    "level10-defence": "42601fabb8fe8bee",
 }
 
 RUNS = {

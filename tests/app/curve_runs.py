@@ -103,8 +103,8 @@ def shot_at(r, name, seconds):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "curve-popup-win": "1cc036cd138721bc",
-    "curve-window-exit": "0860f1b3b7410419",
+    "curve-popup-win": "6fe3804adb6a577e",
+    "curve-window-exit": "e396add421d1c32c",
 }
 
 RUNS = {

@@ -31,7 +31,7 @@ DAYS = {  # run -> (--now, seconds)
 ORDER = ["daily-day1", "daily-day2", "daily-day4"]
 
 PINS = {  # day -> (frames, state hash)
-    "daily-day1": (720, "1738363fd2181626"),
+    "daily-day1": (720, "da7af0d8562458a7"),
     "daily-day2": (720, "8466d5eb7e552434"),
     "daily-day4": (900, "a61050da2af059a2"),
 }

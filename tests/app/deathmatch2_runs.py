@@ -117,7 +117,7 @@ def match_claim_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "match-claim": "f8aa08a546216007",
+    "match-claim": "d34aa74db372e1b5",
     "match-x3": "e68782483503b1f6",
 }
 

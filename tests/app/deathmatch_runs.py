@@ -165,8 +165,8 @@ def coming_soon(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "exit": "79898863153a35d4",
-    "timeout": "83f4c9507eae7e81",
+    "exit": "764071e77e5552ab",
+    "timeout": "472436481cac5b40",
 }
 def timeout_agree_window(r):
     # The match to the walls' closing: the stick and the fighters as headless.

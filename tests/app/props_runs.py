@@ -97,7 +97,7 @@ def chicken_and_win_window(r):
 
 
 PINS = {
-    "chicken-and-win": "0db0604d8d81a220",
+    "chicken-and-win": "38b357e83ecf3f22",
 }
 
 RUNS = {

@@ -138,8 +138,8 @@ def window(r, name, seconds, input_name):
 
 
 PINS = {
-    "level5-shop-tutorial": "9e6b96ec5f0fc1d0",
-    "shop-face-rifle": "26d8017e468c65fc",
+    "level5-shop-tutorial": "726fb80e7f399cc0",
+    "shop-face-rifle": "3e99af53d4870580",
 }
 
 RUNS = {

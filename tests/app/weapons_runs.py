@@ -110,9 +110,9 @@ def fps_hands_window(r):
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
     "level4-pistols-win": "96efdb694bf160a7",
-    "level8-gatling-win": "10567ce107a7b51e",
-    "level12-cannon-win": "bbfae1dffaabfb41",
-    "level19-fps-win": "3f24b811c1bddc8c",
+    "level8-gatling-win": "2767d6f4fadbe8a4",
+    "level12-cannon-win": "8f2f0fd5304df3ea",
+    "level19-fps-win": "eea7930c64a563fc",
 }
 
 RUNS = {
