@@ -154,6 +154,18 @@ def timeout_window(r):
     expect_pixels(r, count, "the timer", (220, 35, 320, 75), (255, 255, 255), 30, 400)
 
 
+def walls_window(r):
+    # 40 s into the match's scene (it loads at 7.47 s): the north and south walls, drawn, have
+    # closed from the floor's edge to about 8 m from the centre and stand in view above and
+    # below the hero (just back behind his shield).
+    shot = r.tmp / "walls.png"
+    r.folder = r.tmp / "window"
+    r.play(47.5, input_name="deathmatch/timeout", window=shot, extra=("--consent-region", "other"))
+    expect_pixels(r, shot, "the square's floor", (0, 200, 540, 900), (140, 185, 95), 8, 150000)
+    expect_pixels(r, shot, "the north wall's face", (0, 80, 500, 185), (68, 52, 37), 10, 30000)
+    expect_pixels(r, shot, "the south wall's top", (0, 915, 540, 960), (100, 77, 55), 10, 15000)
+
+
 def coming_soon(r):
     # Without the remote option the challenge window shows the slot's "coming soon" in its
     # place: the start is not there to press and the player stays in the lobby.
@@ -165,14 +177,15 @@ def coming_soon(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "exit": "ea94f0a80a06cefc",
-    "timeout": "acc801eaa0697d69",
+    "exit": "95c2316a105f0843",
+    "timeout": "a76fde9583500da4",
 }
 
 RUNS = {
     "exit": exit_run,
     "timeout": timeout,
     "timeout-window": timeout_window,
+    "walls-window": walls_window,
     "coming-soon": coming_soon,
 }
 

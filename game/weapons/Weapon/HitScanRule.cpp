@@ -89,11 +89,16 @@ std::uint32_t Derive(std::string_view name, std::string_view tag) {
                 break;
         }
     }
-    if (tag == "human") c |= kTagHuman;
-    else if (tag == "grenate") c |= kTagGrenade;
-    else if (tag == "explosiv") c |= kTagExplosive;
-    else if (tag == "traps") c |= kTagTraps;
-    else if (tag == "collectebles") c |= kTagCollectible;
+    if (tag == "human")
+        c |= kTagHuman;
+    else if (tag == "grenate")
+        c |= kTagGrenade;
+    else if (tag == "explosiv")
+        c |= kTagExplosive;
+    else if (tag == "traps")
+        c |= kTagTraps;
+    else if (tag == "collectebles")
+        c |= kTagCollectible;
     return c;
 }
 
@@ -158,7 +163,8 @@ Human* HumanAbove(const GameObject& object) {
             if (info == nullptr) {
                 offset = offsetOf(c);
             } else {
-                auto known = std::find_if(answers.begin(), answers.end(), [&](const Answer& a) { return a.info == info; });
+                auto known =
+                    std::find_if(answers.begin(), answers.end(), [&](const Answer& a) { return a.info == info; });
                 if (known == answers.end()) known = answers.insert(answers.end(), {info, offsetOf(c)});
                 offset = known->offset;
             }
