@@ -3,7 +3,8 @@ roster five bots from "prebaf/Deathmatch/Bot_1" to "Bot_3" and adds the power-up
 pickups and eight spawn points, and the looks manager on "LevelManager". The templates themselves
 come from scripts/make-deathmatch-bots."""
 
-PICKUP_POINTS = [(-10, -10), (0, -12), (10, -10), (-12, 0), (12, 0), (-10, 10), (0, 12), (10, 10)]
+# Within 8.5 m of the centre, like the fighters' spawn points: the closing walls never reach them.
+PICKUP_POINTS = [(-7, -7), (0, -5), (7, -7), (-8.5, 0), (8.5, 0), (-7, 7), (0, 5), (7, 7)]
 
 
 def _find(objects, name):

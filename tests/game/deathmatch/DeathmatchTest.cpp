@@ -977,7 +977,8 @@ TEST_F(DeathmatchTest, TheStartCountTicksFourTimes) {
 
 // The closing walls are the square's drawn walls: at the start each stands on the floor's edge,
 // and at 40 s the first thing a ray from the centre meets in each direction is one of them, drawn,
-// where the linear close puts it; nothing undrawn stands anywhere on those rays.
+// where the linear close puts it; nothing undrawn stands anywhere on those rays. At 63 s, past the
+// match's last respawn, every fighter's spawn point and every pickup point is still inside them.
 TEST_F(DeathmatchTest, TheClosingWallsAreTheDrawnBoundaryFromTheStart) {
     EnterShipped(0.1f);
     const auto all = engine::Object::FindObjectsOfType<Walls>();
@@ -994,7 +995,7 @@ TEST_F(DeathmatchTest, TheClosingWallsAreTheDrawnBoundaryFromTheStart) {
         EXPECT_NEAR(inner, kEdge, 1e-3f) << go->name();
     }
     StepSeconds(39.9f);
-    const float expected = 20.5f * (1 - (40 - 3) / 60.0f) - 0.5f;
+    const float expected = 20.5f * (1 - (40 - 3) / walls.moveTime) - 0.5f;
     engine::Physics::SyncTransforms();
     for (const engine::Vector3 dir : {engine::Vector3{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}}) {
         const auto hits = engine::Physics::RaycastAll({0, 1.5f, 0}, dir, 30, engine::Physics::kDefaultRaycastLayers,
@@ -1009,6 +1010,27 @@ TEST_F(DeathmatchTest, TheClosingWallsAreTheDrawnBoundaryFromTheStart) {
             if (go->transform()->parent() == walls.transform()) nearestWall = std::min(nearestWall, hit.distance);
         }
         EXPECT_NEAR(nearestWall, expected, 0.05f) << dir.x << " " << dir.z;
+    }
+
+    StepSeconds(23);
+    std::vector<const engine::Transform*> points;
+    for (const char* container : {"EnemyManager/SpawnPoints", "SuperPowerSpawner/Points"}) {
+        const engine::GameObject* go = harness_->Find(container);
+        ASSERT_NE(go, nullptr) << container;
+        for (int i = 0; i < go->transform()->childCount(); ++i) points.push_back(go->transform()->GetChild(i));
+    }
+    constexpr float kRoom = 0.5f;  // a fighter's radius
+    for (const auto& wall : walls.walls) {
+        const engine::Vector3 p = wall->position(), s = wall->localScale();
+        const bool acrossX = s.x < s.z;  // the wall's thin side faces the centre
+        const float side = acrossX ? p.x : p.z;
+        const float face = std::abs(side) - (acrossX ? s.x : s.z) / 2;
+        EXPECT_GT(face, 5) << wall->gameObject()->name() << ": the square still has room at the end";
+        for (const engine::Transform* point : points) {
+            const float out = (acrossX ? point->position().x : point->position().z) * (side < 0 ? -1.0f : 1.0f);
+            EXPECT_LT(out + kRoom, face) << point->gameObject()->name() << " is behind "
+                                         << wall->gameObject()->name();
+        }
     }
 }
 
@@ -1038,6 +1060,7 @@ TEST_F(DeathmatchTest, EachPlayedSoundHasItsOwnClipAndTheRunningHeroIsHeard) {
     auto* hero = Deathmatch::HeroController::instance.get();
     ASSERT_NE(hero, nullptr);
     auto* stick = harness_->Create("HeldStick")->AddComponent<DmHeldStick>();
+    hero->_joystik = stick;  // the hero took the scene's own stick when he started
     harness_->StepFrames(1);
     const engine::AudioClip* step = clipOf(S::FootStep);
     std::set<int> heard;
