@@ -1028,8 +1028,7 @@ TEST_F(DeathmatchTest, TheClosingWallsAreTheDrawnBoundaryFromTheStart) {
         EXPECT_GT(face, 5) << wall->gameObject()->name() << ": the square still has room at the end";
         for (const engine::Transform* point : points) {
             const float out = (acrossX ? point->position().x : point->position().z) * (side < 0 ? -1.0f : 1.0f);
-            EXPECT_LT(out + kRoom, face) << point->gameObject()->name() << " is behind "
-                                         << wall->gameObject()->name();
+            EXPECT_LT(out + kRoom, face) << point->gameObject()->name() << " is behind " << wall->gameObject()->name();
         }
     }
 }
