@@ -118,7 +118,7 @@ def match_claim_window(r):
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
     "match-claim": "437542f14785aa7e",
-    "match-x3": "94c3b8b5a2897248",
+    "match-x3": "ff7e651289782283",
 }
 
 RUNS = {
