@@ -1,10 +1,10 @@
-"""Scene 94's bots, power-ups and walls, imported by scripts/make-deathmatch-scene: fill(scene) gives
-the roster five bots from "prebaf/Deathmatch/Bot_1" to "Bot_3" and adds the power-up spawner with
-its pickups and eight spawn points, the looks manager on "LevelManager", and the four closing walls
-with their centre. The templates themselves come from scripts/make-deathmatch-bots."""
+"""Scene 94's bots and power-ups, imported by scripts/make-deathmatch-scene: fill(scene) gives the
+roster five bots from "prebaf/Deathmatch/Bot_1" to "Bot_3" and adds the power-up spawner with its
+pickups and eight spawn points, and the looks manager on "LevelManager". The templates themselves
+come from scripts/make-deathmatch-bots."""
 
-HALF = 20  # the square's half-width, as the scene generator builds it
-PICKUP_POINTS = [(-10, -10), (0, -12), (10, -10), (-12, 0), (12, 0), (-10, 10), (0, 12), (10, 10)]
+# Within 8.5 m of the centre, like the fighters' spawn points: the closing walls never reach them.
+PICKUP_POINTS = [(-7, -7), (0, -5), (7, -7), (-8.5, 0), (8.5, 0), (-7, 7), (0, 5), (7, 7)]
 
 
 def _find(objects, name):
@@ -33,18 +33,9 @@ def fill(scene):
         "spawnPointsContainer": {"ref": "SuperPowerSpawner/Points"}}}],
         "children": [{"name": "Points", "children": [
             {"name": f"P{i}", "position": [x, 0, z]} for i, (x, z) in enumerate(PICKUP_POINTS)]}]})
-    walls = [("WallNorth", [0, 1.5, HALF + 10], [2 * HALF + 20, 3, 1]),
-             ("WallSouth", [0, 1.5, -HALF - 10], [2 * HALF + 20, 3, 1]),
-             ("WallEast", [HALF + 10, 1.5, 0], [1, 3, 2 * HALF + 20]),
-             ("WallWest", [-HALF - 10, 1.5, 0], [1, 3, 2 * HALF + 20])]
     canvas = _find(objects, "Canvas")
     if canvas is not None:
         _hud(canvas)
-    objects.append({"name": "Walls", "components": [{"type": "Walls", "fields": {
-        "walls": [{"ref": f"Walls/{n}"} for n, _, _ in walls], "center": {"ref": "Walls/Center"}, "moveTime": 60}}],
-        "children": [{"name": "Center", "position": [0, 1.5, 0]}] +
-                    [{"name": n, "position": p, "components": [{"type": "BoxCollider", "fields": {"size": s}}]}
-                     for n, p, s in walls]})
 
 
 def _looks():

@@ -57,6 +57,11 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return go;
 }
 
+void GameObject::setName(std::string name) {
+    Object::setName(std::move(name));
+    nameClass_ = 0;
+}
+
 void GameObject::setLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
 
 void GameObject::SetActive(bool active) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,10 +39,22 @@ public:
     /// The scene that holds this object (the persistent scene after DontDestroyOnLoad).
     Scene* scene() const { return scene_; }
 
-    /// Free-text tag, "Untagged" by default; may change at run time.
+    /// Renaming also clears the name class (below).
+    void setName(std::string name) override;
+
+    /// Free-text tag, "Untagged" by default; may change at run time (clearing the name class).
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag) {
+        tag_ = std::move(tag);
+        nameClass_ = 0;
+    }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+
+    /// Bits a caller derives once from the name and tag and keeps here, so a hot path (a burst's
+    /// hit filter) reads them instead of comparing strings. 0 means "not derived yet"; every
+    /// setName and setTag sets it back to 0. A cache, not state: neither cloned nor hashed.
+    std::uint32_t nameClass() const { return nameClass_; }
+    void setNameClass(std::uint32_t bits) const { nameClass_ = bits; }
 
     /// Layer index 0-31 (values outside are clamped).
     int layer() const { return layer_; }
@@ -146,6 +159,7 @@ private:
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
     std::string tag_ = "Untagged";
+    mutable std::uint32_t nameClass_ = 0;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;  // computed; true only in a live scene

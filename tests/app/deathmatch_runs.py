@@ -130,16 +130,18 @@ def timeout(r):
 
 
 def timeout_window(r):
-    # About 30 s into the match with the finger on the stick: the walled square from above, the
-    # hero with his name and bar, the stick under the finger, "00:30" and the coin counter.
+    # About 30 s into the match with the finger on the stick: the square from above with a cover
+    # block at the left edge (the closing walls are still out of view), the hero with his name and
+    # bar, the stick under the finger, "00:30" and the coin counter. The hero is looked for in a
+    # band round the middle: the camera trails him by up to a metre as he runs.
     shot = r.tmp / "match.png"
     r.folder = r.tmp / "window"
     r.play(40, input_name="deathmatch/timeout", window=shot, extra=("--consent-region", "other"))
     expect_pixels(r, shot, "the square's floor", (0, 0, 540, 960), (140, 185, 95), 8, 300000)
-    expect_pixels(r, shot, "the west wall", (0, 0, 60, 380), (47, 36, 26), 25, 6000)
-    expect_pixels(r, shot, "the hero's coat", (250, 440, 300, 500), (59, 108, 155), 30, 500)
-    expect_pixels(r, shot, "the hero's health bar", (240, 400, 310, 425), (255, 48, 39), 20, 400)
-    expect_pixels(r, shot, "the hero's name over his bar", (205, 388, 345, 410), (255, 255, 255), 40, 150)
+    expect_pixels(r, shot, "the cover block's top", (0, 100, 100, 290), (118, 81, 47), 10, 6000)
+    expect_pixels(r, shot, "the hero's coat", (150, 420, 330, 520), (59, 108, 155), 30, 500)
+    expect_pixels(r, shot, "the hero's health bar", (150, 395, 330, 430), (255, 48, 39), 20, 400)
+    expect_pixels(r, shot, "the hero's name over his bar", (120, 378, 360, 405), (255, 255, 255), 40, 150)
     expect_pixels(r, shot, "the stick's handle under the finger", (165, 675, 235, 745), (246, 250, 243), 10, 2500)
     expect_pixels(r, shot, "the timer", (220, 35, 320, 75), (255, 255, 255), 30, 400)
     expect_pixels(r, shot, "the coin counter's coin", (10, 15, 50, 60), (255, 204, 0), 10, 1200)
@@ -152,6 +154,19 @@ def timeout_window(r):
     expect_pixels(r, count, "the count's 1", (240, 250, 300, 330), (255, 255, 255), 30, 300)
     expect_pixels(r, count, "the touch hint", (90, 625, 450, 660), (255, 255, 255), 30, 500)
     expect_pixels(r, count, "the timer", (220, 35, 320, 75), (255, 255, 255), 30, 400)
+
+
+def walls_window(r):
+    # At "00:01", 61.5 s into the match's scene (it loads at 7.47 s): the walls, drawn, have closed
+    # from the floor's edge to about 10 m from the centre, the square halved. The hero, back at a
+    # spawn point north-east of the centre, has the north wall's face ahead and the east wall's top
+    # beside him, with open floor between.
+    shot = r.tmp / "walls.png"
+    r.folder = r.tmp / "window"
+    r.play(69, input_name="deathmatch/timeout", window=shot, extra=("--consent-region", "other"))
+    expect_pixels(r, shot, "the square's floor", (0, 270, 540, 960), (140, 185, 95), 8, 150000)
+    expect_pixels(r, shot, "the north wall's face", (0, 120, 420, 270), (68, 52, 37), 10, 30000)
+    expect_pixels(r, shot, "the east wall's top", (400, 300, 540, 960), (100, 77, 55), 10, 20000)
 
 
 def coming_soon(r):
@@ -168,6 +183,8 @@ PINS = {
     "exit": "764071e77e5552ab",
     "timeout": "472436481cac5b40",
 }
+
+
 def timeout_agree_window(r):
     # The match to the walls' closing: the stick and the fighters as headless.
     agree(r, 40, input_name="deathmatch/timeout")
@@ -178,6 +195,7 @@ RUNS = {
     "timeout": timeout,
     "timeout-window": timeout_window,
     "timeout-agree-window": timeout_agree_window,
+    "walls-window": walls_window,
     "coming-soon": coming_soon,
 }
 

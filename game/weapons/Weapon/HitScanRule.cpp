@@ -4,7 +4,6 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
-#include <typeinfo>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +32,6 @@ using engine::Quaternion;
 using engine::RaycastHit;
 using engine::Vector3;
 
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
-
 GameObject* ObjectOf(const RaycastHit& hit) { return hit.gameObject(); }
 
 void PushProp(const RaycastHit& hit, Vector3 gunPos) {
@@ -44,49 +41,83 @@ void PushProp(const RaycastHit& hit, Vector3 gunPos) {
                        engine::ForceMode::Impulse);
 }
 
-// What the filter looks for in a name, found in one pass (it runs for every hit of a burst).
-// "killBox" covers "killBoxExplosiv".
-struct NameParts {
-    bool zoneOrWeapon = false, bullet = false, hat = false;
+// What the rule reads from a hit object's name and tag, derived once per name and tag and kept on
+// the object (a burst reads it for every hit). "killBox" covers "killBoxExplosiv".
+enum HitClass : std::uint32_t {
+    kClassified = 1u << 0,  // set on every derived value, so 0 means "not derived yet"
+    kMarker = 1u << 1,      // named "collider"
+    kZoneOrWeapon = 1u << 2,
+    kBullet = 1u << 3,
+    kHat = 1u << 4,
+    kProps = 1u << 5,
+    kTagHuman = 1u << 6,
+    kTagGrenade = 1u << 7,
+    kTagExplosive = 1u << 8,
+    kTagTraps = 1u << 9,
+    kTagCollectible = 1u << 10,
+    kPassesShot = kTagHuman | kTagExplosive | kTagTraps,  // bodies, barrels and traps let it on
 };
 
-NameParts ScanName(std::string_view name) {
-    NameParts p;
+std::uint32_t Derive(std::string_view name, std::string_view tag) {
+    std::uint32_t c = kClassified;
+    if (name == "collider") c |= kMarker;
     for (std::size_t i = 0; i < name.size(); ++i) {
         const std::string_view rest = name.substr(i);
         switch (name[i]) {
             case 'k':
-                p.zoneOrWeapon |= rest.starts_with("killBox");
+                if (rest.starts_with("killBox")) c |= kZoneOrWeapon;
                 break;
             case 's':
-                p.zoneOrWeapon |= rest.starts_with("saveArea");
+                if (rest.starts_with("saveArea")) c |= kZoneOrWeapon;
                 break;
             case 'E':
-                p.zoneOrWeapon |= rest.starts_with("Escape_Zone");
+                if (rest.starts_with("Escape_Zone")) c |= kZoneOrWeapon;
                 break;
             case 'R':
-                p.zoneOrWeapon |= rest.starts_with("Riffle") || rest.starts_with("Revolver");
+                if (rest.starts_with("Riffle") || rest.starts_with("Revolver")) c |= kZoneOrWeapon;
                 break;
             case 'B':
-                p.bullet |= rest.starts_with("Bullet");
+                if (rest.starts_with("Bullet")) c |= kBullet;
                 break;
             case 'H':
-                p.hat |= rest.starts_with("Hat");
+                if (rest.starts_with("Hat")) c |= kHat;
+                break;
+            case 'p':
+                if (rest.starts_with("props")) c |= kProps;
                 break;
             default:
                 break;
         }
     }
-    return p;
+    if (tag == "human")
+        c |= kTagHuman;
+    else if (tag == "grenate")
+        c |= kTagGrenade;
+    else if (tag == "explosiv")
+        c |= kTagExplosive;
+    else if (tag == "traps")
+        c |= kTagTraps;
+    else if (tag == "collectebles")
+        c |= kTagCollectible;
+    return c;
+}
+
+std::uint32_t ClassOf(const GameObject& object) {
+    std::uint32_t c = object.nameClass();
+    if (c == 0) {
+        c = Derive(object.name(), object.tag());
+        object.setNameClass(c);
+    }
+    return c;
+}
+
+bool Ignored(std::uint32_t c, bool alsoIgnoreBullets) {
+    if ((c & (kMarker | kZoneOrWeapon)) != 0 || (alsoIgnoreBullets && (c & kBullet) != 0)) return true;
+    return (c & kHat) != 0 && (c & kTagHuman) == 0;
 }
 
 bool IgnoredObject(const GameObject* object, bool alsoIgnoreBullets) {
-    if (object == nullptr) return true;
-    const std::string& name = object->name();
-    if (name == "collider") return true;
-    const NameParts parts = ScanName(name);
-    if (parts.zoneOrWeapon || (alsoIgnoreBullets && parts.bullet)) return true;
-    return parts.hat && object->tag() != "human";
+    return object == nullptr || Ignored(ClassOf(*object), alsoIgnoreBullets);
 }
 
 // A shot's few hits, nearest first, equal distances kept in the engine's order: an insertion sort
@@ -108,29 +139,36 @@ void SortNearestFirst(std::vector<RaycastHit>& hits) {
 
 // The Human on `object` or above it (active objects only), as GetComponentInParent<Human> finds
 // it. Human has several bases, so a failed dynamic_cast walks them all; each component class is
-// asked once and its answer (the cast's pointer offset, or none) kept by its type.
+// asked once and its answer (the cast's pointer offset, or none) kept by its registered class,
+// which each component knows without a look-up (unregistered classes are asked by cast).
 Human* HumanAbove(const GameObject& object) {
     struct Answer {
-        const std::type_info* type;
+        const engine::ClassInfoBase* info;
         std::ptrdiff_t offset;  // from the Component to its Human; kNotHuman when it is none
     };
     static constexpr std::ptrdiff_t kNotHuman = PTRDIFF_MIN;
     static std::vector<Answer> answers;  // main thread only
+    const auto offsetOf = [](engine::Component* c) {
+        Human* human = dynamic_cast<Human*>(c);
+        return human != nullptr ? reinterpret_cast<char*>(human) - reinterpret_cast<char*>(c) : kNotHuman;
+    };
     for (const engine::Transform* t = object.transform(); t != nullptr; t = t->parent()) {
         const GameObject* go = t->gameObject();
         if (!go->activeInHierarchy()) continue;
-        for (int i = 0; i < go->componentCount(); ++i) {
+        for (int i = 1; i < go->componentCount(); ++i) {  // 0 is the Transform
             engine::Component* c = go->componentAt(i);
             if (c == nullptr) continue;
-            const std::type_info& type = typeid(*c);
-            auto known = std::find_if(answers.begin(), answers.end(), [&](const Answer& a) { return *a.type == type; });
-            if (known == answers.end()) {
-                Human* human = dynamic_cast<Human*>(c);
-                const std::ptrdiff_t offset =
-                    human != nullptr ? reinterpret_cast<char*>(human) - reinterpret_cast<char*>(c) : kNotHuman;
-                known = answers.insert(answers.end(), {&type, offset});
+            const engine::ClassInfoBase* info = c->classInfo();
+            std::ptrdiff_t offset = kNotHuman;
+            if (info == nullptr) {
+                offset = offsetOf(c);
+            } else {
+                auto known =
+                    std::find_if(answers.begin(), answers.end(), [&](const Answer& a) { return a.info == info; });
+                if (known == answers.end()) known = answers.insert(answers.end(), {info, offsetOf(c)});
+                offset = known->offset;
             }
-            if (known->offset != kNotHuman) return reinterpret_cast<Human*>(reinterpret_cast<char*>(c) + known->offset);
+            if (offset != kNotHuman) return reinterpret_cast<Human*>(reinterpret_cast<char*>(c) + offset);
         }
     }
     return nullptr;
@@ -163,7 +201,7 @@ bool HitScanRule::ResolveShot(const HitScanShot& shot, engine::Ref<GameObject>& 
     // at all, nor any other flying bullet (neither as a stop nor as the nearest hit that would
     // cost it its impact effect).
     for (const RaycastHit& h : found)
-        if (const GameObject* o = ObjectOf(h); o == nullptr || !ScanName(o->name()).bullet) hits.push_back(h);
+        if (const GameObject* o = ObjectOf(h); o == nullptr || (ClassOf(*o) & kBullet) == 0) hits.push_back(h);
     SortNearestFirst(hits);
 
     KillWindowsController* labels = EntitiesLocator::Instance()->killWindowsController.get();
@@ -171,9 +209,9 @@ bool HitScanRule::ResolveShot(const HitScanShot& shot, engine::Ref<GameObject>& 
     for (std::size_t i = 0; i < hits.size(); ++i) {
         const RaycastHit& hit = hits[i];
         GameObject* object = ObjectOf(hit);
-        if (IgnoredObject(object, false)) continue;
-        const std::string& tag = object->tag();
-        const std::string& name = object->name();
+        if (object == nullptr) continue;
+        const std::uint32_t c = ClassOf(*object);
+        if (Ignored(c, false)) continue;
 
         if (i == 0) {
             if (auto effect = engine::Resources::Load<GameObject>(kImpactEffect)) {
@@ -186,7 +224,7 @@ bool HitScanRule::ResolveShot(const HitScanShot& shot, engine::Ref<GameObject>& 
             }
         }
 
-        Human* human = tag == "human" ? HumanAbove(*object) : nullptr;
+        Human* human = (c & kTagHuman) != 0 ? HumanAbove(*object) : nullptr;
         if (human != nullptr) {
             const bool wasRunning = shot.marksRunningKills && human->IsRun();
             human->addDamage(hit, shot.gunPos, shot.damage, false, true, false);
@@ -197,25 +235,25 @@ bool HitScanRule::ResolveShot(const HitScanShot& shot, engine::Ref<GameObject>& 
             if (wasRunning && human->IsDead() && labels != nullptr)
                 labels->SetParams(KillAchiveDate::TypeEventEnum::gotYa);
             counts = true;
-        } else if (tag == "human") {
+        } else if ((c & kTagHuman) != 0) {
             StaticSetting::ShotToCivil(hit, shot.gunPos, true);
-        } else if (tag == "grenate" && shot.hitsGrenades) {
+        } else if ((c & kTagGrenade) != 0 && shot.hitsGrenades) {
             if (auto* grenade = object->GetComponent<GrenadeLogic>()) grenade->Hit();
-        } else if (Contains(name, "props")) {
+        } else if ((c & kProps) != 0) {
             PushProp(hit, shot.gunPos);
-        } else if (tag == "explosiv") {
+        } else if ((c & kTagExplosive) != 0) {
             // The barrel answers by name; an "explosiv" object without one still lets the shot through.
             object->SendMessage("startExolosiv", engine::SendMessageOptions::DontRequireReceiver);
             counts = true;
-        } else if (tag == "traps") {
+        } else if ((c & kTagTraps) != 0) {
             StaticSetting::ActivationTraps(object, 1);
             counts = true;
-        } else if (tag == "collectebles" && shot.hitsCollectibles) {
+        } else if ((c & kTagCollectible) != 0 && shot.hitsCollectibles) {
             auto* collectible = object->GetComponentInParent<CollectebleObject>();
             if (collectible != nullptr) collectible->HitShot(hit, true, true);
         }
 
-        if (tag != "human" && tag != "explosiv" && tag != "traps") break;
+        if ((c & kPassesShot) == 0) break;
     }
     return counts;
 }

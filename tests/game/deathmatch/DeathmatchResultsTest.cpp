@@ -344,7 +344,8 @@ TEST_F(DeathmatchReplayTest, AHuntersBulletHitsTheHeroForItsPlainDamage) {
         box->setCenter({0, 0.9f, 0});
         box->setIsTrigger(true);
     }
-    StepSeconds(2);  // bullets already flying land or pass
+    hero->transform()->setPosition({0, 0, 0});  // in the open: spawn points sit behind cover
+    StepSeconds(2);                             // bullets already flying land or pass
     ASSERT_FALSE(hero->isShieldOn);
     const float before = hero->HeroHealth();
     auto prefab = engine::Resources::Load<engine::GameObject>(Deathmatch::EnemyBot::kBulletPath);

@@ -41,6 +41,8 @@
 #include "game/Arcade/Deathmatch/Scripts/Test/DevUI.h"
 #include "game/Arcade/Deathmatch/Scripts/UI/MainUI.h"
 #include "game/Arcade/Deathmatch/Scripts/UI/OptionsUI.h"
+#include "game/Arcade/Deathmatch/Scripts/World/Walls.h"
+#include "engine/physics/Physics.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/CanvasGroup.h"
@@ -971,4 +973,112 @@ TEST_F(DeathmatchTest, TheStartCountTicksFourTimes) {
     }
     EXPECT_EQ(ticks.size(), 4u);
     EXPECT_EQ(GameManager::Instance->GameState(), GameManager::GameStates::ingame);
+}
+
+// The closing walls are the square's drawn walls: at the start each stands on the floor's edge,
+// and at 40 s the first thing a ray from the centre meets in each direction is one of them, drawn,
+// where the linear close puts it; nothing undrawn stands anywhere on those rays. At 63 s, past the
+// match's last respawn, every fighter's spawn point and every pickup point is still inside them.
+TEST_F(DeathmatchTest, TheClosingWallsAreTheDrawnBoundaryFromTheStart) {
+    EnterShipped(0.1f);
+    const auto all = engine::Object::FindObjectsOfType<Walls>();
+    ASSERT_EQ(all.size(), 1u);
+    const Walls& walls = *all.front();
+    ASSERT_EQ(walls.walls.size(), 4u);
+    constexpr float kEdge = 20;  // the floor's half-width
+    for (const auto& wall : walls.walls) {
+        const engine::GameObject* go = wall->gameObject();
+        ASSERT_NE(go->GetComponent<engine::Renderer>(), nullptr) << go->name();
+        EXPECT_FALSE(go->isStatic()) << go->name() << ": a static box is batched and left behind";
+        const engine::Vector3 p = wall->position(), s = wall->localScale();
+        const float inner = std::max(std::abs(p.x) - s.x / 2, std::abs(p.z) - s.z / 2);
+        EXPECT_NEAR(inner, kEdge, 1e-3f) << go->name();
+    }
+    StepSeconds(39.9f);
+    const float expected = 20.5f * (1 - (40 - 3) / walls.moveTime) - 0.5f;
+    engine::Physics::SyncTransforms();
+    for (const engine::Vector3 dir : {engine::Vector3{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}}) {
+        const auto hits = engine::Physics::RaycastAll({0, 1.5f, 0}, dir, 30, engine::Physics::kDefaultRaycastLayers,
+                                                      engine::QueryTriggerInteraction::Ignore);
+        float nearestWall = 1e9f;
+        for (const engine::RaycastHit& hit : hits) {
+            const engine::GameObject* go = hit.gameObject();
+            if (go->GetComponentInParent<Deathmatch::HeroController>() || go->CompareTag("Enemy") ||
+                go->GetComponentInParent<Deathmatch::EnemyBot>())
+                continue;  // a fighter in the way
+            EXPECT_NE(go->GetComponent<engine::Renderer>(), nullptr) << go->name() << " at " << hit.distance;
+            if (go->transform()->parent() == walls.transform()) nearestWall = std::min(nearestWall, hit.distance);
+        }
+        EXPECT_NEAR(nearestWall, expected, 0.05f) << dir.x << " " << dir.z;
+    }
+
+    StepSeconds(23);
+    std::vector<const engine::Transform*> points;
+    for (const char* container : {"EnemyManager/SpawnPoints", "SuperPowerSpawner/Points"}) {
+        const engine::GameObject* go = harness_->Find(container);
+        ASSERT_NE(go, nullptr) << container;
+        for (int i = 0; i < go->transform()->childCount(); ++i) points.push_back(go->transform()->GetChild(i));
+    }
+    constexpr float kRoom = 0.5f;  // a fighter's radius
+    for (const auto& wall : walls.walls) {
+        const engine::Vector3 p = wall->position(), s = wall->localScale();
+        const bool acrossX = s.x < s.z;  // the wall's thin side faces the centre
+        const float side = acrossX ? p.x : p.z;
+        const float face = std::abs(side) - (acrossX ? s.x : s.z) / 2;
+        EXPECT_GT(face, 5) << wall->gameObject()->name() << ": the square still has room at the end";
+        for (const engine::Transform* point : points) {
+            const float out = (acrossX ? point->position().x : point->position().z) * (side < 0 ? -1.0f : 1.0f);
+            EXPECT_LT(out + kRoom, face) << point->gameObject()->name() << " is behind " << wall->gameObject()->name();
+        }
+    }
+}
+
+// Every sound the mode plays has a clip of its own; the running hero's feet sound twice a run
+// cycle, 0.3 s apart, and a standing hero makes no steps.
+TEST_F(DeathmatchTest, EachPlayedSoundHasItsOwnClipAndTheRunningHeroIsHeard) {
+    EnterShipped(3);  // the match runs from 2.5 s
+    auto* sounds = Deathmatch::AudioManager::Instance.get();
+    ASSERT_NE(sounds, nullptr);
+    const auto clipOf = [&](SoundTypesDeathmatch type) -> const engine::AudioClip* {
+        for (const auto& s : sounds->soundsList) {
+            std::string n = s.name;
+            std::replace(n.begin(), n.end(), ' ', '_');
+            if (n == SoundTypeDeathmatchName(type) && !s.audioClips.empty()) return s.audioClips.front().get();
+        }
+        return nullptr;
+    };
+    using S = SoundTypesDeathmatch;
+    std::set<const engine::AudioClip*> clips;
+    for (const S played : {S::Bullet_hit_wall, S::Hero_revolver_shot, S::Hero_hit, S::Enemy_hit, S::Get_coins,
+                           S::Get_Power_Up, S::Win, S::TimeTick, S::FootStep}) {
+        const engine::AudioClip* clip = clipOf(played);
+        ASSERT_NE(clip, nullptr) << SoundTypeDeathmatchName(played);
+        EXPECT_TRUE(clips.insert(clip).second) << SoundTypeDeathmatchName(played) << " shares its clip";
+    }
+
+    auto* hero = Deathmatch::HeroController::instance.get();
+    ASSERT_NE(hero, nullptr);
+    auto* stick = harness_->Create("HeldStick")->AddComponent<DmHeldStick>();
+    hero->_joystik = stick;  // the hero took the scene's own stick when he started
+    harness_->StepFrames(1);
+    const engine::AudioClip* step = clipOf(S::FootStep);
+    std::set<int> heard;
+    std::vector<float> times;
+    const auto listen = [&](float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            harness_->StepFrames(1);
+            for (const engine::AudioSource* s : hero->GetComponents<engine::AudioSource>())
+                if (s->clip.get() == step && heard.insert(s->GetInstanceID()).second)
+                    times.push_back(engine::Time::time());
+        }
+    };
+    stick->Hold({1, 0});
+    listen(1.5f);
+    ASSERT_GE(times.size(), 4u) << "steps while running";
+    for (std::size_t i = 1; i < times.size(); ++i) EXPECT_NEAR(times[i] - times[i - 1], 0.3f, 0.02f) << i;
+    stick->Hold({0, 0});
+    listen(0.2f);  // out of the run
+    times.clear();
+    listen(1);
+    EXPECT_TRUE(times.empty()) << times.size() << " steps while standing";
 }

@@ -64,6 +64,25 @@ TEST(HitScanRules, TheIgnoreFilterSkipsMarkersZonesWeaponsAndLooseHats) {
     }
 }
 
+// The filter keeps what it derived from a name and tag on the object; a rename or a new tag after
+// the object was first hit must be read afresh.
+TEST(HitScanRules, ARenamedOrRetaggedObjectIsJudgedByItsNewNameAndTag) {
+    harness::Harness harness;
+    engine::GameObject* object = harness.Create("wall");
+    object->AddComponent<engine::BoxCollider>();
+    EXPECT_FALSE(HitScanRule::IsIgnoredHit(HitNamed(object)));
+    object->setName("Riffle_2");
+    EXPECT_TRUE(HitScanRule::IsIgnoredHit(HitNamed(object)));
+    object->setName("Hat_1");
+    object->setTag("human");
+    EXPECT_FALSE(HitScanRule::IsIgnoredHit(HitNamed(object)));
+    object->setTag("Untagged");
+    EXPECT_TRUE(HitScanRule::IsIgnoredHit(HitNamed(object))) << "a hat that lost its wearer";
+    // Through a component, as game code renames its own object.
+    object->GetComponent<engine::BoxCollider>()->setName("wall");
+    EXPECT_FALSE(HitScanRule::IsIgnoredHit(HitNamed(object)));
+}
+
 class HitScanLevel : public HumanLevel {
 protected:
     // A box on the shot's line at z.
