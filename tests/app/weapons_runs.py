@@ -109,7 +109,7 @@ def fps_hands_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level4-pistols-win": "96efdb694bf160a7",
+    "level4-pistols-win": "ed6d6bf2bb3fb385",
     "level8-gatling-win": "10567ce107a7b51e",
     "level12-cannon-win": "bbfae1dffaabfb41",
     "level19-fps-win": "3f24b811c1bddc8c",
