@@ -109,7 +109,7 @@ def fps_hands_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level4-pistols-win": "96efdb694bf160a7",
+    "level4-pistols-win": "ed6d6bf2bb3fb385",
     "level8-gatling-win": "2767d6f4fadbe8a4",
     "level12-cannon-win": "8f2f0fd5304df3ea",
     "level19-fps-win": "eea7930c64a563fc",

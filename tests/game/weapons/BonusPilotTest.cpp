@@ -1,7 +1,11 @@
 // Not a test: the autopilot that wrote the touches of tests/data/bonus/*.input. It plays a bonus
-// level from the start-up scene as the program does (PILOT_FULL, PILOT_PLATFORM=tests/data/local-hosts.json),
-// dragging onto the nearest living person each frame, and writes the fixed lines of PILOT_INPUT
-// followed by every touch it made to PILOT_OUT (merge and sort them by time). Run it with
+// level as the runs play the program: from the start-up scene, on the runs' platform file
+// (tests/data/local-hosts.json unless PILOT_PLATFORM names another), the consent answered by the
+// input's clicks. Anything less (the level scene loaded by itself, the services' real hosts) plays
+// another game: a recording that wins here then loses in the program. It drags onto the nearest
+// living person each frame and writes the fixed lines of PILOT_INPUT followed by every touch it made
+// to PILOT_OUT (merge and sort them by time). Its log gives the state hash each second, which a
+// replay of the file in `sniper --headless --frames N` matches. Run it with
 //   PILOT_LEVEL=8 PILOT_INPUT=... PILOT_OUT=... game_tests --gtest_also_run_disabled_tests
 //       --gtest_filter=BonusPilot.*
 // PILOT_MODE: hold (gatling, revolvers), cannon (press, aim, lift) or fps; PILOT_AIM_HEIGHT above the
@@ -28,7 +32,6 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Collider.h"
-#include "game/UI/AndroidBackButton.h"
 #include "game/campaign/GameController.h"
 #include "game/campaign/HeroController.h"
 #include "game/campaign/newEnemy/Human.h"
@@ -36,7 +39,6 @@
 #include "game/foundation/ChalengePopUpDescription.h"
 #include "game/foundation/Save.h"
 #include "game/foundation/SaveFile.h"
-#include "game/weapons/SlowmoBulletEffect/SlowBulletLevelSetting.h"
 #include "game/weapons/Weapon/CannonWeapon.h"
 #include "game/weapons/FPS/CameraControllFps.h"
 #include "game/weapons/Weapon/PistolsWeapon.h"
@@ -74,33 +76,14 @@ TEST_F(BonusPilot, DISABLED_Record) {
     engine::DateTime::SetUtcClock([start] {
         return start + static_cast<std::int64_t>(static_cast<double>(engine::Time::realtimeSinceStartup()) * 1e7);
     });
-    if (const char* hosts = std::getenv("PILOT_PLATFORM")) {
-        ASSERT_EQ(platform::PlatformSettings::LoadFile(hosts, settings_), "");
-    }
+    ASSERT_EQ(platform::PlatformSettings::LoadFile(
+                  Env("PILOT_PLATFORM", SNIPER_SOURCE_DIR "/tests/data/local-hosts.json"), settings_),
+              "");
     Install();
-    if (!std::getenv("PILOT_FULL")) {
-        auto* curve = harness_->Create("SlowBulletLevelSetting")->AddComponent<SlowBulletLevelSetting>();
-        for (int i = 1; i <= 12; ++i) curve->AllLevel.push_back("level_curve_" + std::to_string(i));
-        harness_->Create("AndroidBackButton")->AddComponent<AndroidBackButton>();
-    }
     engine::ScriptedInput file;
     ASSERT_TRUE(file.LoadFile(Env("PILOT_INPUT")));
-    int shift = 0;
-    if (std::getenv("PILOT_FULL")) {
-        // the whole run from the start-up scene, as the program plays it
-        harness_->Feed(std::move(file));
-        ASSERT_TRUE(harness_->LoadScene(0));
-    } else {
-        ASSERT_TRUE(harness_->LoadScene(level));
-        shift = 258 - harness_->framesRun();
-        engine::ScriptedInput in;
-        for (engine::ScriptedInput::Event e : file.events()) {
-            if (e.time * 60 < 258) continue;
-            e.time -= shift / 60.0;
-            in.Add(e);
-        }
-        harness_->Feed(std::move(in));
-    }
+    harness_->Feed(std::move(file));
+    ASSERT_TRUE(harness_->LoadScene(0));
     const double from = std::atof(Env("PILOT_FROM", "6.5")), until = std::atof(Env("PILOT_UNTIL", "40"));
     const double pauseFrom = std::atof(Env("PILOT_PAUSE_FROM", "1e9"));  // lift and wait for the hero's death
     const std::string mode = Env("PILOT_MODE", "hold");                  // hold, cannon, fps
@@ -109,7 +92,7 @@ TEST_F(BonusPilot, DISABLED_Record) {
     bool down = false, paused = false, resumed = false;
     float fx = 270, fy = 300;
     int settled = 0, waitFrames = 0;
-    auto program = [&] { return harness_->framesRun() + shift; };
+    auto program = [&] { return harness_->framesRun(); };
     auto emit = [&](const char* what) {
         // what the file keeps is what the harness is fed
         fx = std::round(fx * 10) / 10, fy = std::round(fy * 10) / 10;
@@ -238,7 +221,8 @@ TEST_F(BonusPilot, DISABLED_Record) {
             if (GameController* g = GameController::gameController.get())
                 std::printf(" popup=%d pause=%d tutor=%d", g->PopupWindowsBonusLevelIsOpen(), g->pause,
                             g->CanShowTutorForNewShop());
-            std::printf(" down=%d f(%.0f,%.0f)", down, fx, fy);
+            std::printf(" down=%d f(%.0f,%.0f) hash=%016llx", down, fx, fy,
+                        static_cast<unsigned long long>(harness_->StateHash()));
             std::printf("\n");
         }
     }
