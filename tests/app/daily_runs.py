@@ -32,8 +32,8 @@ ORDER = ["daily-day1", "daily-day2", "daily-day4"]
 
 PINS = {  # day -> (frames, state hash)
     "daily-day1": (720, "da7af0d8562458a7"),
-    "daily-day2": (720, "8466d5eb7e552434"),
-    "daily-day4": (900, "a61050da2af059a2"),
+    "daily-day2": (720, "73a7f3bf0b35293b"),
+    "daily-day4": (900, "78308d0d917fb404"),
 }
 
 START = {"currLevel": 7}

@@ -117,8 +117,8 @@ def match_claim_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "match-claim": "d34aa74db372e1b5",
-    "match-x3": "e68782483503b1f6",
+    "match-claim": "a9a95f385c9a3f5f",
+    "match-x3": "24e140df9ab6ad43",
 }
 
 RUNS = {

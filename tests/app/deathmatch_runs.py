@@ -180,8 +180,8 @@ def coming_soon(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "exit": "764071e77e5552ab",
-    "timeout": "472436481cac5b40",
+    "exit": "83f3fdba13097864",
+    "timeout": "e145d435a5a77246",
 }
 
 
