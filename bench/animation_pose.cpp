@@ -115,7 +115,8 @@ void Pose_AnimatorVsPlainLoop(benchmark::State& state) {
     std::vector<Animator*> animators;
     for (int o = 0; o < kObjects; ++o) {
         GameObject* root = GameObject::Create("Character" + std::to_string(o));
-        for (int b = 0; b < kBones; ++b) GameObject::Create("Bone" + std::to_string(b))->transform()->SetParent(root->transform(), false);
+        for (int b = 0; b < kBones; ++b)
+            GameObject::Create("Bone" + std::to_string(b))->transform()->SetParent(root->transform(), false);
         auto* a = root->AddComponent<Animator>();
         a->controller = Ref<AnimatorController>(controller.get());
         animators.push_back(a);
@@ -141,6 +142,6 @@ void Pose_AnimatorVsPlainLoop(benchmark::State& state) {
     state.counters["ratio"] = ours / direct;
     World::Reset();
 }
-BENCHMARK(Pose_AnimatorVsPlainLoop)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(Pose_AnimatorVsPlainLoop)->Unit(benchmark::kMillisecond)->Iterations(1000);
 
 }  // namespace

@@ -98,9 +98,7 @@ void Animation::Sample(float deltaSeconds) {
     if (!self || playing_ != played) return;  // an event played another clip or destroyed us
     if (!c->curves.empty()) {
         pose_.Begin();
-        pose_.BeginLayer();
-        pose_.Sample(*gameObject(), c->curves, time_, c->length, c->loop, 0);
-        pose_.EndLayer(0, 1, LayerBlending::Override);
+        pose_.SampleOver(*gameObject(), c->curves, time_, c->length, c->loop);
         pose_.Apply();
     }
     if (!c->loop && time_ >= c->length) {

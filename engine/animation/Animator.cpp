@@ -490,6 +490,12 @@ void Animator::SamplePose() {
         const AnimatorState& from = desc.states[static_cast<std::size_t>(r.current)];
         const AnimatorState* to = r.next >= 0 ? &desc.states[static_cast<std::size_t>(r.next)] : nullptr;
         if (from.curves.empty() && (!to || to->curves.empty())) continue;
+        const float weight = l == 0 ? 1.0f : r.weight;
+        sampled = true;
+        if (!to && weight >= 1 && desc.blending == LayerBlending::Override) {
+            pose_.SampleOver(*gameObject(), from.curves, r.time, from.length, from.loop);
+            continue;
+        }
         pose_.BeginLayer();
         pose_.Sample(*gameObject(), from.curves, r.time, from.length, from.loop, 0);
         float fade = 0;
@@ -497,8 +503,7 @@ void Animator::SamplePose() {
             pose_.Sample(*gameObject(), to->curves, r.nextTime, to->length, to->loop, 1);
             fade = r.fadeDuration > 0 ? std::clamp(r.fadeElapsed / r.fadeDuration, 0.0f, 1.0f) : 1.0f;
         }
-        pose_.EndLayer(fade, l == 0 ? 1.0f : r.weight, desc.blending);
-        sampled = true;
+        pose_.EndLayer(fade, weight, desc.blending);
     }
     if (sampled) pose_.Apply();
 }

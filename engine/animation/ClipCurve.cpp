@@ -117,6 +117,28 @@ std::string ReadCurve(const nlohmann::json& c, ClipCurve& curve) {
     return {};
 }
 
+// Shortest-path slerp of two unit keys at t in (0, 1), kept here so the hot loop stays inline.
+void Slerp(const std::array<float, 4>& a, const std::array<float, 4>& b, float t, float* out) {
+    float d = a[0] * b[0] + a[1] * b[1] + a[2] * b[2] + a[3] * b[3];
+    float sign = 1;
+    if (d < 0) d = -d, sign = -1;
+    float wa = 1 - t, wb = t;
+    if (d < 0.9995f) {  // else nearly equal: a normalised lerp, as sin theta vanishes
+        const float theta = std::acos(d);
+        const float inv = 1 / std::sin(theta);
+        wa = std::sin(wa * theta) * inv;
+        wb = std::sin(wb * theta) * inv;
+    }
+    wb *= sign;
+    float len = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        out[i] = a[i] * wa + b[i] * wb;
+        len += out[i] * out[i];
+    }
+    const float inv = 1 / std::sqrt(len);
+    for (int i = 0; i < 4; ++i) out[i] *= inv;
+}
+
 }  // namespace
 
 void ClipCurve::Evaluate(float seconds, float* out) const {
@@ -130,8 +152,8 @@ void ClipCurve::Evaluate(float seconds, float* out) const {
     };
     if (keys.size() == 1 || !(seconds > keys.front().time)) return copy(keys.front());
     if (seconds >= keys.back().time) return copy(keys.back());
-    const auto next = std::upper_bound(keys.begin(), keys.end(), seconds,
-                                       [](float t, const ClipKey& k) { return t < k.time; });
+    const auto next =
+        std::upper_bound(keys.begin(), keys.end(), seconds, [](float t, const ClipKey& k) { return t < k.time; });
     const ClipKey& a = *(next - 1);
     const ClipKey& b = *next;
     if (interpolation == ClipInterpolation::Step) return copy(a);
@@ -139,7 +161,7 @@ void ClipCurve::Evaluate(float seconds, float* out) const {
     const float t = (seconds - a.time) / span;
     const bool rotation = property == ClipProperty::LocalRotation;
     if (interpolation == ClipInterpolation::Linear) {
-        if (rotation) return Store(Quaternion::Slerp(Quat(a.value), Quat(b.value), t), out);
+        if (rotation) return Slerp(a.value, b.value, t, out);
         for (int i = 0; i < n; ++i) {
             const auto c = static_cast<std::size_t>(i);
             out[i] = a.value[c] + (b.value[c] - a.value[c]) * t;

@@ -25,8 +25,8 @@ enum class ClipInterpolation {
 
 /// One key: a time and up to four floats with their tangents (value units per second).
 struct ClipKey {
-    float time = 0;                   ///< Seconds from the clip's start.
-    std::array<float, 4> value{};     ///< Only the curve's `width` floats are used.
+    float time = 0;                ///< Seconds from the clip's start.
+    std::array<float, 4> value{};  ///< Only the curve's `width` floats are used.
     std::array<float, 4> inTangent{};
     std::array<float, 4> outTangent{};
 };
@@ -35,11 +35,11 @@ struct ClipKey {
 /// what it is, and its keys in time order. Values before the first key hold the first, after
 /// the last the last.
 struct ClipCurve {
-    std::string path;                 ///< "Body/Arm_L"; "" is the animated object itself.
+    std::string path;  ///< "Body/Arm_L"; "" is the animated object itself.
     ClipProperty property = ClipProperty::LocalPosition;
-    std::string component;            ///< Member curves: the component's registered class ("Image").
-    std::string member;               ///< Member curves: "color", "color.a", "material._Color".
-    int width = 3;                    ///< Floats per value.
+    std::string component;  ///< Member curves: the component's registered class ("Image").
+    std::string member;     ///< Member curves: "color", "color.a", "material._Color".
+    int width = 3;          ///< Floats per value.
     ClipInterpolation interpolation = ClipInterpolation::Linear;
     std::vector<ClipKey> keys;
 

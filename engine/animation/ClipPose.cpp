@@ -23,13 +23,14 @@ void Store(Quaternion q, float* out) {
     out[3] = q.w;
 }
 
+// Values are four floats wide whatever the curve's width: fixed-size copies stay inline.
+void Copy4(const float* from, float* out) {
+    for (int i = 0; i < 4; ++i) out[i] = from[i];
+}
+
 // a toward b by t; the ends are exact so a weight of 1 (or a finished fade) lands on b.
 void Mix(ClipProperty p, int width, const float* a, const float* b, float t, float* out) {
-    if (t <= 0 || t >= 1 || p == ClipProperty::Active) {
-        const float* from = t >= 0.5f ? b : a;
-        std::copy(from, from + width, out);
-        return;
-    }
+    if (t <= 0 || t >= 1 || p == ClipProperty::Active) return Copy4(t >= 0.5f ? b : a, out);
     if (p == ClipProperty::LocalRotation) return Store(Quaternion::Slerp(Quat(a), Quat(b), t), out);
     for (int i = 0; i < width; ++i) out[i] = a[i] + (b[i] - a[i]) * t;
 }
@@ -45,6 +46,7 @@ double ClipTime(double seconds, float length, bool loop) {
 
 void ClipPose::Reset() {
     channels_.clear();
+    members_.clear();
     bound_.clear();
     keys_.clear();
 }
@@ -104,8 +106,9 @@ int ClipPose::BindCurve(GameObject& root, const ClipCurve& curve) {
                 return -1;
             }
             ch.component = Ref<Component>(c);
-            ch.access = std::move(*access);
-            ch.access.get(*c, ch.rest);
+            access->get(*c, ch.rest);
+            ch.member = static_cast<int>(members_.size());
+            members_.push_back(std::move(*access));
             break;
         }
     }
@@ -126,8 +129,8 @@ const ClipPose::Bound& ClipPose::Bind(GameObject& root, const std::vector<ClipCu
     return bound_.back();
 }
 
-void ClipPose::Sample(GameObject& root, const std::vector<ClipCurve>& curves, double seconds, float length,
-                      bool loop, int slot) {
+void ClipPose::Sample(GameObject& root, const std::vector<ClipCurve>& curves, double seconds, float length, bool loop,
+                      int slot) {
     if (curves.empty()) return;
     const Bound& b = Bind(root, curves);
     const auto s = static_cast<std::size_t>(slot);
@@ -141,6 +144,21 @@ void ClipPose::Sample(GameObject& root, const std::vector<ClipCurve>& curves, do
     }
 }
 
+void ClipPose::SampleOver(GameObject& root, const std::vector<ClipCurve>& curves, double seconds, float length,
+                          bool loop) {
+    ++layerSerial_;
+    if (curves.empty()) return;
+    const Bound& b = Bind(root, curves);
+    const float at = static_cast<float>(ClipTime(seconds, length, loop));
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        const int index = b.channel[i];
+        if (index < 0) continue;
+        Channel& ch = channels_[static_cast<std::size_t>(index)];
+        curves[i].Evaluate(at, ch.total);
+        ch.totalMark = frameSerial_;
+    }
+}
+
 void ClipPose::EndLayer(float fade, float weight, LayerBlending blending) {
     if (!(weight > 0)) return;
     for (Channel& ch : channels_) {
@@ -151,10 +169,9 @@ void ClipPose::EndLayer(float fade, float weight, LayerBlending blending) {
         if (next || fade > 0)
             Mix(ch.property, ch.width, from, to, fade, ch.layer);
         else
-            std::copy(from, from + ch.width, ch.layer);
-        const float* below = ch.totalMark == frameSerial_ ? ch.total : ch.rest;
+            Copy4(from, ch.layer);
         float base[4];
-        std::copy(below, below + ch.width, base);
+        Copy4(ch.totalMark == frameSerial_ ? ch.total : ch.rest, base);
         if (blending == LayerBlending::Override || ch.property == ClipProperty::Active) {
             Mix(ch.property, ch.width, base, ch.layer, weight, ch.total);
         } else if (ch.property == ClipProperty::LocalRotation) {
@@ -190,7 +207,7 @@ void ClipPose::Apply() {
                 if (go->activeSelf() != (v[0] > 0.5f)) go->SetActive(v[0] > 0.5f);
                 break;
             case ClipProperty::Member:
-                if (Component* c = ch.component.get()) ch.access.set(*c, v);
+                if (Component* c = ch.component.get()) members_[static_cast<std::size_t>(ch.member)].set(*c, v);
                 break;
         }
     }

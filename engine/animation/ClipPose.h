@@ -43,6 +43,9 @@ public:
     /// destination of a cross-fade. A looping timeline wraps at `length`, else it holds its end.
     void Sample(GameObject& root, const std::vector<ClipCurve>& curves, double seconds, float length, bool loop,
                 int slot);
+    /// As a layer of one state at weight 1 that overrides (BeginLayer, Sample, EndLayer in one
+    /// pass): the values go straight into the frame's pose.
+    void SampleOver(GameObject& root, const std::vector<ClipCurve>& curves, double seconds, float length, bool loop);
     /// Ends a layer: the destination over the source by `fade` (0..1; rotations by slerp), then
     /// the result into the frame's pose at `weight` (0..1) as `blending` says.
     void EndLayer(float fade, float weight, LayerBlending blending);
@@ -59,7 +62,7 @@ private:
         Ref<Component> component;
         ClipProperty property = ClipProperty::LocalPosition;
         int width = 3;
-        AnimatedProperty access;
+        int member = -1;  // index into members_ for member curves
         float rest[4] = {};
         float slot[2][4] = {};
         float layer[4] = {};
@@ -76,6 +79,7 @@ private:
     void ReportOnce(const std::string& message);
 
     std::vector<Channel> channels_;
+    std::vector<AnimatedProperty> members_;  // kept apart: the transform channels stay compact
     std::vector<Bound> bound_;
     std::vector<std::pair<std::string, int>> keys_;  // binding key -> channel
     std::set<std::string, std::less<>> reported_;

@@ -15,9 +15,9 @@ class Component;
 /// 2 a Vector2, 4 a colour as r, g, b, a), through the component's own setters so that clamping,
 /// layout and property blocks behave as when game code sets them.
 struct AnimatedProperty {
-    int width = 1;                                              ///< Floats in a value, 1..4.
-    std::function<void(const Component&, float* out)> get;      ///< Writes `width` floats.
-    std::function<void(Component&, const float* value)> set;    ///< Reads `width` floats.
+    int width = 1;                                            ///< Floats in a value, 1..4.
+    std::function<void(const Component&, float* out)> get;    ///< Writes `width` floats.
+    std::function<void(Component&, const float* value)> set;  ///< Reads `width` floats.
 };
 
 /// The component members that clips may animate, by class and member name ("Image", "color").

@@ -89,31 +89,65 @@ TEST(ClipCurveTest, CurvesMoveTurnScaleHideAndFadeAtKeyedTimes) {
         {"cubic", with(move, "cubic"), false, 0.25f, armAt, {0.15625f * 2 + 0.140625f * 8, 0.15625f * 4, 0}},
         {"looped wraps", with(move, "linear"), true, 2.25f, armAt, {0.5f, 1, 0}},
         {"clamped holds the end", with(move, "linear"), false, 3.0f, armAt, {2, 4, 0}},
-        {"scale", R"([{"path": "Body", "property": "localScale", "keys": [{"time": 0, "value": [1, 1, 1]},
+        {"scale",
+         R"([{"path": "Body", "property": "localScale", "keys": [{"time": 0, "value": [1, 1, 1]},
             {"time": 1, "value": [3, 1, 2]}]}])",
-         false, 0.5f, [&] { return V3(rig->body->transform()->localScale()); }, {2, 1, 1.5f}},
-        {"hidden after its key", R"([{"path": "Body", "property": "active", "keys": [{"time": 0, "value": 1},
+         false,
+         0.5f,
+         [&] { return V3(rig->body->transform()->localScale()); },
+         {2, 1, 1.5f}},
+        {"hidden after its key",
+         R"([{"path": "Body", "property": "active", "keys": [{"time": 0, "value": 1},
             {"time": 0.5, "value": 0}]}])",
-         false, 0.6f, [&] { return std::vector<float>{rig->body->activeSelf() ? 1.0f : 0.0f}; }, {0}},
-        {"shown before it", R"([{"path": "Body", "property": "active", "keys": [{"time": 0, "value": 1},
+         false,
+         0.6f,
+         [&] { return std::vector<float>{rig->body->activeSelf() ? 1.0f : 0.0f}; },
+         {0}},
+        {"shown before it",
+         R"([{"path": "Body", "property": "active", "keys": [{"time": 0, "value": 1},
             {"time": 0.5, "value": 0}]}])",
-         false, 0.4f, [&] { return std::vector<float>{rig->body->activeSelf() ? 1.0f : 0.0f}; }, {1}},
-        {"canvas group fades", R"([{"path": "Icon", "component": "CanvasGroup", "property": "alpha",
+         false,
+         0.4f,
+         [&] { return std::vector<float>{rig->body->activeSelf() ? 1.0f : 0.0f}; },
+         {1}},
+        {"canvas group fades",
+         R"([{"path": "Icon", "component": "CanvasGroup", "property": "alpha",
             "keys": [{"time": 0, "value": 1}, {"time": 1, "value": 0}]}])",
-         false, 0.25f, [&] { return std::vector<float>{rig->group->alpha}; }, {0.75f}},
-        {"image alpha alone", R"([{"path": "Icon", "component": "Image", "property": "color.a",
+         false,
+         0.25f,
+         [&] { return std::vector<float>{rig->group->alpha}; },
+         {0.75f}},
+        {"image alpha alone",
+         R"([{"path": "Icon", "component": "Image", "property": "color.a",
             "keys": [{"time": 0, "value": 1}, {"time": 1, "value": 0}]}])",
-         false, 0.5f, [&] { return std::vector<float>{rig->image->color.r, rig->image->color.a}; }, {1, 0.5f}},
-        {"image fill", R"([{"path": "Icon", "component": "Image", "property": "fillAmount",
+         false,
+         0.5f,
+         [&] {
+             return std::vector<float>{rig->image->color.r, rig->image->color.a};
+         },
+         {1, 0.5f}},
+        {"image fill",
+         R"([{"path": "Icon", "component": "Image", "property": "fillAmount",
             "keys": [{"time": 0, "value": 0}, {"time": 1, "value": 4}]}])",
-         false, 0.5f, [&] { return std::vector<float>{rig->image->fillAmount()}; }, {1}},
-        {"rect through its setter", R"([{"path": "Icon", "component": "RectTransform", "property": "anchoredPosition",
+         false,
+         0.5f,
+         [&] { return std::vector<float>{rig->image->fillAmount()}; },
+         {1}},
+        {"rect through its setter",
+         R"([{"path": "Icon", "component": "RectTransform", "property": "anchoredPosition",
             "keys": [{"time": 0, "value": [0, 0]}, {"time": 1, "value": [40, -20]}]}])",
-         false, 0.5f, [&] { return std::vector<float>{rig->rect->anchoredPosition().x, rig->rect->anchoredPosition().y}; },
+         false,
+         0.5f,
+         [&] {
+             return std::vector<float>{rig->rect->anchoredPosition().x, rig->rect->anchoredPosition().y};
+         },
          {20, -10}},
-        {"material colour through the property block", R"([{"path": "Body", "component": "Renderer",
+        {"material colour through the property block",
+         R"([{"path": "Body", "component": "Renderer",
             "property": "material._Color", "keys": [{"time": 0, "value": [0, 0, 0, 1]}, {"time": 1, "value": [1, 0.5, 0, 1]}]}])",
-         false, 0.5f, [&] {
+         false,
+         0.5f,
+         [&] {
              const Color c = rig->mesh->propertyBlock().GetColor("_Color");
              return std::vector<float>{c.r, c.g, c.b, c.a};
          },
@@ -125,7 +159,8 @@ TEST(ClipCurveTest, CurvesMoveTurnScaleHideAndFadeAtKeyedTimes) {
         rig->PlayClip(c.curves, c.loop, c.at);
         const std::vector<float> got = c.read();
         ASSERT_EQ(got.size(), c.expected.size()) << c.what;
-        for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.expected[i], 1e-5f) << c.what << " [" << i << "]";
+        for (std::size_t i = 0; i < got.size(); ++i)
+            EXPECT_NEAR(got[i], c.expected[i], 1e-5f) << c.what << " [" << i << "]";
     }
 }
 
@@ -152,7 +187,7 @@ TEST(ClipCurveTest, APathThatNamesNoObjectIsReportedOnceAndSkipped) {
     rig.PlayClip(R"([{"path": "Body/Nope", "property": "localScale", "keys": [{"time": 0, "value": [2, 2, 2]}]},
                  {"path": "Body", "property": "localPosition", "keys": [{"time": 0, "value": [0, 0, 0]},
                                                                          {"time": 1, "value": [0, 5, 0]}]}])",
-             true, 0.2f);
+                 true, 0.2f);
     for (int i = 0; i < 5; ++i) rig.hero->GetComponent<Animation>()->Sample(0.1f);
     EXPECT_EQ(log.Count(LogType::Warning, "'Body/Nope' names no object"), 1);
     EXPECT_NEAR(rig.body->transform()->localPosition().y, 3.5f, 1e-4f) << "the other curve still plays";
@@ -176,8 +211,8 @@ TEST(ClipCurveTest, RefusedCurvesSayWhy) {
          "tangents"},
     };
     for (const Case& c : cases) {
-        auto made = AnimationClip::FromJson(nlohmann::json::parse(std::string(R"({"curves": )") + c.curves + "}"),
-                                            "bad.anim");
+        auto made =
+            AnimationClip::FromJson(nlohmann::json::parse(std::string(R"({"curves": )") + c.curves + "}"), "bad.anim");
         ASSERT_FALSE(made) << c.says;
         EXPECT_NE(made.message().find(c.says), std::string::npos) << made.message();
         EXPECT_NE(made.message().find("bad.anim: curves[0]"), std::string::npos) << made.message();
