@@ -69,6 +69,7 @@ bool Animation::Play(std::string_view n) {
     }
     playing_ = std::string(n);
     playingClip_ = Ref<AnimationClip>(c);
+    pose_.Reset();  // bound to the previous clip's curves
     time_ = 0;
     fresh_ = true;
     return true;
@@ -95,6 +96,11 @@ void Animation::Sample(float deltaSeconds) {
     const std::string played = playing_;
     AnimationClip::FireEvents(c->events, c->length, c->loop, from, time_, includeStart, *gameObject());
     if (!self || playing_ != played) return;  // an event played another clip or destroyed us
+    if (!c->curves.empty()) {
+        pose_.Begin();
+        pose_.SampleOver(*gameObject(), c->curves, time_, c->length, c->loop);
+        pose_.Apply();
+    }
     if (!c->loop && time_ >= c->length) {
         playing_.clear();
         playingClip_.reset();
@@ -106,6 +112,7 @@ void Animation::HashState(Fnv1a64& h) const {
     h.U32(static_cast<std::uint32_t>(GetInstanceID()));
     h.Str(playing_.data(), playing_.size());
     h.F64(time_);
+    pose_.Hash(h);
 }
 
 void Animation::Bind(ClassInfo<Animation>& c) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/ClipPose.h"
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -14,7 +15,8 @@ class Fnv1a64;
 
 /// The single-clip ("legacy") player: named clips ("IN_window", "Mining"), one playing at a time,
 /// advanced in the Animation phase by game time and firing the clip's events on this object.
-/// A non-looping clip stops at its end (isPlaying turns false).
+/// A non-looping clip stops at its end (isPlaying turns false) holding its last pose. The clip's
+/// curves are sampled as an Animator's first layer samples them.
 class Animation : public Component {
 public:
     Animation();
@@ -44,7 +46,8 @@ public:
     float time() const { return static_cast<float>(time_); }
     int clipCount() const { return static_cast<int>(named_.size()); }
 
-    /// Advances the playing clip by `deltaSeconds` × speed and fires the events passed.
+    /// Advances the playing clip by `deltaSeconds` × speed, fires the events passed and writes
+    /// the clip's pose at the new time.
     void Sample(float deltaSeconds);
     void HashState(Fnv1a64& h) const;
 
@@ -66,6 +69,7 @@ private:
     Ref<AnimationClip> playingClip_;
     double time_ = 0;
     bool fresh_ = false;
+    ClipPose pose_;
 };
 
 }  // namespace engine

@@ -60,6 +60,10 @@ Result<std::unique_ptr<AnimationClip>> AnimationClip::FromJson(const nlohmann::j
         std::string e = ReadEvents(j["events"], clip->events);
         if (!e.empty()) return fail(where + ": " + e);
     }
+    if (j.contains("curves")) {
+        std::string e = ClipCurve::ReadCurves(j["curves"], clip->curves);
+        if (!e.empty()) return fail(where + ": " + e);
+    }
     return clip;
 }
 

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/ClipCurve.h"
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Object.h"
 #include "engine/base/Result.h"
@@ -22,8 +23,9 @@ struct AnimationEvent {
     MethodArg argument;        ///< Passed to the method (none, int, float or string).
 };
 
-/// A timeline: a length, a loop flag and events. With no art attached it still plays out in time
-/// and fires its events, which is what gameplay (shot cycles, reloads, grenades) depends on.
+/// A timeline: a length, a loop flag, events and curves. Without curves it still plays out in time
+/// and fires its events, which is what gameplay (shot cycles, reloads, grenades) depends on; its
+/// curves move, turn, scale, hide and fade the animated object and the objects below it.
 /// Loaded by resource path from "*.anim" JSON files (format in content/README.md) or made in code.
 class AnimationClip : public Object {
 public:
@@ -34,11 +36,13 @@ public:
     float length = 1.0f;                 ///< Seconds at speed 1 (never below 0.0001).
     bool loop = false;                   ///< Wraps at the end instead of holding the last frame.
     std::vector<AnimationEvent> events;  ///< Kept sorted by time.
+    std::vector<ClipCurve> curves;       ///< Sampled at the playing time (see ClipPose).
 
     /// Adds an event keeping time order (events of equal time keep insertion order).
     void AddEvent(AnimationEvent event);
 
-    /// Parses a clip's JSON: {"length": s, "loop": b, "events": [{"time", "function", "int"|"float"|"string"}]}.
+    /// Parses a clip's JSON: {"length": s, "loop": b, "events": [{"time", "function", "int"|"float"|"string"}],
+    /// "curves": [...]} (curves as in content/README.md).
     /// `where` names the file in messages.
     static Result<std::unique_ptr<AnimationClip>> FromJson(const nlohmann::json& j, const std::string& where);
     /// Reads an event list (as in FromJson) into `out`; "" or the reason it was refused.

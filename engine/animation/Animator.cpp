@@ -63,6 +63,7 @@ bool Animator::EnsureSetUp() {
 
 void Animator::SetUp() {
     setUpFor_ = controller;
+    pose_.Reset();
     params_.clear();
     layers_.clear();
     const AnimatorController* ctl = controller.get();
@@ -475,6 +476,36 @@ void Animator::Update(float deltaSeconds) {
         EvaluateLayer(l, static_cast<float>(delta));
         if (!self || layers_.empty() || !alive()) return;
     }
+    SamplePose();
+}
+
+void Animator::SamplePose() {
+    const AnimatorController& ctl = *controller;
+    bool sampled = false;
+    pose_.Begin();
+    for (std::size_t l = 0; l < layers_.size(); ++l) {
+        const Layer& r = layers_[l];
+        const AnimatorControllerLayer& desc = ctl.layers[l];
+        if (r.current < 0) continue;
+        const AnimatorState& from = desc.states[static_cast<std::size_t>(r.current)];
+        const AnimatorState* to = r.next >= 0 ? &desc.states[static_cast<std::size_t>(r.next)] : nullptr;
+        if (from.curves.empty() && (!to || to->curves.empty())) continue;
+        const float weight = l == 0 ? 1.0f : r.weight;
+        sampled = true;
+        if (!to && weight >= 1 && desc.blending == LayerBlending::Override) {
+            pose_.SampleOver(*gameObject(), from.curves, r.time, from.length, from.loop);
+            continue;
+        }
+        pose_.BeginLayer();
+        pose_.Sample(*gameObject(), from.curves, r.time, from.length, from.loop, 0);
+        float fade = 0;
+        if (to) {
+            pose_.Sample(*gameObject(), to->curves, r.nextTime, to->length, to->loop, 1);
+            fade = r.fadeDuration > 0 ? std::clamp(r.fadeElapsed / r.fadeDuration, 0.0f, 1.0f) : 1.0f;
+        }
+        pose_.EndLayer(fade, weight, desc.blending);
+    }
+    if (sampled) pose_.Apply();
 }
 
 // ----- queries -----
@@ -541,6 +572,7 @@ void Animator::HashState(Fnv1a64& h) const {
         h.U32(static_cast<std::uint32_t>(p.i));
         h.U32(p.b ? 1u : 0u);
     }
+    pose_.Hash(h);
 }
 
 void Animator::Bind(ClassInfo<Animator>& c) {

@@ -30,6 +30,10 @@ enum class AnimatorUpdateMode { Normal = 0, UnscaledTime = 2 };
 /// Update(0) for an immediate evaluation). While a transition cross-fades, the current state is
 /// the source and GetNextAnimatorStateInfo the destination; both fire events.
 /// State is kept while disabled (a disabled Animator simply stops in time).
+///
+/// After the layers advance, each state's curves are sampled at its time (see ClipPose): a
+/// cross-fade blends the source's pose into the destination's over the transition's duration,
+/// and layers above the first override or add by their weight.
 class Animator : public Component {
 public:
     Animator();
@@ -137,12 +141,15 @@ private:
     // Advances a timeline; false when this object was destroyed by an event.
     bool Advance(int layer, int state, double& time, bool& fresh, double delta);
     void EvaluateLayer(int layer, float delta);
+    // Samples every layer's curves and writes the pose.
+    void SamplePose();
     bool alive() const;
 
     Ref<AnimatorController> setUpFor_;  // the controller layers_ and params_ were made for
     std::vector<Param> params_;
     std::vector<Layer> layers_;
     mutable std::set<std::string, std::less<>> reported_;
+    ClipPose pose_;
 };
 
 }  // namespace engine

@@ -174,6 +174,15 @@ ControllerResult AnimatorController::FromJson(const nlohmann::json& j, const std
         if (ctl->FindLayer(layer.name) >= 0) return fail(at + "declared twice");
         if (!ReadNumber(l, "weight", layer.defaultWeight, e, at)) return fail(e);
         if (ctl->layers.empty()) layer.defaultWeight = 1.0f;
+        if (l.contains("blending")) {
+            const std::string b = l["blending"].is_string() ? l["blending"].get<std::string>() : "";
+            if (b == "override")
+                layer.blending = LayerBlending::Override;
+            else if (b == "additive")
+                layer.blending = LayerBlending::Additive;
+            else
+                return fail(at + "\"blending\" must be \"override\" or \"additive\"");
+        }
         if (!l.contains("states") || !l["states"].is_array() || l["states"].empty())
             return fail(at + "\"states\" must list at least one state");
         // States first, so transitions can name states declared after them.
@@ -197,6 +206,10 @@ ControllerResult AnimatorController::FromJson(const nlohmann::json& j, const std
             }
             if (s.contains("events")) {
                 e = AnimationClip::ReadEvents(s["events"], state.events);
+                if (!e.empty()) return fail(sat + e);
+            }
+            if (s.contains("curves")) {
+                e = ClipCurve::ReadCurves(s["curves"], state.curves);
                 if (!e.empty()) return fail(sat + e);
             }
             if (s.contains("behaviours")) {

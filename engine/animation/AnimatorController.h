@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/ClipPose.h"
 #include "engine/core/Object.h"
 #include "engine/base/Result.h"
 
@@ -57,6 +58,7 @@ struct AnimatorState {
     int speedParameter = -1;  ///< Float parameter that also multiplies the speed, or -1.
     bool loop = false;
     std::vector<AnimationEvent> events;
+    std::vector<ClipCurve> curves;                ///< The state's own clip: sampled at the state's time.
     std::vector<AnimatorTransition> transitions;  ///< Tried in order.
     std::vector<AnimatorBehaviourDesc> behaviours;
 };
@@ -64,7 +66,8 @@ struct AnimatorState {
 /// A layer: its own state machine and a blend weight.
 struct AnimatorControllerLayer {
     std::string name;
-    float defaultWeight = 1.0f;  ///< 0..1; the first layer's weight is always 1.
+    float defaultWeight = 1.0f;                        ///< 0..1; the first layer's weight is always 1.
+    LayerBlending blending = LayerBlending::Override;  ///< How its curves join the layers below.
     int defaultState = 0;
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> anyStateTransitions;  ///< Tried before the current state's.

@@ -1,5 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/core/AnimatedProperties.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -132,10 +134,55 @@ std::unique_ptr<Object> LoadJsonAs(const ResourceFile& file) {
 
 }  // namespace
 
+namespace {
+
+// What clips may animate on renderers: a sprite's colour, and any material float or colour
+// ("material._Glow", "material._Color") through the renderer's property block.
+void RegisterAnimatedMembers() {
+    AnimatedProperties::Member<SpriteRenderer, Color>(
+        "SpriteRenderer", "color", [](const SpriteRenderer& s) { return s.color; },
+        [](SpriteRenderer& s, Color c) { s.color = c; });
+    AnimatedProperties::Register(
+        "Renderer", [](std::string_view property, int width) -> std::optional<AnimatedProperty> {
+            constexpr std::string_view prefix = "material.";
+            if (!property.starts_with(prefix) || property.size() == prefix.size() || (width != 1 && width != 4))
+                return std::nullopt;
+            std::string name(property.substr(prefix.size()));
+            AnimatedProperty a;
+            a.width = width;
+            a.get = [name, width](const Component& c, float* out) {
+                const auto& r = static_cast<const Renderer&>(c);
+                const MaterialPropertyBlock& block = r.propertyBlock();
+                const Material* m = r.sharedMaterial();
+                if (width == 1)
+                    out[0] = block.HasFloat(name) ? block.GetFloat(name) : m ? m->GetFloat(name) : 0.0f;
+                else
+                    AnimatedProperties::ToFloats(block.HasColor(name) ? block.GetColor(name)
+                                                 : m                  ? m->GetColor(name)
+                                                                      : Color{},
+                                                 out);
+            };
+            a.set = [name, width](Component& c, const float* v) {
+                auto& r = static_cast<Renderer&>(c);
+                MaterialPropertyBlock block;
+                r.GetPropertyBlock(block);
+                if (width == 1)
+                    block.SetFloat(name, v[0]);
+                else
+                    block.SetColor(name, {v[0], v[1], v[2], v[3]});
+                r.SetPropertyBlock(block);
+            };
+            return a;
+        });
+}
+
+}  // namespace
+
 void RenderSystem::Init() {
     static bool done = false;
     if (done) return;
     done = true;
+    RegisterAnimatedMembers();
     EnsureRegistered<Camera>("engine::Camera");
     EnsureRegistered<Light>("engine::Light");
     EnsureRegistered<MeshFilter>("engine::MeshFilter");

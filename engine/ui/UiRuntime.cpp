@@ -1,5 +1,6 @@
 #include "engine/ui/UiRuntime.h"
 
+#include "engine/core/AnimatedProperties.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -27,6 +29,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/ScrollRect.h"
@@ -76,10 +79,34 @@ std::optional<Vector2> UiRuntime::ScreenPointOf(std::string_view path) {
     return ScreenPointOf(*go);
 }
 
+namespace {
+
+// What clips may animate on canvas elements; through the setters so layout and clamping hold.
+void RegisterAnimatedMembers() {
+    using A = AnimatedProperties;
+    A::Member<Graphic, Color>(
+        "Graphic", "color", [](const Graphic& g) { return g.color; }, [](Graphic& g, Color c) { g.color = c; });
+    A::Member<Image, float>(
+        "Image", "fillAmount", [](const Image& i) { return i.fillAmount(); },
+        [](Image& i, float v) { i.setFillAmount(v); });
+    A::Member<CanvasGroup, float>(
+        "CanvasGroup", "alpha", [](const CanvasGroup& g) { return g.alpha; },
+        [](CanvasGroup& g, float v) { g.alpha = v; });
+    A::Member<RectTransform, Vector2>(
+        "RectTransform", "anchoredPosition", [](const RectTransform& r) { return r.anchoredPosition(); },
+        [](RectTransform& r, Vector2 v) { r.setAnchoredPosition(v); });
+    A::Member<RectTransform, Vector2>(
+        "RectTransform", "sizeDelta", [](const RectTransform& r) { return r.sizeDelta(); },
+        [](RectTransform& r, Vector2 v) { r.setSizeDelta(v); });
+}
+
+}  // namespace
+
 void UiRuntime::Install() {
     static bool installed = false;
     if (installed) return;
     installed = true;
+    RegisterAnimatedMembers();
     // Content names these classes without code referencing them: register them all.
     EnsureRegistered<RectTransform>("RectTransform");
     EnsureRegistered<Canvas>("Canvas");
