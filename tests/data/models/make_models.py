@@ -14,12 +14,14 @@ Refused files (.gltf, buffers inline as data URIs):
   missing_texture.gltf     the material's image file is not there
 
 Run it again after changing it: python3 tests/data/models/make_models.py
+(--check: write nothing, exit 1 when a committed file differs from what this script makes).
 """
 import base64
 import json
 import math
 import os
 import struct
+import sys
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -136,10 +138,11 @@ def png(width, height, rgba):
             chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
 
 
+OUT = {}
+
+
 def write(name, content):
-    mode = "w" if isinstance(content, str) else "wb"
-    with open(os.path.join(HERE, name), mode) as f:
-        f.write(content)
+    OUT[name] = content.encode() if isinstance(content, str) else content
 
 
 def main():
@@ -167,3 +170,15 @@ def main():
 
 if __name__ == "__main__":
     main()
+    stale = []
+    for name, content in OUT.items():
+        path = os.path.join(HERE, name)
+        if "--check" in sys.argv[1:]:
+            if not os.path.exists(path) or open(path, "rb").read() != content:
+                stale.append(name)
+        else:
+            with open(path, "wb") as f:
+                f.write(content)
+    if stale:
+        print("stale model fixtures (rerun tests/data/models/make_models.py):", ", ".join(stale))
+        sys.exit(1)
