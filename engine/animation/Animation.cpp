@@ -95,6 +95,9 @@ void Animation::Sample(float deltaSeconds) {
     const std::string played = playing_;
     AnimationClip::FireEvents(c->events, c->length, c->loop, from, time_, includeStart, *gameObject());
     if (!self || playing_ != played) return;  // an event played another clip or destroyed us
+    // A model's clip poses its bones every frame it plays, the last frame included.
+    if (!c->boneCurves.empty())
+        c->SampleBoneCurves(*transform(), static_cast<float>(std::min<double>(time_, c->loop ? time_ : c->length)));
     if (!c->loop && time_ >= c->length) {
         playing_.clear();
         playingClip_.reset();

@@ -17,21 +17,21 @@ namespace engine {
 
 /// One node of a model's tree, in file order (a parent may come after its child).
 struct ModelNode {
-    std::string name;       ///< Unique among its siblings ("node<i>" when the file names none).
-    int parent = -1;        ///< Index into ModelData::nodes; -1 for a root.
-    Vector3 position;       ///< Local, metres.
-    Quaternion rotation;    ///< Local.
-    Vector3 scale{1, 1, 1}; ///< Local.
-    int mesh = -1;          ///< Index into ModelData::meshes, or -1.
-    int skin = -1;          ///< Index into ModelData::skins, or -1 (only with a mesh).
+    std::string name;        ///< Unique among its siblings ("node<i>" when the file names none).
+    int parent = -1;         ///< Index into ModelData::nodes; -1 for a root.
+    Vector3 position;        ///< Local, metres.
+    Quaternion rotation;     ///< Local.
+    Vector3 scale{1, 1, 1};  ///< Local.
+    int mesh = -1;           ///< Index into ModelData::meshes, or -1.
+    int skin = -1;           ///< Index into ModelData::skins, or -1 (only with a mesh).
 };
 
 /// One glTF mesh: the primitives' vertices one after another, one index list per primitive.
 struct ModelMesh {
     std::string name;
     std::vector<Vector3> positions;
-    std::vector<Vector3> normals;  ///< Empty, or one per vertex.
-    std::vector<Vector2> uv;       ///< Empty, or one per vertex (glTF's v flipped to bottom-up).
+    std::vector<Vector3> normals;                      ///< Empty, or one per vertex.
+    std::vector<Vector2> uv;                           ///< Empty, or one per vertex (glTF's v flipped to bottom-up).
     std::vector<std::array<std::uint16_t, 4>> joints;  ///< Empty, or one per vertex: indices into the skin's joints.
     std::vector<Vector4> weights;                      ///< Parallel to joints; each sums to 1.
     std::vector<std::vector<int>> subMeshes;           ///< Triangle indices into positions, per primitive.
@@ -53,8 +53,8 @@ struct ModelMaterial {
 /// Joints of one skin and the matrices that take mesh space to each joint's space at bind time.
 struct ModelSkin {
     std::string name;
-    std::vector<int> joints;                      ///< Node indices.
-    std::vector<Matrix4x4> inverseBindMatrices;   ///< One per joint (identity when the file gives none).
+    std::vector<int> joints;                     ///< Node indices.
+    std::vector<Matrix4x4> inverseBindMatrices;  ///< One per joint (identity when the file gives none).
 };
 
 /// Which local value a curve drives.
@@ -68,8 +68,8 @@ struct CurveKeys {
     std::string path;  ///< Object path below the model root, "Armature/Hip/Leg_L"; "" for the root.
     CurveProperty property = CurveProperty::Position;
     CurveInterpolation interpolation = CurveInterpolation::Linear;
-    std::vector<float> times;    ///< Seconds, increasing.
-    std::vector<Vector4> values; ///< xyz (w 0) or quaternion xyzw; Cubic: in-tangent, value, out-tangent per key.
+    std::vector<float> times;     ///< Seconds, increasing.
+    std::vector<Vector4> values;  ///< xyz (w 0) or quaternion xyzw; Cubic: in-tangent, value, out-tangent per key.
 
     /// The value at `seconds` (held before the first and after the last key).
     [[nodiscard]] Vector4 Sample(float seconds) const;
@@ -77,8 +77,8 @@ struct CurveKeys {
 
 /// One glTF animation.
 struct ModelClip {
-    std::string name;              ///< As in the file ("clip<i>" when unnamed).
-    float length = 0;              ///< Seconds: the last key's time.
+    std::string name;  ///< As in the file ("clip<i>" when unnamed).
+    float length = 0;  ///< Seconds: the last key's time.
     std::vector<CurveKeys> curves;
 };
 
@@ -97,9 +97,9 @@ struct ModelData {
 
 /// Where a model came from, for messages and for finding its textures.
 struct ModelSource {
-    std::string display;        ///< Name in messages, e.g. "content/resources/models/hero.glb".
-    std::string resourceFolder; ///< Resource path of the file's folder ("models"); textures are named below it.
-    std::string fileFolder;     ///< Folder on disk holding the file, for external buffers and images; "" for none.
+    std::string display;         ///< Name in messages, e.g. "content/resources/models/hero.glb".
+    std::string resourceFolder;  ///< Resource path of the file's folder ("models"); textures are named below it.
+    std::string fileFolder;      ///< Folder on disk holding the file, for external buffers and images; "" for none.
 };
 
 /// Reads a .glb or .gltf held in `bytes`. Refused, with a message naming the file and what is

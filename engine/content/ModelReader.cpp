@@ -99,8 +99,8 @@ struct Reader {
         if (std::find(types.begin(), types.end(), a.componentType) == types.end())
             return Fail(name + " has an unsupported component type " + std::to_string(a.componentType));
         const int n = tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(a.type));
-        if (n != components) return Fail(name + " has " + std::to_string(n) + " components, expected " +
-                                         std::to_string(components));
+        if (n != components)
+            return Fail(name + " has " + std::to_string(n) + " components, expected " + std::to_string(components));
         if (a.sparse.isSparse) return Fail(name + " is sparse, which models here do not use");
         if (a.bufferView < 0 || a.bufferView >= static_cast<int>(g.bufferViews.size()))
             return Missing(name, "buffer view", a.bufferView, g.bufferViews.size());
@@ -213,7 +213,8 @@ struct Reader {
         std::set<std::pair<int, std::string>> seen;
         for (ModelNode& node : out.nodes) {
             const std::string base = node.name;
-            for (int k = 1; !seen.emplace(node.parent, node.name).second; ++k) node.name = base + "_" + std::to_string(k);
+            for (int k = 1; !seen.emplace(node.parent, node.name).second; ++k)
+                node.name = base + "_" + std::to_string(k);
         }
         return true;
     }
@@ -252,11 +253,13 @@ struct Reader {
                         if (!list.empty()) return Fail(at + " lacks " + key + " that an earlier primitive has");
                         return true;
                     }
-                    if (base > 0 && list.empty()) return Fail(at + " has " + std::string(key) + " that an earlier primitive lacks");
+                    if (base > 0 && list.empty())
+                        return Fail(at + " has " + std::string(key) + " that an earlier primitive lacks");
                     View v;
                     if (!Access(a, at + " " + key, types, components, v) || !Finite(v, at + " " + key)) return false;
-                    if (v.count != pos.count) return Fail(at + " " + key + " has " + std::to_string(v.count) +
-                                                          " items for " + std::to_string(pos.count) + " vertices");
+                    if (v.count != pos.count)
+                        return Fail(at + " " + key + " has " + std::to_string(v.count) + " items for " +
+                                    std::to_string(pos.count) + " vertices");
                     for (std::size_t i = 0; i < v.count; ++i) list.push_back(make(v, i));
                     return true;
                 };
@@ -272,7 +275,8 @@ struct Reader {
                     return false;
                 if (!optional("JOINTS_0", mesh.joints, 4, {kUB, kUS}, [](const View& v, std::size_t i) {
                         std::array<std::uint16_t, 4> j{};
-                        for (int c = 0; c < 4; ++c) j[static_cast<std::size_t>(c)] = static_cast<std::uint16_t>(Component(v, i, c));
+                        for (int c = 0; c < 4; ++c)
+                            j[static_cast<std::size_t>(c)] = static_cast<std::uint16_t>(Component(v, i, c));
                         return j;
                     }))
                     return false;
@@ -292,8 +296,8 @@ struct Reader {
                     for (std::size_t i = 0; i < iv.count; ++i) {
                         const std::uint32_t k = Index(iv, i);
                         if (k >= pos.count)
-                            return Fail(at + " index " + std::to_string(i) + " is " + std::to_string(k) + ", past its " +
-                                        std::to_string(pos.count) + " vertices");
+                            return Fail(at + " index " + std::to_string(i) + " is " + std::to_string(k) +
+                                        ", past its " + std::to_string(pos.count) + " vertices");
                         indices.push_back(static_cast<int>(base + k));
                     }
                 } else {
@@ -332,8 +336,8 @@ struct Reader {
                 const std::string& uri = g.images[static_cast<std::size_t>(image)].uri;
                 if (uri.empty() || uri.rfind("data:", 0) == 0 || uri.find("..") != std::string::npos ||
                     uri.find(':') != std::string::npos || uri[0] == '/')
-                    return Fail("material '" + m.name + "' texture must be an image file in the model's folder, not '" + uri +
-                                "'");
+                    return Fail("material '" + m.name + "' texture must be an image file in the model's folder, not '" +
+                                uri + "'");
                 std::error_code ec;
                 if (source.fileFolder.empty() || !fs::is_regular_file(fs::path(source.fileFolder) / uri, ec))
                     return Fail("material '" + m.name + "' texture '" + uri + "' is missing");
@@ -376,8 +380,8 @@ struct Reader {
             for (const auto& j : out.meshes[static_cast<std::size_t>(n.mesh)].joints)
                 for (std::uint16_t k : j)
                     if (k >= joints)
-                        return Fail("node '" + n.name + "' mesh uses joint " + std::to_string(k) + ", but its skin has " +
-                                    std::to_string(joints));
+                        return Fail("node '" + n.name + "' mesh uses joint " + std::to_string(k) +
+                                    ", but its skin has " + std::to_string(joints));
         }
         return true;
     }
@@ -447,8 +451,10 @@ struct Reader {
 
 std::string ModelData::PathOf(int index) const {
     std::string path;
-    for (int at = index; at >= 0 && at < static_cast<int>(nodes.size()); at = nodes[static_cast<std::size_t>(at)].parent)
-        path = path.empty() ? nodes[static_cast<std::size_t>(at)].name : nodes[static_cast<std::size_t>(at)].name + "/" + path;
+    for (int at = index; at >= 0 && at < static_cast<int>(nodes.size());
+         at = nodes[static_cast<std::size_t>(at)].parent)
+        path = path.empty() ? nodes[static_cast<std::size_t>(at)].name
+                            : nodes[static_cast<std::size_t>(at)].name + "/" + path;
     return path;
 }
 
@@ -504,15 +510,15 @@ Result<ModelData> ReadModel(std::span<const std::uint8_t> bytes, const ModelSour
             return Fail(ErrorCode::Damaged, source.display + ": the file is " + std::to_string(bytes.size()) +
                                                 " bytes but its header claims " + std::to_string(claimed) +
                                                 " (truncated); the model was not loaded");
-        ok = loader.LoadBinaryFromMemory(&g, &err, &warn, bytes.data(), static_cast<unsigned>(bytes.size()),
-                                         folder);
+        ok = loader.LoadBinaryFromMemory(&g, &err, &warn, bytes.data(), static_cast<unsigned>(bytes.size()), folder);
     } else {
         ok = loader.LoadASCIIFromString(&g, &err, &warn, reinterpret_cast<const char*>(bytes.data()),
                                         static_cast<unsigned>(bytes.size()), folder);
     }
     if (!ok) {
         while (!err.empty() && (err.back() == '\n' || err.back() == ' ')) err.pop_back();
-        return Fail(ErrorCode::Damaged, source.display + ": not a readable glTF file: " + (err.empty() ? "unknown" : err));
+        return Fail(ErrorCode::Damaged,
+                    source.display + ": not a readable glTF file: " + (err.empty() ? "unknown" : err));
     }
     Reader r{g, source, {}};
     ModelData data;

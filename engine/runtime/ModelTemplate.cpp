@@ -85,8 +85,8 @@ GameObject* ModelTemplate::Build(const ModelData& model, const std::string& name
     auto make = [&](auto& self, std::size_t i) -> GameObject* {
         if (objects[i]) return objects[i];
         const ModelNode& n = model.nodes[i];
-        Transform* parent = n.parent < 0 ? root->transform()
-                                         : self(self, static_cast<std::size_t>(n.parent))->transform();
+        Transform* parent =
+            n.parent < 0 ? root->transform() : self(self, static_cast<std::size_t>(n.parent))->transform();
         GameObject* go = GameObject::Create(n.name, parent);
         go->transform()->setLocalPosition(n.position);
         go->transform()->setLocalRotation(n.rotation);
@@ -109,7 +109,8 @@ GameObject* ModelTemplate::Build(const ModelData& model, const std::string& name
         if (skin) {
             auto* r = objects[i]->AddComponent<SkinnedMeshRenderer>();
             r->sharedMesh = Ref<Mesh>(mesh);
-            for (int j : skin->joints) r->bones.push_back(Ref<Transform>(objects[static_cast<std::size_t>(j)]->transform()));
+            for (int j : skin->joints)
+                r->bones.push_back(Ref<Transform>(objects[static_cast<std::size_t>(j)]->transform()));
             if (!skin->joints.empty()) r->rootBone = r->bones.front();
             r->sharedMaterials = std::move(slots);
         } else {
@@ -134,18 +135,19 @@ void ModelTemplate::Install() {
     static bool done = false;
     if (done) return;
     done = true;
-    Resources::RegisterTemplateLoader({".glb", ".gltf"}, [](const ResourceFile& file, ContentErrors& errors) -> GameObject* {
-        const std::size_t slash = file.path.rfind('/');
-        const ModelSource source{file.display, slash == std::string::npos ? "" : file.path.substr(0, slash),
-                                 file.file.parent_path().string()};
-        Result<ModelData> model = ReadModelFile(file.file.string(), source);
-        if (!model) {
-            errors.push_back({"", "", "", "", model.error().message});
-            return nullptr;
-        }
-        const std::string name = slash == std::string::npos ? file.path : file.path.substr(slash + 1);
-        return Build(*model, name, World::templates());
-    });
+    Resources::RegisterTemplateLoader(
+        {".glb", ".gltf"}, [](const ResourceFile& file, ContentErrors& errors) -> GameObject* {
+            const std::size_t slash = file.path.rfind('/');
+            const ModelSource source{file.display, slash == std::string::npos ? "" : file.path.substr(0, slash),
+                                     file.file.parent_path().string()};
+            Result<ModelData> model = ReadModelFile(file.file.string(), source);
+            if (!model) {
+                errors.push_back({"", "", "", "", model.error().message});
+                return nullptr;
+            }
+            const std::string name = slash == std::string::npos ? file.path : file.path.substr(slash + 1);
+            return Build(*model, name, World::templates());
+        });
 }
 
 }  // namespace engine

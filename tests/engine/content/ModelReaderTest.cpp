@@ -62,18 +62,20 @@ TEST(ModelReader, CurvesSampleStepLinearSlerpAndCubic) {
     CurveKeys step{"", CurveProperty::Position, CurveInterpolation::Step, {0, 1}, {{0, 0, 0, 0}, {1, 0, 0, 0}}};
     CurveKeys turn{"", CurveProperty::Rotation, CurveInterpolation::Linear, {0, 1}, {{0, 0, 0, 1}, {0, 0, h, h}}};
     // Cubic: value 0 -> 1 with flat tangents is smoothstep.
-    CurveKeys cubic{"", CurveProperty::Scale, CurveInterpolation::Cubic, {0, 2},
+    CurveKeys cubic{"",
+                    CurveProperty::Scale,
+                    CurveInterpolation::Cubic,
+                    {0, 2},
                     {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {1, 1, 1, 0}, {0, 0, 0, 0}}};
     struct Case {
         const CurveKeys* curve;
         float t;
         Vector4 want;
     };
-    for (auto [curve, t, want] : {Case{&step, -1, {0, 0, 0, 0}}, Case{&step, 0.99f, {0, 0, 0, 0}},
-                                  Case{&step, 1, {1, 0, 0, 0}}, Case{&step, 5, {1, 0, 0, 0}},
-                                  Case{&turn, 0.5f, {0, 0, s, c}}, Case{&turn, 1, {0, 0, h, h}},
-                                  Case{&cubic, 0.5f, {0.15625f, 0.15625f, 0.15625f, 0}},
-                                  Case{&cubic, 2, {1, 1, 1, 0}}}) {
+    for (auto [curve, t, want] :
+         {Case{&step, -1, {0, 0, 0, 0}}, Case{&step, 0.99f, {0, 0, 0, 0}}, Case{&step, 1, {1, 0, 0, 0}},
+          Case{&step, 5, {1, 0, 0, 0}}, Case{&turn, 0.5f, {0, 0, s, c}}, Case{&turn, 1, {0, 0, h, h}},
+          Case{&cubic, 0.5f, {0.15625f, 0.15625f, 0.15625f, 0}}, Case{&cubic, 2, {1, 1, 1, 0}}}) {
         const Vector4 got = curve->Sample(t);
         EXPECT_NEAR(got.x, want.x, 1e-5f) << t;
         EXPECT_NEAR(got.y, want.y, 1e-5f) << t;
@@ -100,11 +102,12 @@ TEST(ModelReader, DamagedFilesAreRefusedNamingFileAndFault) {
 }
 
 TEST(ModelReader, GarbageIsRefusedNotCrashed) {
-    for (std::string bytes : {std::string(), std::string("glTF"), std::string("glTF\x02\0\0\0\xff\xff\xff\x7f", 12),
-                              std::string("{\"asset\":{\"version\":\"2.0\"},\"nodes\":[{\"children\":[0]}]}"),
-                              std::string("{\"asset\":{\"version\":\"2.0\"},\"nodes\":[{\"children\":[1]},{\"children\":[0]}]}")}) {
-        Result<ModelData> read = ReadModel({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
-                                           {"fuzz.gltf", "", ""});
+    for (std::string bytes :
+         {std::string(), std::string("glTF"), std::string("glTF\x02\0\0\0\xff\xff\xff\x7f", 12),
+          std::string("{\"asset\":{\"version\":\"2.0\"},\"nodes\":[{\"children\":[0]}]}"),
+          std::string("{\"asset\":{\"version\":\"2.0\"},\"nodes\":[{\"children\":[1]},{\"children\":[0]}]}")}) {
+        Result<ModelData> read =
+            ReadModel({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, {"fuzz.gltf", "", ""});
         EXPECT_FALSE(read) << bytes;
     }
 }

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -88,13 +89,14 @@ TEST_F(ModelTemplateTest, PosedCloneSkinsOnTheCpuAsTheBonesSayAndCarriesAttachme
     AnimationClip* bend = hero->GetComponent<Animation>()->GetClip("Bend");
     EXPECT_EQ(bend->SampleBoneCurves(*hero->transform(), 0), 2);
     const std::vector<Vector3> rest = body->SkinVertices();
-    for (std::size_t i = 0; i < bind.size(); ++i) ExpectNear(rest[i], bind[i], "bind pose, vertex " + std::to_string(i));
+    for (std::size_t i = 0; i < bind.size(); ++i)
+        ExpectNear(rest[i], bind[i], "bind pose, vertex " + std::to_string(i));
 
     bend->SampleBoneCurves(*hero->transform(), 1);
     const std::vector<Vector3> posed = body->SkinVertices();
-    const Vector3 want[] = {{0.5f, 0, 0},    {1.5f, 0, 0},     {0.5f, 1, 0}, {1.5f, 1, 0},   // legs: hip only
-                            {0.75f, 0.75f, 0}, {1.25f, 1.25f, 0},                             // half and half
-                            {0, 0.5f, 0},    {0, 1.5f, 0}};                                   // spine only
+    const Vector3 want[] = {{0.5f, 0, 0},      {1.5f, 0, 0},      {0.5f, 1, 0}, {1.5f, 1, 0},  // legs: hip only
+                            {0.75f, 0.75f, 0}, {1.25f, 1.25f, 0},                              // half and half
+                            {0, 0.5f, 0},      {0, 1.5f, 0}};                                  // spine only
     ASSERT_EQ(posed.size(), std::size(want));
     for (std::size_t i = 0; i < posed.size(); ++i) ExpectNear(posed[i], want[i], "posed, vertex " + std::to_string(i));
     ExpectNear(hat->transform()->position(), {0, 1, 0}, "the hat rides the spine");
@@ -102,6 +104,22 @@ TEST_F(ModelTemplateTest, PosedCloneSkinsOnTheCpuAsTheBonesSayAndCarriesAttachme
     const Bounds bounds = body->localBounds();
     ExpectNear(bounds.min(), {0, 0, 0}, "posed bounds min");
     ExpectNear(bounds.max(), {1.5f, 1.5f, 0}, "posed bounds max");
+}
+
+TEST_F(ModelTemplateTest, PlayingTheClipPosesTheBonesEveryFrame) {
+    Ref<GameObject> rig = Resources::Load<GameObject>("models/rig");
+    ASSERT_TRUE(rig);
+    GameObject* hero = Object::Instantiate(rig.get());
+    ASSERT_TRUE(hero->GetComponent<Animation>()->Play("Bend"));
+    Transform* hip = hero->transform()->Find("Armature/Hip");
+    Transform* spine = hero->transform()->Find("Armature/Hip/Spine");
+    h.StepSeconds(0.5f);
+    ExpectNear(hip->localPosition(), {0, 0, 0}, "hip holds its first key half-way (stepped)");
+    EXPECT_NEAR(spine->localRotation().z, std::sin(3.14159265f / 8), 0.01f);  // 45 degrees, within a frame
+    h.StepSeconds(1.0f);                                                      // past the end: the last key holds
+    ExpectNear(hip->localPosition(), {1, 0, 0}, "hip at its last key");
+    auto* body = hero->transform()->Find("Armature/Body")->gameObject()->GetComponent<SkinnedMeshRenderer>();
+    ExpectNear(body->SkinVertices()[7], {0, 1.5f, 0}, "spine-only vertex at the last key");
 }
 
 TEST_F(ModelTemplateTest, DamagedModelsLoadNothingAndSayWhy) {
