@@ -31,9 +31,10 @@ struct State {
     fs::path root;
     bool rootChosen = false;
     std::optional<ContentIndex> index;
-    std::map<std::string, Resources::Loader> loaders;           // by lower-case extension
-    std::unordered_map<std::string, CacheEntry> cache;          // by file
-    std::unordered_map<std::string, ParsedTemplate> templates;  // by file
+    std::map<std::string, Resources::Loader> loaders;                  // by lower-case extension
+    std::map<std::string, Resources::TemplateLoader> templateLoaders;  // by lower-case extension
+    std::unordered_map<std::string, CacheEntry> cache;                 // by file
+    std::unordered_map<std::string, ParsedTemplate> templates;         // by file
     unsigned generation = 0;
 };
 
@@ -71,6 +72,15 @@ State& S() {
 }
 
 bool HasLoader(const State& s, const ResourceFile& file) { return s.loaders.count(ToLowerAscii(file.extension)) != 0; }
+bool HasTemplateLoader(const State& s, const ResourceFile& file) {
+    return file.kind == ResourceKind::Other && s.templateLoaders.count(ToLowerAscii(file.extension)) != 0;
+}
+
+std::string LowerExtension(std::string e) {
+    std::string key = ToLowerAscii(e);
+    if (!key.empty() && key[0] != '.') key.insert(key.begin(), '.');
+    return key;
+}
 
 void LogErrors(const ContentErrors& errors) {
     for (const ContentError& e : errors) Log::Error(e.ToString());
@@ -125,6 +135,15 @@ Object* LoadFile(State& s, const ResourceFile& file) {
             break;
         }
         case ResourceKind::Other: {
+            if (auto built = s.templateLoaders.find(ToLowerAscii(file.extension)); built != s.templateLoaders.end()) {
+                if (GameObject* root = built->second(file, errors); root && errors.empty()) {
+                    s.cache[key].object = Ref<Object>(root);
+                } else {
+                    if (root) Object::DestroyImmediate(root);
+                    if (errors.empty()) errors.push_back({file.display, "", "", "", "the model loader refused it"});
+                }
+                break;
+            }
             if (auto loader = s.loaders.find(ToLowerAscii(file.extension)); loader != s.loaders.end()) {
                 std::unique_ptr<Object> made = loader->second(file);
                 if (made) {
@@ -233,11 +252,21 @@ std::string Resources::DisplayName(const fs::path& file) {
 
 Ref<Object> Resources::Load(std::string_view path) { return Ref<Object>(LoadMatching(path, Want::Any, nullptr)); }
 
+void Resources::RegisterTemplateLoader(const std::vector<std::string>& extensions, const TemplateLoader& loader) {
+    State& s = S();
+    for (const std::string& e : extensions) {
+        if (loader) {
+            s.templateLoaders[LowerExtension(e)] = loader;
+        } else {
+            s.templateLoaders.erase(LowerExtension(e));
+        }
+    }
+}
+
 void Resources::RegisterLoader(const std::vector<std::string>& extensions, const Loader& loader) {
     State& s = S();
     for (const std::string& e : extensions) {
-        std::string key = ToLowerAscii(e);
-        if (!key.empty() && key[0] != '.') key.insert(key.begin(), '.');
+        const std::string key = LowerExtension(e);
         if (loader) {
             s.loaders[key] = loader;
         } else {
@@ -269,16 +298,16 @@ Object* Resources::LoadMatching(std::string_view path, Want want, const std::fun
                 kindFits = true;
                 break;
             case Want::Template:
-                kindFits = file->kind == ResourceKind::Template;
+                kindFits = file->kind == ResourceKind::Template || HasTemplateLoader(s, *file);
                 break;
             case Want::DataAsset:
                 kindFits = file->kind == ResourceKind::DataAsset;
                 break;
             case Want::Text:
-                kindFits = file->kind == ResourceKind::Other && !HasLoader(s, *file);
+                kindFits = file->kind == ResourceKind::Other && !HasLoader(s, *file) && !HasTemplateLoader(s, *file);
                 break;
             case Want::Loaded:
-                kindFits = file->kind == ResourceKind::Other && HasLoader(s, *file);
+                kindFits = file->kind == ResourceKind::Other && HasLoader(s, *file) && !HasTemplateLoader(s, *file);
                 break;
         }
         if (!kindFits) continue;

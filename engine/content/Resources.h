@@ -29,6 +29,9 @@ public:
     /// Makes an Object from a file a registered loader claims (e.g. an audio clip from a .wav);
     /// null (after logging why) when the file cannot be read.
     using Loader = std::function<std::unique_ptr<Object>(const ResourceFile& file)>;
+    /// Builds a template root into World::templates() from a file no JSON describes (a model);
+    /// null, with errors added, when the file is refused (nothing of it may stay built).
+    using TemplateLoader = std::function<GameObject*(const ResourceFile& file, ContentErrors& errors)>;
 
     /// The content folder: scenes/, resources/ and build.json. Defaults to the first of
     /// ContentRootCandidates() that holds a build.json, else ./content.
@@ -66,6 +69,10 @@ public:
     /// instead of as text. A later registration for the same extension replaces the earlier one;
     /// an empty loader gives the extensions back to text.
     static void RegisterLoader(const std::vector<std::string>& extensions, const Loader& loader);
+
+    /// Makes files with these extensions load as templates through `loader` (Load<GameObject>
+    /// and Load<T> of a component on their root find them). An empty loader removes it.
+    static void RegisterTemplateLoader(const std::vector<std::string>& extensions, const TemplateLoader& loader);
 
     /// The parsed template file at `path`, for placing it in other content; null (errors added)
     /// when missing or unreadable.

@@ -100,6 +100,8 @@ void Mesh::Clear() {
     vertices.clear();
     normals.clear();
     uv.clear();
+    boneWeights.clear();
+    bindposes.clear();
     subMeshes_.assign(1, {});
     bounds_ = {};
 }
@@ -110,6 +112,12 @@ std::string Mesh::Check() const {
                " a mesh may have";
     if (!normals.empty() && normals.size() != vertices.size()) return "normals must be empty or one per vertex";
     if (!uv.empty() && uv.size() != vertices.size()) return "uv must be empty or one per vertex";
+    if (!boneWeights.empty() && boneWeights.size() != vertices.size())
+        return "bone weights must be empty or one per vertex";
+    for (const BoneWeight& w : boneWeights)
+        for (int b : w.boneIndex)
+            if (b < 0 || static_cast<std::size_t>(b) >= bindposes.size())
+                return "a bone weight names bone " + std::to_string(b) + " of " + std::to_string(bindposes.size());
     for (std::size_t s = 0; s < subMeshes_.size(); ++s) {
         if (subMeshes_[s].size() % 3 != 0)
             return "sub-mesh " + std::to_string(s) + ": index count is not a multiple of 3";
@@ -126,6 +134,8 @@ std::unique_ptr<Mesh> Mesh::Clone() const {
     m->vertices = vertices;
     m->normals = normals;
     m->uv = uv;
+    m->boneWeights = boneWeights;
+    m->bindposes = bindposes;
     m->subMeshes_ = subMeshes_;
     m->bounds_ = bounds_;
     return m;

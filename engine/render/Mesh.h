@@ -29,6 +29,12 @@ struct CombineInstance {
     Matrix4x4 transform;
 };
 
+/// Up to four bones moving one vertex; weights sum to 1 (unused slots weigh 0).
+struct BoneWeight {
+    int boneIndex[4] = {0, 0, 0, 0};  ///< Indices into the skinned renderer's bones.
+    float weight[4] = {0, 0, 0, 0};
+};
+
 /// Triangles in local space: vertices with optional normals and uv, and index lists per sub-mesh.
 /// Loaded by resource path from "*.mesh" JSON files, made from primitives, or built in code.
 class Mesh : public Object {
@@ -40,8 +46,10 @@ public:
     ~Mesh() override = default;
 
     std::vector<Vector3> vertices;
-    std::vector<Vector3> normals;  ///< Empty or one per vertex.
-    std::vector<Vector2> uv;       ///< Empty or one per vertex.
+    std::vector<Vector3> normals;         ///< Empty or one per vertex.
+    std::vector<Vector2> uv;              ///< Empty or one per vertex.
+    std::vector<BoneWeight> boneWeights;  ///< Empty or one per vertex (skinned meshes).
+    std::vector<Matrix4x4> bindposes;     ///< Per bone: mesh space to the bone's space at bind time.
 
     /// Sub-mesh count (at least 1).
     int subMeshCount() const { return static_cast<int>(subMeshes_.size()); }

@@ -23,6 +23,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/runtime/ModelTemplate.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiRuntime.h"
 
@@ -100,6 +101,7 @@ void InstallModules() {
     AnimationSystem::Install();
     AudioSystem::Install();
     RenderSystem::Install();
+    ModelTemplate::Install();
     UiRuntime::Install();
     Tweens::Install();
     // Last: the modules below the world back to the program's set-up (after their own resets).
