@@ -17,6 +17,7 @@
 #include <ctime>
 #include <string>
 
+#include "GlWindow.h"
 #include "desktop/GlRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -100,44 +101,26 @@ void DesktopFrame_HeadlessStep(benchmark::State& state) {
 BENCHMARK(DesktopFrame_HeadlessStep)->Unit(benchmark::kMicrosecond);
 
 void DesktopFrame_WindowFrame(benchmark::State& state) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return state.SkipWithError("no display: run under xvfb-run");
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 540, 960, SDL_WINDOW_OPENGL);
-    SDL_GLContext gl = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!gl) {
-        SDL_Quit();
-        return state.SkipWithError("no OpenGL 3.3 context");
+    const bench::GlWindow window;
+    if (window.error) return state.SkipWithError(window.error);
+    sniper::GlRenderer renderer;
+    if (const engine::Result<void> ready = renderer.Init(); !ready) return state.SkipWithError(ready.message().c_str());
+    Engine::Init({});
+    BuildScene();
+    World::Step(kFrame);
+    renderer.DrawFrame(540, 960);
+    const double cpuBefore = ProcessCpuSeconds();
+    for (auto _ : state) {
+        World::Step(kFrame);
+        renderer.DrawFrame(540, 960);
+        SDL_GL_SwapWindow(window.window);
+        glFinish();
     }
-    SDL_GL_SetSwapInterval(0);
-    {
-        sniper::GlRenderer renderer;
-        if (const engine::Result<void> ready = renderer.Init(); !ready) {
-            state.SkipWithError(ready.message().c_str());
-        } else {
-            Engine::Init({});
-            BuildScene();
-            World::Step(kFrame);
-            renderer.DrawFrame(540, 960);
-            const double cpuBefore = ProcessCpuSeconds();
-            for (auto _ : state) {
-                World::Step(kFrame);
-                renderer.DrawFrame(540, 960);
-                SDL_GL_SwapWindow(window);
-                glFinish();
-            }
-            state.counters["all_threads_cpu_us"] =
-                benchmark::Counter((ProcessCpuSeconds() - cpuBefore) * 1e6 / static_cast<double>(state.iterations()));
-            state.counters["draw_calls"] = renderer.drawCalls();
-            state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-            World::Reset();
-        }
-    }
-    SDL_GL_DeleteContext(gl);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
+    state.counters["all_threads_cpu_us"] =
+        benchmark::Counter((ProcessCpuSeconds() - cpuBefore) * 1e6 / static_cast<double>(state.iterations()));
+    state.counters["draw_calls"] = renderer.drawCalls();
+    state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    World::Reset();
 }
 BENCHMARK(DesktopFrame_WindowFrame)->Unit(benchmark::kMicrosecond);
 

@@ -12,18 +12,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Level15.h"
 #include "ScratchFolder.h"
 #include "engine/content/Resources.h"
-#include "engine/content/SceneManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/io/Storage.h"
 #include "engine/runtime/Engine.h"
-#include "game/campaign/GameController.h"
-#include "game/foundation/Save.h"
-#include "game/foundation/SaveFile.h"
-#include "game/weapons/SlowmoBulletEffect/SlowBulletLevelSetting.h"
 #include "platform/Platform.h"
 #include "platform/Services.h"
 
@@ -42,24 +38,6 @@ double Percentile(std::vector<double> v, double p) {
     return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5))];
 }
 
-// Level 15 as a player at that level meets it, up to one second after the alarm.
-bool LoadLevel15AfterTheAlarm() {
-    World::Reset();
-    platform::Services::Install(platform::PlatformSettings{});
-    Save save;
-    save.currLevel = 15;
-    if (!SaveFile::Write(save)) return false;
-    auto* curve = GameObject::Create("SlowBulletLevelSetting")->AddComponent<SlowBulletLevelSetting>();
-    for (int i = 1; i <= 12; ++i) curve->AllLevel.push_back("level_curve_" + std::to_string(i));
-    if (!SceneManager::LoadScene(15)) return false;
-    for (int i = 0; i < 60; ++i) World::Step(kFrame);  // the lobby
-    GameController* gc = GameController::gameController.get();
-    if (gc == nullptr) return false;
-    gc->AttamptEnemy();
-    for (int i = 0; i < 60; ++i) World::Step(kFrame);  // everyone on the move
-    return true;
-}
-
 void LevelFrame_Level15AfterAlarmBesideEmpty(benchmark::State& state) {
     bench::ScratchFolder folder{"sniper-bench-level-frame"};
     EngineSettings settings;
@@ -68,7 +46,7 @@ void LevelFrame_Level15AfterAlarmBesideEmpty(benchmark::State& state) {
     Engine::Init(settings);
     platform::Install();
     LogCapture quiet;
-    if (!LoadLevel15AfterTheAlarm()) {
+    if (!bench::LoadLevel15AfterTheAlarm()) {
         state.SkipWithError("level 15 did not load");
         return;
     }

@@ -52,6 +52,17 @@ void Material::setMainTextureOffset(Vector2 offset) { SetTextureOffset("_MainTex
 Vector2 Material::mainTextureScale() const { return GetTextureScale("_MainTex"); }
 void Material::setMainTextureScale(Vector2 scale) { SetTextureScale("_MainTex", scale); }
 
+BlendMode Material::blendMode() const {
+    if (renderQueue != kOpaqueQueue) {
+        if (renderQueue > kLastOpaqueQueue) return BlendMode::Transparent;
+        return renderQueue >= kCutoutQueue ? BlendMode::Cutout : BlendMode::Opaque;
+    }
+    if (shader.find("Cutout") != std::string::npos) return BlendMode::Cutout;
+    if (shader.find("Transparent") != std::string::npos || shader.starts_with("Particles/"))
+        return BlendMode::Transparent;
+    return BlendMode::Opaque;
+}
+
 bool Material::HasProperty(std::string_view n) const {
     return values_.HasFloat(n) || values_.HasColor(n) || values_.HasVector(n) || values_.HasTexture(n);
 }

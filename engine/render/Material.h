@@ -15,6 +15,10 @@
 
 namespace engine {
 
+/// Which pass a material draws in: opaque, alpha-tested against "_Cutoff" (depth written), or
+/// blended after both, back to front, without depth writes.
+enum class BlendMode { Opaque = 0, Cutout = 1, Transparent = 2 };
+
 /// A shader name and its named values. "_Color" is `color`, "_MainTex" is `mainTexture` and
 /// "_MainTex_ST" holds (scale.x, scale.y, offset.x, offset.y) of the main texture. Loaded by
 /// resource path from "*.mat" JSON files (Resources owns them), or made at run time with Create
@@ -35,8 +39,18 @@ public:
     /// "colors", "vectors", "textures"}; textures by resource path.
     static Result<std::unique_ptr<Material>> FromJson(const nlohmann::json& j, const std::string& where);
 
+    /// Queues of the three modes; past kLastOpaqueQueue a queue is transparent.
+    static constexpr int kOpaqueQueue = 2000;
+    static constexpr int kCutoutQueue = 2450;
+    static constexpr int kLastOpaqueQueue = 2500;
+    static constexpr int kTransparentQueue = 3000;
+
     std::string shader;  ///< Shader name, e.g. "Unlit/Texture".
-    int renderQueue = 2000;
+    int renderQueue = kOpaqueQueue;
+
+    /// The queue when it is not the default one, else the shader's kind: a name with "Cutout" is
+    /// alpha-tested, one with "Transparent" or a particle shader is blended.
+    BlendMode blendMode() const;
 
     Color color() const;
     void setColor(Color c) { SetColor("_Color", c); }

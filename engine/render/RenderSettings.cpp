@@ -1,5 +1,7 @@
 #include "engine/render/RenderSettings.h"
 
+#include "engine/render/Material.h"
+
 namespace engine {
 
 void RenderSettings::ResetToDefaults() {
@@ -10,6 +12,7 @@ void RenderSettings::ResetToDefaults() {
     fogStartDistance = 0.0f;
     fogEndDistance = 300.0f;
     ambientLight = {0.2f, 0.2f, 0.2f, 1.0f};
+    skybox.reset();
 }
 
 }  // namespace engine

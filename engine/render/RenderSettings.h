@@ -1,7 +1,10 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 
 namespace engine {
+
+class Material;
 
 /// How fog thickens with distance.
 enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
@@ -16,6 +19,11 @@ struct RenderSettings {
     static inline float fogStartDistance = 0.0f;  ///< Metres, linear mode.
     static inline float fogEndDistance = 300.0f;  ///< Metres, linear mode.
     static inline Color ambientLight{0.2f, 0.2f, 0.2f, 1.0f};
+    /// What a camera clearing to the skybox shows behind everything: a gradient from "_SkyColor"
+    /// (straight up) through "_HorizonColor" to "_GroundColor" (straight down), with a sun disc of
+    /// "_SunSize" (0..1) towards the directional light. None (or a colour it lacks): the default
+    /// sky, its horizon brightened from the ambient light.
+    static inline Ref<Material> skybox;
 
     /// Restores every setting above to its default.
     static void ResetToDefaults();

@@ -20,11 +20,6 @@ namespace engine {
 
 namespace {
 
-// Render queues of the three alpha modes.
-constexpr int kOpaqueQueue = 2000;
-constexpr int kCutoutQueue = 2450;
-constexpr int kTransparentQueue = 3000;
-
 Material* MakeMaterial(const ModelMaterial& m) {
     Material* mat = Material::Create("Standard");
     mat->setName(m.name);
@@ -32,14 +27,14 @@ Material* MakeMaterial(const ModelMaterial& m) {
     if (!m.texture.empty()) mat->setMainTexture(Resources::Load<Texture2D>(m.texture).get());
     switch (m.alphaMode) {
         case ModelAlphaMode::Opaque:
-            mat->renderQueue = kOpaqueQueue;
+            mat->renderQueue = Material::kOpaqueQueue;
             break;
         case ModelAlphaMode::Mask:
-            mat->renderQueue = kCutoutQueue;
+            mat->renderQueue = Material::kCutoutQueue;
             mat->SetFloat("_Cutoff", m.alphaCutoff);
             break;
         case ModelAlphaMode::Blend:
-            mat->renderQueue = kTransparentQueue;
+            mat->renderQueue = Material::kTransparentQueue;
             break;
     }
     return mat;

@@ -273,6 +273,16 @@ def level15_boss_window(r):
     expect_pixels(r, lobby, "the poster's BOSS", (230, 205, 310, 235), (255, 60, 49), 30, 150)
     expect_pixels(r, lobby, "the boss", (240, 440, 300, 500), (212, 214, 215), 12, 100)
     expect_pixels(r, lobby, "his bandits", (100, 440, 440, 560), (38, 50, 56), 12, 1500)
+    # The sun's shadows: under each of them the ground is in shade (the ambient light alone), a
+    # little to the side of each it is lit.
+    shade, people = (28, 31, 18), (("the boss", (220, 490, 280, 510), 150),
+                                   ("the left bandit", (160, 480, 220, 490), 50),
+                                   ("the middle bandit", (160, 530, 220, 550), 250),
+                                   ("the right bandit", (340, 510, 370, 530), 120))
+    for who, (x0, y0, x1, y1), at_least in people:
+        expect_pixels(r, lobby, f"the shadow under {who}", (x0, y0, x1, y1), shade, 6, at_least)
+        beside = pixels(r, lobby, (x1 + 30, y0, x1 + 30 + x1 - x0, y1), shade, 6)
+        check(beside < at_least // 5, f"lobby.png: the ground beside {who} is in shade too ({beside} pixels)")
     # After the alarm, on the boss at his first point: his skin, a bandit at his crate.
     alarm = window(r, "alarm", 7.2, input_name="level15-boss")
     expect_pixels(r, alarm, "the boss's skin", (300, 480, 420, 580), (102, 26, 25), 30, 300)

@@ -139,7 +139,8 @@ def timeout_window(r):
     r.play(40, input_name="deathmatch/timeout", window=shot, extra=("--consent-region", "other"))
     expect_pixels(r, shot, "the square's floor", (0, 0, 540, 960), (140, 185, 95), 8, 300000)
     expect_pixels(r, shot, "the cover block's top", (0, 100, 100, 290), (118, 81, 47), 10, 6000)
-    expect_pixels(r, shot, "the hero's coat", (150, 420, 330, 520), (59, 108, 155), 30, 500)
+    expect_pixels(r, shot, "the hero's coat (his cloth over its lower part)", (150, 420, 330, 520), (59, 108, 155), 30,
+                  250)
     expect_pixels(r, shot, "the hero's health bar", (150, 395, 330, 430), (255, 48, 39), 20, 400)
     expect_pixels(r, shot, "the hero's name over his bar", (120, 378, 360, 405), (255, 255, 255), 40, 150)
     expect_pixels(r, shot, "the stick's handle under the finger", (165, 675, 235, 745), (246, 250, 243), 10, 2500)
@@ -150,7 +151,13 @@ def timeout_window(r):
     count = r.tmp / "count.png"
     r.folder = r.tmp / "count"
     r.play(9.6, input_name="deathmatch/timeout", window=count, extra=("--consent-region", "other"))
-    expect_pixels(r, count, "the shield's disc", (200, 430, 340, 550), (255, 199, 0), 20, 4000)
+    # The shield's disc is seen through: its yellow over the floor, blended, nowhere solid.
+    expect_pixels(r, count, "the floor through the shield", (200, 430, 340, 550), (200, 193, 46), 14, 4000)
+    solid = campaign_runs.pixels(r, count, (200, 430, 340, 550), (255, 199, 0), 20)
+    check(solid < 200, f"count.png: the shield is solid yellow over {solid} pixels")
+    # The hero's cloth (his body's second material slot) over his coat: the skin's chequer.
+    expect_pixels(r, count, "the hero's cloth", (240, 455, 300, 500), (204, 153, 102), 10, 150)
+    expect_pixels(r, count, "the cloth's dark squares", (240, 455, 300, 500), (40, 40, 40), 10, 100)
     expect_pixels(r, count, "the count's 1", (240, 250, 300, 330), (255, 255, 255), 30, 300)
     expect_pixels(r, count, "the touch hint", (90, 625, 450, 660), (255, 255, 255), 30, 500)
     expect_pixels(r, count, "the timer", (220, 35, 320, 75), (255, 255, 255), 30, 400)

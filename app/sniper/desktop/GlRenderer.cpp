@@ -15,6 +15,7 @@
 #include "desktop/CanvasDrawer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/StateHash.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -26,6 +27,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -44,29 +46,35 @@ const void* BufferOffset(std::size_t bytes) {
 
 using namespace engine;
 
-// Lit meshes: lambert from one directional light over the ambient colour, then fog by distance.
-// Instanced: the model matrix, colour, texture transform and lighting come per instance.
-constexpr const char* kLitVs = R"(#version 330 core
+// Lit meshes: lambert from one directional light over the ambient colour, shadowed through the
+// light's depth map, then fog by distance. Instanced: the model matrix, colour, texture transform
+// and flags (lit, alpha cut-off, receives shadows, force field) come per instance.
+// What every instanced mesh call feeds its vertex shader (Upload and DrawGroups lay it out).
+constexpr const char* kMeshInputs = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 iModel;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iST;
-layout(location = 9) in float iLit;
+layout(location = 9) in vec4 iFlags;
 uniform mat4 uViewProj;
-out vec3 vNormal;
+)";
+constexpr const char* kLitVs = R"(out vec3 vNormal;
 out vec2 vUv;
 out vec3 vWorld;
+out vec3 vFieldNormal;
 flat out vec4 vColor;
-flat out float vLit;
+flat out vec4 vFlags;
 void main() {
     vec4 world = iModel * vec4(aPos, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(iModel) * aNormal;
+    // A squashed field (a disc) needs its true normals for the rim to follow its shape.
+    vFieldNormal = iFlags.w > 0.5 ? transpose(inverse(mat3(iModel))) * aNormal : vNormal;
     vUv = aUv * iST.xy + iST.zw;
     vColor = iColor;
-    vLit = iLit;
+    vFlags = iFlags;
     gl_Position = uViewProj * world;
 })";
 
@@ -90,23 +98,95 @@ constexpr const char* kLitFsHead = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUv;
 in vec3 vWorld;
+in vec3 vFieldNormal;
 flat in vec4 vColor;
-flat in float vLit;
+flat in vec4 vFlags;
 uniform sampler2D uTex;
+uniform sampler2DShadow uShadowMap;
+uniform mat4 uShadowMatrix;
+uniform int uShadowMode;  // 0 none, 1 hard, 2 soft
+uniform float uShadowStrength;
+uniform float uShadowNormalBias;  // metres along the normal
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 out vec4 fragColor;
 )";
+// Soft shadows: 3 x 3 bilinear compares (each already four taps) over the map.
 constexpr const char* kLitFsBody = R"(
+float Sunlit(vec3 world, vec3 n) {
+    if (uShadowMode == 0 || vFlags.z < 0.5) return 1.0;
+    vec4 p = uShadowMatrix * vec4(world + n * uShadowNormalBias, 1.0);
+    vec3 q = p.xyz / p.w * 0.5 + 0.5;
+    if (q.x <= 0.0 || q.x >= 1.0 || q.y <= 0.0 || q.y >= 1.0 || q.z >= 1.0) return 1.0;
+    if (uShadowMode == 1) return texture(uShadowMap, q);
+    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+    float sum = 0.0;
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x) sum += texture(uShadowMap, vec3(q.xy + vec2(x, y) * texel, q.z));
+    return sum / 9.0;
+}
 void main() {
     vec4 c = texture(uTex, vUv) * vColor;
-    if (vLit > 0.5) {
+    if (vFlags.y >= 0.0) {
+        if (c.a < vFlags.y) discard;
+        c.a = 1.0;
+    }
+    if (vFlags.x > 0.5) {
         vec3 n = normalize(vNormal);
         float lambert = max(dot(n, -uLightDir), 0.0);
+        if (lambert > 0.0) lambert *= mix(1.0, Sunlit(vWorld, n), uShadowStrength);
         c.rgb *= uAmbient + uLightColor * lambert;
     }
+    // A force field: faint where it faces the eye, its colour's own strength at the rim.
+    if (vFlags.w > 0.5) {
+        float facing = abs(dot(normalize(vFieldNormal), normalize(uEye - vWorld)));
+        c.a *= 0.3 + 0.7 * pow(1.0 - facing, 2.0);
+    }
     fragColor = vec4(Fog(c.rgb, vWorld), c.a);
+})";
+
+// The shadow map: depth only, cut-out instances tested against their texture's alpha.
+constexpr const char* kShadowVs = R"(
+out vec2 vUv;
+flat out float vAlpha;
+flat out float vCutoff;
+void main() {
+    vUv = aUv * iST.xy + iST.zw;
+    vAlpha = iColor.a;
+    vCutoff = iFlags.y;
+    gl_Position = uViewProj * (iModel * vec4(aPos, 1.0));
+})";
+constexpr const char* kShadowFs = R"(#version 330 core
+in vec2 vUv;
+flat in float vAlpha;
+flat in float vCutoff;
+uniform sampler2D uTex;
+void main() {
+    if (vCutoff >= 0.0 && texture(uTex, vUv).a * vAlpha < vCutoff) discard;
+})";
+
+// The sky: each pixel's view ray through the camera's inverse matrix, shaded from the ground
+// colour below the horizon to the sky colour overhead, with a sun disc towards the light.
+constexpr const char* kSkyFs = R"(#version 330 core
+in vec2 vUv;
+out vec4 fragColor;
+uniform mat4 uInverseViewProj;
+uniform vec3 uEye;
+uniform vec3 uSky;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform vec3 uSunDir;  // towards the sun
+uniform vec3 uSunColor;
+uniform float uSunSize;
+void main() {
+    vec4 far = uInverseViewProj * vec4(vUv * 2.0 - 1.0, 1.0, 1.0);
+    vec3 d = normalize(far.xyz / far.w - uEye);
+    vec3 c = d.y >= 0.0 ? mix(uHorizon, uSky, pow(d.y, 0.6)) : mix(uHorizon, uGround, pow(-d.y, 0.4));
+    float sun = dot(d, uSunDir);
+    float edge = cos(uSunSize * 0.5);
+    c += uSunColor * smoothstep(edge - 0.002, edge + 0.002, sun) + uSunColor * 0.25 * pow(max(sun, 0.0), 64.0);
+    fragColor = vec4(c, 1.0);
 })";
 
 constexpr const char* kBatchVs = R"(#version 330 core
@@ -285,7 +365,7 @@ void Ribbon(GlRenderer& r, const std::vector<glm::vec3>& points, const std::vect
 GlRenderer::GlRenderer() = default;
 
 GlRenderer::~GlRenderer() {
-    for (auto& [id, m] : meshes_) {
+    for (auto& [content, m] : shared_) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ibo);
@@ -297,13 +377,18 @@ GlRenderer::~GlRenderer() {
     if (batchVbo_) glDeleteBuffers(1, &batchVbo_);
     if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
     if (litProgram_) glDeleteProgram(litProgram_);
+    if (shadowProgram_) glDeleteProgram(shadowProgram_);
+    if (skyProgram_) glDeleteProgram(skyProgram_);
+    if (shadowTex_) glDeleteTextures(1, &shadowTex_);
+    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
     if (batchProgram_) glDeleteProgram(batchProgram_);
     if (blitProgram_) glDeleteProgram(blitProgram_);
     if (blitVao_) glDeleteVertexArrays(1, &blitVao_);
 }
 
 engine::Result<void> GlRenderer::Init() {
-    const engine::Result<unsigned> lit = Link(kLitVs, std::string(kLitFsHead) + kFogGlsl + kLitFsBody);
+    const engine::Result<unsigned> lit =
+        Link(std::string(kMeshInputs) + kLitVs, std::string(kLitFsHead) + kFogGlsl + kLitFsBody);
     if (!lit) return lit.error();
     litProgram_ = *lit;
     const engine::Result<unsigned> batch = Link(kBatchVs, std::string(kBatchFsHead) + kFogGlsl + kBatchFsBody);
@@ -312,6 +397,12 @@ engine::Result<void> GlRenderer::Init() {
     const engine::Result<unsigned> blit = Link(kBlitVs, kBlitFs);
     if (!blit) return blit.error();
     blitProgram_ = *blit;
+    const engine::Result<unsigned> shadow = Link(std::string(kMeshInputs) + kShadowVs, kShadowFs);
+    if (!shadow) return shadow.error();
+    shadowProgram_ = *shadow;
+    const engine::Result<unsigned> sky = Link(kBlitVs, kSkyFs);
+    if (!sky) return sky.error();
+    skyProgram_ = *sky;
     glGenVertexArrays(1, &blitVao_);
     glGenVertexArrays(1, &batchVao_);
     glGenBuffers(1, &batchVbo_);
@@ -389,14 +480,26 @@ const GlRenderer::GpuMesh* GlRenderer::Upload(const Mesh& mesh) {
     const std::vector<int> indices = mesh.triangles();
     if (mesh.vertices.empty() || indices.empty()) return nullptr;
     const std::uint64_t shape = (static_cast<std::uint64_t>(mesh.vertices.size()) << 32) | indices.size();
-    GpuMesh& g = meshes_[mesh.GetInstanceID()];
-    if (g.vao && g.shape == shape) return &g;
-    if (!g.vao) {
-        glGenVertexArrays(1, &g.vao);
-        glGenBuffers(1, &g.vbo);
-        glGenBuffers(1, &g.ibo);
-    }
-    g.shape = shape;
+    MeshUse& use = meshes_[mesh.GetInstanceID()];
+    if (use.gpu && use.shape == shape) return use.gpu;
+    // Meshes of the same content share one upload (objects often carry their own copy of a
+    // primitive), so their renderers share one instanced call.
+    Fnv1a64 content;
+    auto bytes = [&](const auto& v) {
+        content.U64(v.size());
+        if (!v.empty()) content.Bytes(v.data(), v.size() * sizeof(v[0]));
+    };
+    bytes(mesh.vertices);
+    bytes(mesh.normals);
+    bytes(mesh.uv);
+    for (int i = 0; i < mesh.subMeshCount(); ++i) bytes(mesh.GetTriangles(i));
+    auto [found, fresh] = shared_.try_emplace(content.value());
+    use = {shape, &found->second};
+    if (!fresh) return use.gpu;
+    GpuMesh& g = found->second;
+    glGenVertexArrays(1, &g.vao);
+    glGenBuffers(1, &g.vbo);
+    glGenBuffers(1, &g.ibo);
     // Missing normals are made smooth here; missing uv read as (0, 0).
     std::vector<Vector3> normals = mesh.normals;
     if (normals.size() != mesh.vertices.size()) {
@@ -434,6 +537,13 @@ const GlRenderer::GpuMesh* GlRenderer::Upload(const Mesh& mesh) {
     glBindVertexArray(0);
     g.indexCount = static_cast<int>(idx.size());
     g.vertexCount = static_cast<int>(mesh.vertices.size());
+    g.subMeshes.clear();
+    int first = 0;
+    for (int i = 0; i < mesh.subMeshCount(); ++i) {
+        const int count = static_cast<int>(mesh.GetTriangles(i).size());
+        g.subMeshes.emplace_back(first, count);
+        first += count;
+    }
     return &g;
 }
 
@@ -523,14 +633,9 @@ void GlRenderer::DrawCamera(Camera& camera) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         }
-        case CameraClearFlags::Skybox: {
-            // No sky material in content: the sky is the ambient light's colour brightened.
-            const Color a = RenderSettings::ambientLight;
-            glClearColor(std::min(1.0f, a.r * 2 + 0.25f), std::min(1.0f, a.g * 2 + 0.35f),
-                         std::min(1.0f, a.b * 2 + 0.5f), 1);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        case CameraClearFlags::Skybox:
+            glClear(GL_DEPTH_BUFFER_BIT);  // the sky covers every pixel of the viewport
             break;
-        }
         case CameraClearFlags::Depth:
             glClear(GL_DEPTH_BUFFER_BIT);
             break;
@@ -542,30 +647,56 @@ void GlRenderer::DrawCamera(Camera& camera) {
     const glm::mat4 viewProj = ProjectionOf(camera, aspect) * ViewOf(camera);
     const glm::vec3 eye = V(camera.transform()->position());
     eye_ = eye;
+    if (camera.clearFlags == CameraClearFlags::Skybox) DrawSky(viewProj, eye);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    DrawMeshes(camera, viewProj, eye);
+    DrawMeshes(camera, viewProj, eye, aspect);
     DrawWorldBatched(camera, viewProj);
     glDisable(GL_DEPTH_TEST);
 }
 
-void GlRenderer::DrawMeshes(Camera& camera, const glm::mat4& viewProj, const glm::vec3& eye) {
+namespace {
+
+// The light that shines and casts shadows: the first active directional one.
+const Light* Sun() {
+    for (Light* l : Object::FindObjectsOfType<Light>())
+        if (l->isActiveAndEnabled() && l->type == LightType::Directional) return l;
+    return nullptr;
+}
+
+int ShadowMapSize(const Light& l) {
+    const int level = l.shadowResolution == LightShadowResolution::FromQualitySettings
+                          ? static_cast<int>(QualitySettings::shadowResolution)
+                          : static_cast<int>(l.shadowResolution);
+    return 512 << std::clamp(level, 0, 3);
+}
+
+// 0 opaque, 1 cut-out, 2 transparent: the material's mode; an opaque one whose colour is
+// see-through blends as well, as the content's flat shadow discs rely on.
+int PassOf(const Material* m, float alpha) {
+    const BlendMode mode = m ? m->blendMode() : BlendMode::Opaque;
+    if (mode == BlendMode::Transparent || (mode == BlendMode::Opaque && alpha < 0.999f)) return 2;
+    return mode == BlendMode::Cutout ? 1 : 0;
+}
+
+}  // namespace
+
+void GlRenderer::DrawMeshes(Camera& camera, const glm::mat4& viewProj, const glm::vec3& eye, float aspect) {
     struct Item {
         Renderer* renderer;
         const GpuMesh* mesh;
-        float distance;
-        bool transparent;
+        bool drawn, casts;
+        bool opaqueOnly = true;  // every slot opaque: it goes into the shadow map once, whole
     };
     std::vector<Item> items;
     std::unordered_map<const Mesh*, const GpuMesh*> uploaded;  // each mesh's indices read once a pass
     auto add = [&](Renderer* r, const Mesh* mesh) {
         if (!mesh || !r->isActiveAndEnabled() || Culled(camera, *r->gameObject())) return;
-        if (r->shadowCastingMode == ShadowCastingMode::ShadowsOnly) return;
         auto [at, fresh] = uploaded.try_emplace(mesh, nullptr);
         if (fresh) at->second = Upload(*mesh);
         if (!at->second) return;
-        const float a = r->EffectiveColor(0).a;
-        items.push_back({r, at->second, glm::length(V(r->transform()->position()) - eye), a < 0.999f});
+        items.push_back({r, at->second, r->shadowCastingMode != ShadowCastingMode::ShadowsOnly,
+                         r->shadowCastingMode != ShadowCastingMode::Off, true});
     };
     for (MeshRenderer* r : Object::FindObjectsOfType<MeshRenderer>()) {
         const MeshFilter* f = r->gameObject()->GetComponent<MeshFilter>();
@@ -573,25 +704,44 @@ void GlRenderer::DrawMeshes(Camera& camera, const glm::mat4& viewProj, const glm
     }
     // Skinned bodies draw in their bind pose at their object.
     for (SkinnedMeshRenderer* r : Object::FindObjectsOfType<SkinnedMeshRenderer>()) add(r, r->sharedMesh.get());
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.transparent != b.transparent) return !a.transparent;
-        return a.transparent && a.distance > b.distance;  // transparent ones far to near
+
+    const Light* sun = Sun();
+    const bool shadows =
+        sun != nullptr && QualitySettings::shadows != ShadowQuality::Disable && QualitySettings::shadowDistance > 0;
+
+    // One slot a draw: sub-mesh i with material i; past the sub-meshes a slot draws the last
+    // sub-mesh again, past the materials a sub-mesh takes the last material.
+    struct Slot {
+        const Item* item;
+        int subMesh, material, pass;
+        float distance;
+    };
+    std::vector<Slot> slots;
+    for (Item& it : items) {
+        Renderer& r = *it.renderer;
+        const int subs = static_cast<int>(it.mesh->subMeshes.size());
+        const int mats = static_cast<int>(r.sharedMaterials.size());
+        const int count = std::max({subs, mats, 1});
+        float distance = -1;
+        for (int i = 0; i < count; ++i) {
+            const int material = mats > 0 ? std::min(i, mats - 1) : -1;
+            const Material* m = material >= 0 ? r.sharedMaterials[static_cast<std::size_t>(material)].get() : nullptr;
+            const int pass = PassOf(m, r.EffectiveColor(material).a);
+            if (pass == 2 && distance < 0) distance = glm::length(V(r.bounds().center) - eye);
+            it.opaqueOnly = it.opaqueOnly && pass == 0;
+            slots.push_back({&it, std::min(i, subs - 1), material, pass, distance});
+        }
+    }
+    std::stable_sort(slots.begin(), slots.end(), [](const Slot& a, const Slot& b) {
+        if (a.pass != b.pass) return a.pass < b.pass;
+        return a.pass == 2 && a.distance > b.distance;  // transparent ones far to near
     });
 
-    // One call per mesh and texture: opaque bodies join the first group of their kind (the depth
-    // test orders them), transparent ones only the group just before them (their order is kept).
-    struct Group {
-        const GpuMesh* mesh;
-        unsigned texture;
-        bool transparent;
-        std::vector<Instance> instances;
-    };
-    std::vector<Group> groups;
-    for (const Item& it : items) {
-        Renderer& r = *it.renderer;
-        const Material* m = r.sharedMaterial();
+    auto instanceOf = [&](const Slot& s, unsigned& texture) {
+        Renderer& r = *s.item->renderer;
+        const Material* m = s.material >= 0 ? r.sharedMaterials[static_cast<std::size_t>(s.material)].get() : nullptr;
         const MaterialPropertyBlock& block = r.propertyBlock();
-        const Color c = r.EffectiveColor(0);
+        const Color c = r.EffectiveColor(s.material);
         Object* tex =
             block.HasTexture("_MainTex") ? block.GetTexture("_MainTex") : (m ? m->GetTexture("_MainTex") : nullptr);
         Vector4 st{1, 1, 0, 0};
@@ -599,7 +749,13 @@ void GlRenderer::DrawMeshes(Camera& camera, const glm::mat4& viewProj, const glm
             st = block.GetVector("_MainTex_ST");
         else if (m)
             st = {m->mainTextureScale().x, m->mainTextureScale().y, m->mainTextureOffset().x, m->mainTextureOffset().y};
-        const unsigned texture = TextureId(dynamic_cast<Texture2D*>(tex));
+        // A scrolling texture (the shield's) moves on top of the tiling.
+        if (block.HasVector("_MainTexOffset")) {
+            const Vector4 scroll = block.GetVector("_MainTexOffset");
+            st.z += scroll.x;
+            st.w += scroll.y;
+        }
+        texture = TextureId(dynamic_cast<Texture2D*>(tex));
         Instance in{};
         const glm::mat4 model = ModelOf(*r.transform());
         std::copy_n(glm::value_ptr(model), 16, in.model);
@@ -611,37 +767,178 @@ void GlRenderer::DrawMeshes(Camera& camera, const glm::mat4& viewProj, const glm
         in.st[1] = st.y;
         in.st[2] = st.z;
         in.st[3] = st.w;
-        in.lit = IsUnlit(m) ? 0.0f : 1.0f;
+        in.flags[0] = IsUnlit(m) ? 0.0f : 1.0f;
+        in.flags[1] = s.pass != 1 ? -1.0f : (m && m->HasProperty("_Cutoff") ? m->GetFloat("_Cutoff") : 0.5f);
+        in.flags[2] = shadows && r.receiveShadows ? 1.0f : 0.0f;
+        in.flags[3] = m && m->shader.find("ForceField") != std::string::npos ? 1.0f : 0.0f;
+        return in;
+    };
+    // Opaque and cut-out slots join the first group of their kind (the depth test orders them),
+    // transparent ones only the group just before them (their order is kept).
+    auto place = [](std::vector<Group>& groups, Group key, const Instance& in) {
         auto same = [&](const Group& g) {
-            return g.mesh == it.mesh && g.texture == texture && g.transparent == it.transparent;
+            return g.mesh == key.mesh && g.first == key.first && g.count == key.count && g.texture == key.texture &&
+                   g.pass == key.pass;
         };
-        auto group = it.transparent ? (!groups.empty() && same(groups.back()) ? groups.end() - 1 : groups.end())
-                                    : std::find_if(groups.begin(), groups.end(), same);
+        auto group = key.pass == 2 ? (!groups.empty() && same(groups.back()) ? groups.end() - 1 : groups.end())
+                                   : std::find_if(groups.begin(), groups.end(), same);
         if (group == groups.end()) {
-            groups.push_back({it.mesh, texture, it.transparent, {}});
+            groups.push_back(std::move(key));
             group = groups.end() - 1;
         }
         group->instances.push_back(in);
+    };
+    std::vector<Group> groups, casters;
+    std::unordered_map<const Item*, bool> cast;  // opaque-only casters already in the map
+    for (const Slot& s : slots) {
+        const Item& it = *s.item;
+        unsigned texture = 0;
+        const Instance in = instanceOf(s, texture);
+        const auto [first, count] = it.mesh->subMeshes[static_cast<std::size_t>(s.subMesh)];
+        if (it.drawn) place(groups, {it.mesh, first, count, texture, s.pass, {}}, in);
+        // Unlit shaders have no caster pass: flat-coloured quads, bars and discs cast nothing.
+        if (!shadows || !it.casts || s.pass == 2 || in.flags[0] < 0.5f) continue;
+        if (!((sun->cullingMask >> it.renderer->gameObject()->layer()) & 1)) continue;
+        if (it.opaqueOnly) {
+            if (!cast.try_emplace(&it, true).second) continue;
+            place(casters, {it.mesh, 0, it.mesh->indexCount, white_, 0, {}}, in);
+        } else {
+            place(casters, {it.mesh, first, count, s.pass == 1 ? texture : white_, s.pass, {}}, in);
+        }
     }
     if (groups.empty()) return;
-    instances_.clear();
-    for (const Group& g : groups) instances_.insert(instances_.end(), g.instances.begin(), g.instances.end());
 
+    const ShadowState shadow = shadows ? DrawShadowMap(camera, *sun, casters, aspect) : ShadowState{};
     glUseProgram(litProgram_);
     glUniformMatrix4fv(glGetUniformLocation(litProgram_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
     SetFogUniforms(litProgram_, eye);
     glm::vec3 lightDir(0.3f, -1.0f, 0.4f), lightColour(0.0f);
-    for (Light* l : Object::FindObjectsOfType<Light>()) {
-        if (!l->isActiveAndEnabled() || l->type != LightType::Directional) continue;
-        lightDir = glm::normalize(V(l->transform()->forward()));
-        lightColour = glm::vec3(l->color.r, l->color.g, l->color.b) * l->intensity;
-        break;
+    if (sun) {
+        lightDir = glm::normalize(V(sun->transform()->forward()));
+        lightColour = glm::vec3(sun->color.r, sun->color.g, sun->color.b) * sun->intensity;
     }
     const Color amb = RenderSettings::ambientLight;
     glUniform3f(glGetUniformLocation(litProgram_, "uLightDir"), lightDir.x, lightDir.y, lightDir.z);
     glUniform3f(glGetUniformLocation(litProgram_, "uLightColor"), lightColour.x, lightColour.y, lightColour.z);
     glUniform3f(glGetUniformLocation(litProgram_, "uAmbient"), amb.r, amb.g, amb.b);
     glUniform1i(glGetUniformLocation(litProgram_, "uTex"), 0);
+    glUniform1i(glGetUniformLocation(litProgram_, "uShadowMap"), 1);
+    glUniform1i(glGetUniformLocation(litProgram_, "uShadowMode"), shadow.mode);
+    glUniformMatrix4fv(glGetUniformLocation(litProgram_, "uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadow.matrix));
+    glUniform1f(glGetUniformLocation(litProgram_, "uShadowStrength"), shadow.strength);
+    glUniform1f(glGetUniformLocation(litProgram_, "uShadowNormalBias"), shadow.normalBias);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadow.mode != 0 ? shadowTex_ : 0);
+    DrawGroups(groups);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+GlRenderer::ShadowState GlRenderer::DrawShadowMap(Camera& camera, const Light& light, std::vector<Group>& casters,
+                                                  float aspect) {
+    ShadowState state;
+    if (casters.empty()) return state;
+    const int size = ShadowMapSize(light);
+    if (size != shadowSize_) {
+        if (!shadowTex_) {
+            glGenTextures(1, &shadowTex_);
+            glGenFramebuffers(1, &shadowFbo_);
+        }
+        shadowSize_ = size;
+        glBindTexture(GL_TEXTURE_2D, shadowTex_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        GLint bound = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
+        glDrawBuffer(GL_NONE);
+        glReadBuffer(GL_NONE);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    }
+
+    // The camera's view out to the shadow distance, as eight corners in the world.
+    const Transform& t = *camera.transform();
+    const glm::vec3 eye = V(t.position()), forward = V(t.forward()), right = V(t.right()), up = V(t.up());
+    const float nearest = camera.nearClipPlane;
+    const float farthest = std::max(nearest + 0.1f, std::min(camera.farClipPlane, QualitySettings::shadowDistance));
+    glm::vec3 corners[8];
+    glm::vec3 centre(0.0f);
+    for (int i = 0; i < 8; ++i) {
+        const float d = (i & 4) ? farthest : nearest;
+        const float h =
+            camera.orthographic ? camera.orthographicSize : d * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+        const float w = h * aspect;
+        corners[i] = eye + forward * d + right * ((i & 1) ? w : -w) + up * ((i & 2) ? h : -h);
+        centre += corners[i] / 8.0f;
+    }
+    float radius = 0;
+    for (const glm::vec3& c : corners) radius = std::max(radius, glm::length(c - centre));
+    radius = std::ceil(radius);       // whole metres: the map keeps its size as the camera turns
+    constexpr float kBehind = 60.0f;  // casters between the light and the view still cast
+    const glm::vec3 dir = glm::normalize(V(light.transform()->forward()));
+    const glm::vec3 lightUp = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    const glm::mat4 view = glm::lookAt(centre - dir * (radius + kBehind), centre, lightUp);
+    float left = -radius, rightEdge = radius, bottom = -radius, top = radius;
+    if (QualitySettings::shadowProjection == ShadowProjection::CloseFit) {
+        left = bottom = radius;
+        rightEdge = top = -radius;
+        for (const glm::vec3& c : corners) {
+            const glm::vec4 p = view * glm::vec4(c, 1.0f);
+            left = std::min(left, p.x);
+            rightEdge = std::max(rightEdge, p.x);
+            bottom = std::min(bottom, p.y);
+            top = std::max(top, p.y);
+        }
+    }
+    glm::mat4 projection = glm::ortho(left, rightEdge, bottom, top, 0.0f, 2.0f * radius + kBehind);
+    if (QualitySettings::shadowProjection == ShadowProjection::StableFit) {
+        // Whole texels: the map's grid stays put in the world as the camera moves, so edges do not crawl.
+        const glm::vec4 origin = projection * view * glm::vec4(0, 0, 0, 1);
+        const float half = static_cast<float>(size) * 0.5f;
+        const glm::vec2 texels(origin.x * half, origin.y * half);
+        const glm::vec2 shift = (glm::round(texels) - texels) / half;
+        projection[3][0] += shift.x;
+        projection[3][1] += shift.y;
+    }
+    state.matrix = projection * view;
+
+    GLint bound = 0, viewport[4] = {};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glViewport(0, 0, size, size);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    // Slope-scaled: a face steep to the light is pushed back further than flat ground.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 2.0f);
+    glUseProgram(shadowProgram_);
+    glUniformMatrix4fv(glGetUniformLocation(shadowProgram_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(state.matrix));
+    glUniform1i(glGetUniformLocation(shadowProgram_, "uTex"), 0);
+    DrawGroups(casters);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+
+    const float texelMetres = (rightEdge - left) / static_cast<float>(size);
+    state.normalBias = texelMetres * std::max(light.shadowNormalBias, 0.0f) * 2.0f;
+    state.strength = std::clamp(light.shadowStrength, 0.0f, 1.0f);
+    state.mode = QualitySettings::shadows == ShadowQuality::HardOnly || light.shadows == LightShadows::Hard ? 1 : 2;
+    return state;
+}
+
+void GlRenderer::DrawGroups(const std::vector<Group>& groups) {
+    if (groups.empty()) return;
+    instances_.clear();
+    for (const Group& g : groups) instances_.insert(instances_.end(), g.instances.begin(), g.instances.end());
     glActiveTexture(GL_TEXTURE0);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), instances_.data(),
@@ -649,7 +946,7 @@ void GlRenderer::DrawMeshes(Camera& camera, const glm::mat4& viewProj, const glm
     std::size_t first = 0;
     for (const Group& g : groups) {
         glBindTexture(GL_TEXTURE_2D, g.texture);
-        glDepthMask(g.transparent ? GL_FALSE : GL_TRUE);
+        glDepthMask(g.pass == 2 ? GL_FALSE : GL_TRUE);
         glBindVertexArray(g.mesh->vao);
         const std::size_t base = first * sizeof(Instance);
         auto at = [&](std::size_t offset) { return BufferOffset(base + offset); };
@@ -659,14 +956,54 @@ void GlRenderer::DrawMeshes(Camera& camera, const glm::mat4& viewProj, const glm
                                   at(offsetof(Instance, model) + column * 4 * sizeof(float)));
         glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, colour)));
         glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, st)));
-        glVertexAttribPointer(9, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, lit)));
-        glDrawElementsInstanced(GL_TRIANGLES, g.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+        glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, flags)));
+        glDrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT,
+                                BufferOffset(static_cast<std::size_t>(g.first) * sizeof(std::uint32_t)),
                                 static_cast<GLsizei>(g.instances.size()));
         ++drawCalls_;
         first += g.instances.size();
     }
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
+}
+
+void GlRenderer::DrawSky(const glm::mat4& viewProj, const glm::vec3& eye) {
+    const Material* m = RenderSettings::skybox.get();
+    auto colour = [m](const char* name, glm::vec3 otherwise) {
+        if (!m || !m->values().HasColor(name)) return otherwise;
+        const Color c = m->GetColor(name);
+        return glm::vec3(c.r, c.g, c.b);
+    };
+    // The default horizon is the colour a skybox camera cleared to before there was a sky.
+    const Color a = RenderSettings::ambientLight;
+    const glm::vec3 horizon = colour("_HorizonColor", {std::min(1.0f, a.r * 2 + 0.25f), std::min(1.0f, a.g * 2 + 0.35f),
+                                                       std::min(1.0f, a.b * 2 + 0.5f)});
+    const glm::vec3 sky = colour("_SkyColor", horizon * glm::vec3(0.45f, 0.65f, 0.95f));
+    const glm::vec3 ground = colour("_GroundColor", {0.37f, 0.35f, 0.32f});
+    const float sunSize =
+        m && m->values().HasFloat("_SunSize") ? std::clamp(m->GetFloat("_SunSize"), 0.0f, 1.0f) : 0.04f;
+    glm::vec3 sunDir(0, 1, 0), sunColour(0.0f);
+    if (const Light* sun = Sun()) {
+        sunDir = -glm::normalize(V(sun->transform()->forward()));
+        sunColour = glm::vec3(sun->color.r, sun->color.g, sun->color.b) * sun->intensity;
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glUseProgram(skyProgram_);
+    const glm::mat4 inverse = glm::inverse(viewProj);
+    glUniformMatrix4fv(glGetUniformLocation(skyProgram_, "uInverseViewProj"), 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform3f(glGetUniformLocation(skyProgram_, "uEye"), eye.x, eye.y, eye.z);
+    glUniform3f(glGetUniformLocation(skyProgram_, "uSky"), sky.x, sky.y, sky.z);
+    glUniform3f(glGetUniformLocation(skyProgram_, "uHorizon"), horizon.x, horizon.y, horizon.z);
+    glUniform3f(glGetUniformLocation(skyProgram_, "uGround"), ground.x, ground.y, ground.z);
+    glUniform3f(glGetUniformLocation(skyProgram_, "uSunDir"), sunDir.x, sunDir.y, sunDir.z);
+    glUniform3f(glGetUniformLocation(skyProgram_, "uSunColor"), sunColour.x, sunColour.y, sunColour.z);
+    glUniform1f(glGetUniformLocation(skyProgram_, "uSunSize"), sunSize);
+    glBindVertexArray(blitVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls_;
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
 }
 
 void GlRenderer::DrawWorldBatched(Camera& camera, const glm::mat4& viewProj) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -14,6 +15,7 @@
 namespace engine {
 class Camera;
 class Canvas;
+class Light;
 class Mesh;
 class Object;
 class RenderTexture;
@@ -25,13 +27,19 @@ namespace sniper {
 /// Draws the world's render state with OpenGL 3.3 core (a current context is needed for every
 /// call): each camera in order with its clear flags, viewport, field of view and culling mask;
 /// mesh, skinned and sprite renderers, world text, particles, trails and lines; fog and one
-/// directional light; then world-space canvases with their camera and the screen canvases on
+/// directional light with its shadow map; the sky where a camera clears to the skybox; then
+/// world-space canvases with their camera and the screen canvases on
 /// top (CanvasDrawer). Uploads meshes and textures once and keeps them by instance id.
 ///
-/// Draw calls stay few as a level grows: renderers of one mesh and one texture go out in one
-/// instanced call (model matrix, colour, texture scale and offset and lighting per instance, so
-/// each renderer's own material colour and property block still hold); opaque ones group across
-/// the whole list, transparent ones only while their far-to-near order keeps them together. The
+/// Each material slot draws its sub-mesh (the last sub-mesh again for slots past it, the last
+/// material for sub-meshes past the slots) in its material's queue: opaque, then cut-out, then
+/// transparent ones far to near, blended and without depth writes.
+///
+/// Draw calls stay few as a level grows: sub-meshes of one mesh and one texture go out in one
+/// instanced call (model matrix, colour, texture scale and offset and flags per instance, so
+/// each renderer's own material colour and property block still hold); opaque and cut-out ones
+/// group across the whole list, transparent ones only while their far-to-near order keeps them
+/// together. The shadow map groups its casters by mesh alone. The
 /// batched pass grows its draw while the texture, the clip and the matrix stay: texts sample the
 /// glyph atlas on a second unit, so they join whatever texture the batch already has.
 class GlRenderer {
@@ -85,14 +93,34 @@ private:
     struct GpuMesh {
         unsigned vao = 0, vbo = 0, ibo = 0;
         int indexCount = 0, vertexCount = 0;
-        std::uint64_t shape = 0;  // vertex and index counts: an edited mesh uploads again
+        std::vector<std::pair<int, int>> subMeshes;  // first index and index count of each
+    };
+    /// A mesh's upload: the shared one of its content when it had this shape (vertex and index
+    /// counts; an edited mesh uploads again).
+    struct MeshUse {
+        std::uint64_t shape = 0;
+        const GpuMesh* gpu = nullptr;
     };
     /// What one instance of an instanced mesh call reads (the lit program's per-instance attributes).
     struct Instance {
         float model[16];
         float colour[4];
-        float st[4];  // texture scale xy, offset zw
-        float lit;
+        float st[4];     // texture scale xy, offset zw
+        float flags[4];  // lit, alpha cut-off (negative: none), receives shadows, force field
+    };
+    /// Instances of one sub-mesh range and texture drawn in one call.
+    struct Group {
+        const GpuMesh* mesh;
+        int first, count;  // index range
+        unsigned texture;
+        int pass;  // 0 opaque, 1 cut-out, 2 transparent
+        std::vector<Instance> instances;
+    };
+    /// What the lit pass reads of this camera's shadow map.
+    struct ShadowState {
+        int mode = 0;  // 0 none, 1 hard, 2 soft
+        glm::mat4 matrix{1.0f};
+        float strength = 1.0f, normalBias = 0.0f;
     };
     struct GpuTexture {
         unsigned id = 0;
@@ -112,7 +140,14 @@ private:
     /// This frame's blits from `from` on, each reading the image the one before wrote, until one
     /// reaches the screen: a box blur of radius "_BlurSize" (texels of its source), else a copy.
     void ReplayBlits(const engine::RenderTexture* from);
-    void DrawMeshes(engine::Camera& camera, const glm::mat4& viewProj, const glm::vec3& eye);
+    void DrawMeshes(engine::Camera& camera, const glm::mat4& viewProj, const glm::vec3& eye, float aspect);
+    /// Renders the casters into the shadow map fitted to `camera`'s view; what the lit pass reads.
+    ShadowState DrawShadowMap(engine::Camera& camera, const engine::Light& light, std::vector<Group>& casters,
+                              float aspect);
+    /// Uploads every group's instances and issues one instanced call a group with the bound
+    /// program (transparent groups without depth writes).
+    void DrawGroups(const std::vector<Group>& groups);
+    void DrawSky(const glm::mat4& viewProj, const glm::vec3& eye);
     void DrawWorldBatched(engine::Camera& camera, const glm::mat4& viewProj);
     const GpuMesh* Upload(const engine::Mesh& mesh);
     unsigned TextureId(const engine::Texture2D* texture);
@@ -120,9 +155,12 @@ private:
     void SetFogUniforms(unsigned program, const glm::vec3& eye);
 
     unsigned litProgram_ = 0, batchProgram_ = 0, blitProgram_ = 0, blitVao_ = 0;
+    unsigned shadowProgram_ = 0, skyProgram_ = 0, shadowFbo_ = 0, shadowTex_ = 0;
+    int shadowSize_ = 0;
     unsigned batchVao_ = 0, batchVbo_ = 0, instanceVbo_ = 0;
     unsigned white_ = 0, atlasTex_ = 0;
-    std::unordered_map<int, GpuMesh> meshes_;
+    std::unordered_map<int, MeshUse> meshes_;
+    std::unordered_map<std::uint64_t, GpuMesh> shared_;  // by content hash
     std::unordered_map<int, GpuTexture> textures_;
     std::unordered_map<int, GpuTarget> targets_;
     bool toTarget_ = false;  // the camera being drawn draws into a render texture

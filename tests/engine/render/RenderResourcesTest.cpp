@@ -123,3 +123,28 @@ TEST_F(RenderResourcesTest, SpriteFieldsTakeSpritesOrWholeTextures) {
 }
 
 }  // namespace
+
+TEST(MaterialBlendMode, QueueFirstThenTheShadersKind) {
+    struct Case {
+        const char* json;
+        BlendMode mode;
+    };
+    const Case cases[] = {
+        {R"({"shader": "Standard"})", BlendMode::Opaque},
+        {R"({"shader": "Unlit/Color", "color": "#00000066"})", BlendMode::Opaque},  // alpha alone decides nothing
+        {R"({"shader": "Unlit/Transparent"})", BlendMode::Transparent},
+        {R"({"shader": "Legacy Shaders/Transparent/Cutout/Diffuse"})", BlendMode::Cutout},
+        {R"({"shader": "Particles/Additive"})", BlendMode::Transparent},
+        {R"({"shader": "Standard", "renderQueue": 2450})", BlendMode::Cutout},
+        {R"({"shader": "Standard", "renderQueue": 2500})", BlendMode::Cutout},
+        {R"({"shader": "Standard", "renderQueue": 2501})", BlendMode::Transparent},
+        {R"({"shader": "Unlit/ForceField", "renderQueue": 3000})", BlendMode::Transparent},
+        {R"({"shader": "Unlit/Transparent", "renderQueue": 1990})", BlendMode::Opaque},  // an explicit queue wins
+    };
+    for (const Case& c : cases) {
+        auto m = Material::FromJson(nlohmann::json::parse(c.json), "test.mat");
+        ASSERT_TRUE(m) << c.json;
+        EXPECT_EQ((*m)->blendMode(), c.mode) << c.json;
+        EXPECT_EQ(Material(**m).blendMode(), c.mode) << "a copy keeps the mode: " << c.json;
+    }
+}
