@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <SDL2/SDL.h>
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
+#include <glm/glm.hpp>
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
 
@@ -20,6 +22,9 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -291,3 +296,137 @@ TEST_F(GlRendererTest, MasksClipInDrawOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two unit quads facing the camera side by side (left at x = -1, right at x = +1), one sub-mesh each.
+Mesh* TwoQuads() {
+    auto* mesh = Mesh::CreatePrimitive(PrimitiveType::Quad);
+    mesh->vertices.clear();
+    mesh->normals.clear();
+    mesh->uv.clear();
+    for (float cx : {-1.0f, 1.0f}) {
+        for (auto [x, y] : {std::pair{-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}}) {
+            mesh->vertices.push_back({cx + x, y, 0});
+            mesh->normals.push_back({0, 0, -1});
+            mesh->uv.push_back({x + 0.5f, y + 0.5f});
+        }
+    }
+    mesh->setSubMeshCount(2);
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3}, 0);
+    mesh->SetTriangles({4, 5, 6, 4, 6, 7}, 1);
+    return mesh;
+}
+
+Material* Flat(const char* shader, Color c) {
+    Material* m = Material::Create(shader);
+    m->setColor(c);
+    return m;
+}
+
+}  // namespace
+
+// Slot i draws sub-mesh i; more sub-meshes than slots take the last material, more slots than
+// sub-meshes draw the last sub-mesh again (a second material over the first).
+TEST_F(GlRendererTest, EveryMaterialSlotDrawsItsSubMesh) {
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
+    struct Case {
+        const char* name;
+        bool twoQuads;
+        std::vector<Color> slots;
+        Color left, right;
+    };
+    const Case cases[] = {
+        {"one slot a sub-mesh", true, {red, green}, red, green},
+        {"fewer slots than sub-meshes", true, {blue}, blue, blue},
+        {"more slots than sub-meshes", false, {red, blue}, blue, blue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World::Reset();
+        Screen::SetResolution(kW, kH);
+        OrthoCamera();
+        Mesh* mesh = c.twoQuads ? TwoQuads() : Mesh::CreatePrimitive(PrimitiveType::Cube);
+        MeshRenderer* r = Body(mesh, nullptr, {0, 0, 0}, c.twoQuads ? 1.0f : 3.0f);
+        r->sharedMaterials.clear();
+        for (Color k : c.slots) r->sharedMaterials.emplace_back(Flat("Unlit/Color", k));
+        Draw();
+        ExpectNear(At(static_cast<int>(kW / 2 - kPxPerMetre), kH / 2), c.left, "left");
+        ExpectNear(At(static_cast<int>(kW / 2 + kPxPerMetre), kH / 2), c.right, "right");
+    }
+}
+
+// Transparent slots blend over what is behind them, far to near whatever their list order, and
+// write no depth; a cut-out one drops its clear texels and hides what is behind the rest.
+TEST_F(GlRendererTest, TransparentSlotsBlendFarToNearAndCutoutsDropClearTexels) {
+    OrthoCamera();
+    Mesh* quad = Mesh::CreatePrimitive(PrimitiveType::Quad);
+    // Near first in the list: a red half-transparent quad in front of a blue one, both over a
+    // grey opaque one at the back.
+    Body(quad, Flat("Unlit/Transparent", {1, 0, 0, 0.5f}), {-2, 0, 1}, 2);
+    Body(quad, Flat("Unlit/Transparent", {0, 0, 1, 0.5f}), {-2, 0, 2}, 2);
+    Body(quad, Flat("Unlit/Color", {0.4f, 0.4f, 0.4f, 1}), {-2, 0, 3}, 2);
+    // A cut-out quad whose left half is clear, before a green quad behind it.
+    auto& tex = textures_.emplace_back(std::make_unique<Texture2D>("half", 4, 1));
+    for (std::size_t i = 0; i < 16; ++i) tex->pixels()[i] = i < 8 ? 0 : 255;
+    Material* cut = Flat("Unlit/Texture", {1, 1, 1, 1});
+    cut->renderQueue = Material::kCutoutQueue;
+    cut->setMainTexture(tex.get());
+    Body(quad, cut, {2, 0, 1}, 2);
+    Body(quad, Flat("Unlit/Color", {0, 1, 0, 1}), {2, 0, 2}, 2);
+    Draw();
+    // grey, then blue over it, then red over that
+    ExpectNear(At(static_cast<int>(kW / 2 - 2 * kPxPerMetre), kH / 2), {0.6f, 0.1f, 0.35f, 1}, "the blended stack");
+    ExpectNear(At(static_cast<int>(kW / 2 + 1.5f * kPxPerMetre), kH / 2), {0, 1, 0, 1}, "through the clear half");
+    ExpectNear(At(static_cast<int>(kW / 2 + 2.5f * kPxPerMetre), kH / 2), {1, 1, 1, 1}, "the cut-out's solid half");
+}
+
+// A sun over a lit floor and a box: the floor under the box is in shade, beside it lit; with
+// QualitySettings.shadows off the two match. The shadow map's call counts with the frame's.
+TEST_F(GlRendererTest, TheSunsShadowDarkensTheFloorUnderACaster) {
+    GameObject* cam = GameObject::Create("Camera");
+    cam->transform()->setPosition({0, 10, 0});
+    cam->transform()->setEulerAngles({90, 0, 0});
+    auto* camera = cam->AddComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->fieldOfView = 60;
+    GameObject::Create("Sun")->AddComponent<Light>()->transform()->setEulerAngles({60, 0, 0});
+    Body(Mesh::CreatePrimitive(PrimitiveType::Plane), Flat("Standard", {1, 1, 1, 1}), {0, 0, 0}, 1);
+    Body(Mesh::CreatePrimitive(PrimitiveType::Cube), Flat("Unlit/Color", {1, 0, 0, 1}), {0, 3, 0}, 1);
+    Body(Mesh::CreatePrimitive(PrimitiveType::Cube), Flat("Standard", {1, 1, 1, 1}), {2, 3, 0}, 1);
+    const int calls = Draw();
+    const Rgb lit = At(kW / 2 - 60, kH / 2 + 60);
+    EXPECT_GT(lit.r, 200) << "the lit floor";
+    QualitySettings::shadows = ShadowQuality::Disable;
+    const int plainCalls = Draw();
+    const std::vector<std::uint8_t> plain = pixels_;
+    QualitySettings::shadows = ShadowQuality::All;
+    Draw();
+    int darker = 0;
+    for (std::size_t i = 0; i < plain.size(); i += 4) darker += pixels_[i] + 40 < plain[i];
+    EXPECT_GT(darker, 100) << "the shadow of the lit box";
+    EXPECT_EQ(calls, plainCalls + 2) << "the map's calls: the floor and the lit box (the unlit one casts nothing)";
+    QualitySettings::ResetToDefaults();
+}
+
+// A skybox camera shows the skybox material's gradient: the horizon colour level with the eye,
+// towards the sky colour above and the ground colour below.
+TEST_F(GlRendererTest, ASkyboxCameraShowsTheSkysGradient) {
+    GameObject* cam = GameObject::Create("Camera");
+    auto* camera = cam->AddComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::Skybox;
+    camera->fieldOfView = 90;
+    Material* sky = Material::Create("Skybox/Gradient");
+    sky->SetColor("_SkyColor", {0, 0, 1, 1});
+    sky->SetColor("_HorizonColor", {1, 0, 0, 1});
+    sky->SetColor("_GroundColor", {0, 1, 0, 1});
+    RenderSettings::skybox = sky;
+    EXPECT_EQ(Draw(), 1);
+    const Rgb horizon = At(kW / 2, kH / 2), top = At(kW / 2, kH - 1), bottom = At(kW / 2, 0);
+    EXPECT_GT(horizon.r, 240);
+    EXPECT_GT(top.b, 100);
+    EXPECT_LT(top.r, horizon.r);
+    EXPECT_GT(bottom.g, 100);
+    EXPECT_EQ(bottom.b, 0);
+    RenderSettings::ResetToDefaults();
+}
