@@ -796,8 +796,7 @@ void GlRenderer::DrawMeshes(Camera& camera, const glm::mat4& viewProj, const glm
         const Instance in = instanceOf(s, texture);
         const auto [first, count] = it.mesh->subMeshes[static_cast<std::size_t>(s.subMesh)];
         if (it.drawn) place(groups, {it.mesh, first, count, texture, s.pass, {}}, in);
-        // Unlit shaders have no caster pass: flat-coloured quads, bars and discs cast nothing.
-        if (!shadows || !it.casts || s.pass == 2 || in.flags[0] < 0.5f) continue;
+        if (!shadows || !it.casts || s.pass == 2) continue;
         if (!((sun->cullingMask >> it.renderer->gameObject()->layer()) & 1)) continue;
         if (it.opaqueOnly) {
             if (!cast.try_emplace(&it, true).second) continue;

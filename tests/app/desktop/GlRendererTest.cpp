@@ -381,8 +381,9 @@ TEST_F(GlRendererTest, TransparentSlotsBlendFarToNearAndCutoutsDropClearTexels) 
     ExpectNear(At(static_cast<int>(kW / 2 + 2.5f * kPxPerMetre), kH / 2), {1, 1, 1, 1}, "the cut-out's solid half");
 }
 
-// A sun over a lit floor and a box: the floor under the box is in shade, beside it lit; with
-// QualitySettings.shadows off the two match. The shadow map's call counts with the frame's.
+// A sun over a lit floor and two boxes: the floor beside a box is in shade where the box hides
+// the sun; with QualitySettings.shadows off it is lit. The shadow map's calls count with the
+// frame's (the two boxes, one mesh, in one).
 TEST_F(GlRendererTest, TheSunsShadowDarkensTheFloorUnderACaster) {
     GameObject* cam = GameObject::Create("Camera");
     cam->transform()->setPosition({0, 10, 0});
@@ -404,8 +405,8 @@ TEST_F(GlRendererTest, TheSunsShadowDarkensTheFloorUnderACaster) {
     Draw();
     int darker = 0;
     for (std::size_t i = 0; i < plain.size(); i += 4) darker += pixels_[i] + 40 < plain[i];
-    EXPECT_GT(darker, 100) << "the shadow of the lit box";
-    EXPECT_EQ(calls, plainCalls + 2) << "the map's calls: the floor and the lit box (the unlit one casts nothing)";
+    EXPECT_GT(darker, 200) << "the boxes' shadows";
+    EXPECT_EQ(calls, plainCalls + 2) << "the map's calls: the floor, and the boxes in one";
     QualitySettings::ResetToDefaults();
 }
 
