@@ -28,8 +28,9 @@ namespace sniper {
 /// call): each camera in order with its clear flags, viewport, field of view and culling mask;
 /// mesh, skinned and sprite renderers, world text, particles, trails and lines; fog and one
 /// directional light with its shadow map; the sky where a camera clears to the skybox; then
-/// world-space canvases with their camera and the screen canvases on
-/// top (CanvasDrawer). Uploads meshes and textures once and keeps them by instance id.
+/// world-space canvases with their camera and the screen canvases on top (CanvasDrawer).
+/// Uploads textures once by instance id and meshes once per content (copies of one shape share
+/// their buffers, so their renderers share calls).
 ///
 /// Each material slot draws its sub-mesh (the last sub-mesh again for slots past it, the last
 /// material for sub-meshes past the slots) in its material's queue: opaque, then cut-out, then
@@ -39,9 +40,9 @@ namespace sniper {
 /// instanced call (model matrix, colour, texture scale and offset and flags per instance, so
 /// each renderer's own material colour and property block still hold); opaque and cut-out ones
 /// group across the whole list, transparent ones only while their far-to-near order keeps them
-/// together. The shadow map groups its casters by mesh alone. The
-/// batched pass grows its draw while the texture, the clip and the matrix stay: texts sample the
-/// glyph atlas on a second unit, so they join whatever texture the batch already has.
+/// together. The shadow map groups its casters by mesh alone. The batched pass grows its draw
+/// while the texture, the clip and the matrix stay: texts sample the glyph atlas on a second
+/// unit, so they join whatever texture the batch already has.
 class GlRenderer {
 public:
     /// One vertex of the batched (unlit) pass: position, texture coordinate, colour; `coverage`
