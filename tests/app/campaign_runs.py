@@ -429,12 +429,12 @@ def level5_cards_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "bb61dedc7b826931",
-    "level1-lose": "4bb6a6d91d517132",
-    "level5-wave": "804f3e0b5ba8d03d",
-    "level15-boss": "98bab439d9f0a1bc",
-    "level2-civil": "c1075a4a1ce4a7c1",
-    "level10-defence": "42601fabb8fe8bee",
+    "level1-win": "2e7e013b8a137a38",
+    "level1-lose": "79a8c9aa22cde349",
+    "level5-wave": "5bbcf8bfecc83c96",
+    "level15-boss": "05c5ae8efbda297c",
+    "level2-civil": "5f847b4da3e36586",
+    "level10-defence": "d19811e55c9ada14",
 }
 
 RUNS = {

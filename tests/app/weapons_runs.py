@@ -109,9 +109,9 @@ def fps_hands_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level4-pistols-win": "ed6d6bf2bb3fb385",
-    "level8-gatling-win": "2767d6f4fadbe8a4",
-    "level12-cannon-win": "8f2f0fd5304df3ea",
+    "level4-pistols-win": "fe454372867d885e",
+    "level8-gatling-win": "bb1db208e2dc1b17",
+    "level12-cannon-win": "7248d71380eb7940",
     "level19-fps-win": "eea7930c64a563fc",
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/PathFollower.h"
+#include "engine/physics/Physics.h"
 
 namespace engine {
 
@@ -98,13 +99,17 @@ void NavigationState::Step(float dt) {
         for (std::size_t i = 0; i < movers.size(); ++i) crowd->Prepare(plans_[i], agents_[i], dt);
         crowd->Step(dt);
     }
+    bool moved = false;
     for (std::size_t i = 0; i < movers.size() && i < plans_.size(); ++i) {
         const Vector3 at = crowd != nullptr ? crowd->Resolve(plans_[i], dt) : plans_[i].to;
+        moved = moved || !(at == plans_[i].from);
         if (auto* a = dynamic_cast<NavMeshAgent*>(movers[i]))
             a->EndWalk(plans_[i], at, dt);
         else if (auto* f = dynamic_cast<PathFollower*>(movers[i]))
             f->EndWalk(plans_[i], at, dt);
     }
+    // Colliders on the movers follow them before routines and delayed calls cast rays at them.
+    if (moved) Physics::SyncTransforms();
 }
 
 }  // namespace engine

@@ -164,7 +164,8 @@ TEST_F(CrowdTest, PathFollowersStepRoundEachOther) {
     float closest = 1e9f;
     for (int i = 0; i < 900; ++i) {
         World::Step(kFrame);
-        closest = std::min(closest, FlatDistance(people[0]->transform()->position(), people[1]->transform()->position()));
+        closest =
+            std::min(closest, FlatDistance(people[0]->transform()->position(), people[1]->transform()->position()));
     }
     EXPECT_GE(closest, 1.0f - 0.05f);
     EXPECT_TRUE(people[0]->reachedEndOfPath());
