@@ -303,9 +303,13 @@ GlRenderer::~GlRenderer() {
 }
 
 engine::Result<void> GlRenderer::Init() {
-    const engine::Result<unsigned> lit = Link(kLitVs, std::string(kLitFsHead) + kFogGlsl + kLitFsBody);
+    const std::string litFs = std::string(kLitFsHead) + kFogGlsl + kLitFsBody;
+    const engine::Result<unsigned> lit = Link(kLitVs, litFs);
     if (!lit) return lit.error();
     litProgram_ = *lit;
+    const engine::Result<unsigned> skinned = Link(GlSkinning::VertexShader(), litFs);
+    if (!skinned) return skinned.error();
+    skinning_.Init(*skinned);
     const engine::Result<unsigned> batch = Link(kBatchVs, std::string(kBatchFsHead) + kFogGlsl + kBatchFsBody);
     if (!batch) return batch.error();
     batchProgram_ = *batch;
@@ -571,8 +575,18 @@ void GlRenderer::DrawMeshes(Camera& camera, const glm::mat4& viewProj, const glm
         const MeshFilter* f = r->gameObject()->GetComponent<MeshFilter>();
         add(r, f ? f->sharedMesh.get() : nullptr);
     }
-    // Skinned bodies draw in their bind pose at their object.
-    for (SkinnedMeshRenderer* r : Object::FindObjectsOfType<SkinnedMeshRenderer>()) add(r, r->sharedMesh.get());
+    // Skinned bodies are posed on the GPU (GlSkinning), opaque sub-meshes before the instanced
+    // calls and transparent ones after them.
+    std::vector<GlSkinning::Body> skinned;
+    for (SkinnedMeshRenderer* r : Object::FindObjectsOfType<SkinnedMeshRenderer>()) {
+        const Mesh* mesh = r->sharedMesh.get();
+        if (!mesh || !r->isActiveAndEnabled() || Culled(camera, *r->gameObject())) continue;
+        if (r->shadowCastingMode == ShadowCastingMode::ShadowsOnly) continue;
+        GlSkinning::Body& body = skinned.emplace_back();
+        body.renderer = r;
+        body.model = ModelOf(*r->transform());
+        for (int slot = 0; slot < mesh->subMeshCount(); ++slot) body.looks.push_back(SkinnedLook(*r, slot));
+    }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.transparent != b.transparent) return !a.transparent;
         return a.transparent && a.distance > b.distance;  // transparent ones far to near
@@ -623,13 +637,10 @@ void GlRenderer::DrawMeshes(Camera& camera, const glm::mat4& viewProj, const glm
         }
         group->instances.push_back(in);
     }
-    if (groups.empty()) return;
+    if (groups.empty() && skinned.empty()) return;
     instances_.clear();
     for (const Group& g : groups) instances_.insert(instances_.end(), g.instances.begin(), g.instances.end());
 
-    glUseProgram(litProgram_);
-    glUniformMatrix4fv(glGetUniformLocation(litProgram_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-    SetFogUniforms(litProgram_, eye);
     glm::vec3 lightDir(0.3f, -1.0f, 0.4f), lightColour(0.0f);
     for (Light* l : Object::FindObjectsOfType<Light>()) {
         if (!l->isActiveAndEnabled() || l->type != LightType::Directional) continue;
@@ -638,10 +649,19 @@ void GlRenderer::DrawMeshes(Camera& camera, const glm::mat4& viewProj, const glm
         break;
     }
     const Color amb = RenderSettings::ambientLight;
-    glUniform3f(glGetUniformLocation(litProgram_, "uLightDir"), lightDir.x, lightDir.y, lightDir.z);
-    glUniform3f(glGetUniformLocation(litProgram_, "uLightColor"), lightColour.x, lightColour.y, lightColour.z);
-    glUniform3f(glGetUniformLocation(litProgram_, "uAmbient"), amb.r, amb.g, amb.b);
-    glUniform1i(glGetUniformLocation(litProgram_, "uTex"), 0);
+    for (unsigned program : {skinning_.program(), litProgram_}) {  // the lit program stays in use
+        glUseProgram(program);
+        SetFogUniforms(program, eye);
+        glUniform3f(glGetUniformLocation(program, "uLightDir"), lightDir.x, lightDir.y, lightDir.z);
+        glUniform3f(glGetUniformLocation(program, "uLightColor"), lightColour.x, lightColour.y, lightColour.z);
+        glUniform3f(glGetUniformLocation(program, "uAmbient"), amb.r, amb.g, amb.b);
+        glUniform1i(glGetUniformLocation(program, "uTex"), 0);
+    }
+    if (!skinned.empty()) {
+        drawCalls_ += skinning_.Draw(skinned, viewProj, false);
+        glUseProgram(litProgram_);
+    }
+    glUniformMatrix4fv(glGetUniformLocation(litProgram_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
     glActiveTexture(GL_TEXTURE0);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), instances_.data(),
@@ -667,6 +687,32 @@ void GlRenderer::DrawMeshes(Camera& camera, const glm::mat4& viewProj, const glm
     }
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
+    if (!skinned.empty()) drawCalls_ += skinning_.Draw(skinned, viewProj, true);
+}
+
+GlSkinning::Look GlRenderer::SkinnedLook(Renderer& r, int slot) {
+    const Material* m = slot < static_cast<int>(r.sharedMaterials.size())
+                            ? r.sharedMaterials[static_cast<std::size_t>(slot)].get()
+                            : nullptr;
+    const MaterialPropertyBlock& block = r.propertyBlock();
+    GlSkinning::Look look;
+    const Color c = r.EffectiveColor(slot);
+    look.colour[0] = c.r;
+    look.colour[1] = c.g;
+    look.colour[2] = c.b;
+    look.colour[3] = c.a;
+    Object* tex =
+        block.HasTexture("_MainTex") ? block.GetTexture("_MainTex") : (m ? m->GetTexture("_MainTex") : nullptr);
+    look.texture = TextureId(dynamic_cast<Texture2D*>(tex));
+    if (m) {
+        look.st[0] = m->mainTextureScale().x;
+        look.st[1] = m->mainTextureScale().y;
+        look.st[2] = m->mainTextureOffset().x;
+        look.st[3] = m->mainTextureOffset().y;
+    }
+    look.lit = IsUnlit(m) ? 0.0f : 1.0f;
+    look.transparent = c.a < 0.999f || (m && m->renderQueue >= 3000);
+    return look;
 }
 
 void GlRenderer::DrawWorldBatched(Camera& camera, const glm::mat4& viewProj) {

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "desktop/GlSkinning.h"
 #include "desktop/GlyphAtlas.h"
 #include "engine/base/Result.h"
 #include "engine/math/Color.h"
@@ -16,6 +17,7 @@ class Camera;
 class Canvas;
 class Mesh;
 class Object;
+class Renderer;
 class RenderTexture;
 class Texture2D;
 }  // namespace engine
@@ -118,6 +120,7 @@ private:
     unsigned TextureId(const engine::Texture2D* texture);
     unsigned AtlasId();
     void SetFogUniforms(unsigned program, const glm::vec3& eye);
+    GlSkinning::Look SkinnedLook(engine::Renderer& r, int slot);
 
     unsigned litProgram_ = 0, batchProgram_ = 0, blitProgram_ = 0, blitVao_ = 0;
     unsigned batchVao_ = 0, batchVbo_ = 0, instanceVbo_ = 0;
@@ -139,6 +142,7 @@ private:
     glm::vec3 eye_{0.0f};
     bool batchFog_ = true;
     GlyphAtlas atlas_;
+    GlSkinning skinning_;
     int width_ = 0, height_ = 0, drawCalls_ = 0;
 };
 
