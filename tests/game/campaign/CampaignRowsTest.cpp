@@ -137,9 +137,10 @@ TEST(CampaignRows, NoLaterRowRepeatsTheLayoutAndPeopleOfAnother) {
     }
     for (std::size_t i = 0; i < rows.size(); ++i)
         for (std::size_t j = i + 1; j < rows.size(); ++j)
-            if (rows[j].first > 15)
+            if (rows[j].first > 15) {
                 EXPECT_NE(rows[i].second, rows[j].second)
                     << "levels " << rows[i].first << " and " << rows[j].first << " share a layout and people";
+            }
 }
 
 // Escape levels: a target with somewhere to run, and a zone at the end of his way.
