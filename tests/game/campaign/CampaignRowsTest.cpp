@@ -92,7 +92,9 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Worlds, CampaignWorld, testing::ValuesIn(kWorlds),
-                         [](const testing::TestParamInfo<World>& info) { return "World" + std::to_string(info.param.id); });
+                         [](const testing::TestParamInfo<World>& info) {
+                             return "World" + std::to_string(info.param.id);
+                         });
 
 TEST_P(CampaignWorld, IsWrittenWithEveryKindOfPerson) {
     const World& world = GetParam();
