@@ -72,9 +72,9 @@ TEST(ShotTagsContent, TheCheckNamesEachBrokenPromise) {
         const char* tag;
         bool broken;
     };
-    for (auto [name, tag, broken] : {Case{"barrel", "explosiv", true}, Case{"bird", "collectebles", true},
-                                     Case{"props_box", "Untagged", true}, Case{"wall", "Untagged", false},
-                                     Case{"props", "Untagged", false}}) {
+    for (auto [name, tag, broken] :
+         {Case{"barrel", "explosiv", true}, Case{"bird", "collectebles", true}, Case{"props_box", "Untagged", true},
+          Case{"wall", "Untagged", false}, Case{"props", "Untagged", false}}) {
         engine::GameObject* go = h.Create(name);
         go->setTag(tag);
         if (std::string(name) == "props_box") go->AddComponent<engine::BoxCollider>();
