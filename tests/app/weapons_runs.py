@@ -109,10 +109,10 @@ def fps_hands_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level4-pistols-win": "ed6d6bf2bb3fb385",
-    "level8-gatling-win": "2767d6f4fadbe8a4",
-    "level12-cannon-win": "8f2f0fd5304df3ea",
-    "level19-fps-win": "eea7930c64a563fc",
+    "level4-pistols-win": "1cd5f200c2ffd0de",
+    "level8-gatling-win": "2a5d26504178dda7",
+    "level12-cannon-win": "b22125bd9c21a4fe",
+    "level19-fps-win": "7cef252964eb7ac5",
 }
 
 RUNS = {
