@@ -95,9 +95,9 @@ TEST(CampaignContent, BuildIndicesWithoutALevelController) {
     for (const CampaignScene& s : BuildCampaign())
         if (s.scene && !HasComponent(*s.scene, "GameController")) without.push_back(s.index);
     std::vector<int> expected;
-    // 16: the lobby where the curve levels open; 19: the first-person revolvers' level.
+    // 16: the lobby where the curve levels open; 19: the first-person revolvers' level; 31-45: the harbour.
     for (int i = 17; i <= 75; ++i)
-        if (i != 19) expected.push_back(i);
+        if (i != 19 && (i < 31 || i > 45)) expected.push_back(i);
     EXPECT_EQ(without, expected);
 }
 
