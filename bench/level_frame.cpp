@@ -85,7 +85,7 @@ bool LoadLevelAfterTheAlarm(int level) {
     return true;
 }
 
-void LevelFrameAfterAlarmBesideEmpty(benchmark::State& state, int level) {
+void LevelFrameAfterAlarmBesideEmpty(benchmark::State& state, int levelNumber) {
     bench::ScratchFolder folder{"sniper-bench-level-frame"};
     EngineSettings settings;
     settings.dataFolder = folder.path;
@@ -93,7 +93,7 @@ void LevelFrameAfterAlarmBesideEmpty(benchmark::State& state, int level) {
     Engine::Init(settings);
     platform::Install();
     LogCapture quiet;
-    if (level == 0 || !LoadLevelAfterTheAlarm(level)) {
+    if (levelNumber == 0 || !LoadLevelAfterTheAlarm(levelNumber)) {
         state.SkipWithError("the level did not load");
         return;
     }
@@ -123,7 +123,7 @@ void LevelFrameAfterAlarmBesideEmpty(benchmark::State& state, int level) {
     state.counters["empty_median_ms"] = Percentile(empty, 0.5);
     state.counters["share_of_frame_pct"] = 100.0 * p99 / kFrameMs;
     state.counters["ratio"] = emptyP99 > 0 ? p99 / emptyP99 : 0;
-    state.counters["level"] = level;
+    state.counters["level"] = levelNumber;
 }
 
 void LevelFrame_Level15AfterAlarmBesideEmpty(benchmark::State& state) { LevelFrameAfterAlarmBesideEmpty(state, 15); }
