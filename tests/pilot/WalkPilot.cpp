@@ -1,0 +1,424 @@
+// The campaign autopilot: plays the program as a player does, by touches alone, and writes what it
+// touched as a scripted input file. It runs the program's own Runner on the options of
+//   sniper --headless --platform tests/data/local-hosts.json --remote-config death_match_on=true
+// (so the file replays to the same game there), from whatever the data folder holds: a fresh folder
+// (the first-start steps, then level 1) or a save seeded with `sniper-save load` (that level on).
+// It reads the world only to choose where to touch: the next counted enemy's head seen from the
+// camera, and the rectangles of the buttons a player presses (consent, tutorials, popups' close,
+// bonus OK, the plain claim, the upgrade, restart). It never opens the developer tools.
+//
+//   walk_pilot DATA_DIR OUT.input LAST_LEVEL [--log FILE] [--max-seconds S]
+//
+// stops after claiming LAST_LEVEL's win. The log has a line per level (game time, shots, kills,
+// hero deaths, money) and the state hash each second, which a replay of OUT in the program matches.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Runner.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/StateHash.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/campaign/CameraControll.h"
+#include "game/campaign/GameController.h"
+#include "game/campaign/HeroController.h"
+#include "game/campaign/newEnemy/CivilHumans.h"
+#include "game/campaign/newEnemy/Human.h"
+#include "game/foundation/EntitiesLocator.h"
+#include "game/weapons/Weapon/CannonWeapon.h"
+#include "game/weapons/Weapon/PistolsWeapon.h"
+
+namespace {
+
+using Types = GameController::GameTypes;
+constexpr float kW = 540, kH = 960;
+constexpr double kDeg = 57.29578;
+
+// The buttons a player presses, first match first: the consent, the shop tutorial's guided taps,
+// the popups' close (the challenge modes are left for later), the bonus level's OK, the plain
+// claim, the upgrade window (see Upgrade), the restarts, the bundle's and the league's claims.
+const char* const kButtons[] = {
+    "GDPRWindow(Clone)/Panel/AcceptButton",
+    "FOOTER_BTN(Clone)/TutorShop/Button_1(Clone)",
+    "FOOTER_BTN(Clone)/CharUpgradeTutor/Slot_iventory_1(Clone)/Open/Button_money",
+    "SHOP(Clone)/Popup/Perk_popup/Button_free",
+    "FOOTER_BTN(Clone)/TutorHelper",
+    "DAYLY_REW_Canvas(Clone)/DailyReward/CLOSE_Button",
+    "Canvas/CHALANGE_POPUP(Clone)/Body/Later",
+    "Canvas/BonusLevelMainPopup(Clone)/Body/OK_Button",
+    "Canvas/Rate_window_new(Clone)/Body/CLOSE_Btn",
+    "Rate_window_new(Clone)/Body/CLOSE_Btn",
+    "Canvas/WIN_window/Down_X/Free/CLAIM_Button",
+    "Canvas/UPDATE_window/NOT_MONEY_window/CLOSE_Button",
+    "Canvas/UPDATE_window/Tutor_damage/UP_Button(Clone)",
+    "Canvas/LOSE_window/RESTART_Button",
+    "Canvas/LOSE_WINDOWS_FREADLY(Clone)/RESTART_Button",
+    "Canvas/LOSE_WINDOWS_ESCAPE(Clone)/RESTART_Button",
+    "FILLBOX_window_new(Clone)/Claim/CLAIM_Btn",
+    "Canvas/LeaderboardCanvasPrefab(Clone)/LeaderboardPopUp/Body/Claim",
+};
+constexpr const char* kUpgradeWindow = "Canvas/UPDATE_window";
+constexpr const char* kUpgradeBuy = "Canvas/UPDATE_window/UPDATE_damage/UP_Button";
+constexpr const char* kUpgradeClose = "Canvas/UPDATE_window/CLOSE_Button";
+
+// The centre of an element a player sees: active, on a screen-space canvas (as of the last layout:
+// the pilot must not lay the canvases out itself, the replay would not).
+std::optional<engine::Vector2> Shown(const char* path) {
+    engine::GameObject* go = engine::GameObject::FindByPath(path);
+    if (go == nullptr || !go->activeInHierarchy()) return std::nullopt;
+    const auto* rt = dynamic_cast<const engine::RectTransform*>(go->transform());
+    if (rt == nullptr || rt->canvas() == nullptr || !rt->canvas()->isScreenSpace()) return std::nullopt;
+    const engine::Vector2 at = engine::RectTransformUtility::ScreenCenter(*rt);
+    if (at.x < 0 || at.y < 0 || at.x > kW || at.y > kH) return std::nullopt;
+    return at;
+}
+
+struct Aim {
+    float ex = 0, ey = 0, tol = 0;  // degrees off the camera's forward; the head's angular radius
+};
+
+// Where on a person the pilot aims: the head's collider, else the highest one.
+engine::Vector3 AimPoint(Human& h) {
+    engine::Vector3 at = h.transform()->position() + engine::Vector3{0, 1.6f, 0};
+    float best = -1e9f;
+    for (auto* c : h.gameObject()->GetComponentsInChildren<engine::Collider>(false)) {
+        if (!c->enabled() || c->isTrigger()) continue;
+        const auto b = c->bounds();
+        const float score = c->gameObject()->name() == "head" ? 1e6f : b.center.y;
+        if (score > best) best = score, at = b.center;
+    }
+    return at;
+}
+
+Aim AimAt(const engine::Camera& cam, engine::Vector3 at) {
+    const engine::Vector3 d = at - cam.transform()->position();
+    const auto l = cam.transform()->InverseTransformDirection(d);
+    Aim a;
+    a.ex = static_cast<float>(std::atan2(l.x, l.z) * kDeg);
+    a.ey = static_cast<float>(std::atan2(l.y, std::hypot(l.x, l.z)) * kDeg);
+    a.tol = static_cast<float>(std::atan2(0.07, std::max(1.0f, d.magnitude())) * kDeg);
+    return a;
+}
+
+bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+
+// Whether the rifle's ray reaches `target` now with no wall, civilian or ally in front.
+bool LineClear(CameraControll& rig, Human* target) {
+    for (const engine::RaycastHit& hit : rig.ShotRay()) {
+        engine::GameObject* o = hit.gameObject();
+        if (o == nullptr) continue;
+        const std::string name = o->name(), tag = o->tag();
+        if (name == "collider" || Contains(name, "killBox") || Contains(name, "saveArea") ||
+            Contains(name, "Escape_Zone") || Contains(name, "Riffle") || Contains(name, "Revolver") ||
+            (Contains(name, "Hat") && tag != "human") || Contains(name, "Super_headshot"))
+            continue;
+        if (tag == "human") {
+            if (o->GetComponentInParent<CivilHumans>(true) != nullptr) return false;
+            Human* h = o->GetComponentInParent<Human>(true);
+            if (h == target) return true;
+            if (h != nullptr && h->ItIsGoodMan()) return false;
+            continue;
+        }
+        if (tag == "explosiv" || tag == "traps" || Contains(name, "Hat_Mesh") || Contains(name, "hat_mesh")) continue;
+        return false;
+    }
+    return false;
+}
+
+struct LevelFigures {
+    int level = 0;
+    long startFrame = -1, winFrame = -1;
+    int shots = 0, kills = 0, deaths = 0, money = 0;
+};
+
+class Pilot {
+public:
+    Pilot(sniper::Runner& runner, int last, std::FILE* log) : runner_(runner), last_(last), log_(log) {}
+
+    // Plays until LAST_LEVEL's win is claimed (plus a few seconds for the next scene), or `maxFrames`.
+    bool Play(long maxFrames) {
+        for (frame_ = 0; frame_ < maxFrames; ++frame_) {
+            if (claimedLast_ >= 0 && frame_ > claimedLast_ + 180) return true;
+            Decide();
+            runner_.Step(frame_);
+            Watch();
+        }
+        return false;
+    }
+    const std::vector<std::string>& lines() const { return lines_; }
+
+private:
+    void Emit(const char* what, float x, float y) {
+        x = std::round(x * 10) / 10, y = std::round(y * 10) / 10;
+        char buf[128];
+        std::snprintf(buf, sizeof buf, "%.4f touch 0 %s %.1f %.1f", (static_cast<double>(frame_) + 0.5) / 60.0, what, x,
+                      y);
+        lines_.emplace_back(buf);
+        engine::ScriptedInput::Event e;
+        e.time = (static_cast<double>(frame_) + 0.5) / 60.0;
+        e.kind = engine::ScriptedInput::Kind::Touch;
+        e.finger = 0;
+        e.fingerEvent = what[0] == 'd'   ? engine::Input::FingerEvent::Down
+                        : what[0] == 'u' ? engine::Input::FingerEvent::Up
+                                         : engine::Input::FingerEvent::Move;
+        e.position = {x, y};
+        runner_.script().Add(e);
+        fx_ = x, fy_ = y;
+    }
+    void Comment(const std::string& text) { lines_.push_back("# " + text); }
+    void Lift() {
+        if (down_) Emit("up", fx_, fy_);
+        down_ = false;
+    }
+
+    // A button up for a while (windows slide in) is tapped: down now, up next frame.
+    bool Buttons() {
+        if (tapUp_) {
+            Emit("up", fx_, fy_);
+            tapUp_ = false;
+            cooldown_ = 30;
+            return true;
+        }
+        std::optional<engine::Vector2> at;
+        const char* path = nullptr;
+        for (const char* p : kButtons)
+            if ((at = Shown(p))) {
+                path = p;
+                break;
+            }
+        if (!path && Shown(kUpgradeWindow)) {
+            // The window's offered upgrade once, when the money suffices (else its own window says so
+            // and is closed), then the window's close.
+            if (!upgradeTried_ && (at = Shown(kUpgradeBuy)))
+                path = kUpgradeBuy, upgradeTried_ = true;
+            else if ((at = Shown(kUpgradeClose)))
+                path = kUpgradeClose;
+        }
+        if (!path) {
+            seen_.clear();
+            if (!Shown(kUpgradeWindow)) upgradeTried_ = false;
+            return false;
+        }
+        if (seen_ != path) seen_ = path, seenFor_ = 0;
+        Lift();
+        if (++seenFor_ < 40 || cooldown_ > 0) return true;
+        Comment(path);
+        const std::string p = path;
+        if (Contains(p, "RESTART")) ++figures_.deaths;
+        if (Contains(p, "CLAIM_Button") && figures_.level == last_) claimedLast_ = frame_;
+        Emit("down", at->x, at->y);
+        tapUp_ = true;
+        seenFor_ = 0;
+        return true;
+    }
+
+    Human* NextTarget(GameController& gc, const engine::Camera& cam, Aim& aim) {
+        Human* best = nullptr;
+        float bestA = 1e9f;
+        for (const auto& ref : gc.AllEnemy()) {
+            Human* h = ref.get();
+            if (h == nullptr || h->IsDead() || !h->gameObject()->activeInHierarchy() || h->TargetInEscape()) continue;
+            const Aim a = AimAt(cam, AimPoint(*h));
+            // The one on the aim stays the choice while he lives: switching makes the pilot dither.
+            const float score = std::hypot(a.ex, a.ey) - (h == current_ ? 3.0f : 0.0f);
+            if (score < bestA) bestA = score, best = h, aim = a;
+        }
+        current_ = best;
+        return best;
+    }
+
+    void Fight(GameController& gc) {
+        engine::Camera* cam = engine::Camera::main();
+        if (cam == nullptr) return;
+        Aim aim;
+        Human* target = NextTarget(gc, *cam, aim);
+        lastAim_ = aim;
+        auto* rig = engine::Object::FindObjectOfType<CameraControll>();
+        const Types type = gc.gameType;
+        if (wait_ > 0) {
+            --wait_;
+            return;
+        }
+        if (target == nullptr) {
+            Lift();
+            return;
+        }
+        if (type == Types::Sniper && rig != nullptr && rig->IsReloadAmo()) {
+            Lift();
+            return;
+        }
+        if (!down_) {
+            // Press where the drag has room toward the aim; the lobby's first press on the shoot area.
+            float x = aim.ex > 1 ? 120.0f : aim.ex < -1 ? 420.0f : 270.0f;
+            float y = aim.ey > 1 ? 300.0f : aim.ey < -1 ? 700.0f : 480.0f;
+            if (type == Types::Bonus) x = aim.ex < -2 ? 535.0f : aim.ex > 2 ? 5.0f : 270.0f;
+            Emit("down", x, y);
+            down_ = true;
+            settled_ = 0;
+            pressedAt_ = frame_;
+            return;
+        }
+        // A press the level did not take (its lobby not ready yet): lift and press again.
+        if (type == Types::Sniper && rig != nullptr && !rig->StartToShot() && frame_ > pressedAt_ + 90) {
+            Lift();
+            wait_ = 30;
+            return;
+        }
+        const float gain = 0.12f;
+        const float nx = fx_ + gain * aim.ex * kW / 5, ny = fy_ + gain * aim.ey * kH / 5;
+        if ((type == Types::Bonus && (nx < 1 || nx > kW - 1)) || ny < 1 || ny > kH - 1) {
+            // Out of room: lift (no shot while the scope is not in) and press again.
+            if (!(type == Types::Sniper && rig != nullptr && rig->ReadyToAttack())) {
+                Lift();
+                wait_ = 1;
+                return;
+            }
+        }
+        Emit("move", std::clamp(nx, 2.0f, kW - 2), std::clamp(ny, 2.0f, kH - 2));
+        const float off = std::hypot(aim.ex, aim.ey);
+        settled_ = off < std::max(aim.tol, 0.05f) ? settled_ + 1 : 0;
+        if (type == Types::Sniper) {
+            if (rig != nullptr && rig->ReadyToAttack() && settled_ >= 3 && LineClear(*rig, target)) {
+                Comment("shot");
+                Lift();
+                ++figures_.shots;
+                wait_ = 3;
+            }
+        } else if (type == Types::Cannon) {
+            if (settled_ >= 8)
+                if (auto* c = engine::Object::FindObjectOfType<CannonWeapon>();
+                    c != nullptr && c->gunState == IWeapon::GunStates::Fire) {
+                    Lift();
+                    ++figures_.shots;
+                    wait_ = 50;
+                }
+        } else if (auto* w = engine::Object::FindObjectOfType<PistolsWeapon>()) {
+            // The revolvers after a reload: a new press.
+            if (w->gunState == IWeapon::GunStates::Idle && frame_ > pressedAt_ + 60) {
+                Lift();
+                wait_ = 2;
+            }
+        }
+    }
+
+    void Decide() {
+        if (cooldown_ > 0) --cooldown_;
+        if (Buttons()) return;
+        GameController* gc = GameController::gameController.get();
+        HeroController* hero = EntitiesLocator::Instance()->heroController.get();
+        const bool playing = gc != nullptr && gc->gameObject() != nullptr && gc->gameObject()->activeInHierarchy() &&
+                             !gc->LevelWIN() && !gc->pause && !gc->PopupWindowsBonusLevelIsOpen() && hero != nullptr &&
+                             !hero->HeroDead() && frame_ > figures_.startFrame + 45 && cooldown_ == 0;
+        if (!playing) {
+            Lift();
+            return;
+        }
+        Fight(*gc);
+    }
+
+    // What the frame did: the level's figures, the hash each second.
+    void Watch() {
+        GameController* gc = GameController::gameController.get();
+        const bool live = gc != nullptr && gc->gameObject() != nullptr;
+        // A level's figures from its scene's controller on (the level number grows at the win).
+        if (live && gc != watched_) {
+            watched_ = gc;
+            const int deaths = figures_.level == gc->CurrLevel() ? figures_.deaths : 0;  // a restart
+            figures_ = {};
+            figures_.deaths = deaths;
+            figures_.level = gc->CurrLevel();
+            figures_.startFrame = frame_;
+            upgradeTried_ = false;
+        }
+        if (live && gc->LevelWIN() && figures_.winFrame < 0) {
+            figures_.winFrame = frame_;
+            figures_.kills = gc->CountKillEnemy();
+            figures_.money = gc->Money();
+            std::fprintf(log_, "level %d win: time %.1f s shots %d kills %d deaths %d money %d\n", figures_.level,
+                         static_cast<double>(figures_.winFrame - figures_.startFrame) / 60.0, figures_.shots,
+                         figures_.kills, figures_.deaths, figures_.money);
+            std::fflush(log_);
+        }
+        if ((frame_ + 1) % 60 == 0) {
+            std::fprintf(log_, "t=%ld level=%d hash=%016llx", (frame_ + 1) / 60, figures_.level,
+                         static_cast<unsigned long long>(engine::StateHash()));
+            if (std::getenv("PILOT_DEBUG")) {
+                auto* rig = engine::Object::FindObjectOfType<CameraControll>();
+                std::fprintf(log_, " down=%d f=(%.0f,%.0f) aim=(%.2f,%.2f/%.2f) target=%s ready=%d reload=%d seen=%s",
+                             down_, fx_, fy_, lastAim_.ex, lastAim_.ey, lastAim_.tol,
+                             current_ ? current_->gameObject()->name().c_str() : "-", rig ? rig->ReadyToAttack() : -1,
+                             rig ? rig->IsReloadAmo() : -1, seen_.c_str());
+            }
+            std::fprintf(log_, "\n");
+        }
+    }
+
+    sniper::Runner& runner_;
+    int last_;
+    std::FILE* log_;
+    long frame_ = 0, claimedLast_ = -1, pressedAt_ = 0;
+    std::vector<std::string> lines_;
+    bool down_ = false, tapUp_ = false, upgradeTried_ = false;
+    float fx_ = 270, fy_ = 480;
+    int cooldown_ = 0, wait_ = 0, settled_ = 0, seenFor_ = 0;
+    std::string seen_;
+    Human* current_ = nullptr;
+    GameController* watched_ = nullptr;
+    Aim lastAim_;
+    LevelFigures figures_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: walk_pilot DATA_DIR OUT.input LAST_LEVEL [--log FILE] [--max-seconds S]\n");
+        return 2;
+    }
+    const std::string dataDir = argv[1], out = argv[2];
+    const int last = std::atoi(argv[3]);
+    std::string logFile;
+    double maxSeconds = 3600;
+    for (int i = 4; i + 1 < argc; i += 2) {
+        if (std::string(argv[i]) == "--log") logFile = argv[i + 1];
+        if (std::string(argv[i]) == "--max-seconds") maxSeconds = std::atof(argv[i + 1]);
+    }
+    // Exactly the walk run's command line, less its input and length.
+    const std::string platform = SNIPER_SOURCE_DIR "/tests/data/local-hosts.json";
+    std::vector<std::string> args = {"sniper",          "--headless",          "--platform", platform,
+                                     "--remote-config", "death_match_on=true", "--data-dir", dataDir};
+    std::vector<char*> cargs;
+    for (auto& a : args) cargs.push_back(a.data());
+    sniper::RunOptions options;
+    std::string error;
+    if (sniper::ParseRunOptions(static_cast<int>(cargs.size()), cargs.data(), options, error) !=
+        sniper::ParseResult::Run) {
+        std::fprintf(stderr, "walk_pilot: %s\n", error.c_str());
+        return 2;
+    }
+    sniper::Runner runner;
+    if (auto started = runner.Start(options); !started) {
+        std::fprintf(stderr, "walk_pilot: %s\n", started.message().c_str());
+        return 1;
+    }
+    std::FILE* log = logFile.empty() ? stdout : std::fopen(logFile.c_str(), "w");
+    Pilot pilot(runner, last, log);
+    const bool done = pilot.Play(std::lround(maxSeconds * 60));
+    std::ofstream file(out);
+    file << "# Recorded by tests/pilot/WalkPilot.cpp (scripts/record-walk): a fresh start, then the campaign\n";
+    file << "# played by touches to level " << last << "'s claim\n";
+    for (const auto& l : pilot.lines()) file << l << "\n";
+    std::fprintf(log, "%s\n", runner.Finish().c_str());
+    if (log != stdout) std::fclose(log);
+    if (!done) std::fprintf(stderr, "walk_pilot: level %d was not won and claimed in %.0f s\n", last, maxSeconds);
+    return done ? 0 : 1;
+}
