@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/weapons/collectebles/CollectebleObject.h"
 #include "game/weapons/traps/Barrel_explosiv.h"
@@ -30,7 +31,9 @@ std::string Broken(engine::GameObject& go) {
     if (go.tag() == "explosiv" && go.GetComponent<Barrel_explosiv>() == nullptr) return "explosiv without a barrel";
     if (go.tag() == "collectebles" && go.GetComponentInParent<CollectebleObject>(true) == nullptr)
         return "collectebles without a collectible";
-    if (go.name().find("props") != std::string::npos && go.GetComponentInParent<engine::Rigidbody>(true) == nullptr)
+    // Only what a shot can hit counts: a level's "props" folder holds the props but no collider.
+    if (go.name().find("props") != std::string::npos && go.GetComponent<engine::Collider>() != nullptr &&
+        go.GetComponentInParent<engine::Rigidbody>(true) == nullptr)
         return "props without a rigid body";
     return {};
 }
