@@ -136,8 +136,8 @@ REWARD_SECONDS = 32
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "first-quests": "cb29899514f2d24a",
-    "sell": "d71dee3780591aba",
+    "first-quests": "a5d83f2f35205acd",
+    "sell": "06158b6338523dde",
 }
 
 RUNS = {

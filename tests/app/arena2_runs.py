@@ -121,9 +121,9 @@ QUIT_SECONDS = 80
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "contract0-win": "f94e9b950f65d35f",
-    "contract0-lose": "c921cb3597aeb516",
-    "contract0-quit": "1c5e4ca98e7f2a82",
+    "contract0-win": "4d39215d4b571e5c",
+    "contract0-lose": "f73cdacef1095d89",
+    "contract0-quit": "d9a2bea580f1f13b",
 }
 def contract0_agree_window(r):
     # The stick's first walk through room 0.

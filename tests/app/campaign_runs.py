@@ -429,12 +429,12 @@ def level5_cards_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "bb61dedc7b826931",
-    "level1-lose": "4bb6a6d91d517132",
-    "level5-wave": "804f3e0b5ba8d03d",
-    "level15-boss": "98bab439d9f0a1bc",
-    "level2-civil": "c1075a4a1ce4a7c1",
-    "level10-defence": "42601fabb8fe8bee",
+    "level1-win": "6c46f51cb6342702",
+    "level1-lose": "9deb006960db8a15",
+    "level5-wave": "0b704dc87c957e6a",
+    "level15-boss": "9bc17a9f89ce231b",
+    "level2-civil": "dbd79b7ff4b1c15d",
+    "level10-defence": "4df06ca7d3a7a7f7",
 }
 
 RUNS = {

@@ -31,9 +31,9 @@ DAYS = {  # run -> (--now, seconds)
 ORDER = ["daily-day1", "daily-day2", "daily-day4"]
 
 PINS = {  # day -> (frames, state hash)
-    "daily-day1": (720, "da7af0d8562458a7"),
-    "daily-day2": (720, "73a7f3bf0b35293b"),
-    "daily-day4": (900, "78308d0d917fb404"),
+    "daily-day1": (720, "569b10896f591016"),
+    "daily-day2": (720, "82478716aa2ff44a"),
+    "daily-day4": (900, "0dde4d9c0d33349d"),
 }
 
 START = {"currLevel": 7}

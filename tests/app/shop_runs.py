@@ -138,8 +138,8 @@ def window(r, name, seconds, input_name):
 
 
 PINS = {
-    "level5-shop-tutorial": "726fb80e7f399cc0",
-    "shop-face-rifle": "3e99af53d4870580",
+    "level5-shop-tutorial": "56bcb453dfc44da3",
+    "shop-face-rifle": "e711b8ede10fba84",
 }
 
 RUNS = {

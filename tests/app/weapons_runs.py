@@ -2,8 +2,9 @@
 """End-to-end runs of the bonus levels through the real program: the dual revolvers (level 4), the
 gatling (8), the cannon (12) and the first-person revolvers (19), each from a save seeded at that
 level with `sniper-save load` and tests/data/bonus/<run>.input (first-start steps, the bonus popup's
-OK, the fight, the plain claim). The touches of the fights were written by the autopilot in
-tests/game/weapons/BonusPilotTest.cpp. The "-window" runs take the desktop program's screenshot.
+OK, the fight, the plain claim). The touches of the fights were written by an autopilot; the
+campaign's (tests/pilot/WalkPilot.cpp, `scripts/record-walk N N OUT`) plays any of these levels from
+such a save now. The "-window" runs take the desktop program's screenshot.
 
     weapons_runs.py SNIPER SNIPER_SAVE TESTS_DATA RUN [--png-check PNG_CHECK]
 """
@@ -109,10 +110,10 @@ def fps_hands_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level4-pistols-win": "ed6d6bf2bb3fb385",
-    "level8-gatling-win": "2767d6f4fadbe8a4",
-    "level12-cannon-win": "8f2f0fd5304df3ea",
-    "level19-fps-win": "eea7930c64a563fc",
+    "level4-pistols-win": "1cd5f200c2ffd0de",
+    "level8-gatling-win": "2a5d26504178dda7",
+    "level12-cannon-win": "b22125bd9c21a4fe",
+    "level19-fps-win": "7cef252964eb7ac5",
 }
 
 RUNS = {

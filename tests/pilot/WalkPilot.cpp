@@ -20,14 +20,17 @@
 #include <vector>
 
 #include "Runner.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StateHash.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "game/campaign/CameraControll.h"
 #include "game/campaign/GameController.h"
 #include "game/campaign/HeroController.h"
@@ -35,6 +38,7 @@
 #include "game/campaign/newEnemy/Human.h"
 #include "game/foundation/EntitiesLocator.h"
 #include "game/weapons/Weapon/CannonWeapon.h"
+#include "game/weapons/Weapon/GatlingWeapon.h"
 #include "game/weapons/Weapon/PistolsWeapon.h"
 
 namespace {
@@ -45,29 +49,35 @@ constexpr double kDeg = 57.29578;
 
 // The buttons a player presses, first match first: the consent, the shop tutorial's guided taps,
 // the popups' close (the challenge modes are left for later), the bonus level's OK, the plain
-// claim, the upgrade window (see Upgrade), the restarts, the bundle's and the league's claims.
+// claim, the upgrade window (see Buttons), the restarts, the league's claim.
 const char* const kButtons[] = {
     "GDPRWindow(Clone)/Panel/AcceptButton",
+    // the bundle window over the win window: free in the daily reward's mode, else declined (its
+    // claim needs an ad)
+    "FILLBOX_window_new(Clone)/Claim/FREE_Btn",
+    "FILLBOX_window_new(Clone)/Cancel_Btn",
     "FOOTER_BTN(Clone)/TutorShop/Button_1(Clone)",
     "FOOTER_BTN(Clone)/CharUpgradeTutor/Slot_iventory_1(Clone)/Open/Button_money",
     "SHOP(Clone)/Popup/Perk_popup/Button_free",
     "FOOTER_BTN(Clone)/TutorHelper",
     "DAYLY_REW_Canvas(Clone)/DailyReward/CLOSE_Button",
+    "DAYLY_REW_Canvas(Clone)/DailyReward/CLAIM_Button",  // the day's free reward, when no close is offered
     "Canvas/CHALANGE_POPUP(Clone)/Body/Later",
     "Canvas/BonusLevelMainPopup(Clone)/Body/OK_Button",
     "Canvas/Rate_window_new(Clone)/Body/CLOSE_Btn",
     "Rate_window_new(Clone)/Body/CLOSE_Btn",
     "Canvas/WIN_window/Down_X/Free/CLAIM_Button",
+    "Canvas/WIN_window/Down_X/Multi/NoAds_Button",
     "Canvas/UPDATE_window/NOT_MONEY_window/CLOSE_Button",
     "Canvas/UPDATE_window/Tutor_damage/UP_Button(Clone)",
     "Canvas/LOSE_window/RESTART_Button",
     "Canvas/LOSE_WINDOWS_FREADLY(Clone)/RESTART_Button",
     "Canvas/LOSE_WINDOWS_ESCAPE(Clone)/RESTART_Button",
-    "FILLBOX_window_new(Clone)/Claim/CLAIM_Btn",
     "Canvas/LeaderboardCanvasPrefab(Clone)/LeaderboardPopUp/Body/Claim",
 };
 constexpr const char* kUpgradeWindow = "Canvas/UPDATE_window";
 constexpr const char* kUpgradeBuy = "Canvas/UPDATE_window/UPDATE_damage/UP_Button";
+constexpr const char* kUpgradePrice = "Canvas/UPDATE_window/UPDATE_damage/UP_Button/MONEY_Text";
 constexpr const char* kUpgradeClose = "Canvas/UPDATE_window/CLOSE_Button";
 
 // The centre of an element a player sees: active, on a screen-space canvas (as of the last layout:
@@ -86,8 +96,12 @@ struct Aim {
     float ex = 0, ey = 0, tol = 0;  // degrees off the camera's forward; the head's angular radius
 };
 
-// Where on a person the pilot aims: the head's collider, else the highest one.
-engine::Vector3 AimPoint(Human& h) {
+// Where on a person the pilot aims: the head's collider (else the highest one) for the rifle, the
+// gatling and the first-person revolvers; the upper chest for the dual revolvers' spread, the body's
+// middle for the cannon's blast.
+engine::Vector3 AimPoint(Human& h, Types type) {
+    if (type == Types::Pistol) return h.transform()->position() + engine::Vector3{0, 1.3f, 0};
+    if (type == Types::Cannon) return h.transform()->position() + engine::Vector3{0, 1.15f, 0};
     engine::Vector3 at = h.transform()->position() + engine::Vector3{0, 1.6f, 0};
     float best = -1e9f;
     for (auto* c : h.gameObject()->GetComponentsInChildren<engine::Collider>(false)) {
@@ -109,6 +123,14 @@ Aim AimAt(const engine::Camera& cam, engine::Vector3 at) {
     return a;
 }
 
+float Fold(float degrees) {
+    degrees = std::fmod(degrees, 360.0f);
+    return degrees > 180 ? degrees - 360 : degrees < -180 ? degrees + 360 : degrees;
+}
+
+// Whom a shot must spare: civilians among the people (a hostage) and the allies.
+bool Spared(const Human& h) { return h.humanBanditType == Human::HumanBanditType::civil || h.ItIsGoodMan(); }
+
 bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
 // Whether the rifle's ray reaches `target` now with no wall, civilian or ally in front.
@@ -125,7 +147,7 @@ bool LineClear(CameraControll& rig, Human* target) {
             if (o->GetComponentInParent<CivilHumans>(true) != nullptr) return false;
             Human* h = o->GetComponentInParent<Human>(true);
             if (h == target) return true;
-            if (h != nullptr && h->ItIsGoodMan()) return false;
+            if (h != nullptr && Spared(*h)) return false;
             continue;
         }
         if (tag == "explosiv" || tag == "traps" || Contains(name, "Hat_Mesh") || Contains(name, "hat_mesh")) continue;
@@ -154,7 +176,7 @@ public:
         }
         return false;
     }
-    const std::vector<std::string>& lines() const { return lines_; }
+    [[nodiscard]] const std::vector<std::string>& lines() const { return lines_; }
 
 private:
     void Emit(const char* what, float x, float y) {
@@ -198,8 +220,8 @@ private:
         if (!path && Shown(kUpgradeWindow)) {
             // The window's offered upgrade once, when the money suffices (else its own window says so
             // and is closed), then the window's close.
-            if (!upgradeTried_ && (at = Shown(kUpgradeBuy)))
-                path = kUpgradeBuy, upgradeTried_ = true;
+            if (!upgradeTried_ && Affordable() && (at = Shown(kUpgradeBuy)))
+                path = kUpgradeBuy;
             else if ((at = Shown(kUpgradeClose)))
                 path = kUpgradeClose;
         }
@@ -214,11 +236,24 @@ private:
         Comment(path);
         const std::string p = path;
         if (Contains(p, "RESTART")) ++figures_.deaths;
-        if (Contains(p, "CLAIM_Button") && figures_.level == last_) claimedLast_ = frame_;
+        if (p == kUpgradeBuy) upgradeTried_ = true;
+        if (Contains(p, "WIN_window") && figures_.level == last_ && claimedLast_ < 0) claimedLast_ = frame_;
         Emit("down", at->x, at->y);
         tapUp_ = true;
         seenFor_ = 0;
         return true;
+    }
+
+    // The damage upgrade's price as its button shows it, against the money the lobby shows.
+    static bool Affordable() {
+        engine::GameObject* label = engine::GameObject::FindByPath(kUpgradePrice);
+        auto* text = label != nullptr ? label->GetComponent<engine::Text>() : nullptr;
+        GameController* gc = GameController::gameController.get();
+        if (text == nullptr || gc == nullptr) return false;
+        std::string digits;
+        for (char c : text->text)
+            if (c >= '0' && c <= '9') digits += c;
+        return !digits.empty() && digits.size() < 9 && gc->Money() >= std::stoi(digits);
     }
 
     Human* NextTarget(GameController& gc, const engine::Camera& cam, Aim& aim) {
@@ -226,13 +261,24 @@ private:
         float bestA = 1e9f;
         for (const auto& ref : gc.AllEnemy()) {
             Human* h = ref.get();
-            if (h == nullptr || h->IsDead() || !h->gameObject()->activeInHierarchy() || h->TargetInEscape()) continue;
-            const Aim a = AimAt(cam, AimPoint(*h));
+            if (h == nullptr || h->IsDead() || !h->gameObject()->activeInHierarchy() || h->TargetInEscape() ||
+                Spared(*h))
+                continue;
+            const Aim a = AimAt(cam, AimPoint(*h, gc.gameType));
             // The one on the aim stays the choice while he lives: switching makes the pilot dither.
-            const float score = std::hypot(a.ex, a.ey) - (h == current_ ? 3.0f : 0.0f);
+            // One the aim could not reach for a while is left for the others first.
+            const bool givenUp = std::find(givenUp_.begin(), givenUp_.end(), h) != givenUp_.end();
+            const float score =
+                std::hypot(a.ex, a.ey) - (h == current_.get() ? 3.0f : 0.0f) + (givenUp ? 1000.0f : 0.0f);
             if (score < bestA) bestA = score, best = h, aim = a;
         }
+        if (best != current_.get()) chasing_ = frame_;
         current_ = best;
+        if (best != nullptr && frame_ - chasing_ > 480) {
+            givenUp_.push_back(best);
+            if (givenUp_.size() > 3) givenUp_.erase(givenUp_.begin());
+            chasing_ = frame_;
+        }
         return best;
     }
 
@@ -252,15 +298,25 @@ private:
             Lift();
             return;
         }
-        if (type == Types::Sniper && rig != nullptr && rig->IsReloadAmo()) {
+        // An empty magazine: no press until the reload has run (a press before the rifle is down
+        // again leaves the reload waiting).
+        HeroController* hero = EntitiesLocator::Instance()->heroController.get();
+        if (type == Types::Sniper && rig != nullptr && (rig->IsReloadAmo() || (hero && hero->IsEmptyAmo()))) {
             Lift();
             return;
         }
+        // After a shot the rifle goes all the way down before the next press: a press while it is
+        // still up leaves the hero's aim trigger pending, and the reload after the last round never ends.
+        if (!down_ && type == Types::Sniper && rig != nullptr && figures_.shots > 0 &&
+            (rig->OperState() != StateOperType::idle || !rig->FovOut() || rig->Busy()))
+            return;
         if (!down_) {
             // Press where the drag has room toward the aim; the lobby's first press on the shoot area.
             float x = aim.ex > 1 ? 120.0f : aim.ex < -1 ? 420.0f : 270.0f;
             float y = aim.ey > 1 ? 300.0f : aim.ey < -1 ? 700.0f : 480.0f;
             if (type == Types::Bonus) x = aim.ex < -2 ? 535.0f : aim.ex > 2 ? 5.0f : 270.0f;
+            // The rifle's drag turns the view at the screen's sides: a press in the middle.
+            if (type == Types::Sniper) x = 270, y = aim.ey > 2 ? 150.0f : aim.ey < -2 ? 850.0f : 400.0f;
             Emit("down", x, y);
             down_ = true;
             settled_ = 0;
@@ -268,27 +324,52 @@ private:
             return;
         }
         // A press the level did not take (its lobby not ready yet): lift and press again.
-        if (type == Types::Sniper && rig != nullptr && !rig->StartToShot() && frame_ > pressedAt_ + 90) {
+        if (type == Types::Sniper && rig != nullptr && rig->OperState() == StateOperType::idle &&
+            frame_ > pressedAt_ + 20) {
             Lift();
             wait_ = 30;
             return;
         }
-        const float gain = 0.12f;
-        const float nx = fx_ + gain * aim.ex * kW / 5, ny = fy_ + gain * aim.ey * kH / 5;
-        if ((type == Types::Bonus && (nx < 1 || nx > kW - 1)) || ny < 1 || ny > kH - 1) {
-            // Out of room: lift (no shot while the scope is not in) and press again.
-            if (!(type == Types::Sniper && rig != nullptr && rig->ReadyToAttack())) {
+        // The drag sets the rig's aim target (degrees per screen dragged): the rifle's rig is steered on
+        // what its target still lacks once the turn under way ends; the other rigs on a fraction of
+        // what the camera lacks now.
+        float gain = 0.12f, dx = aim.ex, dy = aim.ey, speed = 5;
+        if (type == Types::Sniper && rig != nullptr && rig->_operator.get() != nullptr) {
+            const engine::Vector3 now = rig->_operator.get()->transform()->localEulerAngles();
+            const engine::Vector3 to = rig->lerpOperator.eulerAngles();
+            dx -= Fold(to.y - now.y);
+            dy += Fold(to.x - now.x);
+            gain = 0.6f;
+            speed = rig->cameraSpeed;
+        }
+        const float nx = fx_ + gain * dx * kW / speed, ny = fy_ + gain * dy * kH / speed;
+        if (type != Types::Sniper && ((type == Types::Bonus && (nx < 1 || nx > kW - 1)) || ny < 1 || ny > kH - 1)) {
+            // Out of room: lift and press again (the rifle's drag stays at the edge instead: a
+            // release there would fire).
+            {
                 Lift();
                 wait_ = 1;
                 return;
             }
         }
+        // A screen's height of drag turns the rifle only a few degrees: at the top or bottom with the
+        // aim still short, lift (before the scope is in: no shot) and drag again from the other side.
+        if (type == Types::Sniper && rig != nullptr && (ny > kH - 2 || ny < 2) && std::fabs(aim.ey) > 2 * aim.tol &&
+            (fy_ >= kH - 3 || fy_ <= 3)) {
+            if (rig->ReadyToAttack()) ++figures_.shots;
+            Lift();
+            wait_ = 5;
+            return;
+        }
         Emit("move", std::clamp(nx, 2.0f, kW - 2), std::clamp(ny, 2.0f, kH - 2));
         const float off = std::hypot(aim.ex, aim.ey);
         settled_ = off < std::max(aim.tol, 0.05f) ? settled_ + 1 : 0;
         if (type == Types::Sniper) {
-            if (rig != nullptr && rig->ReadyToAttack() && settled_ >= 3 && LineClear(*rig, target)) {
+            // The release fires once the scope is in and the last shot's recoil is over.
+            if (rig != nullptr && rig->ReadyToAttack() && !rig->goToPlayStarted && !rig->Busy() &&
+                rig->OperState() == StateOperType::aiming && settled_ >= 3 && LineClear(*rig, target)) {
                 Comment("shot");
+                chasing_ = frame_;
                 Lift();
                 ++figures_.shots;
                 wait_ = 3;
@@ -298,7 +379,6 @@ private:
                 if (auto* c = engine::Object::FindObjectOfType<CannonWeapon>();
                     c != nullptr && c->gunState == IWeapon::GunStates::Fire) {
                     Lift();
-                    ++figures_.shots;
                     wait_ = 50;
                 }
         } else if (auto* w = engine::Object::FindObjectOfType<PistolsWeapon>()) {
@@ -339,6 +419,14 @@ private:
             figures_.startFrame = frame_;
             upgradeTried_ = false;
         }
+        // The mounted weapons and the revolvers fire by themselves while held: a shot is a new
+        // last-fire time on the weapon.
+        float fired = -1;
+        if (auto* w = engine::Object::FindObjectOfType<GatlingWeapon>()) fired = w->lastFireTime;
+        if (auto* w = engine::Object::FindObjectOfType<CannonWeapon>()) fired = w->lastFireTime;
+        if (auto* w = engine::Object::FindObjectOfType<PistolsWeapon>()) fired = w->lastFireTime;
+        if (fired > 0 && fired != lastFired_ && figures_.winFrame < 0) ++figures_.shots;
+        lastFired_ = fired;
         if (live && gc->LevelWIN() && figures_.winFrame < 0) {
             figures_.winFrame = frame_;
             figures_.kills = gc->CountKillEnemy();
@@ -355,10 +443,29 @@ private:
                 auto* rig = engine::Object::FindObjectOfType<CameraControll>();
                 std::fprintf(log_, " down=%d f=(%.0f,%.0f) aim=(%.2f,%.2f/%.2f) target=%s ready=%d reload=%d seen=%s",
                              down_, fx_, fy_, lastAim_.ex, lastAim_.ey, lastAim_.tol,
-                             current_ ? current_->gameObject()->name().c_str() : "-", rig ? rig->ReadyToAttack() : -1,
-                             rig ? rig->IsReloadAmo() : -1, seen_.c_str());
+                             current_.get() ? current_.get()->gameObject()->name().c_str() : "-",
+                             rig ? rig->ReadyToAttack() : -1, rig ? rig->IsReloadAmo() : -1, seen_.c_str());
+                HeroController* hero = EntitiesLocator::Instance()->heroController.get();
+                if (rig)
+                    std::fprintf(log_, " oper=%d play=%d busy=%d ammo=%d", static_cast<int>(rig->OperState()),
+                                 rig->goToPlayStarted, rig->Busy(), hero ? hero->_countAmo : -1);
+                if (hero)
+                    std::fprintf(log_, " hp=%d fov=%d end=%d", hero->CurrHP(), rig ? rig->FovOut() : -1,
+                                 rig ? rig->LevelEnd() : -1);
+                if (hero && hero->_an)
+                    std::fprintf(log_, " anim=%s/%.2f enabled=%d",
+                                 hero->_an->GetCurrentAnimatorStateInfo(0).name.c_str(),
+                                 hero->_an->GetCurrentAnimatorStateInfo(0).normalizedTime, hero->_an->enabled());
             }
             std::fprintf(log_, "\n");
+            // Every button a player sees, with its path: what to add when the pilot stands still.
+            if (const char* at = std::getenv("PILOT_DUMP_AT"); at && (frame_ + 1) / 60 == std::atol(at))
+                for (engine::Button* b : engine::Object::FindObjectsOfType<engine::Button>()) {
+                    std::string path;
+                    for (engine::Transform* t = b->transform(); t != nullptr; t = t->parent())
+                        path = t->gameObject()->name() + (path.empty() ? "" : "/" + path);
+                    std::fprintf(log_, "  button %s shown=%d\n", path.c_str(), Shown(path.c_str()).has_value());
+                }
         }
     }
 
@@ -371,7 +478,10 @@ private:
     float fx_ = 270, fy_ = 480;
     int cooldown_ = 0, wait_ = 0, settled_ = 0, seenFor_ = 0;
     std::string seen_;
-    Human* current_ = nullptr;
+    engine::Ref<Human> current_;
+    std::vector<Human*> givenUp_;  // compared only, never followed
+    long chasing_ = 0;
+    float lastFired_ = -1;
     GameController* watched_ = nullptr;
     Aim lastAim_;
     LevelFigures figures_;
@@ -397,6 +507,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args = {"sniper",          "--headless",          "--platform", platform,
                                      "--remote-config", "death_match_on=true", "--data-dir", dataDir};
     std::vector<char*> cargs;
+    cargs.reserve(args.size());
     for (auto& a : args) cargs.push_back(a.data());
     sniper::RunOptions options;
     std::string error;

@@ -139,27 +139,36 @@ TEST(CampaignRows, NoLaterRowRepeatsTheLayoutAndPeopleOfAnother) {
     }
     for (std::size_t i = 0; i < rows.size(); ++i)
         for (std::size_t j = i + 1; j < rows.size(); ++j)
-            if (rows[j].first > 15)
+            if (rows[j].first > 15) {
                 EXPECT_NE(rows[i].second, rows[j].second)
                     << "levels " << rows[i].first << " and " << rows[j].first << " share a layout and people";
+            }
 }
 
-// Escape levels: a target with somewhere to run, and a zone at the end of his way.
+// Escape levels: the way the target runs at the alarm ends in the escape zone.
 TEST_P(CampaignWorld, HasTwoEscapeLevelsWithTheTargetRunningForTheZone) {
     const World& world = GetParam();
     int escapes = 0;
     for (int level = world.first; level <= world.last; ++level) {
         const json* row = Row(table_, level);
-        std::set<std::string> placed;
-        if (row != nullptr) TemplatesIn(*row, placed);
-        if (!placed.count("prebaf/props/Escape_Zone")) continue;
+        if (row == nullptr || !row->contains("props")) continue;
+        json at;
+        for (const json& p : (*row)["props"])
+            if (p.value("template", "") == "prebaf/props/Escape_Zone") at = p["position"];
+        if (at.is_null()) continue;
         ++escapes;
-        bool running = false;
-        for (const json& e : row->value("people", json::array()))
-            if (e.value("kind", "") == "target")
-                running = e["fields"].value("humanType", "idle") != "idle" &&
-                          !e.value("points", json::object()).value("wayPoints", json::array()).empty();
-        EXPECT_TRUE(running) << "level " << level << ": the target of an escape level stands still";
+        bool reaches = false;
+        for (const json& e : row->value("people", json::array())) {
+            if (e.value("kind", "") != "target") continue;
+            const json points = e.value("points", json::object());
+            const json way = points.value("wayPointsBandit", points.value("wayPoints", json::array()));
+            if (way.empty()) continue;
+            const json& end = way.back()["position"];
+            const float dx = end[0].get<float>() - at[0].get<float>();
+            const float dz = end[2].get<float>() - at[2].get<float>();
+            reaches = dx * dx + dz * dz <= 1.5f * 1.5f;
+        }
+        EXPECT_TRUE(reaches) << "level " << level << ": the target's way does not end in the escape zone";
     }
     EXPECT_GE(escapes, 2);
 }
