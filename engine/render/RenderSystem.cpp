@@ -1,4 +1,5 @@
 #include "engine/render/RenderSystem.h"
+#include "engine/core/FindLoaded.h"
 
 #include "engine/core/AnimatedProperties.h"
 
@@ -216,9 +217,9 @@ void RenderSystem::Install() {
     });
     AddStateHashHook("render", [](Fnv1a64& h) {
         h.U32(RenderSettings::fog ? 1u : 0u);
-        for (const Camera* c : Object::FindObjectsOfType<Camera>(true)) c->HashState(h);
-        for (const ParticleSystem* p : Object::FindObjectsOfType<ParticleSystem>(true)) p->HashState(h);
-        for (const TrailRenderer* t : Object::FindObjectsOfType<TrailRenderer>(true)) t->HashState(h);
+        for (const Camera* c : FindLoadedOfType<Camera>(true)) c->HashState(h);
+        for (const ParticleSystem* p : FindLoadedOfType<ParticleSystem>(true)) p->HashState(h);
+        for (const TrailRenderer* t : FindLoadedOfType<TrailRenderer>(true)) t->HashState(h);
     });
 }
 
@@ -239,10 +240,10 @@ void RenderSystem::Drop(Object* object) {
 Vector3& RenderSystem::particleGravity() { return S().gravity; }
 
 void RenderSystem::Simulate(float seconds) {
-    for (ParticleSystem* p : Object::FindObjectsOfType<ParticleSystem>()) {
+    for (ParticleSystem* p : FindLoadedOfType<ParticleSystem>()) {
         if (p->enabled()) p->Simulate(seconds);
     }
-    for (TrailRenderer* t : Object::FindObjectsOfType<TrailRenderer>()) {
+    for (TrailRenderer* t : FindLoadedOfType<TrailRenderer>()) {
         if (t->enabled()) t->Tick(seconds);
     }
 }

@@ -151,6 +151,8 @@ bool LineClear(CameraControll& rig, Human* target) {
             continue;
         }
         if (tag == "explosiv" || tag == "traps" || Contains(name, "Hat_Mesh") || Contains(name, "hat_mesh")) continue;
+        if (std::getenv("PILOT_DEBUG"))
+            std::fprintf(stderr, "blocked by %s (%s) at %.1f\n", name.c_str(), tag.c_str(), hit.distance);
         return false;
     }
     return false;
@@ -366,13 +368,26 @@ private:
         settled_ = off < std::max(aim.tol, 0.05f) ? settled_ + 1 : 0;
         if (type == Types::Sniper) {
             // The release fires once the scope is in and the last shot's recoil is over.
-            if (rig != nullptr && rig->ReadyToAttack() && !rig->goToPlayStarted && !rig->Busy() &&
-                rig->OperState() == StateOperType::aiming && settled_ >= 3 && LineClear(*rig, target)) {
+            const bool ready = rig != nullptr && rig->ReadyToAttack() && !rig->goToPlayStarted && !rig->Busy() &&
+                               rig->OperState() == StateOperType::aiming && settled_ >= 3;
+            const bool clear = ready && LineClear(*rig, target);
+            blocked_ = ready && !clear ? blocked_ + 1 : 0;
+            if (clear) {
                 Comment("shot");
                 chasing_ = frame_;
                 Lift();
                 ++figures_.shots;
                 wait_ = 3;
+            } else if (blocked_ > 45) {
+                // On him but behind cover: the exposed hero takes fire. The others first; the
+                // release drops to cover (its shot goes into the cover).
+                givenUp_.push_back(target);
+                if (givenUp_.size() > 3) givenUp_.erase(givenUp_.begin());
+                Comment("behind cover");
+                Lift();
+                ++figures_.shots;
+                blocked_ = 0;
+                wait_ = 20;
             }
         } else if (type == Types::Cannon) {
             if (settled_ >= 8)
@@ -482,6 +497,7 @@ private:
     std::vector<Human*> givenUp_;  // compared only, never followed
     long chasing_ = 0;
     float lastFired_ = -1;
+    int blocked_ = 0;
     GameController* watched_ = nullptr;
     Aim lastAim_;
     LevelFigures figures_;

@@ -172,3 +172,38 @@ TEST_P(CampaignWorld, HasTwoEscapeLevelsWithTheTargetRunningForTheZone) {
     }
     EXPECT_GE(escapes, 2);
 }
+
+// A world is harder than the one before: more people a level, waves (chained ones among them),
+// groups the balancer may thin, and a level where snipers and grenadiers fire together.
+TEST_P(CampaignWorld, GrowsInPeopleWavesAndBalancerGroups) {
+    const World& world = GetParam();
+    struct Range {
+        std::size_t fewest, most;
+    };
+    const Range range = world.id == 1 ? Range{5, 11} : Range{7, 14};
+    int waveLevels = 0, chained = 0, balanced = 0, snipersWithGrenades = 0;
+    for (int level = world.first; level <= world.last; ++level) {
+        const json* row = Row(table_, level);
+        ASSERT_NE(row, nullptr) << "no row " << level;
+        const json people = row->value("people", json::array());
+        if (level != 16) {
+            EXPECT_GE(people.size(), range.fewest) << "level " << level;
+            EXPECT_LE(people.size(), range.most) << "level " << level;
+        }
+        const json waves = row->value("waves", json::array());
+        waveLevels += !waves.empty();
+        for (const json& w : waves) chained += w.contains("next") ? 1 : 0;
+        bool candidate = false, sniper = false, grenadier = false;
+        for (const json& e : people) {
+            candidate = candidate || e.value("fields", json::object()).value("IsRemovingCandidate", false);
+            sniper = sniper || e.value("kind", "") == "sniper";
+            grenadier = grenadier || e.value("kind", "") == "grenadier";
+        }
+        balanced += candidate;
+        snipersWithGrenades += sniper && grenadier;
+    }
+    EXPECT_GE(waveLevels, 4);
+    EXPECT_GE(chained, 1);
+    EXPECT_GE(balanced, 3);
+    EXPECT_GE(snipersWithGrenades, 1);
+}

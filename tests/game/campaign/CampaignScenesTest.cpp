@@ -95,8 +95,8 @@ TEST(CampaignContent, BuildIndicesWithoutALevelController) {
     for (const CampaignScene& s : BuildCampaign())
         if (s.scene && !HasComponent(*s.scene, "GameController")) without.push_back(s.index);
     std::vector<int> expected;
-    // Biomes 1 and 2 (levels 1 to 30) are written.
-    for (int i = 31; i <= 75; ++i) expected.push_back(i);
+    // Biomes 1, 2 and 3 (levels 1 to 45) are written.
+    for (int i = 46; i <= 75; ++i) expected.push_back(i);
     EXPECT_EQ(without, expected);
 }
 
