@@ -11,6 +11,9 @@
 //
 // stops after claiming LAST_LEVEL's win. The log has a line per level (game time, shots, kills,
 // hero deaths, money) and the state hash each second, which a replay of OUT in the program matches.
+// PILOT_CHALLENGES=1 takes the challenge popups' offer instead of closing it (the curve-bullet
+// missions are steered; the arena and the deathmatch are not played yet). PILOT_DEBUG=1 adds the
+// aim and the rifle's state to each second's line; PILOT_DUMP_AT=S lists the buttons shown at S.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -37,6 +40,7 @@
 #include "game/campaign/newEnemy/CivilHumans.h"
 #include "game/campaign/newEnemy/Human.h"
 #include "game/foundation/EntitiesLocator.h"
+#include "game/weapons/SlowmoBulletEffect/SlowBulletFly/SlowmoBulletFlyController.h"
 #include "game/weapons/Weapon/CannonWeapon.h"
 #include "game/weapons/Weapon/GatlingWeapon.h"
 #include "game/weapons/Weapon/PistolsWeapon.h"
@@ -62,7 +66,7 @@ const char* const kButtons[] = {
     "FOOTER_BTN(Clone)/TutorHelper",
     "DAYLY_REW_Canvas(Clone)/DailyReward/CLOSE_Button",
     "DAYLY_REW_Canvas(Clone)/DailyReward/CLAIM_Button",  // the day's free reward, when no close is offered
-    "Canvas/CHALANGE_POPUP(Clone)/Body/Later",
+    "Canvas/CHALANGE_POPUP(Clone)/Body/Later",           // PILOT_CHALLENGES=1: its try-now (see Buttons)
     "Canvas/BonusLevelMainPopup(Clone)/Body/OK_Button",
     "Canvas/Rate_window_new(Clone)/Body/CLOSE_Btn",
     "Rate_window_new(Clone)/Body/CLOSE_Btn",
@@ -75,6 +79,7 @@ const char* const kButtons[] = {
     "Canvas/LOSE_WINDOWS_ESCAPE(Clone)/RESTART_Button",
     "Canvas/LeaderboardCanvasPrefab(Clone)/LeaderboardPopUp/Body/Claim",
 };
+constexpr const char* kChallengeTry = "Canvas/CHALANGE_POPUP(Clone)/Body/TryNow";
 constexpr const char* kUpgradeWindow = "Canvas/UPDATE_window";
 constexpr const char* kUpgradeBuy = "Canvas/UPDATE_window/UPDATE_damage/UP_Button";
 constexpr const char* kUpgradePrice = "Canvas/UPDATE_window/UPDATE_damage/UP_Button/MONEY_Text";
@@ -214,11 +219,15 @@ private:
         }
         std::optional<engine::Vector2> at;
         const char* path = nullptr;
-        for (const char* p : kButtons)
-            if ((at = Shown(p))) {
-                path = p;
-                break;
-            }
+        // The challenge modes are met on a later walk; PILOT_CHALLENGES=1 takes the popup's offer.
+        static const bool challenges = std::getenv("PILOT_CHALLENGES") != nullptr;
+        if (challenges && (at = Shown(kChallengeTry))) path = kChallengeTry;
+        if (path == nullptr)
+            for (const char* p : kButtons)
+                if ((at = Shown(p))) {
+                    path = p;
+                    break;
+                }
         if (!path && Shown(kUpgradeWindow)) {
             // The window's offered upgrade once, when the money suffices (else its own window says so
             // and is closed), then the window's close.
@@ -284,6 +293,42 @@ private:
         return best;
     }
 
+    // The curve bullet: a tap on the shoot area launches it; from the end of its launch clip a held
+    // finger turns it by each frame's drag (degrees per screen dragged) toward the next head.
+    void Steer(Human& target) {
+        auto* fly = engine::Object::FindObjectOfType<SlowmoBulletFlyController>();
+        engine::GameObject* bullet = fly != nullptr ? fly->bullet.get() : nullptr;
+        if (fly == nullptr || !fly->IsStarted()) {
+            Lift();
+            Emit("down", 270, 480);
+            down_ = true;
+            Lift();
+            wait_ = 60;
+            return;
+        }
+        if (!fly->IsEndAnim() || bullet == nullptr || !bullet->activeInHierarchy()) return;
+        const engine::Vector3 d = AimPoint(target, Types::SlowBullet) - bullet->transform()->position();
+        const auto l = bullet->transform()->InverseTransformDirection(d);
+        const auto ex = static_cast<float>(std::atan2(l.x, l.z) * kDeg);
+        const auto ey = static_cast<float>(std::atan2(l.y, std::hypot(l.x, l.z)) * kDeg);
+        if (!down_) {
+            Emit("down", 270, 480);
+            down_ = true;
+            return;
+        }
+        if (std::getenv("PILOT_DEBUG") && frame_ % 30 == 0)
+            std::fprintf(stderr, "steer %s err (%.2f, %.2f) dist %.1f finger (%.0f, %.0f)\n",
+                         target.gameObject()->name().c_str(), ex, ey, d.magnitude(), fx_, fy_);
+        const float gain = 0.3f;
+        const float nx = fx_ + gain * ex / fly->_rotationSensX * kW, ny = fy_ + gain * ey / fly->_rotationSensY * kH;
+        if (nx < 2 || nx > kW - 2 || ny < 2 || ny > kH - 2) {
+            // Out of room: lift and hold again from the middle (the turn so far stays).
+            Lift();
+            return;
+        }
+        Emit("move", nx, ny);
+    }
+
     void Fight(GameController& gc) {
         engine::Camera* cam = engine::Camera::main();
         if (cam == nullptr) return;
@@ -298,6 +343,10 @@ private:
         }
         if (target == nullptr) {
             Lift();
+            return;
+        }
+        if (type == Types::SlowBullet) {
+            Steer(*target);
             return;
         }
         // An empty magazine: no press until the reload has run (a press before the rifle is down
