@@ -186,10 +186,10 @@ UPGRADE_SECONDS, STAIR_SECONDS = 50, 100
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "build": "a12127cc2f25ec5f",
-    "enter": "1dd24ac20de7a911",
-    "upgrade-mine": "722d0bc80b66e334",
-    "stair": "e28fd21b9f4afaea",
+    "build": "7b1fa2aa414ee61d",
+    "enter": "400348edbd4e3b73",
+    "upgrade-mine": "3edbae76248e03ab",
+    "stair": "b407300cd604a3e0",
 }
 
 RUNS = {

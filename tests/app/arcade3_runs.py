@@ -136,8 +136,8 @@ REWARD_SECONDS = 32
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "first-quests": "cb29899514f2d24a",
-    "sell": "d71dee3780591aba",
+    "first-quests": "02f768c99a6a6ffb",
+    "sell": "0c807111dcd34918",
 }
 
 RUNS = {

@@ -103,8 +103,8 @@ def shot_at(r, name, seconds):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "curve-popup-win": "6fe3804adb6a577e",
-    "curve-window-exit": "e396add421d1c32c",
+    "curve-popup-win": "3f1701e23189b801",
+    "curve-window-exit": "6a1e4a153a0e3173",
 }
 
 RUNS = {

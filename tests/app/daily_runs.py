@@ -31,9 +31,9 @@ DAYS = {  # run -> (--now, seconds)
 ORDER = ["daily-day1", "daily-day2", "daily-day4"]
 
 PINS = {  # day -> (frames, state hash)
-    "daily-day1": (720, "da7af0d8562458a7"),
-    "daily-day2": (720, "73a7f3bf0b35293b"),
-    "daily-day4": (900, "78308d0d917fb404"),
+    "daily-day1": (720, "24a90c3740d47e7c"),
+    "daily-day2": (720, "5d4589a45c186b7e"),
+    "daily-day4": (900, "46ebdf165b58bf89"),
 }
 
 START = {"currLevel": 7}

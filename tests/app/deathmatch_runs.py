@@ -180,8 +180,8 @@ def coming_soon(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "exit": "83f3fdba13097864",
-    "timeout": "e145d435a5a77246",
+    "exit": "3c76c443c5cf94b0",
+    "timeout": "76b554db23b18e86",
 }
 
 

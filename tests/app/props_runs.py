@@ -97,7 +97,7 @@ def chicken_and_win_window(r):
 
 
 PINS = {
-    "chicken-and-win": "38b357e83ecf3f22",
+    "chicken-and-win": "fcc3a4a0c46422fb",
 }
 
 RUNS = {

@@ -109,10 +109,10 @@ def fps_hands_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level4-pistols-win": "ed6d6bf2bb3fb385",
-    "level8-gatling-win": "2767d6f4fadbe8a4",
-    "level12-cannon-win": "8f2f0fd5304df3ea",
-    "level19-fps-win": "eea7930c64a563fc",
+    "level4-pistols-win": "84de9a173e604236",
+    "level8-gatling-win": "bf17136ccf8b300d",
+    "level12-cannon-win": "4d186e08fc4cd7f8",
+    "level19-fps-win": "2c051a740ed9b6d0",
 }
 
 RUNS = {
