@@ -215,6 +215,9 @@ def level1_screens_window(r):
     # The lobby: the wanted strip's poster, "CONTRACT 1" and the money counter.
     lobby = window(r, "lobby", 6, input_name="first-start")
     expect_pixels(r, lobby, "the wanted poster", (45, 150, 495, 370), (232, 217, 181), 6, 60000)
+    # The poster's camera picture of the level's target (its body and hat) in the portrait.
+    expect_pixels(r, lobby, "the target's body on the poster", (60, 195, 145, 315), (90, 110, 160), 12, 1500)
+    expect_pixels(r, lobby, "the target's hat on the poster", (60, 195, 145, 315), (78, 52, 46), 12, 900)
     expect_pixels(r, lobby, "the contract line", (100, 225, 440, 265), (160, 140, 110), 40, 500)
     expect_pixels(r, lobby, "the money counter's coin", (30, 22, 65, 57), (255, 204, 0), 10, 800)
     # The win window: the world picture, the "+" rewards, "HEADSHOT" and the claim button.
@@ -270,6 +273,9 @@ def level15_boss_window(r):
     r.seed = {"currLevel": 15}
     lobby = window(r, "lobby", 5.2, input_name="level15-boss")
     expect_pixels(r, lobby, "the wanted poster", (45, 150, 495, 370), (232, 217, 181), 6, 60000)
+    # The poster shows this level's target, the boss: his red body and round head.
+    expect_pixels(r, lobby, "the boss's body on the poster", (60, 195, 145, 315), (150, 30, 30), 12, 1500)
+    expect_pixels(r, lobby, "the boss's head on the poster", (60, 195, 145, 315), (78, 52, 46), 12, 700)
     expect_pixels(r, lobby, "the poster's BOSS", (230, 205, 310, 235), (255, 60, 49), 30, 150)
     expect_pixels(r, lobby, "the boss", (240, 440, 300, 500), (212, 214, 215), 12, 100)
     expect_pixels(r, lobby, "his bandits", (100, 440, 440, 560), (38, 50, 56), 12, 1500)
