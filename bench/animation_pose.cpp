@@ -1,7 +1,9 @@
-// The Animator's pose sampling beside a plain loop doing the same sampling with GLM, in one
-// program: 40 objects of 30 animated bones, each bone with a looping position, rotation and
-// scale curve of 8 linear keys. Reports the cost per frame of both and the ratio (engine /
-// plain loop; the aim is 1.5 or less).
+// 40 skinned characters of 30 bones animating: the Animator's pose and the skinned renderers'
+// bone palettes beside a plain loop doing the same sampling and matrix products with GLM, in one
+// program. Each bone has a looping position, rotation and scale curve of 8 linear keys; the
+// bones form a tree (bone b hangs below bone (b - 1) / 2). Reports the cost per frame of both and
+// the ratio (engine / plain loop; the aim is 1.5 or less).
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -10,12 +12,15 @@
 
 #include <benchmark/benchmark.h>
 #include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/runtime/Engine.h"
 
 using namespace engine;
@@ -33,6 +38,13 @@ float KeyTime(int k) { return kLength * static_cast<float>(k) / (kKeys - 1); }
 glm::vec3 KeyPosition(int b, int k) { return {std::sin(b + k * 0.7f), 0.1f * k, std::cos(b * 0.3f + k)}; }
 glm::vec3 KeyEuler(int b, int k) { return {10.0f * k, 37.0f * b + 50.0f * k, 5.0f * b}; }
 glm::vec3 KeyScale(int b, int k) { return glm::vec3(1.0f + 0.05f * ((b + k) % 4)); }
+int ParentOf(int b) { return b == 0 ? -1 : (b - 1) / 2; }
+std::string PathOf(int b) {
+    const std::string name = "Bone" + std::to_string(b);
+    return ParentOf(b) < 0 ? name : PathOf(ParentOf(b)) + "/" + name;
+}
+// A bind pose per bone: a small offset, the same in both loops.
+glm::mat4 Bindpose(int b) { return glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, -0.1f * b, 0.02f * b)); }
 
 // Bone curves as a controller with one looping state.
 std::unique_ptr<AnimatorController> MakeController() {
@@ -46,7 +58,7 @@ std::unique_ptr<AnimatorController> MakeController() {
     for (int b = 0; b < kBones; ++b) {
         for (ClipProperty p : {ClipProperty::LocalPosition, ClipProperty::LocalRotation, ClipProperty::LocalScale}) {
             ClipCurve c;
-            c.path = "Bone" + std::to_string(b);
+            c.path = PathOf(b);
             c.property = p;
             c.width = p == ClipProperty::LocalRotation ? 4 : 3;
             for (int k = 0; k < kKeys; ++k) {
@@ -77,6 +89,8 @@ struct PlainPoses {
     std::vector<glm::quat> rotations;
     std::vector<glm::vec3> outPosition, outScale;  // [object][bone]
     std::vector<glm::quat> outRotation;
+    std::vector<glm::mat4> bindposes, world, palette;  // palette: [object][bone]
+    std::vector<glm::mat4> roots;                      // each character's object to world
     PlainPoses() {
         for (int k = 0; k < kKeys; ++k) times.push_back(KeyTime(k));
         for (int b = 0; b < kBones; ++b) {
@@ -91,6 +105,11 @@ struct PlainPoses {
         outPosition.resize(kObjects * kBones);
         outScale.resize(kObjects * kBones);
         outRotation.resize(kObjects * kBones);
+        for (int b = 0; b < kBones; ++b) bindposes.push_back(Bindpose(b));
+        world.resize(kBones);
+        palette.resize(kObjects * kBones);
+        for (int o = 0; o < kObjects; ++o)
+            roots.push_back(glm::translate(glm::mat4(1.0f), glm::vec3(static_cast<float>(o), 0.0f, 0.0f)));
     }
     void Sample(float seconds) {
         const float t = std::fmod(seconds, kLength);
@@ -104,23 +123,52 @@ struct PlainPoses {
                 outRotation[out] = glm::slerp(rotations[i - 1], rotations[i], u);
                 outScale[out] = glm::mix(scales[i - 1], scales[i], u);
             }
+            // The palette: parents first, each bone's world from its parent's, then into the
+            // character's space through its bind pose.
+            const glm::mat4 toLocal = glm::inverse(roots[static_cast<std::size_t>(o)]);
+            for (int b = 0; b < kBones; ++b) {
+                const int out = o * kBones + b;
+                const glm::mat4 local = glm::translate(glm::mat4(1.0f), outPosition[out]) *
+                                        glm::mat4_cast(outRotation[out]) * glm::scale(glm::mat4(1.0f), outScale[out]);
+                const int p = ParentOf(b);
+                world[b] = (p < 0 ? roots[static_cast<std::size_t>(o)] : world[p]) * local;
+                palette[out] = toLocal * (world[b] * bindposes[b]);
+            }
         }
     }
 };
 
-void Pose_AnimatorVsPlainLoop(benchmark::State& state) {
+void Pose_SkinnedCharactersVsPlainLoop(benchmark::State& state) {
     Engine::Init();
     World::Reset();
     auto controller = MakeController();
+    Mesh body;  // only its bind poses matter here
+    for (int b = 0; b < kBones; ++b) {
+        const glm::mat4 m = Bindpose(b);
+        Matrix4x4 bind;
+        std::copy_n(&m[0][0], 16, bind.m);
+        body.bindposes.push_back(bind);
+    }
     std::vector<Animator*> animators;
+    std::vector<SkinnedMeshRenderer*> skins;
     for (int o = 0; o < kObjects; ++o) {
         GameObject* root = GameObject::Create("Character" + std::to_string(o));
-        for (int b = 0; b < kBones; ++b)
-            GameObject::Create("Bone" + std::to_string(b))->transform()->SetParent(root->transform(), false);
+        root->transform()->setPosition({static_cast<float>(o), 0, 0});
+        auto* skin = root->AddComponent<SkinnedMeshRenderer>();
+        skin->sharedMesh = Ref<Mesh>(&body);
+        std::vector<Transform*> bones;
+        for (int b = 0; b < kBones; ++b) {
+            GameObject* bone = GameObject::Create("Bone" + std::to_string(b));
+            bone->transform()->SetParent(ParentOf(b) < 0 ? root->transform() : bones[ParentOf(b)], false);
+            bones.push_back(bone->transform());
+            skin->bones.push_back(Ref<Transform>(bone->transform()));
+        }
         auto* a = root->AddComponent<Animator>();
         a->controller = Ref<AnimatorController>(controller.get());
         animators.push_back(a);
+        skins.push_back(skin);
     }
+    std::vector<Matrix4x4> palette;
     World::Step(kFrame);
     PlainPoses plain;
     double ours = 0, direct = 0;
@@ -128,11 +176,15 @@ void Pose_AnimatorVsPlainLoop(benchmark::State& state) {
     for (auto _ : state) {
         seconds += kFrame;
         auto t0 = Clock::now();
-        for (Animator* a : animators) a->Update(kFrame);
+        for (std::size_t o = 0; o < animators.size(); ++o) {
+            animators[o]->Update(kFrame);
+            skins[o]->BoneMatrices(palette);
+            benchmark::DoNotOptimize(palette.data());
+        }
         auto t1 = Clock::now();
         plain.Sample(seconds);
         auto t2 = Clock::now();
-        benchmark::DoNotOptimize(plain.outRotation.data());
+        benchmark::DoNotOptimize(plain.palette.data());
         ours += std::chrono::duration<double, std::micro>(t1 - t0).count();
         direct += std::chrono::duration<double, std::micro>(t2 - t1).count();
     }
@@ -142,6 +194,6 @@ void Pose_AnimatorVsPlainLoop(benchmark::State& state) {
     state.counters["ratio"] = ours / direct;
     World::Reset();
 }
-BENCHMARK(Pose_AnimatorVsPlainLoop)->Unit(benchmark::kMillisecond)->Iterations(1000);
+BENCHMARK(Pose_SkinnedCharactersVsPlainLoop)->Unit(benchmark::kMillisecond)->Iterations(1000);
 
 }  // namespace

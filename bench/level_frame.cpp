@@ -1,23 +1,27 @@
-// A headless frame of the shipped level 15 (the boss level) after its alarm, when every actor
-// moves: the boss circling his points, his bandits running to cover and firing, the camera, the
-// HUD, the bars and the loot; beside an empty scene's frame in the same program.
+// A headless frame of a shipped level after its alarm, when every actor moves: people running to
+// cover and firing, waves coming in, the camera, the HUD, the bars and the loot; beside an empty
+// scene's frame in the same program. Two levels: 15 (the first boss) and the busiest written level
+// of 17 to 45, the one the level table gives the most people.
 //
 // Counters: level_p99_ms and level_median_ms (the goal: p99 at most 5 % of the 16.7 ms frame,
-// share_of_frame_pct), empty_p99_ms and empty_median_ms for scale, and their ratio.
+// share_of_frame_pct), empty_p99_ms and empty_median_ms for scale, their ratio, and the level.
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "Level15.h"
+#include "LevelAfterAlarm.h"
 #include "ScratchFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/io/JsonUtility.h"
 #include "engine/io/Storage.h"
 #include "engine/runtime/Engine.h"
 #include "platform/Platform.h"
@@ -38,7 +42,28 @@ double Percentile(std::vector<double> v, double p) {
     return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5))];
 }
 
-void LevelFrame_Level15AfterAlarmBesideEmpty(benchmark::State& state) {
+// The written level of `first` to `last` with the most people, civilians and crowd in the level
+// table; 0 when none is written.
+int BusiestLevel(int first, int last) {
+    std::ifstream file(std::filesystem::path(SNIPER_SOURCE_DIR) / "content" / "levels" / "campaign.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    auto table = engine::io::ParseJson(text.str());
+    if (!table) return 0;
+    int busiest = 0;
+    std::size_t most = 0;
+    for (const auto& row : (*table)["levels"]) {
+        const int level = row.value("level", 0);
+        if (level < first || level > last || row.contains("placeholder") || row.contains("waitsFor")) continue;
+        std::size_t people = 0;
+        for (const char* group : {"people", "civilians", "crowd"})
+            if (row.contains(group)) people += row[group].size();
+        if (people > most) most = people, busiest = level;
+    }
+    return busiest;
+}
+
+void LevelFrameAfterAlarmBesideEmpty(benchmark::State& state, int levelNumber) {
     bench::ScratchFolder folder{"sniper-bench-level-frame"};
     EngineSettings settings;
     settings.dataFolder = folder.path;
@@ -46,8 +71,8 @@ void LevelFrame_Level15AfterAlarmBesideEmpty(benchmark::State& state) {
     Engine::Init(settings);
     platform::Install();
     LogCapture quiet;
-    if (!bench::LoadLevel15AfterTheAlarm()) {
-        state.SkipWithError("level 15 did not load");
+    if (levelNumber == 0 || !bench::LoadLevelAfterTheAlarm(levelNumber)) {
+        state.SkipWithError("the level did not load");
         return;
     }
     std::vector<double> level;
@@ -76,8 +101,15 @@ void LevelFrame_Level15AfterAlarmBesideEmpty(benchmark::State& state) {
     state.counters["empty_median_ms"] = Percentile(empty, 0.5);
     state.counters["share_of_frame_pct"] = 100.0 * p99 / kFrameMs;
     state.counters["ratio"] = emptyP99 > 0 ? p99 / emptyP99 : 0;
+    state.counters["level"] = levelNumber;
+}
+
+void LevelFrame_Level15AfterAlarmBesideEmpty(benchmark::State& state) { LevelFrameAfterAlarmBesideEmpty(state, 15); }
+void LevelFrame_Busiest17To45AfterAlarmBesideEmpty(benchmark::State& state) {
+    LevelFrameAfterAlarmBesideEmpty(state, BusiestLevel(17, 45));
 }
 // 1200 frames: twenty seconds of the level after the alarm, the boss's whole circle and more.
 BENCHMARK(LevelFrame_Level15AfterAlarmBesideEmpty)->Iterations(1200)->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelFrame_Busiest17To45AfterAlarmBesideEmpty)->Iterations(1200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include <GL/gl.h>
 
 #include "GlWindow.h"
-#include "Level15.h"
+#include "LevelAfterAlarm.h"
 #include "ScratchFolder.h"
 #include "desktop/GlRenderer.h"
 #include "engine/core/Log.h"
@@ -40,7 +40,7 @@ void LevelShadows_Level15WindowFrame(benchmark::State& state) {
     bench::StartEngine(folder);
     platform::Install();
     LogCapture quiet;
-    if (!bench::LoadLevel15AfterTheAlarm()) return state.SkipWithError("level 15 did not load");
+    if (!bench::LoadLevelAfterTheAlarm(15)) return state.SkipWithError("level 15 did not load");
 
     auto draw = [&](bool shadows) {
         QualitySettings::shadows = shadows ? ShadowQuality::All : ShadowQuality::Disable;

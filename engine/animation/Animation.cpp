@@ -101,9 +101,6 @@ void Animation::Sample(float deltaSeconds) {
         pose_.SampleOver(*gameObject(), c->curves, time_, c->length, c->loop);
         pose_.Apply();
     }
-    // A model's clip poses its bones every frame it plays, the last frame included.
-    if (!c->boneCurves.empty())
-        c->SampleBoneCurves(*transform(), static_cast<float>(std::min<double>(time_, c->loop ? time_ : c->length)));
     if (!c->loop && time_ >= c->length) {
         playing_.clear();
         playingClip_.reset();

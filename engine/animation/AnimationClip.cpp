@@ -102,27 +102,4 @@ int AnimationClip::FireEvents(const std::vector<AnimationEvent>& events, float l
     return sent;
 }
 
-int AnimationClip::SampleBoneCurves(Transform& root, float seconds) const {
-    if (loop && length > 0) seconds = std::fmod(seconds, length) + (seconds < 0 ? length : 0);
-    int applied = 0;
-    for (const CurveKeys& c : boneCurves) {
-        Transform* t = c.path.empty() ? &root : root.Find(c.path);
-        if (!t) continue;
-        const Vector4 v = c.Sample(seconds);
-        switch (c.property) {
-            case CurveProperty::Position:
-                t->setLocalPosition({v.x, v.y, v.z});
-                break;
-            case CurveProperty::Rotation:
-                t->setLocalRotation({v.x, v.y, v.z, v.w});
-                break;
-            case CurveProperty::Scale:
-                t->setLocalScale({v.x, v.y, v.z});
-                break;
-        }
-        ++applied;
-    }
-    return applied;
-}
-
 }  // namespace engine

@@ -10,12 +10,10 @@
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Object.h"
 #include "engine/base/Result.h"
-#include "engine/content/ModelData.h"
 
 namespace engine {
 
 class GameObject;
-class Transform;
 
 /// A call by name at a point of a clip's timeline: `functionName` is sent to the components of the
 /// animated object (GameObject::SendMessage) when playback passes `time`.
@@ -39,11 +37,6 @@ public:
     bool loop = false;                   ///< Wraps at the end instead of holding the last frame.
     std::vector<AnimationEvent> events;  ///< Kept sorted by time.
     std::vector<ClipCurve> curves;       ///< Sampled at the playing time (see ClipPose).
-    std::vector<CurveKeys> boneCurves;   ///< A model's keys, by object path below the model root.
-
-    /// Poses the objects below `root` that boneCurves name as they are `seconds` into the clip
-    /// (wrapped when looping); paths that name no object are skipped. Returns the curves applied.
-    int SampleBoneCurves(Transform& root, float seconds) const;
 
     /// Adds an event keeping time order (events of equal time keep insertion order).
     void AddEvent(AnimationEvent event);

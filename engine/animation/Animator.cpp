@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/Animation.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/core/ClassInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/content/Resources.h"
 #include "engine/core/StateHash.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Time.h"
 
 ENGINE_REGISTER_CLASS(engine::Animator)
@@ -75,6 +77,7 @@ void Animator::SetUp() {
         run.current = l.states.empty() ? -1 : std::clamp(l.defaultState, 0, static_cast<int>(l.states.size()) - 1);
         run.weight = layers_.empty() ? 1.0f : std::clamp(l.defaultWeight, 0.0f, 1.0f);
         run.behaviours.resize(l.states.size());
+        run.motions.resize(l.states.size());
         for (std::size_t s = 0; s < l.states.size(); ++s) {
             for (const AnimatorBehaviourDesc& d : l.states[s].behaviours) {
                 const ClassInfoBase* cls = ClassRegistry::Find(d.type);
@@ -479,6 +482,34 @@ void Animator::Update(float deltaSeconds) {
     SamplePose();
 }
 
+const Animator::Motion& Animator::MotionOf(int layer, int state) {
+    Motion& m = layers_[static_cast<std::size_t>(layer)].motions[static_cast<std::size_t>(state)];
+    const AnimatorState& s =
+        controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
+    const bool own = !s.curves.empty() || s.motion.empty();
+    // A clip not found yet (or destroyed since) is looked for again: the model may come later.
+    if (m.resolved && (own || m.clip)) return m;
+    m.resolved = true;
+    m.curves = &s.curves;
+    m.length = s.length;
+    m.clip.reset();
+    if (own) return m;
+    // The model's clips sit on an Animation on this object or on the model root above it.
+    for (Transform* t = transform(); t != nullptr; t = t->parent()) {
+        auto* player = t->gameObject()->GetComponent<Animation>();
+        AnimationClip* clip = player ? player->GetClip(s.motion) : nullptr;
+        if (!clip) continue;
+        m.clip = Ref<AnimationClip>(clip);
+        m.curves = &clip->curves;
+        m.length = clip->length;
+        return m;
+    }
+    if (reported_.insert("motion/" + s.motion).second)
+        Log::Warning("Animator on '" + name() + "': state '" + s.name + "' plays clip '" + s.motion +
+                     "', which no Animation on the object or above it holds");
+    return m;
+}
+
 void Animator::SamplePose() {
     const AnimatorController& ctl = *controller;
     bool sampled = false;
@@ -489,18 +520,20 @@ void Animator::SamplePose() {
         if (r.current < 0) continue;
         const AnimatorState& from = desc.states[static_cast<std::size_t>(r.current)];
         const AnimatorState* to = r.next >= 0 ? &desc.states[static_cast<std::size_t>(r.next)] : nullptr;
-        if (from.curves.empty() && (!to || to->curves.empty())) continue;
+        const Motion& a = MotionOf(static_cast<int>(l), r.current);
+        const Motion* b = to ? &MotionOf(static_cast<int>(l), r.next) : nullptr;
+        if (a.curves->empty() && (!b || b->curves->empty())) continue;
         const float weight = l == 0 ? 1.0f : r.weight;
         sampled = true;
         if (!to && weight >= 1 && desc.blending == LayerBlending::Override) {
-            pose_.SampleOver(*gameObject(), from.curves, r.time, from.length, from.loop);
+            pose_.SampleOver(*gameObject(), *a.curves, r.time, a.length, from.loop);
             continue;
         }
         pose_.BeginLayer();
-        pose_.Sample(*gameObject(), from.curves, r.time, from.length, from.loop, 0);
+        pose_.Sample(*gameObject(), *a.curves, r.time, a.length, from.loop, 0);
         float fade = 0;
         if (to) {
-            pose_.Sample(*gameObject(), to->curves, r.nextTime, to->length, to->loop, 1);
+            pose_.Sample(*gameObject(), *b->curves, r.nextTime, b->length, to->loop, 1);
             fade = r.fadeDuration > 0 ? std::clamp(r.fadeElapsed / r.fadeDuration, 0.0f, 1.0f) : 1.0f;
         }
         pose_.EndLayer(fade, weight, desc.blending);

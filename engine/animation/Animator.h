@@ -109,6 +109,13 @@ private:
         int i = 0;
         bool b = false;
     };
+    // A state's curves as sampled: its own, or the model clip its motion names.
+    struct Motion {
+        const std::vector<ClipCurve>* curves = nullptr;
+        float length = 1;
+        bool resolved = false;
+        Ref<AnimationClip> clip;
+    };
     struct Layer {
         int current = -1;
         double time = 0;       // seconds into the current state (unwrapped)
@@ -121,6 +128,7 @@ private:
         float fadeDuration = 0;
         float weight = 1;
         std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours;  // per state
+        std::vector<Motion> motions;                                                  // per state
     };
 
     bool EnsureSetUp();
@@ -141,6 +149,8 @@ private:
     // Advances a timeline; false when this object was destroyed by an event.
     bool Advance(int layer, int state, double& time, bool& fresh, double delta);
     void EvaluateLayer(int layer, float delta);
+    // The curves state `state` of `layer` samples (found on first use).
+    const Motion& MotionOf(int layer, int state);
     // Samples every layer's curves and writes the pose.
     void SamplePose();
     bool alive() const;

@@ -212,6 +212,11 @@ ControllerResult AnimatorController::FromJson(const nlohmann::json& j, const std
                 e = ClipCurve::ReadCurves(s["curves"], state.curves);
                 if (!e.empty()) return fail(sat + e);
             }
+            if (s.contains("motion")) {
+                if (!s["motion"].is_string() || s["motion"].get<std::string>().empty())
+                    return fail(sat + "\"motion\" must name a clip of the animated model");
+                state.motion = s["motion"].get<std::string>();
+            }
             if (s.contains("behaviours")) {
                 if (!s["behaviours"].is_array()) return fail(sat + "\"behaviours\" must be a list");
                 for (const nlohmann::json& b : s["behaviours"]) {

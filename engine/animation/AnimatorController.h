@@ -58,7 +58,8 @@ struct AnimatorState {
     int speedParameter = -1;  ///< Float parameter that also multiplies the speed, or -1.
     bool loop = false;
     std::vector<AnimationEvent> events;
-    std::vector<ClipCurve> curves;                ///< The state's own clip: sampled at the state's time.
+    std::vector<ClipCurve> curves;  ///< The state's own clip: sampled at the state's time.
+    std::string motion;             ///< Without curves of its own: a clip of this name on the animated model.
     std::vector<AnimatorTransition> transitions;  ///< Tried in order.
     std::vector<AnimatorBehaviourDesc> behaviours;
 };

@@ -127,7 +127,10 @@ void Slerp(const std::array<float, 4>& a, const std::array<float, 4>& b, float t
         const float theta = std::acos(d);
         const float inv = 1 / std::sin(theta);
         wa = std::sin(wa * theta) * inv;
-        wb = std::sin(wb * theta) * inv;
+        wb = std::sin(wb * theta) * inv * sign;
+        // Unit keys give a unit result: no normalising on this path.
+        for (std::size_t i = 0; i < 4; ++i) out[i] = a[i] * wa + b[i] * wb;
+        return;
     }
     wb *= sign;
     float len = 0;
@@ -141,7 +144,27 @@ void Slerp(const std::array<float, 4>& a, const std::array<float, 4>& b, float t
 
 }  // namespace
 
-void ClipCurve::Evaluate(float seconds, float* out) const {
+ClipSegment ClipCurve::Find(float seconds, int hint) const {
+    const int n = static_cast<int>(keys.size());
+    if (n <= 1 || !(seconds > keys.front().time)) return {0, 0, true};
+    if (seconds >= keys.back().time) return {n - 1, 0, true};
+    // The key a with a.time <= seconds < next.time; both ends are known to bracket it.
+    int k = std::clamp(hint, 0, n - 2);
+    while (k > 0 && keys[static_cast<std::size_t>(k)].time > seconds) --k;
+    while (k + 1 < n - 1 && keys[static_cast<std::size_t>(k + 1)].time <= seconds) ++k;
+    const ClipKey& a = keys[static_cast<std::size_t>(k)];
+    const ClipKey& b = keys[static_cast<std::size_t>(k + 1)];
+    return {k, (seconds - a.time) / (b.time - a.time), false};
+}
+
+bool ClipCurve::SameTimes(const ClipCurve& other) const {
+    if (keys.size() != other.keys.size()) return false;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i].time != other.keys[i].time) return false;
+    return true;
+}
+
+void ClipCurve::EvaluateAt(ClipSegment at, float* out) const {
     const int n = width;
     if (keys.empty()) {
         for (int i = 0; i < n; ++i) out[i] = 0;
@@ -150,15 +173,13 @@ void ClipCurve::Evaluate(float seconds, float* out) const {
     auto copy = [&](const ClipKey& k) {
         for (int i = 0; i < n; ++i) out[i] = k.value[static_cast<std::size_t>(i)];
     };
-    if (keys.size() == 1 || !(seconds > keys.front().time)) return copy(keys.front());
-    if (seconds >= keys.back().time) return copy(keys.back());
-    const auto next =
-        std::upper_bound(keys.begin(), keys.end(), seconds, [](float t, const ClipKey& k) { return t < k.time; });
-    const ClipKey& a = *(next - 1);
-    const ClipKey& b = *next;
+    const auto key = static_cast<std::size_t>(std::clamp(at.key, 0, static_cast<int>(keys.size()) - 1));
+    if (at.hold || key + 1 >= keys.size()) return copy(keys[key]);
+    const ClipKey& a = keys[key];
+    const ClipKey& b = keys[key + 1];
     if (interpolation == ClipInterpolation::Step) return copy(a);
     const float span = b.time - a.time;
-    const float t = (seconds - a.time) / span;
+    const float t = at.t;
     const bool rotation = property == ClipProperty::LocalRotation;
     if (interpolation == ClipInterpolation::Linear) {
         if (rotation) return Slerp(a.value, b.value, t, out);

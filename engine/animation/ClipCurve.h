@@ -31,6 +31,14 @@ struct ClipKey {
     std::array<float, 4> outTangent{};
 };
 
+/// Where a time falls among a curve's keys: curves of equal key times (a model's position,
+/// rotation and scale of one bone) share one search.
+struct ClipSegment {
+    int key = 0;       ///< The key at or before the time.
+    float t = 0;       ///< 0..1 from `key` toward the next.
+    bool hold = true;  ///< Before the first or after the last key: `key`'s value as it is.
+};
+
 /// One animated value of a clip: where it is (a path below the animated object, "" for itself),
 /// what it is, and its keys in time order. Values before the first key hold the first, after
 /// the last the last.
@@ -44,7 +52,14 @@ struct ClipCurve {
     std::vector<ClipKey> keys;
 
     /// The value at `seconds` (`width` floats into `out`); rotations come out unit length.
-    void Evaluate(float seconds, float* out) const;
+    void Evaluate(float seconds, float* out) const { EvaluateAt(Find(seconds), out); }
+    /// Where `seconds` falls; a search starts at `hint` (the last answer), as time moves little
+    /// from frame to frame.
+    [[nodiscard]] ClipSegment Find(float seconds, int hint = 0) const;
+    /// The value at a segment Find gave for this curve or for one of the same key times.
+    void EvaluateAt(ClipSegment at, float* out) const;
+    /// True when `other` has the same key times (so a Find of either serves both).
+    [[nodiscard]] bool SameTimes(const ClipCurve& other) const;
 
     /// Reads a list of curves (format in content/README.md) into `out`; "" or why it was refused.
     static std::string ReadCurves(const nlohmann::json& j, std::vector<ClipCurve>& out);

@@ -118,28 +118,45 @@ int ClipPose::BindCurve(GameObject& root, const ClipCurve& curve) {
     return index;
 }
 
-const ClipPose::Bound& ClipPose::Bind(GameObject& root, const std::vector<ClipCurve>& curves) {
-    for (const Bound& b : bound_)
+ClipPose::Bound& ClipPose::Bind(GameObject& root, const std::vector<ClipCurve>& curves) {
+    for (Bound& b : bound_)
         if (b.curves == &curves) return b;
     Bound b;
     b.curves = &curves;
     b.channel.reserve(curves.size());
     for (const ClipCurve& c : curves) b.channel.push_back(BindCurve(root, c));
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        int group = -1;
+        for (std::size_t g = 0; g < b.timesCurve.size() && group < 0; ++g)
+            if (curves[static_cast<std::size_t>(b.timesCurve[g])].SameTimes(curves[i])) group = static_cast<int>(g);
+        if (group < 0) {
+            group = static_cast<int>(b.timesCurve.size());
+            b.timesCurve.push_back(static_cast<int>(i));
+        }
+        b.times.push_back(group);
+    }
+    b.segments.resize(b.timesCurve.size());
     bound_.push_back(std::move(b));
     return bound_.back();
+}
+
+void ClipPose::FindSegments(Bound& b, float seconds) {
+    const std::vector<ClipCurve>& curves = *b.curves;
+    for (std::size_t g = 0; g < b.timesCurve.size(); ++g)
+        b.segments[g] = curves[static_cast<std::size_t>(b.timesCurve[g])].Find(seconds, b.segments[g].key);
 }
 
 void ClipPose::Sample(GameObject& root, const std::vector<ClipCurve>& curves, double seconds, float length, bool loop,
                       int slot) {
     if (curves.empty()) return;
-    const Bound& b = Bind(root, curves);
+    Bound& b = Bind(root, curves);
     const auto s = static_cast<std::size_t>(slot);
-    const float at = static_cast<float>(ClipTime(seconds, length, loop));
+    FindSegments(b, static_cast<float>(ClipTime(seconds, length, loop)));
     for (std::size_t i = 0; i < curves.size(); ++i) {
         const int index = b.channel[i];
         if (index < 0) continue;
         Channel& ch = channels_[static_cast<std::size_t>(index)];
-        curves[i].Evaluate(at, ch.slot[s]);
+        curves[i].EvaluateAt(b.segments[static_cast<std::size_t>(b.times[i])], ch.slot[s]);
         ch.slotMark[s] = layerSerial_;
     }
 }
@@ -148,13 +165,13 @@ void ClipPose::SampleOver(GameObject& root, const std::vector<ClipCurve>& curves
                           bool loop) {
     ++layerSerial_;
     if (curves.empty()) return;
-    const Bound& b = Bind(root, curves);
-    const float at = static_cast<float>(ClipTime(seconds, length, loop));
+    Bound& b = Bind(root, curves);
+    FindSegments(b, static_cast<float>(ClipTime(seconds, length, loop)));
     for (std::size_t i = 0; i < curves.size(); ++i) {
         const int index = b.channel[i];
         if (index < 0) continue;
         Channel& ch = channels_[static_cast<std::size_t>(index)];
-        curves[i].Evaluate(at, ch.total);
+        curves[i].EvaluateAt(b.segments[static_cast<std::size_t>(b.times[i])], ch.total);
         ch.totalMark = frameSerial_;
     }
 }

@@ -72,9 +72,14 @@ private:
     };
     struct Bound {
         const std::vector<ClipCurve>* curves = nullptr;
-        std::vector<int> channel;  // per curve; -1 when skipped
+        std::vector<int> channel;           // per curve; -1 when skipped
+        std::vector<int> times;             // per curve: its group of equal key times
+        std::vector<int> timesCurve;        // per group: the curve searched for it
+        std::vector<ClipSegment> segments;  // per group: this sample's answer (the next one's hint)
     };
-    const Bound& Bind(GameObject& root, const std::vector<ClipCurve>& curves);
+    Bound& Bind(GameObject& root, const std::vector<ClipCurve>& curves);
+    // One key search per group of equal key times at `seconds`.
+    static void FindSegments(Bound& b, float seconds);
     int BindCurve(GameObject& root, const ClipCurve& curve);
     void ReportOnce(const std::string& message);
 

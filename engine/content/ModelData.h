@@ -63,16 +63,14 @@ enum class CurveProperty { Position, Rotation, Scale };
 /// cubic Hermite with in and out tangents.
 enum class CurveInterpolation { Step, Linear, Cubic };
 
-/// Keys of one animated value below a model's root: a plain struct so clips can take it over.
+/// Keys of one animated value below a model's root, as the file holds them (clips take them
+/// over as curves).
 struct CurveKeys {
     std::string path;  ///< Object path below the model root, "Armature/Hip/Leg_L"; "" for the root.
     CurveProperty property = CurveProperty::Position;
     CurveInterpolation interpolation = CurveInterpolation::Linear;
     std::vector<float> times;     ///< Seconds, increasing.
     std::vector<Vector4> values;  ///< xyz (w 0) or quaternion xyzw; Cubic: in-tangent, value, out-tangent per key.
-
-    /// The value at `seconds` (held before the first and after the last key).
-    [[nodiscard]] Vector4 Sample(float seconds) const;
 };
 
 /// One glTF animation.

@@ -458,41 +458,6 @@ std::string ModelData::PathOf(int index) const {
     return path;
 }
 
-Vector4 CurveKeys::Sample(float seconds) const {
-    const std::size_t n = times.size();
-    const std::size_t per = interpolation == CurveInterpolation::Cubic ? 3 : 1;
-    auto value = [&](std::size_t k) { return values[k * per + (per == 3 ? 1 : 0)]; };
-    if (n == 0 || values.size() < n * per) return {};
-    if (seconds <= times.front()) return value(0);
-    if (seconds >= times.back()) return value(n - 1);
-    const std::size_t k =
-        static_cast<std::size_t>(std::upper_bound(times.begin(), times.end(), seconds) - times.begin()) - 1;
-    const float dt = times[k + 1] - times[k];
-    const float u = (seconds - times[k]) / dt;
-    Vector4 a = value(k), b = value(k + 1);
-    Vector4 r;
-    if (interpolation == CurveInterpolation::Step) return a;
-    if (interpolation == CurveInterpolation::Cubic) {
-        const Vector4 outTangent = values[k * 3 + 2], inTangent = values[(k + 1) * 3];
-        const float u2 = u * u, u3 = u2 * u;
-        const float h00 = 2 * u3 - 3 * u2 + 1, h10 = u3 - 2 * u2 + u, h01 = -2 * u3 + 3 * u2, h11 = u3 - u2;
-        r = {h00 * a.x + h10 * dt * outTangent.x + h01 * b.x + h11 * dt * inTangent.x,
-             h00 * a.y + h10 * dt * outTangent.y + h01 * b.y + h11 * dt * inTangent.y,
-             h00 * a.z + h10 * dt * outTangent.z + h01 * b.z + h11 * dt * inTangent.z,
-             h00 * a.w + h10 * dt * outTangent.w + h01 * b.w + h11 * dt * inTangent.w};
-    } else if (property == CurveProperty::Rotation) {
-        const Quaternion q = Quaternion::Slerp(Quaternion{a.x, a.y, a.z, a.w}, Quaternion{b.x, b.y, b.z, b.w}, u);
-        return {q.x, q.y, q.z, q.w};
-    } else {
-        r = {a.x + (b.x - a.x) * u, a.y + (b.y - a.y) * u, a.z + (b.z - a.z) * u, a.w + (b.w - a.w) * u};
-    }
-    if (property == CurveProperty::Rotation) {
-        const float len = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z + r.w * r.w);
-        if (len > 0) r = {r.x / len, r.y / len, r.z / len, r.w / len};
-    }
-    return r;
-}
-
 Result<ModelData> ReadModel(std::span<const std::uint8_t> bytes, const ModelSource& source) {
     tinygltf::TinyGLTF loader;
     loader.SetImageLoader(&SkipImage, nullptr);

@@ -1,5 +1,6 @@
 #include "engine/core/StateHash.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -49,6 +50,20 @@ std::vector<ModuleHook>& moduleHooks() {
     return hooks;
 }
 
+// Fields only the window reads: (class name, field name), looked up along the class's lineage.
+std::vector<std::pair<std::string, std::string>>& leftOut() {
+    static std::vector<std::pair<std::string, std::string>> fields;
+    return fields;
+}
+
+bool IsLeftOut(const ClassInfoBase& info, const std::string& field) {
+    if (leftOut().empty()) return false;
+    for (const std::string& c : info.lineage())
+        for (const auto& [cls, name] : leftOut())
+            if (name == field && cls == c) return true;
+    return false;
+}
+
 void HashVector(Fnv1a64& h, Vector3 v) {
     h.F32(v.x);
     h.F32(v.y);
@@ -64,8 +79,11 @@ void HashComponent(Fnv1a64& h, const Component& c) {
     h.U32(c.enabled() ? 1u : 0u);
     if (info == nullptr) return;
     const void* self = info->Cast(&c);
-    h.U32(static_cast<std::uint32_t>(info->fields().size()));
-    for (const FieldInfo& f : info->fields()) {
+    const auto fields = info->fields();
+    auto hashed = [info](const FieldInfo& f) { return !IsLeftOut(*info, f.name); };
+    h.U32(static_cast<std::uint32_t>(std::count_if(fields.begin(), fields.end(), hashed)));
+    for (const FieldInfo& f : fields) {
+        if (!hashed(f)) continue;
         HashText(h, f.name);
         // A text field may hold outside bytes that are not UTF-8 (typed or fetched text).
         HashText(h, f.write(self).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
@@ -94,6 +112,10 @@ void HashObject(Fnv1a64& h, const GameObject& go) {
 }
 
 }  // namespace
+
+void LeaveOutOfStateHash(std::string_view className, std::string_view field) {
+    leftOut().emplace_back(className, field);
+}
 
 std::uint64_t StateHash() {
     Fnv1a64 h;

@@ -13,9 +13,9 @@ namespace engine {
 ///  - for the active scene then the persistent scene, every object depth first in child order:
 ///    name, tag, layer, own active flag, active-in-hierarchy flag, static flag; each component in
 ///    order (the Transform first) with its registered class name, its enabled flag and every
-///    registered field (name, then the field writer's JSON text, so a reference counts by its path
-///    and a float by its exact value); world position, world rotation and lossy scale (exact float
-///    bits); child count;
+///    registered field but the draw-only ones (LeaveOutOfStateHash) (name, then the field
+///    writer's JSON text, so a reference counts by its path and a float by its exact value); world
+///    position, world rotation and lossy scale (exact float bits); child count;
 ///  - Random::state();
 ///  - the clocks (game time, unscaled time, frame count, time scale, fixed step);
 ///  - the counts of pending routines, delayed calls and delayed destructions and every pending due
@@ -50,6 +50,11 @@ private:
 /// core's. Hooks stay across World::Reset; register once per process. Returns an id for removal.
 std::uint64_t AddStateHashHook(std::string_view module, std::function<void(Fnv1a64&)> fn);
 void RemoveStateHashHook(std::uint64_t id);
+/// Leaves the registered field `field` of class `className` (and of the classes bound on it) out
+/// of every StateHash: for what only the window reads, how a graphic is drawn, so headless and
+/// window runs hash the same world whatever it holds. Called from the class's Bind.
+void LeaveOutOfStateHash(std::string_view className, std::string_view field);
+
 /// The module names of the hooks, in the order they are hashed.
 std::vector<std::string> StateHashModules();
 

@@ -343,6 +343,16 @@ void Transform::setRotation(Quaternion q) {
 
 void Transform::setEulerAngles(Vector3 degrees) { setRotation(Quaternion::Euler(degrees)); }
 
+Matrix4x4 Transform::localToWorldMatrix() const {
+    UpdateWorld();
+    Matrix4x4 out;
+    for (int c = 0; c < 4; ++c) {
+        for (int r = 0; r < 3; ++r) out(r, c) = matrix_[c * 3 + r];
+        out(3, c) = c == 3 ? 1.0f : 0.0f;
+    }
+    return out;
+}
+
 Vector3 Transform::lossyScale() const {
     const Mat m = Affine::Get(*this);
     const Quaternion inv = Quaternion::Inverse(worldRotation_);

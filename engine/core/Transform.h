@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -71,6 +72,8 @@ public:
     /// World rotation as Euler degrees, each in [0, 360).
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void setEulerAngles(Vector3 degrees);
+    /// Local to world space as a matrix (the cached world pose: cheap while nothing moved).
+    Matrix4x4 localToWorldMatrix() const;
     /// World scale with the rotation taken out (approximate under skewed parents).
     Vector3 lossyScale() const;
     void SetPositionAndRotation(Vector3 p, Quaternion q);

@@ -16,7 +16,8 @@ class Scene;
 ///   FixedStep:       physics (step, then contact and trigger callbacks); tweens on the fixed clock
 ///   PreUpdate:       io (HTTP completions, worker log lines); physics (poses from transforms);
 ///                    ui (canvases laid over the screen, pointer routing); platform (service answers)
-///   Update:          physics (poses from transforms)
+///   Update:          physics (poses from transforms); navigation (agents and path followers walk,
+///                    through the navmesh's crowd)
 ///   LateUpdate:      physics (poses from transforms); audio (sources advance); ui (layouts)
 ///   Animation:       animators and animations; render (particles, trails); tweens
 ///   Render:          render (cameras)

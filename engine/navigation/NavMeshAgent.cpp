@@ -1,9 +1,9 @@
 #include "engine/navigation/NavMeshAgent.h"
 
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/internal/CornerWalk.h"
+#include "engine/navigation/internal/Crowd.h"
 #include "engine/navigation/internal/NavigationState.h"
 
 namespace engine {
@@ -30,6 +30,7 @@ bool NavMeshAgent::Warp(Vector3 position) {
     if (!NavMesh::SamplePosition(position, hit, 1.0f)) return false;
     transform()->setPosition(hit.position);
     ResetPath();
+    NavigationState::Get().LeaveCrowd(this);
     return true;
 }
 
@@ -48,31 +49,40 @@ void NavMeshAgent::OnDisable() {
     currentSpeed_ = 0;
 }
 
-void NavMeshAgent::Update() {
-    const float dt = Time::deltaTime();
+void NavMeshAgent::PlanWalk(float dt, detail::WalkPlan& plan) {
+    plan.from = plan.to = transform()->position();
+    plan.radius = radius;
+    plan.height = height;
+    plan.topSpeed = speed;
+    plan.avoidance = static_cast<int>(obstacleAvoidanceType);
+    plan.priority = avoidancePriority;
     if (!hasPath_ || isStopped || dt <= 0) {
-        velocity_ = {};
         if (isStopped) currentSpeed_ = 0;
         return;
     }
-    Vector3 pos = transform()->position();
-    const float remaining = detail::RemainingAlong(pos, path_.corners, nextCorner_);
+    const float remaining = detail::RemainingAlong(plan.from, path_.corners, nextCorner_);
     if (remaining <= stoppingDistance || remaining <= 1e-4f) {
-        velocity_ = {};
         currentSpeed_ = 0;
         return;
     }
     currentSpeed_ =
         detail::NextSpeed(currentSpeed_, speed, acceleration, dt, remaining - stoppingDistance, autoBraking);
     const float step = std::min(currentSpeed_ * dt, remaining - stoppingDistance);
-    const Vector3 before = pos;
-    const Vector3 dir = detail::WalkAlong(pos, path_.corners, nextCorner_, step);
-    transform()->setPosition(pos);
-    velocity_ = (pos - before) / dt;
-    if (updateRotation) detail::TurnToward(*transform(), dir, angularSpeed * dt);
+    plan.nextAfter = nextCorner_;
+    plan.dir = detail::WalkAlong(plan.to, path_.corners, plan.nextAfter, step);
+    plan.moving = true;
+}
+
+void NavMeshAgent::EndWalk(const detail::WalkPlan& plan, Vector3 at, float dt) {
+    velocity_ =
+        detail::EndStep(*transform(), plan, at, path_, nextCorner_, dt, updateRotation ? angularSpeed * dt : -1);
 }
 
 void NavMeshAgent::Bind(ClassInfo<NavMeshAgent>& c) {
+    c.Field("radius", &NavMeshAgent::radius);
+    c.Field("height", &NavMeshAgent::height);
+    c.Field("obstacleAvoidanceType", &NavMeshAgent::obstacleAvoidanceType);
+    c.Field("avoidancePriority", &NavMeshAgent::avoidancePriority);
     c.Field("speed", &NavMeshAgent::speed);
     c.Field("acceleration", &NavMeshAgent::acceleration);
     c.Field("angularSpeed", &NavMeshAgent::angularSpeed);

@@ -6,11 +6,21 @@
 
 namespace engine {
 
+namespace detail {
+struct WalkPlan;
+}
+
 /// Moves its object along navmesh paths: accelerates up to `speed`, turns toward where it goes,
-/// brakes before the goal (autoBraking) and stops within `stoppingDistance` of it. Moves in
-/// Update on game time. There is no avoidance between agents.
+/// brakes before the goal (autoBraking) and stops within `stoppingDistance` of it. Agents on the
+/// navmesh walk together after Update on game time, in the mesh's crowd: an agent about to run
+/// into another of the same or a more important `avoidancePriority` steps round it, keeping
+/// `radius` apart; otherwise it keeps to its path exactly.
 class NavMeshAgent : public Component {
 public:
+    float radius = 0.5f;  ///< Metres kept from other agents.
+    float height = 2.0f;  ///< Metres.
+    ObstacleAvoidanceType obstacleAvoidanceType = ObstacleAvoidanceType::HighQualityObstacleAvoidance;
+    int avoidancePriority = 50;     ///< 0 most important to 99; gives way to the same or lower numbers.
     float speed = 3.5f;             ///< Top speed, m/s.
     float acceleration = 8.0f;      ///< m/s^2, speeding up and braking.
     float angularSpeed = 120.0f;    ///< Turn rate, degrees per second.
@@ -33,20 +43,21 @@ public:
     const NavMeshPath& path() const { return path_; }
     /// Current velocity, m/s.
     Vector3 velocity() const { return velocity_; }
-    /// Moves to the nearest mesh point within 1 m of `position` at once, dropping the path;
-    /// false (nothing moves) when the mesh is not there.
+    /// Moves to the nearest mesh point within 1 m of `position` at once, dropping the path and
+    /// leaving the crowd until its next step; false (nothing moves) when the mesh is not there.
     bool Warp(Vector3 position);
     /// Drops the path; the agent stands.
     void ResetPath();
 
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
 
     static void Bind(ClassInfo<NavMeshAgent>& c);
 
 private:
     friend class NavigationState;
+    void PlanWalk(float dt, detail::WalkPlan& plan);
+    void EndWalk(const detail::WalkPlan& plan, Vector3 at, float dt);
     NavMeshPath path_;
     Vector3 destination_{};
     Vector3 velocity_{};

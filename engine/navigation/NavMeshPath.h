@@ -13,6 +13,15 @@ enum class NavMeshPathStatus {
     PathInvalid = 2,   ///< No path: start or goal is not near the navmesh.
 };
 
+/// How carefully an agent or path follower steers round the others: more quality samples more velocities.
+enum class ObstacleAvoidanceType {
+    NoObstacleAvoidance = 0,  ///< Walks its path; the others still step round it.
+    LowQualityObstacleAvoidance = 1,
+    MedQualityObstacleAvoidance = 2,
+    GoodQualityObstacleAvoidance = 3,
+    HighQualityObstacleAvoidance = 4,
+};
+
 /// A path on the navmesh as its corner points: corner 0 is the start (on the mesh), the last
 /// corner the end. Reusing one path object keeps queries free of allocation.
 class NavMeshPath {

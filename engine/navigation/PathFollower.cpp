@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/DestinationSetter.h"
 #include "engine/navigation/Seeker.h"
 #include "engine/navigation/internal/CornerWalk.h"
+#include "engine/navigation/internal/Crowd.h"
 #include "engine/navigation/internal/NavigationState.h"
 
 namespace engine {
@@ -47,6 +47,7 @@ void PathFollower::Teleport(Vector3 position) {
     path_.ClearCorners();
     currentSpeed_ = 0;
     velocity_ = {};
+    NavigationState::Get().LeaveCrowd(this);
 }
 
 void PathFollower::OnEnable() { NavigationState::Get().AddMover(this); }
@@ -61,13 +62,17 @@ void PathFollower::Start() {
     if (!hasPath_ && destination.x != kNoPath) (void)SearchPath();
 }
 
-void PathFollower::Update() {
-    const float dt = Time::deltaTime();
+void PathFollower::PlanWalk(float dt, detail::WalkPlan& plan) {
     velocity_ = {};
     if (!searchedOnce_ && !hasPath_ && destination.x != kNoPath) (void)SearchPath();
+    plan.from = plan.to = transform()->position();
+    plan.radius = radius;
+    plan.height = height;
+    plan.topSpeed = maxSpeed;
+    plan.avoidance = static_cast<int>(obstacleAvoidanceType);
+    plan.priority = avoidancePriority;
     if (!hasPath_ || !canMove || dt <= 0) return;
-    Vector3 pos = transform()->position();
-    const float remaining = detail::RemainingAlong(pos, path_.corners, nextCorner_);
+    const float remaining = detail::RemainingAlong(plan.from, path_.corners, nextCorner_);
     const float left = remaining - endReachedDistance;
     if (left <= kArrivalSlack || maxSpeed <= 0) {
         currentSpeed_ = 0;
@@ -76,14 +81,21 @@ void PathFollower::Update() {
     float top = maxSpeed;
     if (slowdownDistance > 0 && remaining < slowdownDistance) top *= std::max(remaining / slowdownDistance, 0.1f);
     currentSpeed_ = detail::NextSpeed(currentSpeed_, top, acceleration, dt, left, false);
-    const Vector3 before = pos;
-    const Vector3 dir = detail::WalkAlong(pos, path_.corners, nextCorner_, std::min(currentSpeed_ * dt, left));
-    transform()->setPosition(pos);
-    velocity_ = (pos - before) / dt;
-    if (updateRotation) detail::TurnToward(*transform(), dir, rotationSpeed * dt);
+    plan.nextAfter = nextCorner_;
+    plan.dir = detail::WalkAlong(plan.to, path_.corners, plan.nextAfter, std::min(currentSpeed_ * dt, left));
+    plan.moving = true;
+}
+
+void PathFollower::EndWalk(const detail::WalkPlan& plan, Vector3 at, float dt) {
+    velocity_ =
+        detail::EndStep(*transform(), plan, at, path_, nextCorner_, dt, updateRotation ? rotationSpeed * dt : -1);
 }
 
 void PathFollower::Bind(ClassInfo<PathFollower>& c) {
+    c.Field("radius", &PathFollower::radius);
+    c.Field("height", &PathFollower::height);
+    c.Field("obstacleAvoidanceType", &PathFollower::obstacleAvoidanceType);
+    c.Field("avoidancePriority", &PathFollower::avoidancePriority);
     c.Field("maxSpeed", &PathFollower::maxSpeed);
     c.Field("acceleration", &PathFollower::acceleration);
     c.Field("rotationSpeed", &PathFollower::rotationSpeed);

@@ -8,14 +8,25 @@
 
 namespace engine {
 
+namespace detail {
+struct WalkPlan;
+}
+
 /// Third part of the path-finding agent: walks its object along the path that the Seeker on the
 /// same object found to `destination` (set by the DestinationSetter). A path is searched when
 /// SearchPath() is called, and once by itself when it has none yet; a new destination alone does
 /// not search. It speeds up to `maxSpeed` (0 stands still), slows down within `slowdownDistance`
-/// of the end and stops `endReachedDistance` short of it. Moves in Update on game time.
+/// of the end and stops `endReachedDistance` short of it. Walks after Update on game time, in the
+/// navmesh's crowd with the other movers, stepping round those it must give way to (see
+/// NavMeshAgent).
 class PathFollower : public Component {
 public:
     static constexpr float kNoPath = std::numeric_limits<float>::infinity();
+
+    float radius = 0.5f;  ///< Metres kept from other movers.
+    float height = 2.0f;  ///< Metres.
+    ObstacleAvoidanceType obstacleAvoidanceType = ObstacleAvoidanceType::HighQualityObstacleAvoidance;
+    int avoidancePriority = 50;  ///< 0 most important to 99; gives way to the same or lower numbers.
 
     float maxSpeed = 1.0f;            ///< Top speed, m/s; 0 stands still.
     float acceleration = 10.0f;       ///< m/s^2.
@@ -40,17 +51,19 @@ public:
     /// Speed of the last step, m/s.
     float currentSpeed() const { return currentSpeed_; }
     Vector3 velocity() const { return velocity_; }
-    /// Moves to `position` at once and drops the path.
+    /// Moves to `position` at once and drops the path; it leaves the crowd until its next step.
     void Teleport(Vector3 position);
 
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
-    void Update() override;
 
     static void Bind(ClassInfo<PathFollower>& c);
 
 private:
+    friend class NavigationState;
+    void PlanWalk(float dt, detail::WalkPlan& plan);
+    void EndWalk(const detail::WalkPlan& plan, Vector3 at, float dt);
     NavMeshPath path_;
     int nextCorner_ = 1;
     bool hasPath_ = false;

@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/core/FindLoaded.h"
 
 #include <algorithm>
 #include <cmath>
@@ -132,14 +133,14 @@ void Camera::Render() {
 }
 
 Camera* Camera::main() {
-    for (Camera* c : Object::FindObjectsOfType<Camera>())
+    for (Camera* c : FindLoadedOfType<Camera>())
         if (c->enabled() && c->CompareTag("MainCamera")) return c;
     return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    for (Camera* c : Object::FindObjectsOfType<Camera>())
+    for (Camera* c : FindLoadedOfType<Camera>())
         if (c->enabled()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return out;

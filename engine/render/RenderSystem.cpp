@@ -1,4 +1,5 @@
 #include "engine/render/RenderSystem.h"
+#include "engine/core/FindLoaded.h"
 
 #include "engine/core/AnimatedProperties.h"
 
@@ -83,7 +84,7 @@ std::unique_ptr<Object> LoadSprite(const ResourceFile& file) {
     if (!j->is_object() || !j->contains("texture") || !(*j)["texture"].is_string())
         return fail(
             "a sprite is {\"texture\": resource path, \"rect\": [x, y, w, h], \"pivot\": [x, y], \"pixelsPerUnit\": "
-            "n}");
+            "n, \"border\": [l, b, r, t]}");
     const std::string path = (*j)["texture"].get<std::string>();
     Ref<Texture2D> tex = Resources::Load<Texture2D>(path);
     if (!tex) return fail("no texture at resource path '" + path + "'");
@@ -115,6 +116,14 @@ std::unique_ptr<Object> LoadSprite(const ResourceFile& file) {
         if (!(*j)["pixelsPerUnit"].is_number() || !((*j)["pixelsPerUnit"].get<float>() > 0))
             return fail("\"pixelsPerUnit\" must be above 0");
         sprite->pixelsPerUnit = (*j)["pixelsPerUnit"].get<float>();
+    }
+    if (j->contains("border")) {
+        float b[4];
+        const Rect& r = sprite->rect;
+        if (!numbers((*j)["border"], 4, b) || b[0] < 0 || b[1] < 0 || b[2] < 0 || b[3] < 0 || b[0] + b[2] > r.width ||
+            b[1] + b[3] > r.height)
+            return fail("\"border\" must be [left, bottom, right, top] in pixels, each pair within the rect");
+        sprite->border = {b[0], b[1], b[2], b[3]};
     }
     sprite->setResourcePath(file.path);
     return sprite;
@@ -216,9 +225,9 @@ void RenderSystem::Install() {
     });
     AddStateHashHook("render", [](Fnv1a64& h) {
         h.U32(RenderSettings::fog ? 1u : 0u);
-        for (const Camera* c : Object::FindObjectsOfType<Camera>(true)) c->HashState(h);
-        for (const ParticleSystem* p : Object::FindObjectsOfType<ParticleSystem>(true)) p->HashState(h);
-        for (const TrailRenderer* t : Object::FindObjectsOfType<TrailRenderer>(true)) t->HashState(h);
+        for (const Camera* c : FindLoadedOfType<Camera>(true)) c->HashState(h);
+        for (const ParticleSystem* p : FindLoadedOfType<ParticleSystem>(true)) p->HashState(h);
+        for (const TrailRenderer* t : FindLoadedOfType<TrailRenderer>(true)) t->HashState(h);
     });
 }
 
@@ -239,10 +248,10 @@ void RenderSystem::Drop(Object* object) {
 Vector3& RenderSystem::particleGravity() { return S().gravity; }
 
 void RenderSystem::Simulate(float seconds) {
-    for (ParticleSystem* p : Object::FindObjectsOfType<ParticleSystem>()) {
+    for (ParticleSystem* p : FindLoadedOfType<ParticleSystem>()) {
         if (p->enabled()) p->Simulate(seconds);
     }
-    for (TrailRenderer* t : Object::FindObjectsOfType<TrailRenderer>()) {
+    for (TrailRenderer* t : FindLoadedOfType<TrailRenderer>()) {
         if (t->enabled()) t->Tick(seconds);
     }
 }

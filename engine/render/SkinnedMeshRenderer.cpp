@@ -13,17 +13,40 @@ Matrix4x4 LocalToWorldMatrix(const Transform& t) {
     return m;
 }
 
+namespace {
+
+// a · b where a's last row is 0 0 0 1 (an affine matrix): the same values as the full product,
+// without the products by that row's zeros.
+Matrix4x4 AffineTimes(const Matrix4x4& a, const Matrix4x4& b) {
+    Matrix4x4 out;
+    for (int c = 0; c < 4; ++c) {
+        const float* bc = b.m + c * 4;
+        for (int r = 0; r < 3; ++r)
+            out.m[c * 4 + r] = a.m[r] * bc[0] + a.m[4 + r] * bc[1] + a.m[8 + r] * bc[2] + a.m[12 + r] * bc[3];
+        out.m[c * 4 + 3] = bc[3];
+    }
+    return out;
+}
+
+}  // namespace
+
 std::vector<Matrix4x4> SkinnedMeshRenderer::BoneMatrices() const {
     std::vector<Matrix4x4> palette;
-    if (!sharedMesh) return palette;
-    const Matrix4x4 worldToLocal = LocalToWorldMatrix(*transform()).inverse();
-    palette.reserve(sharedMesh->bindposes.size());
-    for (std::size_t i = 0; i < sharedMesh->bindposes.size(); ++i) {
-        const Transform* bone = i < bones.size() ? bones[i].get() : nullptr;
-        palette.push_back(bone ? worldToLocal * LocalToWorldMatrix(*bone) * sharedMesh->bindposes[i]
-                               : Matrix4x4::identity());
-    }
+    BoneMatrices(palette);
     return palette;
+}
+
+void SkinnedMeshRenderer::BoneMatrices(std::vector<Matrix4x4>& out) const {
+    out.clear();
+    if (!sharedMesh) return;
+    // The transforms' cached world matrices: each bone's chain is composed once, not per bone.
+    const Matrix4x4 worldToLocal = transform()->localToWorldMatrix().inverse();
+    const std::vector<Matrix4x4>& bindposes = sharedMesh->bindposes;
+    out.resize(bindposes.size(), Matrix4x4::identity());
+    for (std::size_t i = 0; i < bindposes.size(); ++i) {
+        const Transform* bone = i < bones.size() ? bones[i].get() : nullptr;
+        if (bone) out[i] = AffineTimes(worldToLocal, AffineTimes(bone->localToWorldMatrix(), bindposes[i]));
+    }
 }
 
 std::vector<Vector3> SkinnedMeshRenderer::SkinVertices(const Mesh& mesh, const std::vector<Matrix4x4>& palette) {

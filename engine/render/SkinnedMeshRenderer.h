@@ -25,6 +25,8 @@ public:
     /// (worldToLocal · bone localToWorld · bindpose); what the window uploads as the bone palette.
     /// A destroyed or missing bone holds its bind pose.
     std::vector<Matrix4x4> BoneMatrices() const;
+    /// The same into `out` (resized; no allocation once it has room): for per-frame callers.
+    void BoneMatrices(std::vector<Matrix4x4>& out) const;
 
     /// The reference skinning on the CPU: the mesh's vertices posed by the bones, in this object's
     /// local space (unchanged vertices when the mesh has no bone weights).

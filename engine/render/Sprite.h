@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -22,6 +23,9 @@ public:
     Rect rect;                     ///< Pixels within the texture, origin bottom left.
     Vector2 pivot{0.5f, 0.5f};     ///< Normalised within `rect`.
     float pixelsPerUnit = 100.0f;  ///< Pixels per world metre for sprite renderers.
+    /// Pixels of `rect` kept unstretched at each edge (x left, y bottom, z right, w top) when an
+    /// image draws the sprite sliced or tiled.
+    Vector4 border{0, 0, 0, 0};
 
     /// The sprite covering all of `texture` (pivot at the centre, named as the texture), made once
     /// per texture and kept by the render module until World::Reset; null for null.

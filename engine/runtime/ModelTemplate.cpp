@@ -1,5 +1,7 @@
 #include "engine/runtime/ModelTemplate.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -70,7 +72,40 @@ Mesh* MakeMesh(const ModelMesh& m, const ModelSkin* skin) {
 void ModelTemplate::FillClip(const ModelClip& source, AnimationClip& clip) {
     clip.setName(source.name);
     clip.length = std::max(source.length, 0.0001f);
-    clip.boneCurves = source.curves;
+    clip.curves.clear();
+    clip.curves.reserve(source.curves.size());
+    for (const CurveKeys& c : source.curves) {
+        ClipCurve curve;
+        curve.path = c.path;
+        const bool rotation = c.property == CurveProperty::Rotation;
+        curve.property = rotation                                ? ClipProperty::LocalRotation
+                         : c.property == CurveProperty::Position ? ClipProperty::LocalPosition
+                                                                 : ClipProperty::LocalScale;
+        curve.width = rotation ? 4 : 3;
+        curve.interpolation = c.interpolation == CurveInterpolation::Step    ? ClipInterpolation::Step
+                              : c.interpolation == CurveInterpolation::Cubic ? ClipInterpolation::Cubic
+                                                                             : ClipInterpolation::Linear;
+        // Cubic keys come as in-tangent, value, out-tangent triples (units per second, as ours).
+        const std::size_t per = curve.interpolation == ClipInterpolation::Cubic ? 3 : 1;
+        curve.keys.reserve(c.times.size());
+        auto floats = [](const Vector4& v) { return std::array<float, 4>{v.x, v.y, v.z, v.w}; };
+        for (std::size_t k = 0; k < c.times.size() && (k + 1) * per <= c.values.size(); ++k) {
+            ClipKey key;
+            key.time = c.times[k];
+            key.value = floats(c.values[k * per + (per == 3 ? 1 : 0)]);
+            if (per == 3) {
+                key.inTangent = floats(c.values[k * 3]);
+                key.outTangent = floats(c.values[k * 3 + 2]);
+            }
+            if (rotation) {
+                Quaternion q{key.value[0], key.value[1], key.value[2], key.value[3]};
+                q = Quaternion::Dot(q, q) > 1e-8f ? q.normalized() : Quaternion::identity();
+                key.value = {q.x, q.y, q.z, q.w};
+            }
+            curve.keys.push_back(key);
+        }
+        if (!curve.keys.empty()) clip.curves.push_back(std::move(curve));
+    }
 }
 
 GameObject* ModelTemplate::Build(const ModelData& model, const std::string& name, Scene* scene) {

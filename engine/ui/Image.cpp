@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include "engine/core/StateHash.h"
 #include "engine/math/Mathf.h"
 
 ENGINE_REGISTER_CLASS(engine::Image)
@@ -15,6 +16,8 @@ void Image::Bind(ClassInfo<Image>& c) {
     c.Field("fillClockwise", &Image::fillClockwise);
     c.Field("preserveAspect", &Image::preserveAspect);
     c.Field("fillAmount", &Image::fillAmount_);
+    c.Field("fillCenter", &Image::fillCenter);
+    LeaveOutOfStateHash("Image", "fillCenter");
 }
 
 void Image::setFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }

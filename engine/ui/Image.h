@@ -6,7 +6,8 @@
 
 namespace engine {
 
-/// A sprite drawn in a rectangle, optionally filled only in part (progress bars, timers).
+/// A sprite drawn in a rectangle: stretched, sliced (the sprite's border unstretched), tiled, or
+/// filled only in part (progress bars, timers).
 class Image : public Graphic {
 public:
     enum class Type : std::int32_t { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
@@ -18,6 +19,7 @@ public:
     int fillOrigin = 0;  ///< Edge or corner the fill starts from (per method).
     bool fillClockwise = true;
     bool preserveAspect = false;
+    bool fillCenter = true;  ///< Sliced and tiled: false leaves the middle cell undrawn (frames).
 
     /// Filled part, 0..1 (set values are clamped; read back exactly).
     float fillAmount() const { return fillAmount_; }

@@ -1,4 +1,5 @@
 #include "engine/ui/UiRuntime.h"
+#include "engine/core/FindLoaded.h"
 
 #include "engine/core/AnimatedProperties.h"
 #include "engine/core/GameObject.h"
@@ -44,7 +45,7 @@ namespace {
 // Root canvases of the loaded scenes, active ones only.
 template <class F>
 void ForRootCanvases(F&& fn) {
-    for (Canvas* c : Object::FindObjectsOfType<Canvas>()) {
+    for (Canvas* c : FindLoadedOfType<Canvas>()) {
         if (c->isActiveAndEnabled() && c->isRootCanvas()) fn(*c);
     }
 }

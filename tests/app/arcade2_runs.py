@@ -186,10 +186,10 @@ UPGRADE_SECONDS, STAIR_SECONDS = 50, 100
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "build": "a12127cc2f25ec5f",
-    "enter": "1dd24ac20de7a911",
-    "upgrade-mine": "722d0bc80b66e334",
-    "stair": "e28fd21b9f4afaea",
+    "build": "dedccfce62196257",
+    "enter": "bbf56ca741064619",
+    "upgrade-mine": "f82a231286d5afc0",
+    "stair": "800489b3f612bb32",
 }
 
 RUNS = {

@@ -136,7 +136,7 @@ REWARD_SECONDS = 32
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "first-quests": "cb29899514f2d24a",
+    "first-quests": "453772c607d2f876",
     "sell": "d71dee3780591aba",
 }
 

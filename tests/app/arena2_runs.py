@@ -121,9 +121,9 @@ QUIT_SECONDS = 80
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "contract0-win": "f94e9b950f65d35f",
+    "contract0-win": "cc7d829275d14a4f",
     "contract0-lose": "c921cb3597aeb516",
-    "contract0-quit": "1c5e4ca98e7f2a82",
+    "contract0-quit": "3d0e9bcade529bea",
 }
 def contract0_agree_window(r):
     # The stick's first walk through room 0.

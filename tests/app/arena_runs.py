@@ -131,8 +131,8 @@ def contract0_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "contract0": "14c21d26c7b6bcf7",
-    "room1-quit": "8b437e79906730b0",
+    "contract0": "dcfda373542f48d7",
+    "room1-quit": "7c66ac561272703c",
 }
 
 RUNS = {

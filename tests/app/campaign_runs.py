@@ -215,6 +215,9 @@ def level1_screens_window(r):
     # The lobby: the wanted strip's poster, "CONTRACT 1" and the money counter.
     lobby = window(r, "lobby", 6, input_name="first-start")
     expect_pixels(r, lobby, "the wanted poster", (45, 150, 495, 370), (232, 217, 181), 6, 60000)
+    # The poster's camera picture of the level's target (its body and hat) in the portrait.
+    expect_pixels(r, lobby, "the target's body on the poster", (60, 195, 145, 315), (90, 110, 160), 12, 1500)
+    expect_pixels(r, lobby, "the target's hat on the poster", (60, 195, 145, 315), (78, 52, 46), 12, 900)
     expect_pixels(r, lobby, "the contract line", (100, 225, 440, 265), (160, 140, 110), 40, 500)
     expect_pixels(r, lobby, "the money counter's coin", (30, 22, 65, 57), (255, 204, 0), 10, 800)
     # The win window: the world picture, the "+" rewards, "HEADSHOT" and the claim button.
@@ -270,6 +273,9 @@ def level15_boss_window(r):
     r.seed = {"currLevel": 15}
     lobby = window(r, "lobby", 5.2, input_name="level15-boss")
     expect_pixels(r, lobby, "the wanted poster", (45, 150, 495, 370), (232, 217, 181), 6, 60000)
+    # The poster shows this level's target, the boss: his red body and round head.
+    expect_pixels(r, lobby, "the boss's body on the poster", (60, 195, 145, 315), (150, 30, 30), 12, 1500)
+    expect_pixels(r, lobby, "the boss's head on the poster", (60, 195, 145, 315), (78, 52, 46), 12, 700)
     expect_pixels(r, lobby, "the poster's BOSS", (230, 205, 310, 235), (255, 60, 49), 30, 150)
     expect_pixels(r, lobby, "the boss", (240, 440, 300, 500), (212, 214, 215), 12, 100)
     expect_pixels(r, lobby, "his bandits", (100, 440, 440, 560), (38, 50, 56), 12, 1500)
@@ -439,12 +445,12 @@ def level5_cards_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "bb61dedc7b826931",
-    "level1-lose": "4bb6a6d91d517132",
-    "level5-wave": "804f3e0b5ba8d03d",
-    "level15-boss": "98bab439d9f0a1bc",
-    "level2-civil": "c1075a4a1ce4a7c1",
-    "level10-defence": "42601fabb8fe8bee",
+    "level1-win": "2e7e013b8a137a38",
+    "level1-lose": "79a8c9aa22cde349",
+    "level5-wave": "5bbcf8bfecc83c96",
+    "level15-boss": "05c5ae8efbda297c",
+    "level2-civil": "5f847b4da3e36586",
+    "level10-defence": "d19811e55c9ada14",
 }
 
 RUNS = {

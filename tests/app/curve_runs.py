@@ -103,8 +103,8 @@ def shot_at(r, name, seconds):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "curve-popup-win": "6fe3804adb6a577e",
-    "curve-window-exit": "e396add421d1c32c",
+    "curve-popup-win": "11872e86f3cc73fc",
+    "curve-window-exit": "4414a2abf337f404",
 }
 
 RUNS = {

@@ -31,9 +31,9 @@ DAYS = {  # run -> (--now, seconds)
 ORDER = ["daily-day1", "daily-day2", "daily-day4"]
 
 PINS = {  # day -> (frames, state hash)
-    "daily-day1": (720, "da7af0d8562458a7"),
-    "daily-day2": (720, "73a7f3bf0b35293b"),
-    "daily-day4": (900, "78308d0d917fb404"),
+    "daily-day1": (720, "d83ef78b9d9468ab"),
+    "daily-day2": (720, "a215c4d9b11c13ef"),
+    "daily-day4": (900, "c20b8505b8bd49e8"),
 }
 
 START = {"currLevel": 7}

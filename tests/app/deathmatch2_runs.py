@@ -117,8 +117,8 @@ def match_claim_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "match-claim": "a9a95f385c9a3f5f",
-    "match-x3": "24e140df9ab6ad43",
+    "match-claim": "2d3c8a62a9ed86cd",
+    "match-x3": "84ea964aa7bd7db1",
 }
 
 RUNS = {

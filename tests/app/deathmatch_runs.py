@@ -187,7 +187,7 @@ def coming_soon(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "exit": "83f3fdba13097864",
+    "exit": "85091a26defffb3e",
     "timeout": "e145d435a5a77246",
 }
 

@@ -97,7 +97,7 @@ def chicken_and_win_window(r):
 
 
 PINS = {
-    "chicken-and-win": "38b357e83ecf3f22",
+    "chicken-and-win": "a0fc6ab2285c3420",
 }
 
 RUNS = {

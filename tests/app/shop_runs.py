@@ -13,7 +13,7 @@ import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import campaign_runs  # noqa: E402
-from campaign_runs import check, expect_in_order, expect_pixels, named  # noqa: E402
+from campaign_runs import check, expect_in_order, expect_pixels, named, pixels  # noqa: E402
 
 # A player at level 5 who has never levelled a skin: skin 1 at level 1, 2 of its 5 blue cards.
 TUTORIAL_SAVE = {"currLevel": 5, "moneyGold": 0, "money": 400, "Cards": {"_blue": 2, "_yellow": 0, "_pink": 0}}
@@ -107,6 +107,13 @@ def level5_shop_tutorial_window(r):
         expect_pixels(r, shot, f"locked slot {n + 1}", (x, y, x + 115, y + 120), (8, 8, 11), 3, 6000)
     expect_pixels(r, shot, "the footer bar", (0, 885, 540, 960), (15, 21, 29), 6, 20000)
     expect_pixels(r, shot, "the footer's shop tab, raised", (145, 888, 195, 938), (108, 113, 120), 20, 2000)
+    # The preview's camera picture on the podium (both under the overlay's shade): the hero's
+    # dark body fills the middle, where the empty podium would show its grey.
+    hero = (240, 120, 300, 340)
+    expect_pixels(r, shot, "the hero on the podium", hero, (6, 7, 9), 6, 12000)
+    podium = pixels(r, shot, hero, (30, 34, 43), 4)
+    check(podium < 500, f"{podium} pixels of the empty podium where the hero stands")
+    expect_pixels(r, shot, "the podium beside the hero", (60, 120, 180, 300), (30, 34, 43), 4, 20000)
 
 
 def shop_face_rifle_window(r):
@@ -138,8 +145,8 @@ def window(r, name, seconds, input_name):
 
 
 PINS = {
-    "level5-shop-tutorial": "726fb80e7f399cc0",
-    "shop-face-rifle": "3e99af53d4870580",
+    "level5-shop-tutorial": "a74e55b49de2b2e9",
+    "shop-face-rifle": "347259fb4a043810",
 }
 
 RUNS = {

@@ -2,8 +2,9 @@
 """End-to-end runs of the bonus levels through the real program: the dual revolvers (level 4), the
 gatling (8), the cannon (12) and the first-person revolvers (19), each from a save seeded at that
 level with `sniper-save load` and tests/data/bonus/<run>.input (first-start steps, the bonus popup's
-OK, the fight, the plain claim). The touches of the fights were written by the autopilot in
-tests/game/weapons/BonusPilotTest.cpp. The "-window" runs take the desktop program's screenshot.
+OK, the fight, the plain claim). The touches of the fights were written by an autopilot; the
+campaign's (tests/pilot/WalkPilot.cpp, `scripts/record-walk N N OUT`) plays any of these levels from
+such a save now. The "-window" runs take the desktop program's screenshot.
 
     weapons_runs.py SNIPER SNIPER_SAVE TESTS_DATA RUN [--png-check PNG_CHECK]
 """
@@ -109,9 +110,9 @@ def fps_hands_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level4-pistols-win": "ed6d6bf2bb3fb385",
-    "level8-gatling-win": "2767d6f4fadbe8a4",
-    "level12-cannon-win": "8f2f0fd5304df3ea",
+    "level4-pistols-win": "fe454372867d885e",
+    "level8-gatling-win": "bb1db208e2dc1b17",
+    "level12-cannon-win": "7248d71380eb7940",
     "level19-fps-win": "eea7930c64a563fc",
 }
 

@@ -17,6 +17,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
@@ -84,7 +85,61 @@ std::vector<glm::vec2> RadialFan(glm::vec2 centre, float start, float sweep) {
     return fan;
 }
 
+// One axis of a sliced or tiled image: its pieces in order, each a stretch of the rectangle
+// (p0..p1), of the texture (u0..u1) and the cell it belongs to (0 low border, 1 middle, 2 high).
+struct Piece {
+    float p0, p1, u0, u1;
+    int cell;
+};
+
+std::vector<Piece> AxisPieces(float length, float size, float lo, float hi, float uv0, float uv1, bool tile) {
+    const float du = uv1 - uv0;
+    const float uvLo = size > 0 ? uv0 + du * lo / size : uv0, uvHi = size > 0 ? uv1 - du * hi / size : uv1;
+    const float middle = size - lo - hi;  // the sprite's middle piece, in the rectangle's units
+    if (lo + hi > length) {
+        const float k = lo + hi > 0 ? length / (lo + hi) : 0.0f;
+        lo *= k;
+        hi *= k;
+    }
+    std::vector<Piece> out;
+    if (lo > 0) out.push_back({0, lo, uv0, uvLo, 0});
+    const float from = lo, to = length - hi;
+    if (to > from) {
+        if (!tile || middle <= 0) {
+            out.push_back({from, to, uvLo, uvHi, 1});
+        } else {
+            const float step = std::max(middle, (to - from) / static_cast<float>(kMaxTilesPerSide));
+            for (float at = from; at < to - 1e-4f * step; at += step) {
+                const float end = std::min(at + step, to);
+                out.push_back({at, end, uvLo, uvLo + (uvHi - uvLo) * (end - at) / step, 1});
+            }
+        }
+    }
+    if (hi > 0) out.push_back({length - hi, length, uvHi, uv1, 2});
+    return out;
+}
+
+std::vector<ImageQuad> CellQuads(glm::vec2 rect, const SpriteCells& s, bool fillCenter, bool tile) {
+    const std::vector<Piece> xs = AxisPieces(rect.x, s.size.x, s.border.x, s.border.z, s.uv0.x, s.uv1.x, tile);
+    const std::vector<Piece> ys = AxisPieces(rect.y, s.size.y, s.border.y, s.border.w, s.uv0.y, s.uv1.y, tile);
+    std::vector<ImageQuad> out;
+    out.reserve(xs.size() * ys.size());
+    for (const Piece& y : ys)
+        for (const Piece& x : xs)
+            if (fillCenter || x.cell != 1 || y.cell != 1)
+                out.push_back({{x.p0, y.p0}, {x.p1, y.p1}, {x.u0, y.u0}, {x.u1, y.u1}});
+    return out;
+}
+
 }  // namespace
+
+std::vector<ImageQuad> SlicedQuads(glm::vec2 rect, const SpriteCells& sprite, bool fillCenter) {
+    return CellQuads(rect, sprite, fillCenter, false);
+}
+
+std::vector<ImageQuad> TiledQuads(glm::vec2 rect, const SpriteCells& sprite, bool fillCenter) {
+    return CellQuads(rect, sprite, fillCenter, true);
+}
 
 void CanvasDrawer::DrawScreenCanvases() {
     std::vector<Canvas*> roots;
@@ -341,6 +396,28 @@ void CanvasDrawer::DrawGraphic(Graphic& g, glm::vec2 offset, const Color* overri
             const float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
             uv0 = {sp.rect.x / tw, sp.rect.y / th};
             uv1 = {(sp.rect.x + sp.rect.width) / tw, (sp.rect.y + sp.rect.height) / th};
+        }
+        const bool sliced = image->type == Image::Type::Sliced && sp.border != Vector4::zero();
+        if (sliced || image->type == Image::Type::Tiled) {
+            // Sprite pixels in canvas units, as the canvas scaler's reference resolution counts them.
+            const Canvas* root = g.canvas() ? g.canvas()->rootCanvas() : nullptr;
+            const CanvasScaler* scaler = root ? root->gameObject()->GetComponent<CanvasScaler>() : nullptr;
+            const float k = (scaler ? scaler->referencePixelsPerUnit : 100.0f) / std::max(sp.pixelsPerUnit, 1e-4f);
+            const SpriteCells cells{uv0, uv1, glm::vec2(sp.rect.width, sp.rect.height) * k,
+                                    glm::vec4(sp.border.x, sp.border.y, sp.border.z, sp.border.w) * k};
+            const std::vector<ImageQuad> quads = sliced ? SlicedQuads({f.width, f.height}, cells, image->fillCenter)
+                                                        : TiledQuads({f.width, f.height}, cells, image->fillCenter);
+            std::vector<Vertex> tris;
+            tris.reserve(quads.size() * 6);
+            const glm::vec2 unit(1.0f / f.width, 1.0f / f.height);
+            for (const ImageQuad& q : quads) {
+                const glm::vec2 a = q.a * unit, b = q.b * unit;
+                const Vertex c[4] = {vx(a, q.uvA), vx({a.x, b.y}, {q.uvA.x, q.uvB.y}), vx(b, q.uvB),
+                                     vx({b.x, a.y}, {q.uvB.x, q.uvA.y})};
+                tris.insert(tris.end(), {c[0], c[1], c[2], c[0], c[2], c[3]});
+            }
+            if (!tris.empty()) r_.Triangles(tris.data(), tris.size(), tex, GlRenderer::Sampling::Colour);
+            return;
         }
         if (image->preserveAspect && sp.rect.width > 0 && sp.rect.height > 0) {
             const float want = sp.rect.width / sp.rect.height, have = f.width / f.height;

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/math/Color.h"
@@ -11,6 +13,29 @@ class Graphic;
 namespace sniper {
 
 class GlRenderer;
+
+/// How a sprite lays out in an image's rectangle, in the rectangle's units: the part of the
+/// texture it shows, its whole size, and its border (x left, y bottom, z right, w top).
+struct SpriteCells {
+    glm::vec2 uv0{0, 0}, uv1{1, 1};
+    glm::vec2 size{0, 0};
+    glm::vec4 border{0, 0, 0, 0};
+};
+/// One textured quad of an image: corners `a` (bottom left) and `b` (top right) in units from the
+/// rectangle's bottom-left corner, with their texture coordinates.
+struct ImageQuad {
+    glm::vec2 a, b, uvA, uvB;
+};
+/// Nine-slice: the corners keep their size, the edges stretch along their length and the middle
+/// both ways; borders wider than the rectangle shrink in proportion. `fillCenter` false leaves the
+/// middle out. Empty cells are left out.
+std::vector<ImageQuad> SlicedQuads(glm::vec2 rect, const SpriteCells& sprite, bool fillCenter);
+/// Tiling: the corners as sliced, the edges repeat the sprite's edge pieces along their length
+/// and the middle repeats its middle piece both ways, from the bottom-left corner, the last tile
+/// of a row or column cut short (texture coordinates too). Without a border the whole sprite
+/// repeats. At most `kMaxTilesPerSide` along each side: a tinier piece is drawn larger.
+std::vector<ImageQuad> TiledQuads(glm::vec2 rect, const SpriteCells& sprite, bool fillCenter);
+inline constexpr int kMaxTilesPerSide = 64;
 
 /// Turns the canvases' state into GlRenderer's batched triangles: every active graphic in
 /// hierarchy order (images with their fill, raw images, texts through the glyph atlas), their

@@ -387,10 +387,13 @@ GlRenderer::~GlRenderer() {
 }
 
 engine::Result<void> GlRenderer::Init() {
-    const engine::Result<unsigned> lit =
-        Link(std::string(kMeshInputs) + kLitVs, std::string(kLitFsHead) + kFogGlsl + kLitFsBody);
+    const std::string litFs = std::string(kLitFsHead) + kFogGlsl + kLitFsBody;
+    const engine::Result<unsigned> lit = Link(std::string(kMeshInputs) + kLitVs, litFs);
     if (!lit) return lit.error();
     litProgram_ = *lit;
+    const engine::Result<unsigned> skinned = Link(GlSkinning::VertexShader(), litFs);
+    if (!skinned) return skinned.error();
+    skinning_.Init(*skinned);
     const engine::Result<unsigned> batch = Link(kBatchVs, std::string(kBatchFsHead) + kFogGlsl + kBatchFsBody);
     if (!batch) return batch.error();
     batchProgram_ = *batch;
@@ -702,9 +705,18 @@ void GlRenderer::DrawMeshes(Camera& camera, const glm::mat4& viewProj, const glm
         const MeshFilter* f = r->gameObject()->GetComponent<MeshFilter>();
         add(r, f ? f->sharedMesh.get() : nullptr);
     }
-    // Skinned bodies draw in their bind pose at their object.
-    for (SkinnedMeshRenderer* r : Object::FindObjectsOfType<SkinnedMeshRenderer>()) add(r, r->sharedMesh.get());
-
+    // Skinned bodies are posed on the GPU (GlSkinning), opaque sub-meshes before the instanced
+    // calls and transparent ones after them.
+    std::vector<GlSkinning::Body> skinned;
+    for (SkinnedMeshRenderer* r : Object::FindObjectsOfType<SkinnedMeshRenderer>()) {
+        const Mesh* mesh = r->sharedMesh.get();
+        if (!mesh || !r->isActiveAndEnabled() || Culled(camera, *r->gameObject())) continue;
+        if (r->shadowCastingMode == ShadowCastingMode::ShadowsOnly) continue;
+        GlSkinning::Body& body = skinned.emplace_back();
+        body.renderer = r;
+        body.model = ModelOf(*r->transform());
+        for (int slot = 0; slot < mesh->subMeshCount(); ++slot) body.looks.push_back(SkinnedLook(*r, slot));
+    }
     const Light* sun = Sun();
     const bool shadows =
         sun != nullptr && QualitySettings::shadows != ShadowQuality::Disable && QualitySettings::shadowDistance > 0;
@@ -805,30 +817,39 @@ void GlRenderer::DrawMeshes(Camera& camera, const glm::mat4& viewProj, const glm
             place(casters, {it.mesh, first, count, s.pass == 1 ? texture : white_, s.pass, {}}, in);
         }
     }
-    if (groups.empty()) return;
+    if (groups.empty() && skinned.empty()) return;
 
     const ShadowState shadow = shadows ? DrawShadowMap(camera, *sun, casters, aspect) : ShadowState{};
-    glUseProgram(litProgram_);
-    glUniformMatrix4fv(glGetUniformLocation(litProgram_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-    SetFogUniforms(litProgram_, eye);
     glm::vec3 lightDir(0.3f, -1.0f, 0.4f), lightColour(0.0f);
     if (sun) {
         lightDir = glm::normalize(V(sun->transform()->forward()));
         lightColour = glm::vec3(sun->color.r, sun->color.g, sun->color.b) * sun->intensity;
     }
     const Color amb = RenderSettings::ambientLight;
-    glUniform3f(glGetUniformLocation(litProgram_, "uLightDir"), lightDir.x, lightDir.y, lightDir.z);
-    glUniform3f(glGetUniformLocation(litProgram_, "uLightColor"), lightColour.x, lightColour.y, lightColour.z);
-    glUniform3f(glGetUniformLocation(litProgram_, "uAmbient"), amb.r, amb.g, amb.b);
-    glUniform1i(glGetUniformLocation(litProgram_, "uTex"), 0);
-    glUniform1i(glGetUniformLocation(litProgram_, "uShadowMap"), 1);
-    glUniform1i(glGetUniformLocation(litProgram_, "uShadowMode"), shadow.mode);
-    glUniformMatrix4fv(glGetUniformLocation(litProgram_, "uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadow.matrix));
-    glUniform1f(glGetUniformLocation(litProgram_, "uShadowStrength"), shadow.strength);
-    glUniform1f(glGetUniformLocation(litProgram_, "uShadowNormalBias"), shadow.normalBias);
+    // Skinned bodies share the lit fragment program, so both take the light, fog and shadow map.
+    for (unsigned program : {skinning_.program(), litProgram_}) {  // the lit program stays in use
+        glUseProgram(program);
+        glUniformMatrix4fv(glGetUniformLocation(program, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+        SetFogUniforms(program, eye);
+        glUniform3f(glGetUniformLocation(program, "uLightDir"), lightDir.x, lightDir.y, lightDir.z);
+        glUniform3f(glGetUniformLocation(program, "uLightColor"), lightColour.x, lightColour.y, lightColour.z);
+        glUniform3f(glGetUniformLocation(program, "uAmbient"), amb.r, amb.g, amb.b);
+        glUniform1i(glGetUniformLocation(program, "uTex"), 0);
+        glUniform1i(glGetUniformLocation(program, "uShadowMap"), 1);
+        glUniform1i(glGetUniformLocation(program, "uShadowMode"), shadow.mode);
+        glUniformMatrix4fv(glGetUniformLocation(program, "uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadow.matrix));
+        glUniform1f(glGetUniformLocation(program, "uShadowStrength"), shadow.strength);
+        glUniform1f(glGetUniformLocation(program, "uShadowNormalBias"), shadow.normalBias);
+    }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadow.mode != 0 ? shadowTex_ : 0);
+    glActiveTexture(GL_TEXTURE0);
+    if (!skinned.empty()) {
+        drawCalls_ += skinning_.Draw(skinned, viewProj, false);
+        glUseProgram(litProgram_);
+    }
     DrawGroups(groups);
+    if (!skinned.empty()) drawCalls_ += skinning_.Draw(skinned, viewProj, true);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, 0);
     glActiveTexture(GL_TEXTURE0);
@@ -964,6 +985,31 @@ void GlRenderer::DrawGroups(const std::vector<Group>& groups) {
     }
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
+}
+
+GlSkinning::Look GlRenderer::SkinnedLook(Renderer& r, int slot) {
+    const Material* m = slot < static_cast<int>(r.sharedMaterials.size())
+                            ? r.sharedMaterials[static_cast<std::size_t>(slot)].get()
+                            : nullptr;
+    const MaterialPropertyBlock& block = r.propertyBlock();
+    GlSkinning::Look look;
+    const Color c = r.EffectiveColor(slot);
+    look.colour[0] = c.r;
+    look.colour[1] = c.g;
+    look.colour[2] = c.b;
+    look.colour[3] = c.a;
+    Object* tex =
+        block.HasTexture("_MainTex") ? block.GetTexture("_MainTex") : (m ? m->GetTexture("_MainTex") : nullptr);
+    look.texture = TextureId(dynamic_cast<Texture2D*>(tex));
+    if (m) {
+        look.st[0] = m->mainTextureScale().x;
+        look.st[1] = m->mainTextureScale().y;
+        look.st[2] = m->mainTextureOffset().x;
+        look.st[3] = m->mainTextureOffset().y;
+    }
+    look.lit = IsUnlit(m) ? 0.0f : 1.0f;
+    look.transparent = PassOf(m, c.a) == 2;
+    return look;
 }
 
 void GlRenderer::DrawSky(const glm::mat4& viewProj, const glm::vec3& eye) {

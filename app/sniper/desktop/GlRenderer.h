@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "desktop/GlSkinning.h"
 #include "desktop/GlyphAtlas.h"
 #include "engine/base/Result.h"
 #include "engine/math/Color.h"
@@ -18,6 +19,7 @@ class Canvas;
 class Light;
 class Mesh;
 class Object;
+class Renderer;
 class RenderTexture;
 class Texture2D;
 }  // namespace engine
@@ -154,6 +156,7 @@ private:
     unsigned TextureId(const engine::Texture2D* texture);
     unsigned AtlasId();
     void SetFogUniforms(unsigned program, const glm::vec3& eye);
+    GlSkinning::Look SkinnedLook(engine::Renderer& r, int slot);
 
     unsigned litProgram_ = 0, batchProgram_ = 0, blitProgram_ = 0, blitVao_ = 0;
     unsigned shadowProgram_ = 0, skyProgram_ = 0, shadowFbo_ = 0, shadowTex_ = 0;
@@ -178,6 +181,7 @@ private:
     glm::vec3 eye_{0.0f};
     bool batchFog_ = true;
     GlyphAtlas atlas_;
+    GlSkinning skinning_;
     int width_ = 0, height_ = 0, drawCalls_ = 0;
 };
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "engine/navigation/NavMeshPath.h"
 
 namespace engine {
 class Transform;
@@ -21,7 +22,15 @@ Vector3 WalkAlong(Vector3& position, const std::vector<Vector3>& corners, int& n
 float NextSpeed(float current, float topSpeed, float acceleration, float dt, float remaining, bool brake);
 
 /// Turns `rotation` toward the horizontal direction `dir` by at most `degrees`.
-
 void TurnToward(Transform& t, Vector3 dir, float degrees);
+
+struct WalkPlan;
+
+/// Ends a mover's step at `at` (its own walk, or where the crowd moved it while giving way):
+/// moves `t`, takes the corner index of the walk, searches the path again from here to its end
+/// when pushed more than its radius off it, and turns toward the motion by at most
+/// `turnDegrees` (negative: no turning). Returns the velocity of the step.
+Vector3 EndStep(Transform& t, const WalkPlan& plan, Vector3 at, NavMeshPath& path, int& next, float dt,
+                float turnDegrees);
 
 }  // namespace engine::detail

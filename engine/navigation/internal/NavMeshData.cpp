@@ -9,6 +9,7 @@
 
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/internal/Crowd.h"
 
 namespace engine::detail {
 namespace {
@@ -34,6 +35,7 @@ constexpr unsigned short kWalkFlag = 1;
 }  // namespace
 
 NavMeshData::~NavMeshData() {
+    crowd_.reset();
     dtFreeNavMeshQuery(query_);
     dtFreeNavMesh(mesh_);
 }
@@ -162,7 +164,14 @@ std::unique_ptr<NavMeshData> NavMeshData::Bake(const NavMeshSourceGeometry& g, c
     out->filter_.setIncludeFlags(kWalkFlag);
     out->filter_.setExcludeFlags(0);
     out->polyCount_ = r.poly->npolys;
+    static std::uint64_t bakes = 0;
+    out->serial_ = ++bakes;
     return out;
+}
+
+Crowd& NavMeshData::crowd() {
+    if (!crowd_) crowd_ = std::make_unique<Crowd>(*this);
+    return *crowd_;
 }
 
 bool NavMeshData::SamplePosition(Vector3 point, float maxDistance, Vector3& out) const {

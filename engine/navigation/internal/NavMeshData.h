@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,8 @@ struct NavMeshSourceGeometry;
 }
 
 namespace engine::detail {
+
+class Crowd;
 
 /// Bake settings, from NavMeshSurface.
 struct NavMeshBakeSettings {
@@ -40,6 +43,10 @@ public:
     [[nodiscard]] dtNavMesh* mesh() const { return mesh_; }
     [[nodiscard]] dtNavMeshQuery* query() const { return query_; }
     [[nodiscard]] const dtQueryFilter& filter() const { return filter_; }
+    /// The crowd of the agents on this mesh, made on first use.
+    Crowd& crowd();
+    /// Tells bakes apart (an address may be reused by the next one).
+    [[nodiscard]] std::uint64_t serial() const { return serial_; }
 
 private:
     NavMeshData() = default;
@@ -47,6 +54,8 @@ private:
     dtNavMeshQuery* query_ = nullptr;
     dtQueryFilter filter_;
     int polyCount_ = 0;
+    std::uint64_t serial_ = 0;
+    std::unique_ptr<Crowd> crowd_;
     static constexpr int kMaxPolys = 4096;
     static constexpr int kMaxCorners = 512;
     std::vector<dtPolyRef> polys_ = std::vector<dtPolyRef>(kMaxPolys);

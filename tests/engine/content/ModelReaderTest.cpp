@@ -56,34 +56,6 @@ TEST(ModelReader, RigReadsItsTreeMeshSkinAndChannels) {
     EXPECT_EQ(clip.curves[1].times, (std::vector<float>{0, 1}));
 }
 
-TEST(ModelReader, CurvesSampleStepLinearSlerpAndCubic) {
-    const float s = std::sin(3.14159265f / 8), c = std::cos(3.14159265f / 8);
-    const float h = std::sqrt(0.5f);
-    CurveKeys step{"", CurveProperty::Position, CurveInterpolation::Step, {0, 1}, {{0, 0, 0, 0}, {1, 0, 0, 0}}};
-    CurveKeys turn{"", CurveProperty::Rotation, CurveInterpolation::Linear, {0, 1}, {{0, 0, 0, 1}, {0, 0, h, h}}};
-    // Cubic: value 0 -> 1 with flat tangents is smoothstep.
-    CurveKeys cubic{"",
-                    CurveProperty::Scale,
-                    CurveInterpolation::Cubic,
-                    {0, 2},
-                    {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {1, 1, 1, 0}, {0, 0, 0, 0}}};
-    struct Case {
-        const CurveKeys* curve;
-        float t;
-        Vector4 want;
-    };
-    for (auto [curve, t, want] :
-         {Case{&step, -1, {0, 0, 0, 0}}, Case{&step, 0.99f, {0, 0, 0, 0}}, Case{&step, 1, {1, 0, 0, 0}},
-          Case{&step, 5, {1, 0, 0, 0}}, Case{&turn, 0.5f, {0, 0, s, c}}, Case{&turn, 1, {0, 0, h, h}},
-          Case{&cubic, 0.5f, {0.15625f, 0.15625f, 0.15625f, 0}}, Case{&cubic, 2, {1, 1, 1, 0}}}) {
-        const Vector4 got = curve->Sample(t);
-        EXPECT_NEAR(got.x, want.x, 1e-5f) << t;
-        EXPECT_NEAR(got.y, want.y, 1e-5f) << t;
-        EXPECT_NEAR(got.z, want.z, 1e-5f) << t;
-        EXPECT_NEAR(got.w, want.w, 1e-5f) << t;
-    }
-}
-
 TEST(ModelReader, DamagedFilesAreRefusedNamingFileAndFault) {
     struct Case {
         const char* file;

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "CoreFixture.h"
+#include "engine/core/FindLoaded.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingReferenceError.h"
 #include "engine/core/Ref.h"
@@ -284,6 +285,13 @@ TEST_F(LifecycleTest, FindingByNamePathTagAndType) {
 
     EXPECT_EQ(Object::FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{r1}));
     EXPECT_EQ(Object::FindObjectsOfType<Recorder>(true), (std::vector<Recorder*>{r1, r2}));
+    // The per-frame finder answers the same, for a class and for a base of many, asked twice
+    // (the second time from what it learnt of each class).
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(FindLoadedOfType<Recorder>(), Object::FindObjectsOfType<Recorder>());
+        EXPECT_EQ(FindLoadedOfType<Recorder>(true), Object::FindObjectsOfType<Recorder>(true));
+        EXPECT_EQ(FindLoadedOfType<Component>(true), Object::FindObjectsOfType<Component>(true));
+    }
     EXPECT_EQ(stuff->GetComponentInChildren<Recorder>(), r1);
     EXPECT_EQ(stuff->GetComponentsInChildren<Recorder>(true).size(), 2u);
     EXPECT_EQ(human->GetComponentInParent<Transform>(), human->transform());

@@ -35,6 +35,11 @@ protected:
         dir.Write("content/resources/Sprites/Right.sprite",
                   R"({"texture": "Textures/pair", "rect": [1, 0, 1, 1], "pivot": [0, 0]})");
         dir.Write("content/resources/Sprites/Outside.sprite", R"({"texture": "Textures/pair", "rect": [1, 0, 2, 1]})");
+        dir.Write("content/resources/Sprites/Framed.sprite", R"({"texture": "Textures/pair", "border": [1, 0, 1, 0]})");
+        dir.Write("content/resources/Sprites/Overframed.sprite",
+                  R"({"texture": "Textures/pair", "border": [1, 0, 1.5, 0]})");
+        dir.Write("content/resources/Sprites/Negative.sprite",
+                  R"({"texture": "Textures/pair", "border": [0, -1, 0, 0]})");
         dir.Write("content/resources/Meshes/Tri.mesh",
                   R"({"vertices": [[0,0,0],[1,0,0],[0,1,0]], "triangles": [0, 1, 2]})");
         dir.Write(
@@ -64,6 +69,12 @@ TEST_F(RenderResourcesTest, PicturesMeshesAndMaterialsLoadByPath) {
     EXPECT_EQ(right->rect.x, 1.0f);
     EXPECT_EQ(right->name(), "Right");
     EXPECT_FALSE(Resources::Load<Sprite>("Sprites/Outside")) << "a rect outside its texture is refused";
+    EXPECT_EQ(right->border, Vector4::zero()) << "no border unless the file gives one";
+    Ref<Sprite> framed = Resources::Load<Sprite>("Sprites/Framed");
+    ASSERT_TRUE(framed);
+    EXPECT_EQ(framed->border, Vector4(1, 0, 1, 0));
+    EXPECT_FALSE(Resources::Load<Sprite>("Sprites/Overframed")) << "borders wider than the rect together";
+    EXPECT_FALSE(Resources::Load<Sprite>("Sprites/Negative"));
 
     Ref<Mesh> tri = Resources::Load<Mesh>("Meshes/Tri");
     ASSERT_TRUE(tri);

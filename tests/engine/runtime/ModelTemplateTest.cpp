@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -6,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/ClipPose.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/runtime/ModelTemplate.h"
 #include "tests/engine/content/TempContent.h"
 #include "tests/harness/Harness.h"
 
@@ -69,7 +73,57 @@ TEST_F(ModelTemplateTest, RigBecomesATemplateWithBonesMaterialsAndItsClip) {
     AnimationClip* bend = player->GetClip("Bend");
     ASSERT_TRUE(bend);
     EXPECT_FLOAT_EQ(bend->length, 1.0f);
-    EXPECT_EQ(bend->boneCurves.size(), 2u);
+    ASSERT_EQ(bend->curves.size(), 2u);
+    EXPECT_EQ(bend->curves[0].path, "Armature/Hip");
+    EXPECT_EQ(bend->curves[0].property, ClipProperty::LocalPosition);
+    EXPECT_EQ(bend->curves[0].interpolation, ClipInterpolation::Step);
+    EXPECT_EQ(bend->curves[1].property, ClipProperty::LocalRotation);
+}
+
+TEST(ModelClip, FileKeysBecomeCurvesSampledStepLinearSlerpAndCubic) {
+    const float s = std::sin(3.14159265f / 8), c = std::cos(3.14159265f / 8);
+    const float h = std::sqrt(0.5f);
+    ModelClip file;
+    file.name = "Moves";
+    file.length = 2;
+    file.curves = {{"A", CurveProperty::Position, CurveInterpolation::Step, {0, 1}, {{0, 0, 0, 0}, {1, 0, 0, 0}}},
+                   // Unnormalised in the file: the clip keeps unit rotations.
+                   {"A", CurveProperty::Rotation, CurveInterpolation::Linear, {0, 1}, {{0, 0, 0, 2}, {0, 0, h, h}}},
+                   // Cubic: in-tangent, value, out-tangent per key; 0 -> 1 with flat tangents is smoothstep.
+                   {"B",
+                    CurveProperty::Scale,
+                    CurveInterpolation::Cubic,
+                    {0, 2},
+                    {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {1, 1, 1, 0}, {0, 0, 0, 0}}},
+                   // Cubic with a slope: out-tangent 1/s from 0 over 2 s, in-tangent 0 into 1.
+                   {"B",
+                    CurveProperty::Position,
+                    CurveInterpolation::Cubic,
+                    {0, 2},
+                    {{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}, {0, 0, 0, 0}}}};
+    AnimationClip clip;
+    ModelTemplate::FillClip(file, clip);
+    EXPECT_EQ(clip.name(), "Moves");
+    EXPECT_FLOAT_EQ(clip.length, 2.0f);
+    ASSERT_EQ(clip.curves.size(), 4u);
+    EXPECT_EQ(clip.curves[2].property, ClipProperty::LocalScale);
+    EXPECT_EQ(clip.curves[2].interpolation, ClipInterpolation::Cubic);
+    struct Case {
+        int curve;
+        float t;
+        std::array<float, 4> want;
+    };
+    // Cubic at u = 0.5 over 2 s: h10 = 0.125, so 0.125 * 2 s * 1/s + h01 0.5 = 0.75.
+    for (auto [curve, t, want] :
+         {Case{0, -1, {0, 0, 0, 0}}, Case{0, 0.99f, {0, 0, 0, 0}}, Case{0, 1, {1, 0, 0, 0}}, Case{0, 5, {1, 0, 0, 0}},
+          Case{1, 0, {0, 0, 0, 1}}, Case{1, 0.5f, {0, 0, s, c}}, Case{1, 1, {0, 0, h, h}},
+          Case{2, 0.5f, {0.15625f, 0.15625f, 0.15625f, 0}}, Case{2, 2, {1, 1, 1, 0}}, Case{3, 1, {0.75f, 0, 0, 0}}}) {
+        float got[4] = {};
+        const ClipCurve& cc = clip.curves[static_cast<std::size_t>(curve)];
+        cc.Evaluate(t, got);
+        for (int i = 0; i < cc.width; ++i)
+            EXPECT_NEAR(got[i], want[static_cast<std::size_t>(i)], 1e-5f) << "curve " << curve << " at " << t;
+    }
 }
 
 TEST_F(ModelTemplateTest, PosedCloneSkinsOnTheCpuAsTheBonesSayAndCarriesAttachments) {
@@ -87,12 +141,19 @@ TEST_F(ModelTemplateTest, PosedCloneSkinsOnTheCpuAsTheBonesSayAndCarriesAttachme
     // and Spine has turned 90 degrees about z.
     const std::vector<Vector3> bind = body->sharedMesh->vertices;
     AnimationClip* bend = hero->GetComponent<Animation>()->GetClip("Bend");
-    EXPECT_EQ(bend->SampleBoneCurves(*hero->transform(), 0), 2);
+    ClipPose pose;
+    auto poseAt = [&](float seconds) {
+        pose.Begin();
+        pose.SampleOver(*hero, bend->curves, seconds, bend->length, bend->loop);
+        pose.Apply();
+    };
+    poseAt(0);
+    EXPECT_EQ(pose.channelCount(), 2);
     const std::vector<Vector3> rest = body->SkinVertices();
     for (std::size_t i = 0; i < bind.size(); ++i)
         ExpectNear(rest[i], bind[i], "bind pose, vertex " + std::to_string(i));
 
-    bend->SampleBoneCurves(*hero->transform(), 1);
+    poseAt(1);
     const std::vector<Vector3> posed = body->SkinVertices();
     const Vector3 want[] = {{0.5f, 0, 0},      {1.5f, 0, 0},      {0.5f, 1, 0}, {1.5f, 1, 0},  // legs: hip only
                             {0.75f, 0.75f, 0}, {1.25f, 1.25f, 0},                              // half and half
@@ -120,6 +181,47 @@ TEST_F(ModelTemplateTest, PlayingTheClipPosesTheBonesEveryFrame) {
     ExpectNear(hip->localPosition(), {1, 0, 0}, "hip at its last key");
     auto* body = hero->transform()->Find("Armature/Body")->gameObject()->GetComponent<SkinnedMeshRenderer>();
     ExpectNear(body->SkinVertices()[7], {0, 1.5f, 0}, "spine-only vertex at the last key");
+}
+
+// A controller's states play the model's clip by name: straight, cross-faded into a state of its
+// own curves, and a name the model lacks reported once.
+TEST_F(ModelTemplateTest, ControllerStatesPlayTheModelClipTheirMotionNames) {
+    Ref<GameObject> rig = Resources::Load<GameObject>("models/rig");
+    ASSERT_TRUE(rig);
+    GameObject* hero = Object::Instantiate(rig.get());
+    Transform* hip = hero->transform()->Find("Armature/Hip");
+    Transform* spine = hero->transform()->Find("Armature/Hip/Spine");
+    auto ctl = AnimatorController::FromText(R"({"layers": [{"name": "Base", "defaultState": "Rest", "states": [
+        {"name": "Rest", "length": 1},
+        {"name": "Bend", "motion": "Bend", "length": 1},
+        {"name": "Straight", "length": 1, "curves": [{"path": "Armature/Hip/Spine", "property": "localRotation",
+                                                       "keys": [{"time": 0, "value": [0, 0, 0, 1]}]}]},
+        {"name": "Dance", "motion": "Dance"}]}]})",
+                                            "anim/Rig.controller");
+    ASSERT_TRUE(ctl) << ctl.message();
+    // The model's root holds the clips; the Animator may sit on it or below it.
+    auto* animator = hero->AddComponent<Animator>();
+    animator->controller = Ref<AnimatorController>(ctl->get());
+
+    animator->Play("Bend");
+    h.StepSeconds(0.5f);
+    ExpectNear(hip->localPosition(), {0, 0, 0}, "stepped hip half-way");
+    EXPECT_NEAR(spine->localRotation().z, std::sin(3.14159265f / 8), 0.01f) << "45 degrees half-way";
+    h.StepSeconds(0.6f);
+    ExpectNear(hip->localPosition(), {1, 0, 0}, "the clip's last key");
+    const float h90 = std::sqrt(0.5f);
+    EXPECT_NEAR(spine->localRotation().z, h90, 1e-4f);
+
+    // Half-way through a 1 s fade into a state holding the spine straight: 45 degrees again.
+    animator->CrossFade("Straight", 1.0f);
+    animator->Update(0.5f);
+    EXPECT_NEAR(spine->localRotation().z, std::sin(3.14159265f / 8), 1e-3f);
+    EXPECT_NEAR(spine->localRotation().w, std::cos(3.14159265f / 8), 1e-3f);
+
+    LogCapture log;
+    animator->Play("Dance");
+    h.StepFrames(3);
+    EXPECT_EQ(log.Count(LogType::Warning, "'Dance'"), 1);
 }
 
 TEST_F(ModelTemplateTest, DamagedModelsLoadNothingAndSayWhy) {

@@ -211,3 +211,15 @@ TEST_F(CanvasLayoutTest, DrawnCornersChangeNothing) {
         }
     }
 }
+
+// Whether a sliced image fills its middle is read from content but only the window sees it: the
+// state hash stays as headless runs pinned it, while the image's type still moves it.
+TEST_F(CanvasLayoutTest, AnImagesFillCentreIsLeftOutOfTheStateHash) {
+    auto* frame = MakeRect("Frame", {0, 0}, {200, 100})->gameObject()->AddComponent<Image>();
+    ASSERT_NE(frame->classInfo()->FindField("fillCenter"), nullptr) << "templates set it";
+    const std::uint64_t filled = StateHash();
+    frame->fillCenter = false;
+    EXPECT_EQ(StateHash(), filled);
+    frame->type = Image::Type::Sliced;
+    EXPECT_NE(StateHash(), filled);
+}

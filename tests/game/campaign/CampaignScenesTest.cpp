@@ -88,16 +88,15 @@ bool HasComponent(const engine::Scene& scene, std::string_view type) {
 
 }  // namespace
 
-// Rows the table leaves as placeholders (biomes 2 to 5) have no
+// Rows the table leaves as placeholders (biomes 3 to 5) have no
 // controller; this list says which, so a row that loses or gains one shows here.
 TEST(CampaignContent, BuildIndicesWithoutALevelController) {
     std::vector<int> without;
     for (const CampaignScene& s : BuildCampaign())
         if (s.scene && !HasComponent(*s.scene, "GameController")) without.push_back(s.index);
     std::vector<int> expected;
-    // 16: the lobby where the curve levels open; 19: the first-person revolvers' level.
-    for (int i = 17; i <= 75; ++i)
-        if (i != 19) expected.push_back(i);
+    // Biomes 1, 2 and 3 (levels 1 to 45) are written.
+    for (int i = 46; i <= 75; ++i) expected.push_back(i);
     EXPECT_EQ(without, expected);
 }
 

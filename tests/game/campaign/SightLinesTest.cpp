@@ -32,13 +32,12 @@ namespace {
 
 using engine::Vector3;
 
-// The levels written so far: biome 1 and the first-person revolvers' level.
+// The levels written so far: biomes 1, 2 and 3.
 std::filesystem::path ContentFolder() { return std::filesystem::path(SNIPER_SOURCE_DIR) / "content"; }
 
 std::vector<int> WrittenLevels() {
     std::vector<int> out;
-    for (int i = 1; i <= 16; ++i) out.push_back(i);
-    out.push_back(19);
+    for (int i = 1; i <= 45; ++i) out.push_back(i);
     return out;
 }
 

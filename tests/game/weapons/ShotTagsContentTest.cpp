@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/weapons/collectebles/CollectebleObject.h"
 #include "game/weapons/traps/Barrel_explosiv.h"
@@ -30,7 +31,9 @@ std::string Broken(engine::GameObject& go) {
     if (go.tag() == "explosiv" && go.GetComponent<Barrel_explosiv>() == nullptr) return "explosiv without a barrel";
     if (go.tag() == "collectebles" && go.GetComponentInParent<CollectebleObject>(true) == nullptr)
         return "collectebles without a collectible";
-    if (go.name().find("props") != std::string::npos && go.GetComponentInParent<engine::Rigidbody>(true) == nullptr)
+    // Only what a shot can hit: a level's "props" folder holds the props and is hit by nothing.
+    if (go.name().find("props") != std::string::npos && go.GetComponent<engine::Collider>() != nullptr &&
+        go.GetComponentInParent<engine::Rigidbody>(true) == nullptr)
         return "props without a rigid body";
     return {};
 }
@@ -69,10 +72,12 @@ TEST(ShotTagsContent, TheCheckNamesEachBrokenPromise) {
         const char* tag;
         bool broken;
     };
-    for (auto [name, tag, broken] : {Case{"barrel", "explosiv", true}, Case{"bird", "collectebles", true},
-                                     Case{"props_box", "Untagged", true}, Case{"wall", "Untagged", false}}) {
+    for (auto [name, tag, broken] :
+         {Case{"barrel", "explosiv", true}, Case{"bird", "collectebles", true}, Case{"props_box", "Untagged", true},
+          Case{"wall", "Untagged", false}, Case{"props", "Untagged", false}}) {
         engine::GameObject* go = h.Create(name);
         go->setTag(tag);
+        if (std::string(name) == "props_box") go->AddComponent<engine::BoxCollider>();
         EXPECT_EQ(!Broken(*go).empty(), broken) << name;
         if (std::string(tag) == "explosiv") go->AddComponent<Barrel_explosiv>();
         if (std::string(tag) == "collectebles") go->AddComponent<CollectebleObject>();
