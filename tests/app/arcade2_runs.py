@@ -144,7 +144,8 @@ def enter_window(r):
     expect_pixels(r, shot, "the blacksmith's roof", (405, 130, 540, 200), (84, 84, 95), 12, 3500)
     expect_pixels(r, shot, "the mine's roof", (0, 280, 120, 380), (84, 84, 95), 12, 7000)
     expect_pixels(r, shot, "the sheriff's board's 500", (215, 145, 285, 185), (228, 228, 228), 30, 200)
-    expect_pixels(r, shot, "the hero", (245, 400, 295, 470), (64, 90, 154), 24, 600)
+    # in the sawmill's shade, his coat under the see-through skin cloth
+    expect_pixels(r, shot, "the hero", (245, 400, 295, 470), (94, 91, 103), 30, 600)
     expect_pixels(r, shot, "the built stair", (175, 540, 365, 800), (114, 114, 118), 16, 6000)
 
 
@@ -186,10 +187,10 @@ UPGRADE_SECONDS, STAIR_SECONDS = 50, 100
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "build": "dedccfce62196257",
-    "enter": "bbf56ca741064619",
-    "upgrade-mine": "f82a231286d5afc0",
-    "stair": "800489b3f612bb32",
+    "build": "fd3194df5c4a07dd",
+    "enter": "9c8bf8abedc50b58",
+    "upgrade-mine": "18b7953d573c24df",
+    "stair": "7456a4c6ba5ff7bb",
 }
 
 RUNS = {

@@ -96,7 +96,8 @@ def chop_window(r):
     shot = r.tmp / "chop.png"
     r.folder = r.tmp / "window"
     r.play(23.2, input_name="arcade/chop", window=shot, extra=("--consent-region", "other"))
-    expect_pixels(r, shot, "the hero's body", (235, 380, 300, 480), (63, 89, 152), 35, 900)
+    # his blue coat under the see-through skin cloth (the second material slot)
+    expect_pixels(r, shot, "the hero's body", (235, 380, 300, 480), (140, 120, 115), 35, 800)
     expect_pixels(r, shot, "the axe out at his side", (280, 400, 320, 440), (106, 106, 115), 15, 80)
     expect_pixels(r, shot, "the log in the air", (180, 150, 260, 300), (174, 118, 56), 30, 150)
     expect_pixels(r, shot, "the log on the grass", (100, 360, 180, 440), (174, 118, 56), 30, 150)
@@ -108,7 +109,7 @@ WOOD_TAKEN = 1
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "chop": "c6941f4910f57101",
+    "chop": "4dbf7e7f6479acd8",
 }
 def chop_agree_window(r):
     # Into the arcade past its interstitial, and the stick's first walk.

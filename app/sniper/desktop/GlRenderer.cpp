@@ -715,7 +715,9 @@ void GlRenderer::DrawMeshes(Camera& camera, const glm::mat4& viewProj, const glm
         GlSkinning::Body& body = skinned.emplace_back();
         body.renderer = r;
         body.model = ModelOf(*r->transform());
-        for (int slot = 0; slot < mesh->subMeshCount(); ++slot) body.looks.push_back(SkinnedLook(*r, slot));
+        // As for plain meshes: a slot past the sub-meshes draws the last sub-mesh again.
+        const int slots = std::max(mesh->subMeshCount(), static_cast<int>(r->sharedMaterials.size()));
+        for (int slot = 0; slot < slots; ++slot) body.looks.push_back(SkinnedLook(*r, slot));
     }
     const Light* sun = Sun();
     const bool shadows =

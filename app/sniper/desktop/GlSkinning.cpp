@@ -170,7 +170,7 @@ int GlSkinning::Draw(const std::vector<Body>& bodies, const glm::mat4& viewProj,
         if (!g) continue;
         auto wanted = [&](std::size_t s) { return s < body.looks.size() && body.looks[s].transparent == transparent; };
         bool any = false;
-        for (std::size_t s = 0; s < g->indexCount.size(); ++s) any = any || wanted(s);
+        for (std::size_t s = 0; s < body.looks.size(); ++s) any = any || wanted(s);
         if (!any) continue;
         if (!started) {
             started = true;
@@ -196,15 +196,17 @@ int GlSkinning::Draw(const std::vector<Body>& bodies, const glm::mat4& viewProj,
                         bones_.data());
         glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(body.model));
         glBindVertexArray(g->vao);
-        for (std::size_t s = 0; s < g->indexCount.size(); ++s) {
-            if (!wanted(s) || g->indexCount[s] == 0) continue;
+        const std::size_t subs = g->indexCount.size();
+        for (std::size_t s = 0; s < body.looks.size() && subs > 0; ++s) {
+            const std::size_t sub = std::min(s, subs - 1);  // a slot past the sub-meshes redraws the last
+            if (!wanted(s) || g->indexCount[sub] == 0) continue;
             const Look& look = body.looks[s];
             glUniform4fv(uColour_, 1, look.colour);
             glUniform4fv(uSt_, 1, look.st);
             glUniform1f(uLit_, look.lit);
             glBindTexture(GL_TEXTURE_2D, look.texture);
-            glDrawElements(GL_TRIANGLES, g->indexCount[s], GL_UNSIGNED_INT,
-                           BufferOffset(static_cast<std::size_t>(g->firstIndex[s]) * 4));
+            glDrawElements(GL_TRIANGLES, g->indexCount[sub], GL_UNSIGNED_INT,
+                           BufferOffset(static_cast<std::size_t>(g->firstIndex[sub]) * 4));
             ++calls;
         }
     }
