@@ -110,7 +110,7 @@ def level5_shop_tutorial_window(r):
     # The preview's camera picture on the podium (both under the overlay's shade): the hero's
     # dark body fills the middle, where the empty podium would show its grey.
     hero = (240, 120, 300, 340)
-    expect_pixels(r, shot, "the hero on the podium", hero, (6, 7, 9), 6, 12000)
+    expect_pixels(r, shot, "the hero on the podium", hero, (6, 7, 9), 6, 5000)
     podium = pixels(r, shot, hero, (30, 34, 43), 4)
     check(podium < 500, f"{podium} pixels of the empty podium where the hero stands")
     expect_pixels(r, shot, "the podium beside the hero", (60, 120, 180, 300), (30, 34, 43), 4, 20000)

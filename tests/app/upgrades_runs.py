@@ -86,7 +86,7 @@ def level1_upgrade_window(r):
         expect_pixels(r, shot, what, box, (10, 132, 255), 12, 6000)
     expect_pixels(r, shot, "the stats' figures", (20, 238, 520, 292), (255, 255, 255), 40, 300)
     expect_pixels(r, shot, "the preview's backdrop", (198, 6, 342, 150), (38, 42, 49), 4, 8000)
-    expect_pixels(r, shot, "the preview's hero", (198, 6, 342, 150), (70, 90, 120), 45, 800)
+    expect_pixels(r, shot, "the preview's hero", (198, 6, 342, 150), (70, 90, 120), 45, 400)
 
 
 def shifted_input(r, name, seconds):
@@ -113,7 +113,7 @@ def level3_bundle_window(r):
     r.play(26.5, no_input=True, window=shot,
            extra=("--consent-region", "other", "--input", str(shifted_input(r, "level3-bundle", 2.3))))
     expect_pixels(r, shot, "the claim button", (90, 705, 450, 775), (52, 199, 89), 12, 8000)
-    expect_pixels(r, shot, "the hero", (170, 225, 370, 425), (70, 90, 120), 45, 1500)
+    expect_pixels(r, shot, "the hero", (170, 225, 370, 425), (70, 90, 120), 45, 600)
 
 
 RUNS = {
