@@ -43,6 +43,23 @@ void Trigger(const engine::Ref<engine::Animator>& animator, std::string_view nam
     if (engine::Animator* a = animator.get()) a->SetTrigger(name);
 }
 
+// Raising and lowering cancel each other: a trigger left over from a press that came while the
+// rifle was already up would bounce the next drop straight out of the reload, and its end event
+// (the refill) would never come.
+void Raise(const engine::Ref<engine::Animator>& animator) {
+    if (engine::Animator* a = animator.get()) {
+        a->ResetTrigger("ToCover");
+        a->SetTrigger("ToShot");
+    }
+}
+
+void Lower(const engine::Ref<engine::Animator>& animator) {
+    if (engine::Animator* a = animator.get()) {
+        a->ResetTrigger("ToShot");
+        a->SetTrigger("ToCover");
+    }
+}
+
 }  // namespace
 
 void HeroController::Awake() { EntitiesLocator::Instance()->heroController = this; }
@@ -207,12 +224,12 @@ void HeroController::minusAmo() {
 void HeroController::startToSniper() {
     const GameController* gc = _gc.get();
     const Types type = gc != nullptr ? gc->gameType : Types::Sniper;
-    Trigger(_an, "ToShot");
+    Raise(_an);
     if (GunLevel(type)) {
         if (CameraControll* cam = _cam.get()) cam->CameraMoveToShootPos();
         if (IWeapon* weapon = weapone.get()) weapon->ChangeGunState(IWeapon::GunStates::ToAim);
     } else {
-        Trigger(_operAnim, "ToShot");
+        Raise(_operAnim);
     }
     if (OperatorController* scope = _operContr.get()) scope->pricelFovIn();
     _timerToDamageStart = true;
@@ -222,12 +239,12 @@ void HeroController::startToSniper() {
 void HeroController::goToCover() {
     const GameController* gc = _gc.get();
     const Types type = gc != nullptr ? gc->gameType : Types::Sniper;
-    Trigger(_an, "ToCover");
+    Lower(_an);
     if (GunLevel(type)) {
         if (const CameraControll* cam = _cam.get(); cam != nullptr && cam->IsReloadAmo()) Trigger(_an, "ToReload");
         if (IWeapon* weapon = weapone.get()) weapon->ChangeGunState(IWeapon::GunStates::ToIdle);
     } else if (gc == nullptr || !gc->LoseFriends) {
-        Trigger(_operAnim, "ToCover");
+        Lower(_operAnim);
     }
     if (OperatorController* scope = _operContr.get()) scope->pricelFovOut();
     _timerToDamageStart = false;
@@ -235,12 +252,8 @@ void HeroController::goToCover() {
 }
 
 void HeroController::ToShowSlowBullet() {
-    for (const engine::Ref<engine::Animator>* animator : {&_an, &_operAnim}) {
-        if (engine::Animator* a = animator->get()) {
-            a->ResetTrigger("ToCover");
-            a->SetTrigger("ToShot");
-        }
-    }
+    Raise(_an);
+    Raise(_operAnim);
 }
 
 void HeroController::reloadEndAnim() {

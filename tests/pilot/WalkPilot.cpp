@@ -349,15 +349,14 @@ private:
             Steer(*target);
             return;
         }
-        // An empty magazine: no press until the reload has run (a press before the rifle is down
-        // again leaves the reload waiting).
+        // An empty magazine: no press until the reload has run (the level refuses it anyway).
         HeroController* hero = EntitiesLocator::Instance()->heroController.get();
         if (type == Types::Sniper && rig != nullptr && (rig->IsReloadAmo() || (hero && hero->IsEmptyAmo()))) {
             Lift();
             return;
         }
-        // After a shot the rifle goes all the way down before the next press: a press while it is
-        // still up leaves the hero's aim trigger pending, and the reload after the last round never ends.
+        // After a shot the rifle goes all the way down before the next press: the walk keeps the
+        // calm rhythm its recorded touches were made with.
         if (!down_ && type == Types::Sniper && rig != nullptr && figures_.shots > 0 &&
             (rig->OperState() != StateOperType::idle || !rig->FovOut() || rig->Busy()))
             return;

@@ -2,6 +2,9 @@
 // cycle around each shot, and the shot's one sorted ray through everything in line.
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/io/Prefs.h"
 #include "game/foundation/DevelopConsole.h"
@@ -323,6 +326,73 @@ TEST_F(SniperCameraTest, TheRecoilRunsOnRealTimeInSlowMotion) {
     EXPECT_GT(engine::Quaternion::Angle(aim, pivot_->transform()->rotation()), 0.01f) << "the residual kick stays";
     EXPECT_NEAR(camera_->fieldOfView, 60, 1e-3f) << "the punch is back within 0.35 s of real time";
     engine::Time::setTimeScale(1);
+}
+
+// The rig with the hero's and the pivot's own animators and a sniper level controller: a drop to
+// cover plays the reload clip, whose end event refills the magazine.
+class SniperReloadTest : public herorig::HeroRigTest {
+protected:
+    engine::Animator* heroAnim_ = nullptr;
+
+    void SetUp() override {
+        Build(GameController::GameTypes::Sniper);
+        heroAnim_ = hero_->gameObject()->AddComponent<engine::Animator>();
+        heroAnim_->controller = engine::Resources::Load<engine::AnimatorController>("anim/Hero");
+        hero_->_an = heroAnim_;
+        auto* pivotAnim = pivot_->AddComponent<engine::Animator>();
+        pivotAnim->controller = engine::Resources::Load<engine::AnimatorController>("anim/Operator");
+        hero_->_operAnim = pivotAnim;
+        gc_->CountAmo() = 3;
+        hero_->_countAmo = 1;
+        h_.StepFrames(1);
+    }
+    void Press() {
+        Finger(Finger::Down, 0.5f, 0.5f);
+        h_.StepFrames(1);
+        rig_->gunGoToShot();
+    }
+    void Release() {
+        Finger(Finger::Up, 0.5f, 0.5f);
+        h_.StepFrames(1);
+    }
+    [[nodiscard]] bool HeroIn(std::string_view state) const {
+        return heroAnim_->GetCurrentAnimatorStateInfo(0).IsName(state);
+    }
+};
+
+// A player pressing again while the last round's recoil still runs raises the rifle a second time
+// before the empty magazine sends it down: the reload must still run to its end.
+TEST_F(SniperReloadTest, APressDuringTheLastRoundsRecoilStillLetsTheReloadFinishAndTheNextAimFire) {
+    for (float pressAfter : {0.1f, 0.4f}) {  // during the recoil, and in the wait after it
+        SCOPED_TRACE(pressAfter);
+        hero_->_countAmo = 1;
+        Press();
+        h_.StepSeconds(0.35f);
+        ASSERT_EQ(rig_->OperState(), StateOperType::aiming);
+        ASSERT_TRUE(HeroIn("Hero_aim"));
+        Release();  // the last round
+        EXPECT_EQ(hero_->_countAmo, 0);
+        h_.StepSeconds(pressAfter);
+        Press();  // the rifle comes up again
+        h_.StepSeconds(0.6f);
+        Release();
+        EXPECT_TRUE(rig_->IsReloadAmo());
+        h_.StepSeconds(2);
+        EXPECT_FALSE(rig_->IsReloadAmo()) << "the reload ended";
+        EXPECT_EQ(hero_->_countAmo, 3) << "and refilled the magazine";
+        EXPECT_TRUE(HeroIn("Hero_cover_idle"));
+        ASSERT_EQ(rig_->OperState(), StateOperType::idle);
+
+        // A later press aims and fires.
+        Press();
+        h_.StepSeconds(0.35f);
+        ASSERT_EQ(rig_->OperState(), StateOperType::aiming);
+        EXPECT_TRUE(HeroIn("Hero_aim"));
+        Release();
+        EXPECT_EQ(hero_->_countAmo, 2);
+        h_.StepSeconds(2.5f);  // back in cover through the reload
+        ASSERT_EQ(rig_->OperState(), StateOperType::idle);
+    }
 }
 
 }  // namespace
