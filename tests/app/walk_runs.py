@@ -47,15 +47,15 @@ def walk(r, last, next_lobby):
     check(save["currLevel"] == last + 1, f"currLevel {save['currLevel']}, expected {last + 1}")
     popups = {p["_typeChalenge"]: p for p in save.get("ShowPopanChalengeData") or []}
     # The challenge popups met on the way were shown (and closed): the arena's from 11, the curve
-    # bullet's from 16.
-    for kind, opens in ((2, 11), (1, 16)):
+    # bullet's from 16, the deathmatch's from 20.
+    for kind, opens in ((2, 11), (1, 16), (3, 20)):
         if last >= opens:
             check(popups.get(kind, {}).get("ShowedFirst"), f"the popup opening at {opens} was not met: {popups}")
 
 
 RUNS = {
-    # Level 17 is a placeholder scene for now: the walk ends on 16's claim.
-    "walk-1-16": lambda r: walk(r, 16, next_lobby=False),
+    # Level 46 is a placeholder scene for now: the walk ends on 45's claim.
+    "walk-1-45": lambda r: walk(r, 45, next_lobby=False),
 }
 
 if __name__ == "__main__":
