@@ -508,6 +508,10 @@ private:
                              down_, fx_, fy_, lastAim_.ex, lastAim_.ey, lastAim_.tol,
                              current_.get() ? current_.get()->gameObject()->name().c_str() : "-",
                              rig ? rig->ReadyToAttack() : -1, rig ? rig->IsReloadAmo() : -1, seen_.c_str());
+                if (current_.get()) {
+                    const engine::Vector3 at = current_.get()->transform()->position();
+                    std::fprintf(log_, " at=(%.2f,%.2f,%.2f)", at.x, at.y, at.z);
+                }
                 HeroController* hero = EntitiesLocator::Instance()->heroController.get();
                 if (rig)
                     std::fprintf(log_, " oper=%d play=%d busy=%d ammo=%d", static_cast<int>(rig->OperState()),
