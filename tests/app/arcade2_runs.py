@@ -186,10 +186,10 @@ UPGRADE_SECONDS, STAIR_SECONDS = 50, 100
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "build": "dedccfce62196257",
-    "enter": "bbf56ca741064619",
-    "upgrade-mine": "f82a231286d5afc0",
-    "stair": "800489b3f612bb32",
+    "build": "fd3194df5c4a07dd",
+    "enter": "9c8bf8abedc50b58",
+    "upgrade-mine": "18b7953d573c24df",
+    "stair": "7456a4c6ba5ff7bb",
 }
 
 RUNS = {

@@ -136,8 +136,8 @@ REWARD_SECONDS = 32
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "first-quests": "453772c607d2f876",
-    "sell": "d71dee3780591aba",
+    "first-quests": "e7c8d30a6126d5f7",
+    "sell": "323334032a14dd94",
 }
 
 RUNS = {

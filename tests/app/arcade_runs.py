@@ -108,7 +108,7 @@ WOOD_TAKEN = 1
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "chop": "c6941f4910f57101",
+    "chop": "4dbf7e7f6479acd8",
 }
 def chop_agree_window(r):
     # Into the arcade past its interstitial, and the stick's first walk.

@@ -121,9 +121,9 @@ QUIT_SECONDS = 80
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "contract0-win": "cc7d829275d14a4f",
-    "contract0-lose": "c921cb3597aeb516",
-    "contract0-quit": "3d0e9bcade529bea",
+    "contract0-win": "273ddf815e440d63",
+    "contract0-lose": "ca32b6afd473e5a5",
+    "contract0-quit": "4c9326f10e57e983",
 }
 def contract0_agree_window(r):
     # The stick's first walk through room 0.

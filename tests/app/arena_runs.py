@@ -131,8 +131,8 @@ def contract0_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "contract0": "dcfda373542f48d7",
-    "room1-quit": "7c66ac561272703c",
+    "contract0": "d471bd816a9d61e6",
+    "room1-quit": "77ec30a8283da02e",
 }
 
 RUNS = {

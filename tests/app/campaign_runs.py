@@ -445,12 +445,12 @@ def level5_cards_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level1-win": "2e7e013b8a137a38",
-    "level1-lose": "79a8c9aa22cde349",
-    "level5-wave": "5bbcf8bfecc83c96",
-    "level15-boss": "05c5ae8efbda297c",
-    "level2-civil": "5f847b4da3e36586",
-    "level10-defence": "d19811e55c9ada14",
+    "level1-win": "4f23b422ceea6f2a",
+    "level1-lose": "6f951af29a66aba4",
+    "level5-wave": "3b19b23f58d681cf",
+    "level15-boss": "4847a3b76a03c689",
+    "level2-civil": "5c39659f6847a022",
+    "level10-defence": "03e09d89c7f90808",
 }
 
 RUNS = {

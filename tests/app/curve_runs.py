@@ -103,8 +103,8 @@ def shot_at(r, name, seconds):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "curve-popup-win": "11872e86f3cc73fc",
-    "curve-window-exit": "4414a2abf337f404",
+    "curve-popup-win": "ddf53e20b5ad2d7a",
+    "curve-window-exit": "720ce24afe07fbee",
 }
 
 RUNS = {

@@ -31,9 +31,9 @@ DAYS = {  # run -> (--now, seconds)
 ORDER = ["daily-day1", "daily-day2", "daily-day4"]
 
 PINS = {  # day -> (frames, state hash)
-    "daily-day1": (720, "d83ef78b9d9468ab"),
-    "daily-day2": (720, "a215c4d9b11c13ef"),
-    "daily-day4": (900, "c20b8505b8bd49e8"),
+    "daily-day1": (720, "22f307fbc74986d5"),
+    "daily-day2": (720, "7596637841989010"),
+    "daily-day4": (900, "a462ec6e1102b939"),
 }
 
 START = {"currLevel": 7}

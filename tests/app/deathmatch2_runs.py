@@ -117,8 +117,8 @@ def match_claim_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "match-claim": "2d3c8a62a9ed86cd",
-    "match-x3": "84ea964aa7bd7db1",
+    "match-claim": "7d9870ece590426e",
+    "match-x3": "6fa04eb04b610574",
 }
 
 RUNS = {

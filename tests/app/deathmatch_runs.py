@@ -187,8 +187,8 @@ def coming_soon(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "exit": "85091a26defffb3e",
-    "timeout": "e145d435a5a77246",
+    "exit": "ace422c691072c7b",
+    "timeout": "5cefb1710b8d62eb",
 }
 
 

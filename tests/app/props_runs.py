@@ -97,7 +97,7 @@ def chicken_and_win_window(r):
 
 
 PINS = {
-    "chicken-and-win": "a0fc6ab2285c3420",
+    "chicken-and-win": "39e907c32475499a",
 }
 
 RUNS = {

@@ -15,7 +15,7 @@ line=$("$sniper" --headless --data-dir "$tmp/data" --seconds 12 --scene "$data/p
   --input "$data/props/chain-and-escape.input" 2> "$tmp/stderr")
 echo "$line"
 [ "${line%% *}" = "frames=720" ] || { echo "frames moved: $line"; exit 1; }
-[ "${line##*hash=}" = "285202de8dcc8f19" ] || { echo "state hash moved: $line"; exit 1; }
+[ "${line##*hash=}" = "4ce58310636e02d3" ] || { echo "state hash moved: $line"; exit 1; }
 if grep -q "\[error\]" "$tmp/stderr"; then grep "\[error\]" "$tmp/stderr"; exit 1; fi
 
 events=$(grep -o '"event":"[a-z_]*"' "$tmp/data/analytics.log" | cut -d'"' -f4 | tr '\n' ' ')

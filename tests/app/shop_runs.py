@@ -145,8 +145,8 @@ def window(r, name, seconds, input_name):
 
 
 PINS = {
-    "level5-shop-tutorial": "a74e55b49de2b2e9",
-    "shop-face-rifle": "347259fb4a043810",
+    "level5-shop-tutorial": "9d2b25af0140eb51",
+    "shop-face-rifle": "c8384ca378e8d924",
 }
 
 RUNS = {

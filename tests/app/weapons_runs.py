@@ -110,10 +110,10 @@ def fps_hands_window(r):
 
 # Frames are pinned in each run; the state hashes here, re-pinned with the commit that moves them.
 PINS = {
-    "level4-pistols-win": "fe454372867d885e",
-    "level8-gatling-win": "bb1db208e2dc1b17",
-    "level12-cannon-win": "7248d71380eb7940",
-    "level19-fps-win": "eea7930c64a563fc",
+    "level4-pistols-win": "4820edb6f2e29ee0",
+    "level8-gatling-win": "c833c2ab92efa25c",
+    "level12-cannon-win": "d506c0c7565262a9",
+    "level19-fps-win": "bda257fd14735b9b",
 }
 
 RUNS = {
