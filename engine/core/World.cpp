@@ -24,7 +24,7 @@ void MakeScenes(WorldState& w) {
 }
 
 struct HookTable {
-    std::vector<Hook> phases[8];
+    std::vector<Hook> phases[static_cast<int>(Phase::FrameEnd) + 1];
     std::vector<Hook> resets;
     HookId next = 1;
 };
@@ -508,6 +508,7 @@ void World::Step(float unscaledDeltaSeconds) {
     detail::RunHooks(Phase::SceneActivation);
     // What activation destroyed (a kept manager removing its later copy) never runs or is found.
     WorldAccess::ProcessPendingDestroys();
+    detail::RunHooks(Phase::FrameEnd);
     w.inFrame = false;
 }
 

@@ -22,6 +22,7 @@ class Scene;
 ///   Animation:       animators and animations; render (particles, trails); tweens
 ///   Render:          render (cameras)
 ///   SceneActivation: content (pending scene activations)
+///   FrameEnd:        physics (bodies and shapes the frame's changes left pending are built)
 /// Reset hooks run in the same module order, game and platform state registered before main
 /// first, the runtime's return to the program's set-up last.
 enum class Phase {
@@ -32,7 +33,9 @@ enum class Phase {
     LateUpdate,       ///< After LateUpdate.
     Animation,        ///< Animation and tweens.
     Render,           ///< Cameras (pre/post render) before the end-of-frame routines.
-    SceneActivation,  ///< Last: after destruction; pending scene activations take effect here.
+    SceneActivation,  ///< After destruction; pending scene activations take effect here.
+    FrameEnd,         ///< Last, after what activation destroyed: a query between frames has nothing
+                      ///< left to settle, so it cannot change how the next frame runs.
 };
 
 /// Identifies a registered hook for removal.
@@ -46,7 +49,8 @@ using HookId = std::uint64_t;
 ///   FixedStep hooks, routines awaiting WaitForFixedUpdate) -> PreUpdate hooks -> Start ->
 ///   Update -> Update hooks -> due delayed destructions, delayed calls and routines ->
 ///   LateUpdate -> LateUpdate hooks -> Animation hooks -> Render hooks -> end-of-frame routines ->
-///   destruction -> SceneActivation hooks -> destruction of what activation destroyed.
+///   destruction -> SceneActivation hooks -> destruction of what activation destroyed -> FrameEnd
+///   hooks.
 /// Within a phase components run in creation order.
 class World {
 public:

@@ -80,6 +80,10 @@ void PhysicsWorld::Install() {
         w->Prepare();
         w->SyncPoses(0);
     });
+    // Built at the frame's end, not by the first query after it: a ray cast between frames (a
+    // tool, a pilot) would otherwise build them at another point of the structure's history than
+    // the next frame does, and Bullet's object order (so its contacts) would follow the caller.
+    World::AddPhaseHook(Phase::FrameEnd, [w] { w->Prepare(); });
     World::AddResetHook([w] {
         w->Reset();
         (void)PhysicsSettings::ApplyFromContent();

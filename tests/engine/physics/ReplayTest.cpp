@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "engine/core/Routine.h"
 #include "engine/core/StateHash.h"
 #include "engine/navigation/DestinationSetter.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -14,9 +15,28 @@ using namespace engine;
 namespace physicstest {
 namespace {
 
+// Gives its body a collider part in an end-of-frame routine, which the next frame's FixedUpdate moves
+// before the physics step: the part is where it was when the body was built.
+class LatePart : public Component {
+public:
+    GameObject* part = nullptr;
+    void Start() override { StartCoroutine(Attach()); }
+    Routine Attach() {
+        for (int i = 0; i < 10; ++i) co_await NextFrame();
+        co_await WaitForEndOfFrame();
+        part = GameObject::Create("part", transform());
+        part->transform()->setLocalPosition({0, -0.5f, 0});
+        part->AddComponent<BoxCollider>();
+    }
+    void FixedUpdate() override {
+        if (part != nullptr) part->transform()->setLocalPosition({0.8f, -1, 0});
+    }
+};
+
 // A floor with a pile of boxes falling on it, a body kicked by an explosion, a ragdoll let go,
-// a navmesh agent and a three-part path agent walking. `kick` changes one impulse.
-std::uint64_t RunScene(float kick) {
+// a navmesh agent and a three-part path agent walking, a body given a part at a frame's end.
+// `kick` changes one impulse; `probe` casts a ray between frames, as a tool reading the world does.
+std::uint64_t RunScene(float kick, bool probe = false) {
     World::Reset();
     GameObject* level = GameObject::Create("Level");
     auto* surface = level->AddComponent<NavMeshSurface>();
@@ -51,12 +71,18 @@ std::uint64_t RunScene(float kick) {
     person->AddComponent<DestinationSetter>()->target = target->transform();
     person->AddComponent<Seeker>();
     person->AddComponent<PathFollower>()->maxSpeed = 2;
+    GameObject* crate = GameObject::Create("crate");
+    crate->transform()->setPosition({0, 3, 6});
+    crate->AddComponent<BoxCollider>();
+    crate->AddComponent<Rigidbody>();
+    crate->AddComponent<LatePart>();
 
     for (int frame = 0; frame < 240; ++frame) {
         if (frame == 30) barrelBody->AddExplosionForce(150, {4, 0, 0}, 3.2f, 2.5f, ForceMode::Impulse);
         if (frame == 40) barrelBody->AddForce({0, kick, 0}, ForceMode::Impulse);
         if (frame == 60) ragdoll->EnableRagdoll();
         World::Step(1.0f / 60.0f);
+        if (probe) (void)Physics::RaycastAll({0, 10, 6}, Vector3::down(), 20);
     }
     const std::uint64_t hash = StateHash();
     World::Reset();
@@ -68,6 +94,11 @@ TEST(PhysicsReplay, TwoRunsOfOneSceneGiveOneHash) {
     EXPECT_EQ(RunScene(10), first);
     // The hash sees the bodies: a different impulse gives another number.
     EXPECT_NE(RunScene(11), first);
+}
+
+TEST(PhysicsReplay, ARayCastBetweenFramesLeavesTheRunAsItWas) {
+    // What a frame leaves pending is built at its end, not by the first query after it.
+    EXPECT_EQ(RunScene(10, true), RunScene(10));
 }
 
 }  // namespace
