@@ -97,7 +97,7 @@ def chicken_and_win_window(r):
 
 
 PINS = {
-    "chicken-and-win": "56ebd558df2ec8cc",
+    "chicken-and-win": "39e907c32475499a",
 }
 
 RUNS = {
